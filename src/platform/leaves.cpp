@@ -1,0 +1,141 @@
+#include "platform/leaves.h"
+
+#include "platform/stage.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sporivex {
+
+Picture::Picture(std::string_view path, Size size, Point centre) : path_(intern(path)), size_(size) {
+    position = centre;
+    stage().host.preparePicture(path_);
+}
+
+std::unique_ptr<Picture> Picture::atOwnSize(std::string_view path) {
+    const auto size = stage().host.pictureSize(path);
+    return size ? std::make_unique<Picture>(path, *size, Point{}) : nullptr;
+}
+
+void Picture::drawContent(DrawList& list, const Affine& toScreen, double opacity) const {
+    list.push_back(item(DrawItem::Kind::picture, toScreen, opacity));
+    list.back().content = path_;
+}
+
+Text::Text(std::string_view text, const TextStyle& style, Point place) : style_(style) {
+    position = place;
+    fill = style.color;
+    setText(text);
+}
+
+void Text::setText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    lines_.clear();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        wrap(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+void Text::wrap(std::string_view paragraph) {
+    const auto measured = [&](std::size_t length) {
+        const auto line = paragraph.substr(0, length);
+        return Line{line, stage().host.textWidth(line, style_.font, style_.size)};
+    };
+    const auto wordEnd = [&](std::size_t from) { return std::min(paragraph.find(' ', from), paragraph.size()); };
+
+    while (true) {
+        // A line takes one word in any case, then as many more as fit.
+        Line line = measured(style_.box.width > 0 ? wordEnd(0) : paragraph.size());
+        while (line.text.size() < paragraph.size()) {
+            const Line longer = measured(wordEnd(line.text.size() + 1));
+            if (longer.width > style_.box.width) break;
+            line = longer;
+        }
+        lines_.push_back({intern(line.text), line.width});
+        if (line.text.size() + 1 >= paragraph.size()) return;
+        paragraph.remove_prefix(line.text.size() + 1);
+    }
+}
+
+Size Text::extent() const {
+    Size extent{0, static_cast<double>(lines_.size()) * style_.size * lineSpacing};
+    for (const Line& line : lines_) extent.width = std::max(extent.width, line.width);
+    return extent;
+}
+
+Rect Text::bounds() const {
+    const Size lines = extent();
+    return Rect::around({}, {style_.box.width > 0 ? style_.box.width : lines.width,
+                             style_.box.height > 0 ? style_.box.height : lines.height});
+}
+
+void Text::drawContent(DrawList& list, const Affine& toScreen, double opacity) const {
+    const Rect box = bounds();
+    const double height = style_.size * lineSpacing;
+    const double slackShare = style_.align == Align::left ? 0 : style_.align == Align::centre ? 0.5 : 1;
+
+    Point centre{0, box.top + height / 2};
+    for (const Line& line : lines_) {
+        centre.x = box.left + (box.width() - line.width) * slackShare + line.width / 2;
+        DrawItem letters = item(DrawItem::Kind::text, toScreen * Affine::translation(centre), opacity);
+        letters.content = line.text;
+        letters.size = {line.width, height};
+        letters.font = style_.font;
+        letters.fontSize = style_.size;
+        if (style_.embossed) {
+            DrawItem shadow = letters;
+            shadow.transform = letters.transform * Affine::translation({0.5, 0.75});
+            shadow.color = {0, 0, 0, letters.color.alpha};
+            list.push_back(shadow);
+        }
+        list.push_back(letters);
+        centre.y += height;
+    }
+}
+
+Shape::Shape(std::string_view kind, Point centre, Size size, double cornerRadius)
+    : kind_(kind), size_(size), cornerRadius_(cornerRadius) {
+    position = centre;
+}
+
+std::unique_ptr<Shape> Shape::circle(Point centre, double radius) {
+    return std::make_unique<Shape>("circle", centre, Size{2 * radius, 2 * radius}, radius);
+}
+
+std::unique_ptr<Shape> Shape::rectangle(Point centre, Size size) {
+    return std::make_unique<Shape>("rectangle", centre, size, 0);
+}
+
+std::unique_ptr<Shape> Shape::roundedRectangle(Point centre, Size size, double cornerRadius) {
+    return std::make_unique<Shape>("roundedRectangle", centre, size, cornerRadius);
+}
+
+std::unique_ptr<Shape> Shape::line(Point from, Point to, double width) {
+    const Point run = to - from;
+    auto line = std::make_unique<Shape>("line", (from + to) / 2, Size{std::hypot(run.x, run.y), width}, 0);
+    line->rotation = std::atan2(run.y, run.x) * 180 / std::numbers::pi;
+    return line;
+}
+
+Shape& Shape::filledWith(std::string_view picturePath) {
+    fillPicture_ = intern(picturePath);
+    stage().host.preparePicture(fillPicture_);
+    return *this;
+}
+
+bool Shape::holds(Point point) const {
+    const double pastSide = std::max(0.0, std::abs(point.x) - size_.width / 2 + cornerRadius_);
+    const double pastEnd = std::max(0.0, std::abs(point.y) - size_.height / 2 + cornerRadius_);
+    return std::hypot(pastSide, pastEnd) <= cornerRadius_;
+}
+
+void Shape::drawContent(DrawList& list, const Affine& toScreen, double opacity) const {
+    list.push_back(item(DrawItem::Kind::shape, toScreen, opacity));
+    list.back().content = fillPicture_;
+    list.back().cornerRadius = cornerRadius_;
+}
+
+} // namespace sporivex

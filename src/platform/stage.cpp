@@ -1,0 +1,37 @@
+#include "platform/stage.h"
+
+#include <cassert>
+
+namespace sporivex {
+namespace {
+Stage* current = nullptr;
+} // namespace
+
+Stage::Stage(Host& theHost) : host(theHost) {
+    assert(!current);
+    current = this;
+    drawList_.reserve(256);
+    previous_.reserve(256);
+}
+
+Stage::~Stage() { current = nullptr; }
+
+bool Stage::refresh() {
+    std::swap(drawList_, previous_);
+    drawList_.clear();
+    root.draw(drawList_);
+    return drawList_ != previous_;
+}
+
+void Stage::save(const Node& node, std::string_view fileName) {
+    DrawList drawing;
+    node.draw(drawing);
+    host.savePicture(drawing, node.transform()(node.bounds()), fileName);
+}
+
+Stage& stage() {
+    assert(current);
+    return *current;
+}
+
+} // namespace sporivex

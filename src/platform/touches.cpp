@@ -1,0 +1,66 @@
+#include "platform/touches.h"
+
+namespace sporivex {
+namespace {
+
+/// Collects, topmost first, the listening nodes under a point of the parent's frame. Answers
+/// whether anything of the node lies there.
+bool collect(const Node& node, Point inParent, bool parentShows, std::vector<NodeRef>& found) {
+    const auto toOwnFrame = node.transform().inverse();
+    if (!toOwnFrame) return false;
+    const Point point = (*toOwnFrame)(inParent);
+    const bool shows = (parentShows && node.isVisible && node.alpha > 0) || node.takesTouchesWhileHidden;
+
+    bool isHit = false;
+    if (const Group* group = node.asGroup()) {
+        for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
+            if (collect(**child, point, shows, found)) isHit = true;
+        }
+    } else {
+        isHit = shows && node.holds(point);
+    }
+    if (isHit && node.isListening()) found.push_back(node.ref());
+    return isHit;
+}
+
+} // namespace
+
+void TouchRouter::feed(Phase phase, Point position, std::int64_t finger) {
+    if (phase == Phase::began) {
+        if (finger_) return;
+        finger_ = finger;
+        start_ = position_ = position;
+        deliver(phase);
+        return;
+    }
+    if (finger_ != finger) return;
+
+    const bool hasMoved = position != position_;
+    position_ = position;
+    if (phase == Phase::moved || hasMoved) deliver(Phase::moved);
+    if (phase != Phase::moved) {
+        deliver(phase);
+        finger_.reset();
+        focus_ = {};
+    }
+}
+
+void TouchRouter::cancel() {
+    if (finger_) feed(Phase::cancelled, position_, *finger_);
+}
+
+void TouchRouter::deliver(Phase phase) {
+    if (isBlocked) return;
+    if (Node* focus = focus_.get()) {
+        focus->deliver({phase, position_, start_, *focus});
+        return;
+    }
+    std::vector<NodeRef> candidates;
+    collect(root_, position_, true, candidates);
+    for (const NodeRef& candidate : candidates) {
+        Node* node = candidate.get();
+        if (node && node->deliver({phase, position_, start_, *node})) return;
+    }
+}
+
+} // namespace sporivex
