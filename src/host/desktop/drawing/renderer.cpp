@@ -1,0 +1,287 @@
+#include "host/desktop/drawing/renderer.h"
+
+#include "app/config.h"
+
+#include <cmath>
+#include <future>
+#include <numbers>
+
+namespace sporivex {
+namespace {
+
+SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode over() { return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
+
+SDL_Color toSdl(Color color) {
+    const auto byte = [](double value) { return static_cast<Uint8>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
+    return {byte(color.red * color.alpha), byte(color.green * color.alpha), byte(color.blue * color.alpha),
+            byte(color.alpha)};
+}
+
+SDL_Vertex vertex(Point local, Rect whole, const Affine& toPixels, SDL_Color color) {
+    const Point pixel = toPixels(local);
+    return {{static_cast<float>(pixel.x), static_cast<float>(pixel.y)},
+            color,
+            {static_cast<float>(std::clamp((local.x - whole.left) / whole.width(), 0.0, 1.0)),
+             static_cast<float>(std::clamp((local.y - whole.top) / whole.height(), 0.0, 1.0))}};
+}
+
+int rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+/// Sends drawing into a texture, and afterwards back to where it went before.
+class Redirection {
+public:
+    Redirection(SDL_Renderer* sdl, SDL_Texture* target)
+        : sdl_(sdl), before_(SDL_GetRenderTarget(sdl)), wasClipped_(SDL_RenderIsClipEnabled(sdl) == SDL_TRUE) {
+        SDL_RenderGetClipRect(sdl, &clip_);
+        SDL_SetRenderTarget(sdl, target);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+    }
+    Redirection(const Redirection&) = delete;
+    Redirection& operator=(const Redirection&) = delete;
+    ~Redirection() {
+        SDL_SetRenderTarget(sdl_, before_);
+        SDL_RenderSetClipRect(sdl_, wasClipped_ ? &clip_ : nullptr);
+    }
+
+private:
+    SDL_Renderer* sdl_;
+    SDL_Texture* before_;
+    bool wasClipped_;
+    SDL_Rect clip_{};
+};
+
+} // namespace
+
+Renderer::Renderer(SDL_Window& window, Resources& resources, Fonts& fonts, bool waitsForDisplay)
+    : resources_(resources), fonts_(fonts) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 sync = waitsForDisplay ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0;
+    sdl_.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync));
+    if (!sdl_ || SDL_SetRenderDrawBlendMode(sdl(), over()) != 0) throw sdlFailure("cannot draw on this display");
+}
+
+Size Renderer::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void Renderer::draw(const DrawList& list, const Viewport& viewport, Color background) {
+    screenScale_ = viewport.scale();
+    const Resolution resolution = resolutionFor(screenScale_, config::resolutions);
+    if (resolution.factor != resolution_.factor) cache_.clear();
+    resolution_ = resolution;
+    loadWanted();
+
+    const SDL_Color clear = toSdl(background);
+    SDL_SetRenderDrawColor(sdl(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(sdl());
+    const Rect shown = viewport.pixels;
+    const SDL_Rect clip{rounded(shown.left), rounded(shown.top), rounded(shown.width()), rounded(shown.height())};
+    SDL_RenderSetClipRect(sdl(), &clip);
+
+    const Affine screenToPixels = viewport.toPixels();
+    for (const DrawItem& item : list) {
+        const Affine toPixels = screenToPixels * item.transform;
+        switch (item.kind) {
+        case DrawItem::Kind::picture: drawPicture(item, toPixels); break;
+        case DrawItem::Kind::text: drawText(item, toPixels); break;
+        case DrawItem::Kind::shape: drawShape(item, toPixels); break;
+        }
+    }
+    SDL_RenderSetClipRect(sdl(), nullptr);
+}
+
+Surface Renderer::snapshot(const DrawList& list, Rect area, double scale, Color background) {
+    const Image target = blankTarget(rounded(area.width() * scale), rounded(area.height() * scale));
+    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, target.width, target.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!target.texture || !pixels) throw sdlFailure("cannot make a picture");
+    const Redirection redirection(sdl(), target.texture.get());
+    draw(list, {area, {0, 0, area.width() * scale, area.height() * scale}}, background);
+    SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch);
+    return pixels;
+}
+
+void Renderer::loadWanted() {
+    std::map<std::string_view, std::future<Surface>> decoding;
+    for (const std::string_view path : wanted_) {
+        if (cache_.find({path}) || resources_.isUnusable(path) || decoding.contains(path)) continue;
+        decoding[path] = std::async(std::launch::async,
+                                    [this, path] { return resources_.decodePicture(resolution_.fileOf(path)); });
+    }
+    wanted_.clear();
+    for (auto& [path, future] : decoding) {
+        if (const Surface surface = future.get()) {
+            cache_.insert({path}, upload(*surface));
+        } else {
+            resources_.reportUnusable(path);
+        }
+    }
+}
+
+const Renderer::Image* Renderer::picture(std::string_view path, int halvings) {
+    if (const Image* cached = cache_.find({path, halvings})) return cached;
+    if (halvings == 0) {
+        prepare(path);
+        loadWanted();
+        return cache_.find({path});
+    }
+
+    const Image* larger = picture(path, halvings - 1);
+    if (!larger || std::min(larger->width, larger->height) < 4) return larger;
+    Image half = blankTarget((larger->width + 1) / 2, (larger->height + 1) / 2);
+    {
+        const Redirection redirection(sdl(), half.texture.get());
+        SDL_RenderCopy(sdl(), larger->texture.get(), nullptr, nullptr);
+    }
+    return &cache_.insert({path, halvings}, std::move(half));
+}
+
+/// A picture shown at less than half its size would shimmer, so a halved copy stands in for it.
+const Renderer::Image* Renderer::pictureFor(const DrawItem& item, const Affine& toPixels) {
+    const Image* full = picture(item.content);
+    if (!full) return nullptr;
+    const Point stretch = toPixels.stretch();
+    const double shrink =
+        std::min(full->width / (item.size.width * stretch.x), full->height / (item.size.height * stretch.y));
+    return shrink < 2.05 ? full : picture(item.content, std::min(std::ilogb(shrink), 6));
+}
+
+Renderer::Image Renderer::upload(SDL_Surface& surface) {
+    Texture texture(
+        SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h));
+    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+    SDL_SetTextureBlendMode(texture.get(), over());
+    return {std::move(texture), surface.w, surface.h};
+}
+
+Renderer::Image Renderer::blankTarget(int width, int height) {
+    Texture texture(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    SDL_SetTextureBlendMode(texture.get(), over());
+    return {std::move(texture), width, height};
+}
+
+void Renderer::drawPicture(const DrawItem& item, const Affine& toPixels) {
+    const Image* image = pictureFor(item, toPixels);
+    if (!image) return;
+    if (item.maskKind == MaskKind::showsThrough) {
+        drawThroughMask(item, toPixels, *image);
+        return;
+    }
+
+    const Rect whole = Rect::around({}, item.size);
+    const Rect hole = item.maskKind == MaskKind::hidesInside ? item.maskBox.intersected(whole) : Rect{};
+    if (hole.isEmpty()) {
+        drawQuad(image->texture.get(), whole, whole, toPixels, item.color);
+        return;
+    }
+    for (const Rect part :
+         {Rect{whole.left, whole.top, hole.left, whole.bottom},
+          Rect{hole.right, whole.top, whole.right, whole.bottom}, Rect{hole.left, whole.top, hole.right, hole.top},
+          Rect{hole.left, hole.bottom, hole.right, whole.bottom}}) {
+        drawQuad(image->texture.get(), whole, part, toPixels, item.color);
+    }
+}
+
+void Renderer::drawThroughMask(const DrawItem& item, const Affine& toPixels, const Image& image) {
+    const Image* mask = picture(item.maskPicture);
+    const Rect whole = Rect::around({}, item.size);
+    const Rect shown = mask ? item.maskBox.intersected(whole) : whole;
+    if (scratch_.width != image.width || scratch_.height != image.height)
+        scratch_ = blankTarget(image.width, image.height);
+    {
+        const Redirection redirection(sdl(), scratch_.texture.get());
+        const Affine toScratch = Affine::placement(Point{image.width / 2.0, image.height / 2.0}, 0,
+                                                   {image.width / whole.width(), image.height / whole.height()});
+        drawQuad(image.texture.get(), whole, shown, toScratch, white);
+        if (mask) {
+            SDL_SetTextureBlendMode(mask->texture.get(),
+                                    blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+            drawQuad(mask->texture.get(), item.maskBox, shown, toScratch, white);
+            SDL_SetTextureBlendMode(mask->texture.get(), over());
+        }
+    }
+    drawQuad(scratch_.texture.get(), whole, whole, toPixels, item.color);
+}
+
+void Renderer::drawText(const DrawItem& item, const Affine& toPixels) {
+    // Text in a group that is zooming keeps one raster instead of making a new one for every frame.
+    const double zoom = toPixels.stretch().y / screenScale_;
+    const double density = screenScale_ * (zoom <= 1 ? 1 : std::ceil(zoom * 5 - 1e-6) / 5);
+    const double pixelSize = item.fontSize * density;
+    const TextureCache::Key key{item.content, -(rounded(pixelSize * 8) * 4 + static_cast<int>(item.font) + 1)};
+    const Image* image = cache_.find(key);
+    if (!image) {
+        const Fonts::Raster raster = fonts_.rasterise(item.content, item.font, pixelSize);
+        if (!raster.pixels) return;
+        Image letters = upload(*raster.pixels);
+        letters.baseline = raster.baseline;
+        image = &cache_.insert(key, std::move(letters));
+    }
+
+    const Point baselineStart{-item.size.width / 2, item.fontSize * baselineDepth - item.size.height / 2};
+    Affine place = toPixels * Affine::placement(baselineStart, 0, Point{1, 1} / density);
+    if (std::abs(place.a - 1) + std::abs(place.b) + std::abs(place.d - 1) < 1e-6) {
+        place = Affine::translation({std::round(place.tx), std::round(place.ty)});
+    }
+    const Rect box{0, -1.0 * image->baseline, 1.0 * image->width, 1.0 * (image->height - image->baseline)};
+    drawQuad(image->texture.get(), box, box, place, item.color);
+}
+
+/// A fan from the centre to an inner outline, then a rim one pixel wide that fades out to smooth the edge.
+void Renderer::drawShape(const DrawItem& item, const Affine& toPixels) {
+    constexpr int stepsPerCorner = 12;
+    constexpr int outlinePoints = 4 * (stepsPerCorner + 1);
+    const Image* fill = item.content.empty() ? nullptr : pictureFor(item, toPixels);
+    if (!item.content.empty() && !fill) return;
+
+    const Rect whole = Rect::around({}, item.size);
+    const Point stretch = toPixels.stretch();
+    const Point halfPixel{0.5 / stretch.x, 0.5 / stretch.y};
+    const Point radius{std::max(item.cornerRadius, halfPixel.x), std::max(item.cornerRadius, halfPixel.y)};
+    const Point reach{std::max(0.0, whole.right - radius.x), std::max(0.0, whole.bottom - radius.y)};
+    const SDL_Color color = toSdl(item.color);
+
+    std::array<SDL_Vertex, 2 * outlinePoints + 1> vertices{};
+    std::array<int, std::size_t{9} * outlinePoints> indices{};
+    auto* nextVertex = vertices.data();
+    auto* nextIndex = indices.data();
+    for (int i = 0; i < outlinePoints; ++i) {
+        const int corner = i / (stepsPerCorner + 1);
+        const double angle = (corner + 1.0 * (i % (stepsPerCorner + 1)) / stepsPerCorner) * std::numbers::pi / 2;
+        const Point centre{corner == 0 || corner == 3 ? reach.x : -reach.x, corner < 2 ? reach.y : -reach.y};
+        const auto outline = [&](Point r) { return centre + Point{r.x * std::cos(angle), r.y * std::sin(angle)}; };
+        *nextVertex++ = vertex(outline(radius - halfPixel), whole, toPixels, color);
+        *nextVertex++ = vertex(outline(radius + halfPixel), whole, toPixels, {});
+
+        const int here = 2 * i;
+        const int next = 2 * ((i + 1) % outlinePoints);
+        for (const int index : {2 * outlinePoints, here, next, here, here + 1, next, next, here + 1, next + 1}) {
+            *nextIndex++ = index;
+        }
+    }
+    *nextVertex = vertex({}, whole, toPixels, color);
+    SDL_RenderGeometry(sdl(), fill ? fill->texture.get() : nullptr, vertices.data(), vertices.size(),
+                       indices.data(), indices.size());
+}
+
+void Renderer::drawQuad(SDL_Texture* texture, Rect whole, Rect part, const Affine& toPixels, Color color) {
+    if (part.isEmpty()) return;
+    static constexpr std::array indices{0, 1, 2, 0, 2, 3};
+    const SDL_Color tint = toSdl(color);
+    const std::array corners{vertex({part.left, part.top}, whole, toPixels, tint),
+                             vertex({part.right, part.top}, whole, toPixels, tint),
+                             vertex({part.right, part.bottom}, whole, toPixels, tint),
+                             vertex({part.left, part.bottom}, whole, toPixels, tint)};
+    SDL_RenderGeometry(sdl(), texture, corners.data(), corners.size(), indices.data(), indices.size());
+}
+
+} // namespace sporivex

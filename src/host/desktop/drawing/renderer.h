@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/desktop/drawing/fonts.h"
+#include "host/desktop/drawing/texture_cache.h"
+#include "platform/viewport.h"
+
+namespace sporivex {
+
+/// Draws a draw list on the GPU, with premultiplied alpha throughout.
+class Renderer {
+public:
+    /// Throws when the window cannot be drawn by a GPU.
+    Renderer(SDL_Window& window, Resources& resources, Fonts& fonts, bool waitsForDisplay);
+
+    /// Has a picture decoded before the next drawing, together with the others asked for by then.
+    void prepare(std::string_view path) { wanted_.push_back(path); }
+    void draw(const DrawList& list, const Viewport& viewport, Color background);
+    void present() { SDL_RenderPresent(sdl()); }
+    /// Draws into memory instead of the window.
+    Surface snapshot(const DrawList& list, Rect area, double scale, Color background);
+    /// For when the GPU has lost what it held.
+    void forgetTextures() { cache_.clear(); }
+
+    Size outputSize() const;
+    std::size_t cachedBytes() const { return cache_.bytes(); }
+    SDL_Renderer* sdl() const { return sdl_.get(); }
+
+private:
+    using Image = TextureCache::Image;
+
+    void loadWanted();
+    const Image* picture(std::string_view path, int halvings = 0);
+    const Image* pictureFor(const DrawItem& item, const Affine& toPixels);
+    Image upload(SDL_Surface& surface);
+    Image blankTarget(int width, int height);
+
+    void drawPicture(const DrawItem& item, const Affine& toPixels);
+    void drawThroughMask(const DrawItem& item, const Affine& toPixels, const Image& image);
+    void drawText(const DrawItem& item, const Affine& toPixels);
+    void drawShape(const DrawItem& item, const Affine& toPixels);
+    /// Draws `part` of a texture that is stretched over `whole`.
+    void drawQuad(SDL_Texture* texture, Rect whole, Rect part, const Affine& toPixels, Color color);
+
+    Resources& resources_;
+    Fonts& fonts_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
+    TextureCache cache_;
+    Image scratch_;
+    Resolution resolution_;
+    double screenScale_ = 1;
+    std::vector<std::string_view> wanted_;
+};
+
+} // namespace sporivex

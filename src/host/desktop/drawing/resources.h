@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/desktop/drawing/sdl.h"
+#include "platform/geometry.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+
+namespace sporivex {
+
+/// The folder of pictures, sounds and fonts.
+class Resources {
+public:
+    using Log = std::function<void(std::string_view line)>;
+
+    Resources(std::filesystem::path root, Log log) : root_(std::move(root)), log_(std::move(log)) {}
+
+    /// The folder that came with the running program, built or installed. Throws when there is none.
+    static std::filesystem::path besideExecutable();
+
+    std::string fileOf(std::string_view path) const { return (root_ / path).string(); }
+    /// From the file's header; nothing is decoded.
+    std::optional<Size> pictureSize(std::string_view path);
+    /// RGBA with premultiplied alpha; null when the file is missing or corrupt. Safe on any thread.
+    Surface decodePicture(std::string_view path) const;
+
+    /// Logs one line for a file, however often it is reported.
+    void reportUnusable(std::string_view path);
+    bool isUnusable(std::string_view path) const { return unusable_.contains(path); }
+
+private:
+    std::filesystem::path root_;
+    Log log_;
+    std::set<std::string, std::less<>> unusable_;
+};
+
+/// Converts to RGBA and multiplies the colours by their alpha.
+Surface premultiplied(Surface straight);
+/// Writes a premultiplied RGBA surface; answers whether that worked.
+bool writePng(SDL_Surface& surface, const std::filesystem::path& file);
+
+} // namespace sporivex
