@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kit/palette.h"
+#include "studio/canvas.h"
+
+namespace sporivex::art {
+
+/// A microtubule, or a bundle of them.
+void fiber(Canvas& c, const Path& path, double width = 1.3, Color color = palette::microtubule);
+/// A barrel of microtubules seen from the side, lying along `degrees`.
+void centriole(Canvas& c, Point centre, double length, double degrees, Color color = palette::centriole);
+/// Two centrioles at right angles in their cloud of protein: about half as wide as `height`.
+void centrosome(Canvas& c, Point centre, double height, double degrees = 0);
+/// Short microtubules fanning out between two directions.
+void aster(Canvas& c, Point centre, double reach, double fromDegrees = 0, double toDegrees = 360, int rays = 16);
+
+} // namespace sporivex::art

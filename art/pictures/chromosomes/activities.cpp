@@ -1,0 +1,225 @@
+// The karyotype builder, the things to sort, and the pictures of the test.
+
+#include "kit/cell.h"
+#include "pictures/chromosomes/figures.h"
+#include "pictures/chromosomes/kangaroo_genome.h"
+#include "studio/album.h"
+
+namespace sporivex::art {
+namespace {
+
+using kangaroo::From;
+using kangaroo::Kind;
+
+constexpr double longestInStrip = 87;
+/// The height on the page at which the chromosomes of the strip stand.
+constexpr double stripFloor = 125.8;
+
+/// One well for each loose chromosome, headed by a tab in its shade and holding its ghost.
+void slotStrip(Canvas& c) {
+    constexpr std::array places{-200.0, -180.0, -150.0, -130.0, -100.0, -80.0, -47.0, -27.0,
+                                5.0,    25.0,   55.0,   75.0,   105.0,  125.0, 179.0, 199.0};
+    const auto* x = places.begin();
+    for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
+        const ChromatidStyle style = kangaroo::styleOf(loose.kind, loose.parent, 11);
+        const Rect well = Rect::around({*x, 0}, {16, 106});
+        c.fill(Path::box(well, 5), sheer(palette::panel, 0.6));
+        c.shape(Path::box(well, 5), Paint::downward(well, sheer(style.color, 0.4), sheer(style.color, 0.04)),
+                sheer(style.color, 0.7), 0.7);
+        // The nucleus overhangs the middle of the strip, so the tabs reach down as far as they can.
+        const double tabEnd = well.top + (loose.kind.length > 0.8 ? 14 : 27);
+        c.fill(Path::box({well.left, well.top, well.right, tabEnd}, 5), style.color);
+        const bool isDark = loose.parent == From::mother && &loose.kind != &kangaroo::x;
+        c.text(loose.kind.name, {*x, tabEnd - 7}, {11, isDark ? white : palette::panel});
+        const auto ghost = c.sheet(0.42);
+        chromatid(c,
+                  kangaroo::hanging(loose.kind, {*x++, stripFloor - 75 - loose.kind.length * longestInStrip},
+                                    longestInStrip),
+                  style);
+    }
+}
+
+/// Stands on the floor of its picture. One picture serves both partners, so it is of a shade between theirs.
+Drawing straightened(const Kind& kind, double floor) {
+    return [&kind, floor](Canvas& c) {
+        ChromatidStyle style = kangaroo::styleOf(kind, From::father, 11.6);
+        style.color = mix(kind.light, kind.dark, 0.45);
+        chromatid(c, kangaroo::hanging(kind, {0, floor - kind.length * longestInStrip}, longestInStrip), style);
+    };
+}
+
+/// Fills the height of its picture.
+Drawing allosome(const Kind& kind) {
+    return [&kind](Canvas& c) {
+        const Rect box = c.box(1.5);
+        ChromatidStyle style = kangaroo::styleOf(kind, From::father, box.width() * 0.85);
+        style.banding.bands = 0;
+        chromatid(c, Path::line({0, box.top}, {0, box.bottom}), style);
+        c.text(kind.name, box.at({0.5, 0.72}), {box.width() * 0.6, palette::panel});
+    };
+}
+
+Drawing child(Sex sex, const char* words) {
+    return [=](Canvas& c) {
+        const double x = -5;
+        portrait(c, {x, -6}, 50, sex);
+        sexLabel(c, sex, words, {x, 49}, 13);
+    };
+}
+
+Drawing ploidyToken(const char* sets) {
+    return [sets](Canvas& c) {
+        const Path disc = Path::circle({}, 26);
+        c.shape(disc, Paint::downward(disc.bounds(), white, hex(0xE6EDF4)), palette::gold, 2.4);
+        c.text(sets, {0, -1}, {26, palette::ink});
+    };
+}
+
+/// Three kinds of chromosome stand for a whole set.
+void sampleSet(Canvas& c, Point centre, std::initializer_list<From> parents, double longest) {
+    const double width = longest * 0.19;
+    const auto count = static_cast<double>(parents.size());
+    double x = -(3 * count - 1) * width * 0.58 - width * 0.4;
+    for (const std::size_t index : {0, 2, 5}) {
+        const Kind& kind = kangaroo::kinds.at(index);
+        for (const From parent : parents) {
+            chromatid(c, kangaroo::hanging(kind, centre + Point{x, -kind.length * longest / 2}, longest),
+                      kangaroo::styleOf(kind, parent, width));
+            x += width * 1.16;
+        }
+        x += width * 0.4;
+    }
+}
+
+void threeCells(Canvas& c) {
+    const Point body{-135, -27};
+    cellBody(c, Path::oval(body, {112, 102}, 2.5));
+    nucleus(c, Path::oval(body, {76, 66}), {.thickness = 2.6});
+    sampleSet(c, body + Point{1, 0}, {From::father, From::mother}, 36);
+    mitochondrion(c, body + Point{34, 32}, 19, -38);
+    mitochondrion(c, body + Point{-34, -32}, 19, -38);
+
+    const Point egg{0, -27};
+    eggCell(c, egg, 45);
+    nucleus(c, Path::circle(egg, 27), {.thickness = 2.6, .pores = 9});
+    sampleSet(c, egg + Point{1, 0}, {From::mother}, 36);
+
+    const Point head{130, -52};
+    sperm(c, head, 52, 200,
+          Path::curve({{170, -37.5}, {186, -27}, {184, -8}, {160, 2}, {132, -2}, {110, 6}, {92, 14}}));
+    sampleSet(c, head + Point{5, 1.5}, {From::father}, 23);
+
+    for (const auto& [x, name] : {std::pair{-135.0, "Skin cell"}, {0.0, "Egg"}, {136.0, "Sperm"}}) {
+        c.text(name, {x, -90}, {12});
+        blank(c, Path::circle({x, 58}, 28));
+    }
+}
+
+const Album activities("class/img_0_2/", [](Album& album) {
+    album.add("nucleus", {204.8, 204.8},
+              [](Canvas& c) { nucleus(c, kangaroo::nucleusOutline(), {.thickness = 4.2, .pores = 16}); });
+    for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
+        album.add(loose.picture, loose.size, [&loose](Canvas& c) {
+            const auto inNucleus = c.onPage(loose.centre);
+            loose.draw(c);
+        });
+    }
+    album.add("chromosmesslots", quarter(1667, 427), slotStrip);
+    // The source height of each straightened chromosome, and the height of its centre on the page.
+    constexpr std::array<std::pair<double, double>, 9> boxes{
+        {{410, 78}, {355, 84}, {292, 90}, {286, 92}, {262, 95}, {219, 100}, {156, 108}, {140, 109}, {67, 118}}};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Kind& kind = kangaroo::kinds.at(i);
+        const auto [height, y] = boxes.at(i);
+        album.add(std::string("ch") + kind.name, quarter(53, height), straightened(kind, stripFloor - y));
+    }
+
+    album.add("titleSlot", quarter(409, 114), [](Canvas& c) { blank(c, Path::capsule({}, c.box(1).size())); });
+    album.add("autosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Autosomes"); });
+    album.add("alleosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Allosomes"); });
+
+    album.add("boy", {156, 121}, child(Sex::male, "Boy"));
+    album.add("girl", {156, 121}, child(Sex::female, "Girl"));
+    album.add("chromoseomesSLot", {62, 72}, [](Canvas& c) { blank(c, Path::box(c.box(1), 9)); });
+    album.add("X", {21, 60}, allosome(kangaroo::x));
+    album.add("Y", {21, 27}, allosome(kangaroo::y));
+
+    album.add("cells", {397, 194}, threeCells);
+    album.add("n", {63, 63}, ploidyToken("n"));
+    album.add("2n", {63, 63}, ploidyToken("2n"));
+});
+
+/// All the chromosomes; one of them; a short piece of DNA; one pair.
+void genomeCandidates(Canvas& c) {
+    const auto page = c.onPage({0, 8}, 0.85);
+    for (const Point corner : {Point{-182, -96}, {8, -96}, {-182, 14}, {8, 14}})
+        card(c, {corner.x, corner.y, corner.x + 174, corner.y + 103});
+    {
+        const auto scope = c.at({-78, -47}, 0, 0.48);
+        kangaroo::nucleusWithChromosomes(c);
+    }
+    chromatid(c, Path::bowed({92, -84}, {132, -6}, 8), kangaroo::styleOf(kangaroo::kinds[0], From::father, 16));
+    doubleHelix(c, Path::line({-128, 84}, {-30, 50}), {.width = 33});
+    chromatid(c, Path::bowed({99, 28}, {99, 104}, -2), kangaroo::styleOf(kangaroo::kinds[1], From::father, 14));
+    chromatid(c, Path::bowed({125, 28}, {125, 104}, 2), kangaroo::styleOf(kangaroo::kinds[1], From::mother, 14));
+}
+
+/// All in one color, so that only length, centromere and bands tell.
+void pairCandidates(Canvas& c) {
+    const Kind& blue = kangaroo::kinds[2];
+    const auto draw = [&](double x, double length, Color color, Banding banding) {
+        chromatid(c, Path::line({x, -84}, {x, length - 84}), {.color = color, .width = 19, .banding = banding});
+    };
+    for (const double x : {-113.0, 113.0}) card(c, Rect::around({x, -7}, {122, 178}));
+    draw(-130, 110, blue.light, {0.34, 3, 7});
+    draw(-96, 110, blue.dark, {0.34, 3, 7});
+    draw(96, 110, blue.light, {0.48, 12, 7});
+    draw(130, 68, blue.dark, {0.24, 5, 4});
+}
+
+/// A close-up of the threads in the nucleus that stands to its left.
+void chromatinCloseUp(Canvas& c) {
+    card(c, {-80, -72, 114, 56}, 16);
+    c.stroke(Path::line({-116, 42}, {-80, 12}), palette::mist, 1.6);
+    const Path thread = Path::curve({{-62, 30},
+                                     {-50, -20},
+                                     {-30, -52},
+                                     {-8, -30},
+                                     {-20, 10},
+                                     {0, 36},
+                                     {28, 20},
+                                     {24, -24},
+                                     {48, -52},
+                                     {76, -36},
+                                     {62, 4},
+                                     {76, 34},
+                                     {98, 16}});
+    chromatin(c, thread, {.color = kangaroo::kinds[0].light, .width = 17, .thread = 3.6, .pitch = 17});
+}
+
+void femaleAndMale(Canvas& c) {
+    for (const Sex sex : {Sex::female, Sex::male}) {
+        const double side = sex == Sex::female ? -1 : 1;
+        blank(c, Path::box(Rect::around({side * 103, -10}, {96, 100}), 12));
+        portrait(c, {side * 27, -10}, 25, sex);
+        sexLabel(c, sex, sex == Sex::female ? "Female" : "Male", {side * 103, 51}, 13);
+    }
+}
+
+const Album test("class/img_0_3/", [](Album& album) {
+    album.add("answers", {430, 276}, genomeCandidates);
+    album.add("content", {351, 194}, pairCandidates);
+    album.add("chromatin", {234, 152}, chromatinCloseUp);
+    album.add("chromosome", {72, 136}, [](Canvas& c) {
+        chromatid(c, Path::bowed({8, -66}, {12, 66}, 7), kangaroo::styleOf(kangaroo::kinds[0], From::father, 25));
+    });
+    album.add("chromatinLabel", {117, 30}, [](Canvas& c) { dragLabel(c, "Chromatin"); });
+    album.add("chromosomeLabel", {117, 30}, [](Canvas& c) { dragLabel(c, "Chromosome"); });
+    album.add("femaleMale", {310, 124}, femaleAndMale);
+    album.add("X", {29, 86}, allosome(kangaroo::x));
+    album.add("Y", {29, 37}, allosome(kangaroo::y));
+    album.add("human", {306, 310}, [](Canvas& c) { c.figure("student", c.box(1)); });
+});
+
+} // namespace
+} // namespace sporivex::art

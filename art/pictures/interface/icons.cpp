@@ -1,0 +1,81 @@
+#include "pictures/interface/icons.h"
+
+#include "kit/cell.h"
+#include "kit/chromosome.h"
+#include "kit/signs.h"
+#include "kit/spindle.h"
+
+#include <cmath>
+
+namespace sporivex::art {
+
+void arrowKey(Canvas& c, ArrowKey key, Size size) {
+    buttonFace(c, Path::box(Rect::around({}, size), 10));
+    const auto facing = c.at({}, 0, {key == ArrowKey::previous ? -1.0 : 1.0, 1});
+    c.stroke(Path::svg(key == ArrowKey::end ? "M-9,-10 L1,0 L-9,10 M8,-10 L8,10" : "M-4,-10 L6,0 L-4,10"),
+             palette::ink, 4);
+}
+
+void menuKey(Canvas& c) {
+    c.shape(Path::box(Rect::around({}, {37, 36}), 10), sheer(palette::panel, 0.92), sheer(palette::mist, 0.25),
+            0.7);
+    c.stroke(Path::svg("M-9,-7 L9,-7 M-9,0 L9,0 M-9,7 L9,7"), white, 2.6);
+}
+
+void menuIcon(Canvas& c, MenuEntry entry) {
+    switch (entry) {
+    case MenuEntry::restart:
+        c.stroke(Path::arc({}, 8, -110, 185), palette::gold, 2.6);
+        c.shape(Path::polygon({{-7.5, -6.5}, {-1, -11.5}, {0, -3}}), palette::gold, palette::gold, 1);
+        break;
+    case MenuEntry::info:
+        c.stroke(Path::circle({}, 9.5), palette::gold, 2);
+        c.fill(Path::circle({0, -4.4}, 1.6), palette::gold);
+        c.stroke(Path::line({0, -0.4}, {0, 5}), palette::gold, 2.6);
+        break;
+    case MenuEntry::exit:
+        c.shape(Path::svg("M0,-9.5 L10,-0.5 L7,-0.5 L7,8 L2.6,8 L2.6,2 L-2.6,2 L-2.6,8 L-7,8 L-7,-0.5 L-10,-0.5 Z"),
+                palette::gold, palette::gold, 1.2);
+        break;
+    }
+}
+
+void hand(Canvas& c) {
+    const auto tilted = c.at({}, -20);
+    c.shape(
+        Path::svg(
+            "M-3,2 C-3,-2 3,-2 3,2 L3,12 C4,9 8.5,9.5 8.5,13 C10,10.5 14,11.5 14,15 C15.5,13 19,14 19,17.5 L19,25 "
+            "C19,30 17,32 16,36 L1,36 C-1,31 -7,26 -10,20 C-11,16 -7,15 -3,21 Z"),
+        white, palette::ink, 1.1);
+    c.stroke(Path::svg("M3,12 L3,18 M8.5,13 L8.5,18.5 M14,15 L14,19.5"), palette::ink, 0.9);
+}
+
+void stageBackdrop(Canvas& c) {
+    c.fill(Path::box(c.box()),
+           Paint::radial({0, -25}, {680, 480}, {palette::stageMiddle, hex(0x1C4059), palette::stageEdge}));
+}
+
+void dividingCell(Canvas& c) {
+    cellBody(c, Path::svg("M0,-45 C8,-45 18,-59 44,-59 C76,-59 97,-34 97,0 C97,34 76,59 44,59 C18,59 8,45 0,45 "
+                          "C-8,45 -18,59 -44,59 "
+                          "C-76,59 -97,34 -97,0 C-97,-34 -76,-59 -44,-59 C-18,-59 -8,-45 0,-45 Z"));
+    for (const double side : {-1.0, 1.0}) {
+        const auto half = c.at({}, 0, {side, 1});
+        const Point pole{77, 0};
+        for (const double y : {-24.0, -12.0, 0.0, 12.0, 24.0}) {
+            fiber(c, Path::bowed(pole, {-12, y + side}, y * -0.22), 0.7, sheer(palette::microtubule, 0.55));
+        }
+        aster(c, pole, 17, -110, 110, 11);
+        double y = -36;
+        for (const Color color : {palette::purple, palette::pink, palette::darkPink, palette::darkPurple}) {
+            const Point tip{50 - std::abs(y) * 0.14, y};
+            fiber(c, Path::bowed(pole, tip, y * -0.07));
+            const Path bent = Path::svg("M-20,-8 C-10,-8 0,-5 0,0 C0,5 -12,7 -25,8").moved(tip);
+            chromatid(c, bent, {.color = color, .width = 6.4, .banding = {0.455, std::abs(y) > 20 ? 1U : 2U}});
+            y += 24;
+        }
+        centrosome(c, pole, 20);
+    }
+}
+
+} // namespace sporivex::art

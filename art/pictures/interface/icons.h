@@ -1,0 +1,22 @@
+#pragma once
+
+// The controls, each drawn about the origin, so that the instructions can show the very same things.
+
+#include "studio/canvas.h"
+
+namespace sporivex::art {
+
+enum class ArrowKey : unsigned char { previous, next, end };
+enum class MenuEntry : unsigned char { restart, info, exit };
+
+void arrowKey(Canvas& c, ArrowKey key, Size size);
+void menuKey(Canvas& c);
+void menuIcon(Canvas& c, MenuEntry entry);
+/// A pointing hand with its fingertip at the origin.
+void hand(Canvas& c);
+/// The dark stage that every lesson plays on.
+void stageBackdrop(Canvas& c);
+/// A cell in late anaphase, 200 × 124.
+void dividingCell(Canvas& c);
+
+} // namespace sporivex::art
