@@ -1,0 +1,220 @@
+// One set of chromosomes from each parent: homologs, diploid and haploid.
+
+#include "class/chapters.h"
+
+namespace sporivex::introduction {
+namespace {
+
+constexpr std::string_view folder = "class/img_0_1/";
+
+std::unique_ptr<LearnPage> chartPage() { return LearnPage::make(folder, {.sizeFactor = 0.9}); }
+
+Nodes kangarooWithChart(Layer& page) {
+    return page.table({{"kangaroo2", {430, 367}, at(-181, 12)},
+                       {"autosomes", {1636, 594}, at(18, -34)},
+                       {"allosomes", {153, 207}, at(181, -78)}});
+}
+
+/// Highlights on the chromosomes that came from one parent.
+Nodes fathersSet(Layer& page) {
+    return page.table({{"male-copy", {1636, 800}, at(18, -11)}, {"allosomesMale", {153, 207}, at(181, -78)}});
+}
+
+Nodes mothersSet(Layer& page) {
+    return page.table({{"female-copy", {1636, 800}, at(18, -11)}, {"allosomesFemale", {153, 207}, at(181, -78)}});
+}
+
+Script blinking(const Nodes& set) {
+    return sequence(beside(loop(fadeOut(set).after(200ms).over(200ms), fadeIn(set).over(200ms))), hold(2s));
+}
+
+Lesson c_0_1_8() {
+    auto page = chartPage();
+    kangarooWithChart(*page);
+    page->script(blinking(fathersSet(*page).hidden()));
+
+    return {
+        std::move(page),
+        "Why pairs? The kangaroo has two copies of each chromosome. One copy in every pair came from its father.",
+        "1.0.8"};
+}
+
+Lesson c_0_1_8_2() {
+    auto page = chartPage();
+    kangarooWithChart(*page);
+    page->script(blinking(mothersSet(*page)));
+
+    return {std::move(page),
+            "The other copy in every pair came from its mother. So each parent gave it one whole set.",
+            "1.0.8-2"};
+}
+
+Nodes parents(Layer& page) {
+    return page.table({{"boy", {699, 503}, at(-109, 26)}, {"girl", {699, 503}, at(131, 26)}});
+}
+
+/// The backing, the father's copy and the mother's.
+Nodes chromosomeOne(Layer& page, Point backing, Point fromFather, Point fromMother) {
+    return page.table({{"chromosomeSilhpouette", {252, 771}, backing},
+                       {"Lociboy", {92, 720}, fromFather},
+                       {"Locigirl", {92, 720}, fromMother}});
+}
+
+// The first pair leaves the chart and stands between the parents.
+Lesson c_0_1_8_3() {
+    auto page = chartPage();
+    const Nodes chart = kangarooWithChart(*page);
+    const Nodes pair = chromosomeOne(*page, at(-153, -37), at(-157, -37), at(-149, -37))
+                           .posed({.xScale = 0.2, .yScale = 0.2, .alpha = 0});
+    const Nodes fatherAndMother = parents(*page).hidden();
+    auto& caption = page->caption("Chromosome 1", 16, at(4, -116)).hidden();
+
+    const auto enlarge = [](Node& part, Point place) {
+        return moveTo(part, place).scaleTo(1).fadeIn().after(500ms).over(1s);
+    };
+    page->script(sequence(together(enlarge(pair[0], at(-1, -10)),
+                                   enlarge(pair[1], at(-19, -10)),
+                                   enlarge(pair[2], at(17, -10)),
+                                   fadeOut(chart).after(500ms).over(1s)),
+                          together(fadeIn(caption).over(250ms),
+                                   fadeIn(fatherAndMother[0]).after(250ms),
+                                   fadeIn(fatherAndMother[1]).after(1s))));
+
+    return {std::move(page),
+            "Look closely at the first pair. One chromosome 1 came from the father, and the other came from the "
+            "mother.",
+            "1.0.8-3"};
+}
+
+// Two genes are pointed out, each on one homolog and then on the other.
+Lesson c_0_1_8_4() {
+    auto page = chartPage();
+    chromosomeOne(*page, at(-1, -10), at(-19, -10), at(17, -10));
+    parents(*page);
+    page->caption("Chromosome 1", 16, at(4, -116));
+
+    const auto onBothSides = [&](std::string_view text, double y) {
+        const Nodes left{page->caption(text, 16, at(-110, y - 2)), page->line(at(-26, y), at(-52, y))};
+        const Nodes right{page->caption(text, 16, at(107, y - 2)), page->line(at(25, y), at(47, y))};
+        return std::pair(left.hidden(), right.hidden());
+    };
+    const auto gene1 = onBothSides("Gene 1 at locus 1", -88);
+    const auto gene2 = onBothSides("Gene 2 at locus 2", -80);
+
+    const auto pointOut = [](const Nodes& label) { return fadeIn(label).after(500ms).over(1s); };
+    page->script(sequence(pointOut(gene1.first),
+                          pointOut(gene1.second),
+                          beside(fadeOut({gene1.first, gene1.second}).after(500ms)),
+                          pointOut(gene2.first),
+                          pointOut(gene2.second)));
+
+    return {
+        std::move(page),
+        "The two are homologous: equal in length, with the same genes (single instructions) at the same places, or "
+        "loci.",
+        "1.0.8-4"};
+}
+
+Lesson c_0_1_9() {
+    auto page = LearnPage::make(folder);
+    page->picture("kangaroo", {440, 192}, at(0, -15));
+    page->caption("2n", 40, at(-20, 30));
+    page->script(hold().after(1s));
+
+    return {std::move(page),
+            "A cell with two sets of chromosomes is diploid, written 2n. Body cells, such as skin and muscle "
+            "cells, are "
+            "diploid.",
+            "0.1.9"};
+}
+
+/// The mother's set and the father's light up in turn.
+std::unique_ptr<LearnPage> setsInTurn() {
+    auto page = chartPage();
+    kangarooWithChart(*page);
+    const Nodes fathers = fathersSet(*page).hidden();
+    const Nodes mothers = mothersSet(*page).hidden();
+    page->caption("2n = 16", 26, at(-58, 41));
+
+    const CrossFade slowly{.delay = 1s, .out = 1s, .in = 1s};
+    page->script(
+        sequence(beside(loop(crossFade(fathers, mothers, slowly), crossFade(mothers, fathers, slowly))), hold(2s)));
+    return page;
+}
+
+Lesson c_0_1_10() {
+    return {setsInTurn(),
+            "The letter n is the number of chromosomes in the set that one parent gives. A kangaroo "
+            "gets 8 from its mother and 8 from its father, so n = 8 and 2n = 16. Humans get 23 from each parent: "
+            "2n = 46.",
+            "1.0.10",
+            smallFont};
+}
+
+Lesson c_0_1_10_2() {
+    return {
+        setsInTurn(),
+        "Most animals are diploid. Some organisms, such as wheat and strawberries, have more than two sets: they "
+        "are polyploid.",
+        "1.0.10-2"};
+}
+
+const Row egg{"egg", {395, 387}, at(-62, -21)};
+const Row sperm{"sperm", {232, 306}, at(56, -21), 1, 0, 1.15};
+const Row mother{"female", {681, 528}, at(-155, -29)};
+const Row father{"male", {670, 528}, at(159, -29)};
+
+Lesson c_0_1_11() {
+    auto page = LearnPage::make(folder);
+    page->table({egg, sperm});
+    auto& sum = page->row("n+n", {548, 70}, at(0, 48)).hidden();
+    page->table({mother, father});
+    auto& overEgg = page->caption("haploid", 16, at(-69, -78)).hidden();
+    auto& overSperm = page->caption("haploid", 16, at(45, -72)).hidden();
+
+    page->script(sequence(fadeIn(overEgg).after(1s).over(1s), fadeIn(overSperm).over(1s), fadeIn(sum).over(1s)));
+
+    return {
+        std::move(page),
+        "Eggs and sperm, the sex cells or gametes, are different: each carries just one set of chromosomes. A cell "
+        "with one set is haploid, written n. A kangaroo's egg or sperm has n = 8.",
+        "1.0.11",
+        smallFont};
+}
+
+// The sperm swims to the egg and enters it.
+Lesson c_0_1_12() {
+    auto page = LearnPage::make(folder);
+    page->table({egg, mother, father});
+    Nodes frames = page->table({sperm});
+    for (const char* frame : {"sperm1", "sperm2", "sperm3", "sperm4", "sperm5"}) {
+        frames.add(page->row(frame, {341, 353}, at(-35, -24)).hidden());
+    }
+    auto& sum = page->caption("2n = 2(8) =16", 24, at(-57, 49)).hidden();
+
+    page->script(sequence(moveTo(frames[0], at(-25, -24)).after(1s).over(1s),
+                          flipThrough(frames, {.delay = 250ms, .out = 250ms, .in = 50ms}),
+                          fadeIn(sum)));
+
+    return {
+        std::move(page),
+        "In fertilization a sperm joins an egg. Their two sets add up, so the first cell of the new kangaroo is "
+        "diploid again.",
+        "0.1.12"};
+}
+
+} // namespace
+
+Chapter chromosomeSetsLessons() {
+    return {PAGE(c_0_1_8),
+            PAGE(c_0_1_8_2),
+            PAGE(c_0_1_8_3),
+            PAGE(c_0_1_8_4),
+            PAGE(c_0_1_9),
+            PAGE(c_0_1_10),
+            PAGE(c_0_1_10_2),
+            PAGE(c_0_1_11),
+            PAGE(c_0_1_12)};
+}
+
+} // namespace sporivex::introduction

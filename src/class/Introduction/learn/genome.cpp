@@ -1,0 +1,159 @@
+// The genome: where it is kept, how it is handed on, and what it is made of.
+
+#include "class/chapters.h"
+
+namespace sporivex::introduction {
+namespace {
+
+constexpr std::string_view folder = "class/img_0_1/";
+constexpr Size cellSize{219, 221};
+
+/// Five of these pages run on from one another, a little up and to the right of centre.
+std::unique_ptr<LearnPage> heredityPage() { return LearnPage::make(folder, {.offset = {10, -15}}); }
+
+struct Family {
+    Nodes parents;
+    Node& fromMother;
+    Node& fromFather;
+    Node& joey;
+};
+
+Family kangarooFamily(Layer& page) {
+    return {{page.picture("female", {178, 138}, at(-100, -65)), page.picture("male", {178, 138}, at(100, -65))},
+            page.picture("arrowRight", {54, 36}, at(-70, 15)),
+            page.picture("arrowLeft", {54, 36}, at(70, 15)),
+            page.picture("kangaroo2", {249, 179}, at(20, 50))};
+}
+
+// A beam opens from the kangaroo onto one of its cells, and the nucleus fills the view.
+Lesson c_0_1_1() {
+    auto page = LearnPage::make(folder, {.offset = {0, -10}});
+    auto& beam = page->picture("arrow2", {244, 182}, at(-20, -31)).faded(0.3).masked(G_mask256_256);
+    page->picture("kangaroo2", {215, 183}, at(-83, -23));
+    auto& cell = page->picture("cell", cellSize, at(105, -21)).hidden();
+    auto& nucleus = page->picture("kernel", cellSize, at(92, -51)).scaled(0.2).hidden();
+    auto& highlight = page->picture("kernelhiglight", {292, 221}, at(92, -21)).hidden();
+    auto& caption = page->caption("nucleus", 16, at(59, -141)).hidden();
+
+    page->script(together(tween(beam, {.maskX = 240}).after(1500ms).over(1s),
+                          fadeTo(cell, 0.75).after(2s),
+                          fadeIn(cell).after(2500ms).over(800ms),
+                          fadeOut(cell).after(4s).over(800ms),
+                          moveTo(nucleus, at(57, -21)).scaleTo(1).after(4s).over(800ms).showing(),
+                          fadeIn(caption).after(4800ms).over(400ms),
+                          fadeIn(highlight).after(5500ms).over(400ms)));
+
+    return {std::move(page),
+            "Every living thing is built from a set of instructions called its genome. Nearly every cell of this "
+            "kangaroo holds a complete copy, stored inside the cell's nucleus.",
+            "0.1.1",
+            smallFont};
+}
+
+// A joey appears between its parents and bounces once.
+Lesson c_0_1_2() {
+    auto page = heredityPage();
+    const Family family = kangarooFamily(*page);
+    Nodes{family.fromMother, family.fromFather, family.joey.scaled(0.1)}.hidden();
+
+    page->script(sequence(beside(fadeIn(family.fromMother).after(500ms), fadeIn(family.fromFather).after(700ms)),
+                          scaleTo(family.joey, 0.5).after(1200ms).showing(),
+                          scaleTo(family.joey, 0.45),
+                          scaleTo(family.joey, 0.5)));
+
+    return {
+        std::move(page),
+        "Each parent passes half of its genome to the young. This handing on of instructions is called heredity.",
+        "0.1.2"};
+}
+
+// The view closes in on one of the joey's cells, which gives rise to two more.
+Lesson c_0_1_3() {
+    auto page = heredityPage();
+    const Family family = kangarooFamily(*page);
+    family.joey.scaled(0.5);
+    auto& parentCell = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden();
+    auto& upper = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack();
+    auto& lower = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack();
+    auto& fork = page->picture("arrows", {64, 117}, at(52, -15)).hidden().toBack();
+
+    page->script(together(fadeOut({family.parents, family.fromMother, family.fromFather}).after(20ms),
+                          moveTo(family.joey, at(-80, -10)).scaleTo(1).after(1s),
+                          fadeOut(family.joey).after(1500ms).over(1s),
+                          sequence(fadeIn(parentCell).scaleTo(1).after(1500ms).over(1s), show({upper, lower})),
+                          fadeIn(fork).after(3s).over(800ms),
+                          moveTo(upper, at(130, -86)).scaleTo(0.4).after(4s).over(2s),
+                          moveTo(lower, at(130, 44)).scaleTo(0.4).after(4s).over(2s)));
+
+    return {
+        std::move(page),
+        "Cells inherit too. As the joey grows, each parent cell divides and gives a full copy of the genome to two "
+        "daughter cells.",
+        "0.1.3"};
+}
+
+// Into the nucleus, and on into one strand of DNA.
+Lesson c_0_1_4() {
+    auto page = heredityPage();
+    const Nodes offspring{page->picture("arrows", {64, 117}, at(52, -15)),
+                          page->picture("cell", cellSize, at(130, -86)).scaled(0.4),
+                          page->picture("cell", cellSize, at(130, 44)).scaled(0.4)};
+    auto& cell = page->picture("cell", cellSize, at(-80, -20));
+    auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
+    auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
+    auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
+    const Nodes label =
+        Nodes{page->caption("DNA", 30, at(107, 58)), page->line(at(98, 41), at(81, 14), 2)}.hidden();
+
+    page->script(together(fadeOut(offspring).after(200ms),
+                          tween(cell, {.x = _CX - 20}).after(200ms),
+                          moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
+                          beside(sequence(fadeIn(dot).after(2500ms),
+                                          fadeOut(dot).after(150ms),
+                                          fadeIn(dot).after(150ms),
+                                          fadeOut(dot).after(150ms))),
+                          moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
+                          fadeIn(label).after(4s)));
+
+    return {
+        std::move(page),
+        "The genome in the nucleus is made of DNA: a very long molecule shaped like a twisted ladder, whose rungs "
+        "spell out the instructions.",
+        "0.1.4"};
+}
+
+Lesson c_0_1_4_2() {
+    auto page = heredityPage();
+    const Nodes before{page->picture("cell", cellSize, at(-20, -20)),
+                       page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82)};
+    auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden();
+
+    page->script(crossFade(before, chromosomes, {.in = 1s}));
+
+    return {std::move(page),
+            "When a cell is about to divide, each DNA molecule winds up tightly into a short, thick rod called a "
+            "chromosome.",
+            "0.1.4-2"};
+}
+
+Lesson c_0_1_4_3() {
+    auto page = heredityPage();
+    auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20));
+    auto& chromatin = page->picture("colourChrom", {215, 215}, at(-10, -20)).hidden();
+
+    page->script(crossFade(chromosomes, chromatin, {.in = 1s}));
+
+    return {
+        std::move(page),
+        "When the cell is not dividing, the same DNA lies unwound in long, thin threads. This loose form is called "
+        "chromatin.",
+        "0.1.4-3"};
+}
+
+} // namespace
+
+Chapter genomeLessons() {
+    return {PAGE(c_0_1_1), PAGE(c_0_1_2), PAGE(c_0_1_3), PAGE(c_0_1_4), PAGE(c_0_1_4_2), PAGE(c_0_1_4_3)};
+}
+
+} // namespace sporivex::introduction

@@ -1,0 +1,8 @@
+#include "class/chapters.h"
+#include "page/page.h"
+
+namespace sporivex::mitosis {
+
+Chapter spindleLessons() { return {}; }
+
+} // namespace sporivex::mitosis
