@@ -1,0 +1,115 @@
+// The mite's cell, its nucleus and its organelles, which mitosis and meiosis both show.
+
+#include "pictures/shared/cell.h"
+
+#include "kit/spindle.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art {
+
+void mite::poleCentrosome(Canvas& c) {
+    // Kept to the inner side of its box, since some pages stand it hard against the membrane.
+    centrosome(c, {-1.3, 0}, 30);
+}
+
+void mite::protein(Canvas& c, Point centre, double width) {
+    const auto scope = c.at(centre, 0, width / 24);
+    const Path chain = Path::curve(
+        {{-9.5, 6}, {-9, -3}, {-3, -8.4}, {5, -7.6}, {9.5, -1}, {6, 7}, {-1.5, 8}, {-3.6, 1}, {1, -2.4}, {3.4, 2}});
+    constexpr int aminoAcids = 17;
+    for (int i = 0; i < aminoAcids; ++i)
+        vesicle(c, chain.at(i / (aminoAcids - 1.0)), 2.3, i % 3 == 1 ? hex(0xC3DC5A) : hex(0x6BA83A));
+}
+
+namespace {
+
+void emptyCell(Canvas& c) { cellBody(c, mite::cellOutline(), mite::cytoplasmOpacity, mite::membraneThickness); }
+
+void wholeNucleus(Canvas& c) { nucleus(c, mite::nucleusOutline(), mite::envelopeStyle); }
+
+void cellWithNucleus(Canvas& c) {
+    emptyCell(c);
+    const auto scope = c.at({-57.5, 0});
+    wholeNucleus(c);
+}
+
+/// Pieces of the whole envelope, each where it lay. Pages stack these pictures and take them away
+/// one by one, so a piece must vanish into any longer one beneath it.
+Drawing brokenEnvelope(double wholeness) {
+    return [=](Canvas& c) {
+        const Path outline = mite::nucleusOutline();
+        const EnvelopeStyle style = mite::envelopeStyle;
+        const double radius = style.thickness / 2 + 0.2;
+        Random random(9);
+        for (int i = 0; i < style.pores; ++i) {
+            const double kept = std::pow(wholeness, random.between(0.75, 1.35));
+            const double middle = (i + 0.3 + (1 - kept) * random.between(-0.3, 0.3)) / style.pores;
+            const double half = kept * 0.46 / style.pores;
+            const Path piece = outline.part(middle - half, middle + half);
+            const auto within = c.clippedTo(piece.tube([&](double t) {
+                const double intoTip = std::max(0.0, 1 - std::min(t, 1 - t) * piece.length() / radius);
+                return 2 * radius * std::sqrt(1 - intoTip * intoTip);
+            }));
+            envelope(c, outline, style);
+        }
+    };
+}
+
+/// Opaque, since it is laid over the plain centrosome.
+void litCentrosome(Canvas& c) {
+    const Path halo = Path::box(c.box(1.6), 8.6);
+    c.glow(halo, palette::gold, 1.6);
+    c.shape(halo, Paint::radial({}, c.size(), {white, lighter(palette::gold, 0.5), palette::gold}),
+            palette::goldEdge, 0.6);
+    centriole(c, {0, -6}, 17, -90);
+    centriole(c, {0, 7.6}, 15, 0);
+}
+
+void addParts(Album& album) {
+    album.add("centrioles A1", quarter(65, 137), mite::poleCentrosome, 1.3);
+    album.add(
+        "nucleoulus", quarter(89, 89), [](Canvas& c) { nucleolus(c, {}, 10.8); }, 1.2);
+    album.add(
+        "mitochondrium", quarter(189, 144),
+        [](Canvas& c) {
+            mitochondrion(c, {0, -1}, 44, 16);
+        },
+        1.1);
+    album.add(
+        "SER", quarter(139, 245), [](Canvas& c) { smoothEr(c, {}, 32); }, 1.1);
+}
+
+const Album mitosisCell("class/img_1_1/", [](Album& album) {
+    addParts(album);
+    album.add("cell2", mite::cellSize, cellWithNucleus);
+    album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, -1}, 58); });
+    album.add("RER", quarter(291, 190), [](Canvas& c) { roughEr(c, {4, 3}, 55, -17); });
+    album.add("protein", quarter(102, 92), [](Canvas& c) { mite::protein(c, {}, 24); });
+});
+
+const Album meiosisCell("class/img_2_1/", [](Album& album) {
+    addParts(album);
+    album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
+    album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
+    album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
+    album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
+    album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);
+    album.add(
+        "golgi", quarter(262, 125),
+        [](Canvas& c) {
+            golgi(c, {-3, -0.4}, 52);
+        },
+        1.1);
+    album.add(
+        "RER", quarter(191, 190),
+        [](Canvas& c) {
+            roughEr(c, {0.5, 2}, 46, -24);
+        },
+        1.1);
+    album.add("centriole grey higlited", quarter(82, 173), litCentrosome, 1.5);
+});
+
+} // namespace
+} // namespace sporivex::art

@@ -1,0 +1,86 @@
+// The zoom window, and the centrosome as it looks in there.
+
+#include "kit/spindle.h"
+#include "studio/album.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace sporivex::art {
+namespace {
+
+void zoomWindow(Canvas& c) { c.shape(Path::box(c.box(0.9), 12), white, palette::gold, 1.6); }
+
+/// Nine triplets of microtubules round a hollow, lying along x with the open end to the right.
+void centrioleCloseUp(Canvas& c, double length, Color color) {
+    constexpr double radius = 10;
+    constexpr double foreshortening = 0.55;
+    const double half = length / 2 - radius * foreshortening - 1;
+    const Color edge = darker(color, 0.5);
+    c.fill(Path::box({-half, -radius, half, radius}), edge);
+    c.fill(Path::oval({half, 0}, {2 * radius * foreshortening, 2 * radius}), edge);
+
+    Points tubes;
+    for (int triplet = 0; triplet < 9; ++triplet) {
+        for (const int member : {-1, 0, 1})
+            tubes.push_back(polar(radius, 40 * triplet) + polar(2.1 * member, 40 * triplet + 58));
+    }
+    std::sort(tubes.begin(), tubes.end(), [](Point a, Point b) { return a.x > b.x; });
+    const auto mouthOf = [half](Point tube) { return Point{half + tube.x * foreshortening, tube.y}; };
+    for (const Point tube : tubes) {
+        const Color lit = tube.x > 0 ? darker(color, 0.3) : mix(lighter(color, 0.3), color, (tube.y + 10) / 16);
+        c.rope(Path::line(mouthOf(tube) - Point{2 * half, 0}, mouthOf(tube)), lit, 2.5);
+    }
+    for (const Point tube : tubes) c.shape(Path::oval(mouthOf(tube), {1.9, 2.3}), lighter(color, 0.8), edge, 0.45);
+}
+
+void motherAndDaughter(Canvas& c) {
+    {
+        const auto mother = c.at({-25, -2}, -90);
+        centrioleCloseUp(c, 51, hex(0x3F86D4));
+    }
+    const auto daughter = c.at({13, 13});
+    centrioleCloseUp(c, 46, hex(0xF08A3C));
+}
+
+/// In the coordinates of the pages, whose captions the rays stop short of.
+void radiatingMicrotubules(Canvas& c) {
+    const auto page = c.onPage({-4, -2});
+    constexpr Point centre{-2, 0};
+    constexpr std::array captions{Rect{-100, -64, 2, -40}, Rect{-4, 37, 110, 60}, Rect{40, -65, 124, -39}};
+    constexpr Size cloud{150, 112};
+    const Color haze = lighter(palette::microtubule, 0.72);
+    c.fill(Path::oval(centre, cloud), Paint::radial(centre, cloud, {haze, haze, sheer(haze, 0)}));
+
+    const Path room = Path::oval({-2, -5}, {268, 158}, 2.8);
+    const auto isFree = [&](Point place) {
+        return room.contains(place) &&
+               std::none_of(captions.begin(), captions.end(), [place](Rect box) { return box.contains(place); });
+    };
+    // Two rays pass under the ends of the caption's leader lines.
+    const double first = angleOf(Point{47, -27} - centre);
+    const double step = (angleOf(Point{77, -7} - centre) - first) / 2;
+    Random random(6);
+    for (int i = 0; i < std::round(360 / step); ++i) {
+        const double degrees = first + i * step;
+        double reach = 30;
+        while (isFree(centre + polar(reach + 2, degrees))) reach += 1;
+        if (i % 2 == 1) reach *= random.between(0.72, 0.9);
+        fiber(c, Path::line(centre + polar(24, degrees), centre + polar(reach, degrees)), 2.2,
+              lighter(palette::microtubule, 0.25));
+    }
+    c.fill(Path::oval(centre, {92, 78}), Paint::radial(centre, {92, 78}, {haze, haze, haze, sheer(haze, 0)}));
+}
+
+const Album mitosisCloseUp("class/img_1_1/", [](Album& album) {
+    album.add("microtubules", quarter(1098, 694.8), radiatingMicrotubules);
+});
+
+const Album meiosisCloseUp("class/img_2_1/", [](Album& album) {
+    album.add("window", {328, 190}, zoomWindow);
+    album.add("centriole colour", quarter(410, 233.5), motherAndDaughter);
+});
+
+} // namespace
+} // namespace sporivex::art
