@@ -46,7 +46,17 @@ void chromatid(Canvas& c, const Path& spine, const ChromatidStyle& style) {
         c.glow(spine.part(0.06, 0.94).offset(gleamSide * style.width * 0.18), sheer(white, 0.62),
                style.width * 0.2);
     }
-    c.stroke(outline, darker(style.color, 0.42), std::clamp(style.width * 0.07, 0.5, 1.4));
+    const double edge = std::clamp(style.width * 0.07, 0.5, 1.4);
+    c.stroke(outline, darker(style.color, 0.42), edge);
+    for (const Stretch& stretch : style.stretches) {
+        if (stretch.to < 1) continue;
+        // A swapped end is outlined in its own colour, right round the tip.
+        for (const Path& part :
+             {across(spine, stretch.from, 1, style.width), Path::circle(spine.at(1), style.width / 2)}) {
+            const auto within = c.clippedTo(part);
+            c.stroke(outline, darker(stretch.color, 0.42), edge);
+        }
+    }
     if (style.showsCentromere) {
         centromere(c, spine.at(banding.centromere), {style.width * 0.7, style.width * 0.46},
                    angleOf(spine.normal(banding.centromere)));

@@ -1,0 +1,139 @@
+#include "pictures/meiosis/genome.h"
+
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art::meiosis {
+namespace {
+
+std::vector<Stretch> swappedStretch(const Chromatid& which) {
+    if (!which.isRecombinant) return {};
+    return {{which.of.pair.crossover, 1, which.of.homologColor}};
+}
+
+void rim(Canvas& c, const Path& spine, const ChromatidStyle& style) {
+    c.stroke(chromatidOutline(spine, style), hex(0xF3F6FF, 0.85), std::min(style.width * 0.15, 3.0));
+}
+
+} // namespace
+
+ChromatidStyle styleOf(const Chromatid& which, double width) {
+    return {.color = which.of.color,
+            .width = width,
+            .banding = which.of.pair.banding,
+            .stretches = swappedStretch(which)};
+}
+
+double widthOf(const Pair& pair, double length) { return length * std::lerp(0.19, 0.125, pair.length); }
+
+void rimmedChromatid(Canvas& c, const Path& spine, const ChromatidStyle& style) {
+    rim(c, spine, style);
+    chromatid(c, spine, style);
+}
+
+Path uprightSpine(const Pair& pair, Point centre, double length, int side) {
+    const double width = widthOf(pair, length);
+    return Path::trace([&](double t) {
+        const double away = (t - pair.banding.centromere) * length / width;
+        const double apart = 0.29 + 0.47 * (1 - std::exp(-away * away / 2.2));
+        return centre + Point{side * apart * width, (t - 0.5) * length};
+    });
+}
+
+void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& left, const Path& right,
+             double width) {
+    const auto styleOn = [&](int side) {
+        ChromatidStyle style = styleOf({which, stage == Crossover::after && side == which.innerSide}, width);
+        style.showsCentromere = false;
+        return style;
+    };
+    rim(c, left, styleOn(-1));
+    rim(c, right, styleOn(1));
+    chromatid(c, left, styleOn(-1));
+    chromatid(c, right, styleOn(1));
+    const double waist = which.pair.banding.centromere;
+    centromere(c, mix(left.at(waist), right.at(waist), 0.5), {width * 1.15, width * 0.72},
+               angleOf(left.normal(waist) + right.normal(waist)));
+}
+
+void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centre, double length) {
+    sisters(c, which, stage, uprightSpine(which.pair, centre, length, -1),
+            uprightSpine(which.pair, centre, length, 1), widthOf(which.pair, length));
+}
+
+void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width) {
+    chromatin(c, spine,
+              {.color = which.of.color,
+               .width = width,
+               .thread = width * 0.27,
+               .pitch = width * 0.82,
+               .seed = which.of.pair.banding.pattern,
+               .stretches = swappedStretch(which)});
+}
+
+namespace {
+
+bool isLong(const Chromosome& which) { return which.pair.length == longPair.length; }
+
+/// The short pair's boxes are nearly as tall as the long pair's, so it leaves some of them empty.
+Drawing upright(const Chromosome& which, Crossover stage) {
+    return [=](Canvas& c) { chromosome(c, which, stage, {}, c.size().height * (isLong(which) ? 0.98 : 0.86)); };
+}
+
+/// Drawn to its pole by the centromere, with all four arms trailing. The recombinant sister leads.
+Drawing pulled(const Chromosome& which) {
+    return [=](Canvas& c) {
+        const double length = isLong(which) ? 51 : 41;
+        const double width = widthOf(which.pair, length);
+        const double poleward = which.innerSide;
+        const auto bent = [&](double lead, double trail) {
+            return Path::trace([&](double t) {
+                const double along = (t - which.pair.banding.centromere) * length;
+                const double swept = std::hypot(along, 3.0) - 3;
+                return Point{poleward * (6.4 + lead - swept * trail),
+                             -4.3 + along * std::sqrt(0.94 - trail * trail)};
+            });
+        };
+        const Path leading = bent(width * 0.3, 0.2);
+        const Path trailing = bent(-width * 0.3, 0.52);
+        sisters(c, which, Crossover::after, poleward < 0 ? leading : trailing, poleward < 0 ? trailing : leading,
+                width * 0.95);
+    };
+}
+
+/// A coil that wanders as far as its box allows.
+Drawing thread(const Chromatid& which) {
+    return [=](Canvas& c) {
+        constexpr double coil = 10;
+        const double length = (c.size().height - 10) * (isLong(which.of) ? 1 : 0.84);
+        const double sway = std::min(3.2, (c.size().width - coil) / 2 - 0.4);
+        const Path spine = Path::trace([&](double t) {
+            return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length};
+        });
+        unwound(c, which, spine, coil);
+    };
+}
+
+Size threadBox(const Chromosome& which) {
+    if (which.color == blue.color) return quarter(84.5, 397);
+    if (which.color == pink.color) return quarter(63, 410.5);
+    return which.color == orange.color ? quarter(50, 379.5) : quarter(49.5, 365.5);
+}
+
+const Album genome("class/img_2_1/", [](Album& album) {
+    for (std::size_t i = 0; i < chromosomes.size(); ++i) {
+        const std::string name = "ch" + std::to_string(i + 1);
+        const Chromosome& which = chromosomes.at(i);
+        const Size box = isLong(which) ? quarter(139.5, 421) : quarter(124.5, 376);
+        // The long pair fills the screen in the close-ups of the synaptonemal complex.
+        album.add(name, box, upright(which, Crossover::before), isLong(which) ? 3 : 1);
+        album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
+        album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
+    }
+    for (std::size_t i = 0; i < threads.size(); ++i)
+        album.add("chromatin" + std::to_string(i + 1), threadBox(threads.at(i).of), thread(threads.at(i)), 1.1);
+});
+
+} // namespace
+} // namespace sporivex::art::meiosis

@@ -1,0 +1,79 @@
+#pragma once
+
+// The mite's four chromosomes and their eight chromatids. Every picture of them is drawn from
+// here, so that a student can follow each chromatid by its colours from the crossover to its gamete.
+
+#include "kit/chromosome.h"
+
+#include <array>
+
+namespace sporivex::art::meiosis {
+
+/// What two homologs share. Places run from 0 at the tip of the short arm, which is uppermost.
+struct Pair {
+    Banding banding;
+    /// As a share of the long pair's.
+    double length = 1;
+    /// From here to the tip of the long arm, the two inner chromatids are swapped.
+    double crossover = 0.7;
+};
+
+inline constexpr Pair longPair{{.centromere = 0.4, .pattern = 3, .bands = 7}, 1, 0.69};
+inline constexpr Pair shortPair{{.centromere = 0.47, .pattern = 8, .bands = 5}, 0.74, 0.72};
+
+struct Chromosome {
+    Pair pair;
+    Color color;
+    Color homologColor;
+    /// Where its homolog stands in the tetrad, and so which sister crosses over: -1 left, 1 right.
+    int innerSide = 1;
+};
+
+// Blue and orange come from the father, pink and purple from the mother.
+inline constexpr Chromosome blue{longPair, palette::blue, palette::pink, 1};
+inline constexpr Chromosome pink{longPair, palette::pink, palette::blue, -1};
+inline constexpr Chromosome purple{shortPair, palette::darkPurple, palette::orange, 1};
+inline constexpr Chromosome orange{shortPair, palette::orange, palette::darkPurple, -1};
+
+struct Chromatid {
+    Chromosome of;
+    bool isRecombinant = false;
+};
+
+constexpr Chromatid pure(const Chromosome& chromosome) { return {chromosome, false}; }
+constexpr Chromatid recombinant(const Chromosome& chromosome) { return {chromosome, true}; }
+
+// Each family of pictures has its own numbering; picture N is entry N - 1.
+
+/// "chN" and "crossedover chN".
+inline constexpr std::array chromosomes{blue, orange, purple, pink};
+/// "chNa".
+inline constexpr std::array partedChromosomes{blue, pink, orange, purple};
+/// "chromatid N" and "anaphase2 cN".
+inline constexpr std::array chromatids{recombinant(orange), pure(blue),   pure(pink),
+                                       recombinant(purple), pure(orange), recombinant(blue),
+                                       recombinant(pink),   pure(purple)};
+/// "chromatinN".
+inline constexpr std::array threads{pure(blue),        pure(orange),        pure(purple),      pure(pink),
+                                    recombinant(blue), recombinant(orange), recombinant(pink), recombinant(purple)};
+
+/// For the kit's `chromatid`, along a spine that starts at the tip of the short arm.
+ChromatidStyle styleOf(const Chromatid& which, double width);
+/// The width that suits a chromatid of that length: 6.4 for a long one of 51, 5.4 for a short one of 38.
+double widthOf(const Pair& pair, double length);
+/// The kit's `chromatid` in a pale rim, which keeps the dark colours clear of the dark stage.
+void rimmedChromatid(Canvas& c, const Path& spine, const ChromatidStyle& style);
+
+enum class Crossover : unsigned char { before, after };
+
+/// One sister of an upright chromosome: `side` is -1 for the left and 1 for the right.
+Path uprightSpine(const Pair& pair, Point centre, double length, int side);
+/// Two sisters along any two spines that meet at their centromere.
+void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& left, const Path& right,
+             double width);
+/// An upright duplicated chromosome, a third as wide as it is long.
+void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centre, double length);
+/// A chromatid unwound along `spine`, in a coil of that width.
+void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width);
+
+} // namespace sporivex::art::meiosis
