@@ -1,8 +1,152 @@
+// The student finds a germ cell in the mite and takes it through interphase.
+
+#include "class/Meiosis/scenes/germ_cell.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
-namespace sporivex::meiosis {
+#include <span>
 
-Chapter interphaseActivities() { return {}; }
+namespace sporivex::meiosis {
+namespace {
+
+using namespace germ_cell;
+
+constexpr std::string_view folder = "class/img_2_1/";
+
+constexpr OrganellePlaces organelleCopies{at(108, -37), at(58, -103), at(66, 34), at(120, -72), at(65, -6)};
+constexpr StrandPlaces strandCopies{at(-56, -5), at(-35, -66), at(-104, -46), at(9, -32)};
+constexpr Point newCentrosomePlace = at(134, -55);
+
+Node& wholeMite(Layer& page) { return page.row("spiderClosed", {1658, 724}, at(0, -30)); }
+Node& openedMite(Layer& page) { return page.row("spider", {1754, 726}, at(9, -30)); }
+
+/// Each copy lies on its original until a tap slides it to its own place.
+std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places) {
+    std::vector<Tap> taps;
+    for (std::size_t i = 0; i < places.size(); ++i) taps.push_back({copies[i], moveTo(copies[i], places[i])});
+    return taps;
+}
+
+/// The cell with two of everything but its centrosome.
+Cell afterCopying(Layer& layer) {
+    const Cell cell = beforeCopying(layer);
+    layer.table(organelles(organelleCopies));
+    layer.table(strands(strandCopies));
+    return cell;
+}
+
+Activity c_2_2_01() {
+    auto page = InteractionPage::make(folder);
+    auto& whole = wholeMite(*page);
+    auto& opened = openedMite(*page).hidden();
+
+    page->tapToAdvance(whole, fadeIn(opened).over(1s));
+
+    return {std::move(page),
+            "Now it is your turn to take a germ cell of this spider mite through meiosis. Tap the mite to look "
+            "inside her.",
+            "2.2.1"};
+}
+
+Activity c_2_2_02() {
+    auto page = InteractionPage::make(folder);
+    const Nodes mite{wholeMite(*page), openedMite(*page)};
+    auto& germCell = page->row("egg", {361, 354}, at(108, -44)).hidden();
+
+    page->tapToAdvance(mite, moveTo(germCell, at(0, -30)).scaleTo(2.25).fadeIn().over(1s));
+
+    return {std::move(page),
+            "Tap the ovary, the pink sac of round cells at the back of her body, to zoom in on one of its germ "
+            "cells.",
+            "2.2.2"};
+}
+
+Activity c_2_2_03() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer();
+    auto& outline = beforeCopying(cell).membrane;
+    interphaseColumns(*page, Step::growth);
+
+    page->tapToAdvance(outline, tween(cell, grown).over(1s));
+
+    return {std::move(page),
+            "Interphase starts with the G phase, whose main job is growth. Tap the cell to make it grow.",
+            "2.2.3"};
+}
+
+Activity c_2_2_03_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(grown);
+    beforeCopying(cell);
+    const Nodes copies = cell.table(organelles());
+    interphaseColumns(*page, Step::growth);
+
+    page->tapEach(tapsToCopy(copies, organelleCopies), {});
+
+    return {std::move(page),
+            "Tap five organelles to copy them: the red mitochondrion, green smooth ER, blue rough ER, yellow Golgi "
+            "body and tiny dark ribosomes.",
+            "2.2.3-2"};
+}
+
+Activity c_2_2_04() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(grown);
+    beforeCopying(cell);
+    cell.table(organelles(organelleCopies));
+    const Nodes copies = cell.table(strands());
+    interphaseColumns(*page, Step::synthesis);
+
+    page->tapEach(tapsToCopy(copies, strandCopies), {});
+
+    return {std::move(page),
+            "In the S phase the cell replicates its DNA. Tap each of the four coiled strands of chromatin in the "
+            "nucleus to copy it.",
+            "2.2.4"};
+}
+
+Activity c_2_2_05() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(grown);
+    auto& original = afterCopying(cell).centrosome;
+    auto& copy = litCentrosome(cell, original.position).hidden();
+    interphaseColumns(*page, Step::synthesis);
+
+    page->tapToAdvance(original, moveTo(copy, newCentrosomePlace).fadeIn());
+
+    return {std::move(page),
+            "The centrosome is also copied in the S phase. Tap it, the small gray pair of centrioles at the right "
+            "edge of the cell.",
+            "2.2.5"};
+}
+
+Activity c_2_2_05_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(grown);
+    afterCopying(cell);
+    auto& carried = litCentrosome(cell, newCentrosomePlace);
+    auto& settled = centrosome(cell, -154).hidden();
+    interphaseColumns(*page, Step::synthesis);
+
+    page->dragToTarget({.parts = carried, .slot = Slot::around(settled.position, {20, 20})},
+                       crossFade(carried, settled));
+
+    return {std::move(page),
+            "Drag the glowing centrosome to the far left of the cell. Drop it just inside the membrane, straight "
+            "across from the other one.",
+            "2.2.5-2"};
+}
+
+} // namespace
+
+Chapter interphaseActivities() {
+    return {PAGE(c_2_2_01),
+            PAGE(c_2_2_02),
+            PAGE(c_2_2_03),
+            PAGE(c_2_2_03_2),
+            PAGE(c_2_2_04),
+            PAGE(c_2_2_05),
+            PAGE(c_2_2_05_2)};
+}
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,162 @@
+// What becomes of the four haploid cells, and what happens when chromosomes fail to part.
+
 #include "class/chapters.h"
+#include "class/chart_widgets.h"
 #include "page/page.h"
 
-namespace sporivex::meiosis {
+#include <array>
 
-Chapter gametesLessons() { return {}; }
+namespace sporivex::meiosis {
+namespace {
+
+constexpr std::string_view folder = "class/img_2_1/";
+
+/// What takes each cell, from the left, out of the row and to its corner of a square.
+constexpr std::array<Point, 4> toCorners{at(-153, -228), at(-262, -88), at(-218, -88), at(-323, -228)};
+
+/// The four cells in a row, each a group of its own.
+Nodes daughterCells(Layer& page) {
+    const auto body = [](double x) { return Row{"27f", {418.18, 418.18}, at(x, -30)}; };
+    const auto nucleus = [](double x) { return Row{"nucleus B1", {220.8, 258.6}, at(x, -28)}; };
+    const auto nucleolus = [](Point place) { return Row{"nucleoulus", {53.4, 53.4}, place}; };
+    const auto centrosome = [](double x, double rotation) {
+        return Row{.name = "centrioles A1", .source = {45.5, 95.9}, .position = at(x, -30), .rotation = rotation};
+    };
+    const std::array<ImageTable, 4> tables{{
+        {body(-186),
+         nucleus(-174),
+         {"chromatin6", {25, 189.75}, at(-180, -28)},
+         {"chromatin7", {31.5, 205.25}, at(-168, -28)},
+         nucleolus(at(-156, -27)),
+         centrosome(-215, 180)},
+        {body(-80),
+         nucleus(-86),
+         {"chromatin2", {25, 189.75}, at(-92, -27)},
+         {"chromatin4", {31.5, 205.25}, at(-82, -28)},
+         centrosome(-47, 0),
+         nucleolus(at(-69, -28))},
+        {body(26),
+         nucleus(34),
+         {"chromatin1", {42.25, 198.5}, at(40, -28)},
+         {"chromatin3", {24.75, 182.75}, at(29, -29)},
+         centrosome(-4, 180),
+         nucleolus(at(52, -26))},
+        {body(132),
+         nucleus(122),
+         {"chromatin5", {42.25, 198.5}, at(128, -29)},
+         {"chromatin8", {24.75, 182.75}, at(113, -29)},
+         nucleolus(at(140, -29)),
+         centrosome(162, 0)},
+    }};
+    Nodes cells;
+    for (const ImageTable& table : tables) {
+        auto& cell = page.layer();
+        cell.table(table);
+        cells.add(cell);
+    }
+    return cells;
+}
+
+Node& haploidLabel(Layer& page) { return page.row("haploidCells", {441, 381}, at(-27, -27)); }
+
+Node& diagram(Layer& page, std::string_view name) { return page.row(name, {1327, 905}, at(2, -32)); }
+
+struct CloseUp {
+    Node& whole;
+    /// The protein that holds the sister chromatids together.
+    Node& binding;
+};
+
+/// A centromere seen from close by, waiting small and unseen on its chromosome.
+CloseUp closeUp(Layer& page, Point place) {
+    auto& group = page.layer();
+    group.row("class/img_1_1/base3", {830, 527}, at(0, 0));
+    group.row("class/img_1_1/innerplate", {173.5, 229.5}, at(0, 2));
+    auto& binding = group.row("class/img_1_1/binding", {610.5, 297.5}, at(0, 2));
+    group.anchorOnChildren();
+    group.position = place;
+    return {group.scaled(0.2).hidden(), binding};
+}
+
+// The row of cells opens into a square.
+Lesson c_2_1_38() {
+    auto page = LearnPage::make(folder);
+    const Nodes cells = daughterCells(*page);
+    auto& label = haploidLabel(*page).hidden();
+    objPhase(*page, {3, 0});
+    objMeiosis_II(*page, {4, 28});
+
+    Scripts moves{fadeIn(label).after(1s).over(1s)};
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        moves.emplace_back(moveTo(cells[i], toCorners[i]).after(1s).over(1s));
+    page->script(together(moves));
+
+    return {std::move(page),
+            "Meiosis ends with four haploid daughter cells, each with two chromosomes instead of four, and each "
+            "genetically different from the others.",
+            "2.1.38"};
+}
+
+// The cells give way to the gametes they lead to.
+Lesson c_2_1_39() {
+    auto page = LearnPage::make(folder);
+    const Nodes cells = daughterCells(*page);
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i].position = toCorners[i];
+    auto& label = haploidLabel(*page);
+    auto& gametes = page->row("gametes", {1234.8, 1090.8}, at(-21, -25)).hidden();
+
+    page->script(crossFade({cells, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
+
+    return {std::move(page),
+            "In animals, the haploid cells mature into sperm or eggs. In plants they are spores, which grow and "
+            "then make the sperm and eggs.",
+            "2.1.39"};
+}
+
+// The lower sisters let go of each other; the upper ones hold on, and go to one pole together.
+Lesson c_2_1_40() {
+    auto page = LearnPage::make(folder);
+    auto& metaphase = diagram(*page, "40a");
+    auto& anaphase = diagram(*page, "40b").hidden();
+    const CloseUp stuck = closeUp(*page, at(4, -90));
+    const CloseUp parting = closeUp(*page, at(4, 22));
+
+    page->script(sequence(
+        scaleTo(parting.whole, 1).fadeIn().after(2s).over(1s),
+        fadeOut(parting.binding).after(1s),
+        together(scaleTo(stuck.whole, 1).fadeIn().after(1s).over(1s), fadeOut(parting.whole).after(1s).over(250ms)),
+        hold(1s),
+        repeat(2, sequence(fadeOut(stuck.binding).over(100ms), fadeIn(stuck.binding).over(100ms))),
+        fadeOut(stuck.whole).after(1s).over(250ms),
+        crossFade(metaphase, anaphase, {.delay = 750ms})));
+
+    return {std::move(page),
+            "Now and then meiosis goes wrong: here the protein that holds the upper sister chromatids together "
+            "does not break down, so both go to the same pole. A failure of chromosomes to separate is called "
+            "nondisjunction.",
+            "2.1.40",
+            smallFont};
+}
+
+// A flip-book: the cell divides unequally.
+Lesson c_2_1_41() {
+    auto page = LearnPage::make(folder);
+    Nodes frames;
+    for (char letter = 'a'; letter <= 'm'; ++letter) frames.add(diagram(*page, std::string("46") + letter));
+    frames.slice(1, frames.size() - 1).hidden();
+
+    page->script(sequence(hold(1500ms), flipThrough(frames, {.out = 200ms, .in = 100ms})));
+
+    return {std::move(page),
+            "Nondisjunction leaves one gamete with an extra chromosome and another with one missing, so an embryo "
+            "made from either may not survive, or may have a condition such as Down syndrome (three copies of "
+            "chromosome 21).",
+            "2.1.41",
+            smallFont};
+}
+
+} // namespace
+
+Chapter gametesLessons() { return {PAGE(c_2_1_38), PAGE(c_2_1_39), PAGE(c_2_1_40), PAGE(c_2_1_41)}; }
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,234 @@
+// The germ cell grows, copies its DNA and its centrosome, and is ready for meiosis.
+
+#include "class/Meiosis/scenes/germ_cell.h"
 #include "class/chapters.h"
+#include "class/chart_widgets.h"
 #include "page/page.h"
 
-namespace sporivex::meiosis {
+#include <span>
 
-Chapter interphaseLessons() { return {}; }
+namespace sporivex::meiosis {
+namespace {
+
+using namespace germ_cell;
+
+/// These pages set the cell to the left, clear of the stage columns.
+constexpr double leftShift = 15;
+constexpr double matureWidth = 1400;
+/// How far the nucleus moves to reach the middle of the cell.
+constexpr double nucleusTravel = 60;
+
+constexpr OrganellePlaces organelleCopies{at(116, -42), at(63, -101), at(69, 33), at(125, -71), at(70, -27)};
+constexpr StrandPlaces strandCopies{at(-57, -8), at(-37, -69), at(-130, -33), at(8, -34)};
+/// The inset's group while it is tucked away at the centrosome.
+constexpr Pose insetClosed{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .alpha = 0};
+
+std::unique_ptr<LearnPage> cellPage() { return LearnPage::make("class/img_2_1/", {.xShift = leftShift}); }
+
+/// Each copy slides off its original to where the following pages show it.
+Script slideApart(const Nodes& copies, std::span<const Point> places) {
+    Scripts slides;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        slides.emplace_back(moveTo(copies[i], places[i] - Point{leftShift, 0}).over(1500ms));
+    return together(slides);
+}
+
+struct CentrosomeView {
+    Node& centrosome;
+    Node& highlight;
+    Layer& inset;
+    /// The uppermost pair of centrioles in the inset.
+    Node& centrioles;
+};
+
+/// The cell after the S phase, under an inset that shows its centrosome.
+CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
+    auto& cell = page.layer();
+    auto& centrosome = beforeCopying(cell, matureWidth).centrosome;
+    cell.table(organelles(organelleCopies));
+    cell.table(strands(strandCopies));
+    auto& highlight = litCentrosome(cell, at(160, -35));
+
+    auto& inset = page.layer();
+    inset.row("window", {1230, 700.5}, at(2, -5));
+    inset.row("class/img_1_1/microtubules", {1098, 694.8}, at(-4, -2));
+    const Nodes pairs = inset.table(ImageTable(centriolePairs, {"centriole colour", {410, 233.5}, at(5, -2)}));
+    const Color ink = Color::grey(0.2);
+    inset.caption("Mother centriole", 12, at(-49, -52), ink);
+    inset.caption("Daughter centriole", 12, at(53, 48), ink);
+    inset.caption("Microtubules", 12, at(82, -53), ink);
+    inset.line(at(-49, -40), at(-25, -22), 2, ink);
+    inset.line(at(44, 37), at(16, 11), 2, ink);
+    inset.line(at(88, -39), at(47, -27), 2, ink);
+    inset.line(at(88, -39), at(77, -7), 2, ink);
+
+    interphaseColumns(page, Step::synthesis);
+    return {centrosome, highlight, inset, pairs[centriolePairs - 1]};
+}
+
+/// The membrane, with a centrosome at each pole.
+void cellWithPoles(Layer& layer) {
+    membrane(layer, matureWidth);
+    centrosome(layer, 161);
+    centrosome(layer, -161);
+}
+
+Nodes nucleusWithCopiedDna(Layer& layer) {
+    return {nucleus(layer), nucleolus(layer), layer.table(strands()), layer.table(strands(strandCopies))};
+}
+
+Lesson c_2_1_05() {
+    auto page = cellPage();
+    beforeCopying(*page);
+    interphaseColumns(*page, Step::growth);
+
+    page->script(hold(2s));
+
+    return {std::move(page),
+            "Before meiosis can begin, the germ cell goes through interphase, a long and busy time of growing and "
+            "copying.",
+            "2.1.5"};
+}
+
+// Every organelle gets a copy while the cell swells.
+Lesson c_2_1_06() {
+    auto page = cellPage();
+    auto& cell = page->layer();
+    beforeCopying(cell);
+    const Nodes copies = cell.table(organelles());
+    interphaseColumns(*page, Step::growth);
+
+    page->script(together(slideApart(copies, organelleCopies), tween(cell, grown).over(1500ms)));
+
+    return {std::move(page),
+            "In the growth phase, or G phase, the cell gets bigger and copies its parts, such as mitochondria and "
+            "ribosomes.",
+            "2.1.6"};
+}
+
+// A copy slides off each strand of chromatin.
+Lesson c_2_1_07() {
+    auto page = cellPage();
+    auto& cell = page->layer(grown);
+    beforeCopying(cell);
+    cell.table(organelles(organelleCopies));
+    const Nodes copies = cell.table(strands());
+    interphaseColumns(*page, Step::synthesis);
+
+    page->script(slideApart(copies, strandCopies));
+
+    return {std::move(page),
+            "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes now has "
+            "two identical strands of chromatin.",
+            "2.1.7"};
+}
+
+// The centrosome pulses, and an inset opens from it.
+Lesson c_2_1_08() {
+    auto page = cellPage();
+    const CentrosomeView view = centrosomeView(*page, 1);
+    view.inset.posed(insetClosed);
+
+    page->script(sequence(scaleTo(view.highlight, 1.5).after(500ms).over(200ms),
+                          scaleTo(view.highlight, 1).over(200ms),
+                          moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s)));
+
+    return {std::move(page),
+            "Outside the nucleus lies the centrosome, which will build the fibers that move the chromosomes. It is "
+            "made of two centrioles, a mother and a daughter, with many thin protein tubes called microtubules.",
+            "2.1.8",
+            smallFont};
+}
+
+// A second pair of centrioles appears; the inset closes, and one centrosome crosses the cell.
+Lesson c_2_1_08_2() {
+    auto page = cellPage();
+    const CentrosomeView view = centrosomeView(*page, 2);
+    view.centrioles.hidden();
+
+    page->script(sequence(moveTo(view.centrioles, at(-72, 36)).fadeIn().after(1500ms),
+                          tween(view.inset, insetClosed).after(1500ms).over(750ms),
+                          call([&crossing = view.centrosome] { crossing.toFront(); }),
+                          tween(view.centrosome, {.x = _CX - 176, .rotation = 180}).over(1500ms)));
+
+    return {std::move(page),
+            "The centrioles are also copied during the S phase, making a second centrosome that will work from "
+            "the opposite side of the cell.",
+            "2.1.8-2"};
+}
+
+// The four phases of meiosis I appear in the chart.
+Lesson c_2_1_09() {
+    auto page = cellPage();
+    const ImageTable parts = organelles();
+    membrane(*page, matureWidth);
+    page->table({parts[0], parts[1]});
+    centrosome(*page, 161);
+    page->table({parts[2], parts[3], parts[4]});
+    page->table(organelles(organelleCopies));
+    centrosome(*page, -161);
+    nucleusWithCopiedDna(*page);
+    objPhase(*page, {2, 0});
+    auto& phases = objMeiosis_I(*page, {0, 28}).hidden();
+
+    page->script(sequence(fadeIn(phases).over(1s), hold(1s)));
+
+    return {std::move(page),
+            "Meiosis is two divisions in a row, meiosis I and meiosis II. Each has a prophase, a metaphase, an "
+            "anaphase and a telophase.",
+            "2.1.9"};
+}
+
+// The organelles fade away, and the nucleus moves to the middle.
+Lesson c_2_1_09_2() {
+    auto page = cellPage();
+    cellWithPoles(*page);
+    auto& bystanders = page->layer();
+    bystanders.table(organelles());
+    bystanders.table(organelles(organelleCopies));
+    auto& genome = page->layer();
+    nucleusWithCopiedDna(genome);
+    objPhase(*page, {2, 0});
+    objMeiosis_I(*page, {0, 28});
+
+    page->script(sequence(fadeOut(bystanders).after(500ms).over(1s), tween(genome, {.x = nucleusTravel})));
+
+    return {std::move(page),
+            "The other organelles stay in the cell, but from here on we leave them out of the picture so that you "
+            "can see the chromosomes clearly.",
+            "2.1.9-2"};
+}
+
+// The chart makes room for the five stages of prophase I.
+Lesson c_2_1_10() {
+    auto page = cellPage();
+    auto& cell = page->layer();
+    cellWithPoles(cell);
+    for (Node& part : nucleusWithCopiedDna(cell)) part.position.x += nucleusTravel;
+    auto& divisions = objPhase(*page, {2, 0});
+    auto& phases = objMeiosis_I(*page, {1, 28});
+    auto& stages = objSubChart(*page, {0, 37}).hidden();
+
+    page->script(
+        sequence(together(tween(phases, {.x = 28}).after(500ms), fadeOut(divisions).after(500ms)), fadeIn(stages)));
+
+    return {std::move(page),
+            "Prophase I, the longest phase of meiosis, has five stages: leptotene, zygotene, pachytene, diplotene "
+            "and diakinesis.",
+            "2.1.10"};
+}
+
+} // namespace
+
+Chapter interphaseLessons() {
+    return {PAGE(c_2_1_05),
+            PAGE(c_2_1_06),
+            PAGE(c_2_1_07),
+            PAGE(c_2_1_08),
+            PAGE(c_2_1_08_2),
+            PAGE(c_2_1_09),
+            PAGE(c_2_1_09_2),
+            PAGE(c_2_1_10)};
+}
 
 } // namespace sporivex::meiosis

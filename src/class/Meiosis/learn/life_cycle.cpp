@@ -1,8 +1,158 @@
+// Why meiosis is needed, and where in a spider mite it happens.
+
 #include "class/chapters.h"
 #include "page/page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter lifeCycleLessons() { return {}; }
+constexpr std::string_view folder = "class/img_2_1/";
+constexpr Size eggSize{90, 88};
+constexpr Point middle = at(0, -30);
+
+struct Parents {
+    Node& mites;
+    Node& egg;
+    Node& sperm;
+};
+
+/// A female and a male mite, and the gamete of each at height `gametesY`.
+Parents parents(Layer& page, double gametesY) {
+    return {page.picture("mites", {415, 108}, at(0, -55)),
+            page.picture("ovum", eggSize, at(-154, gametesY)),
+            page.picture("sperm", {51, 67}, at(154, gametesY))};
+}
+
+Node& wholeMite(Layer& page) { return page.picture("spiderClosed", {414, 181}, middle); }
+
+struct Anatomy {
+    Node& whole;
+    Node& opened;
+    Node& highlight;
+    Nodes labels;
+};
+
+Anatomy miteAnatomy(Layer& page) {
+    return {wholeMite(page),
+            page.picture("spider", {438, 179}, at(9, -30)),
+            page.picture("highlight", {119, 72}, at(106, -36)),
+            {page.picture("receptacle", {78, 24}, at(20, 9)),
+             page.picture("oviduct", {42, 39}, at(73, 18)),
+             page.picture("ovary", {31, 61}, at(116, 5)),
+             page.picture("reproductive-system", {142, 45}, at(56, 59))}};
+}
+
+// Three living things grow in, and their gametes rise to meet them.
+Lesson c_2_1_01() {
+    auto page = LearnPage::make(folder);
+    const Nodes organisms{page->picture("pine", {135, 135}, at(0, -72)),
+                          page->picture("people", {135, 135}, at(-140, -72)),
+                          page->picture("mite", {135, 135}, at(140, -72))};
+    organisms.posed({.xScale = 0.1, .yScale = 0.1, .alpha = 0.5});
+    const Nodes gametes{page->picture("cones", {112, 102}, at(0, 250)),
+                        page->picture("sperm_egg", {116, 88}, at(-140, 250)),
+                        page->picture("sperm_egg", {116, 88}, at(140, 250))};
+
+    page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
+
+    return {std::move(page),
+            "People, pine trees and spider mites all rely on a special kind of cell division, meiosis, to get the "
+            "gametes they need to reproduce.",
+            "2.1.1"};
+}
+
+// An egg drops in below the female, then a sperm below the male.
+Lesson c_2_1_02() {
+    auto page = LearnPage::make(folder);
+    const Parents pair = parents(*page, -250);
+    pair.mites.hidden();
+
+    page->script(sequence(fadeIn(pair.mites).over(400ms),
+                          tween(pair.egg, {.y = _CY + 40}).over(400ms),
+                          tween(pair.sperm, {.y = _CY + 40}).over(400ms)));
+
+    return {std::move(page),
+            "Gametes are sex cells, eggs from the female and sperm from the male, and each one carries a single "
+            "set of chromosomes.",
+            "2.1.2"};
+}
+
+// A band sweeps across the parents and one across their gametes; then the zygote appears.
+Lesson c_2_1_03() {
+    auto page = LearnPage::make(folder);
+    auto& parentsBand = page->picture("bar1", {303, 39}, at(0, -99)).faded(0.25).masked(G_mask512_128);
+    auto& gametesBand = page->picture("bar2", {318, 39}, at(0, -20)).faded(0.25).masked(G_mask512_128);
+    const Parents pair = parents(*page, 40);
+    auto& diploid = page->caption("diploid (2n)", 20, at(0, -100), black).hidden();
+    auto& haploid = page->caption("haploid (n)", 20, at(0, -22), black).hidden();
+    auto& zygote = page->picture("ovum", eggSize, at(-42, 46)).scaled(0.01).hidden();
+    auto& diploidAgain = page->caption("diploid (2n)", 20, at(44, 68), Color::grey(0.8)).hidden();
+
+    const Pose uncovered{.maskX = _CX + 180};
+    page->script(sequence(together(tween(pair.mites, {.y = _CY - 90}).over(400ms),
+                                   tween({pair.egg, pair.sperm}, {.y = _CY - 20}).over(400ms)),
+                          stagger(250ms, tween({parentsBand, gametesBand}, uncovered).over(750ms)),
+                          stagger(250ms, fadeIn({diploid, haploid}).over(250ms)),
+                          show(zygote),
+                          scaleTo(zygote, 1).after(300ms),
+                          fadeIn(diploidAgain).over(250ms)));
+
+    return {std::move(page),
+            "In most animals the parents are diploid, with two sets of chromosomes, and their gametes are haploid, "
+            "with one. At fertilization an egg and a sperm fuse into a diploid zygote, which grows into a new "
+            "animal.",
+            "2.1.3",
+            smallFont};
+}
+
+Lesson c_2_1_04() {
+    auto page = LearnPage::make(folder);
+    wholeMite(*page);
+
+    page->script(hold(2s));
+
+    return {std::move(page),
+            "Nearly all of this female mite is made of somatic cells, or body cells, which are diploid and divide "
+            "only by mitosis.",
+            "2.1.4"};
+}
+
+// The mite opens, her ovary lights up, and the parts are named one by one.
+Lesson c_2_1_04_2() {
+    auto page = LearnPage::make(folder);
+    const Anatomy mite = miteAnatomy(*page);
+    Nodes{mite.opened, mite.highlight, mite.labels}.hidden();
+
+    page->script(sequence(crossFade(mite.whole, mite.opened, {.out = 1s, .in = 1s}),
+                          fadeIn(mite.highlight).after(500ms),
+                          fadeOut(mite.highlight),
+                          stagger(500ms, fadeIn(mite.labels))));
+
+    return {std::move(page),
+            "Only the germ cells, here in her ovary, go through meiosis. It turns each diploid germ cell into four "
+            "haploid cells.",
+            "2.1.4-2"};
+}
+
+// One germ cell comes out of the ovary and fills the view.
+Lesson c_2_1_04_3() {
+    auto page = LearnPage::make(folder);
+    const Anatomy mite = miteAnatomy(*page);
+    auto& germCell = page->picture("egg", eggSize, at(108, -44)).scaled(0.4).hidden();
+
+    page->script(together(fadeTo({mite.whole, mite.opened, mite.highlight, mite.labels}, 0.1).over(1s),
+                          moveTo(germCell, middle).scaleTo(2.25).fadeIn().over(1s)));
+
+    return {std::move(page),
+            "We will follow one germ cell of this mite through meiosis, starting with just four chromosomes in two "
+            "pairs (2n = 4).",
+            "2.1.4-3"};
+}
+
+} // namespace
+
+Chapter lifeCycleLessons() {
+    return {PAGE(c_2_1_01), PAGE(c_2_1_02), PAGE(c_2_1_03), PAGE(c_2_1_04), PAGE(c_2_1_04_2), PAGE(c_2_1_04_3)};
+}
 
 } // namespace sporivex::meiosis

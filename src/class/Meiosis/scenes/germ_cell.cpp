@@ -1,0 +1,53 @@
+#include "class/Meiosis/scenes/germ_cell.h"
+
+#include "class/chart_widgets.h"
+
+namespace sporivex::meiosis::germ_cell {
+
+ImageTable organelles(const OrganellePlaces& places) {
+    return {{"golgi", {262, 125}, places[0]},
+            {"mitochondrium", {189, 144}, places[1]},
+            {"RER", {191, 190}, places[2]},
+            {"ribosome", {91, 73}, places[3]},
+            {"SER", {139, 245}, places[4]}};
+}
+
+ImageTable strands(const StrandPlaces& places) {
+    return {{"chromatin1", {84.5, 397}, places[0]},
+            {.name = "chromatin2", .source = {50, 379.5}, .position = places[1], .rotation = -25},
+            {"chromatin3", {49.5, 365.5}, places[2]},
+            {"chromatin4", {63, 410.5}, places[3]}};
+}
+
+Node& membrane(Layer& layer, double sourceWidth) {
+    return layer.row("cellMembrane", {sourceWidth, 905}, at(0, -31));
+}
+
+Node& nucleus(Layer& layer) { return layer.row("nucleus A1", {771, 670}, at(-57, -33)); }
+
+Node& nucleolus(Layer& layer) { return layer.row("nucleoulus", {89, 89}, at(-97, 16)); }
+
+Node& centrosome(Layer& layer, double x) {
+    return layer.row("centrioles A1", {65, 137}, at(x, -35)).turned(x < 0 ? 180 : 0);
+}
+
+Node& litCentrosome(Layer& layer, Point place) { return layer.row("centriole grey higlited", {82, 173}, place); }
+
+Cell beforeCopying(Layer& layer, double sourceWidth) {
+    const ImageTable parts = organelles();
+    auto& outline = membrane(layer, sourceWidth);
+    nucleus(layer);
+    layer.table(strands());
+    layer.table({parts[0], parts[1]});
+    nucleolus(layer);
+    auto& centrioles = centrosome(layer, 149);
+    layer.table({parts[2], parts[3], parts[4]});
+    return {outline, centrioles};
+}
+
+void interphaseColumns(Group& page, Step step) {
+    objPhase(page, {1, 0});
+    objGrowth(page, {static_cast<int>(step), 28});
+}
+
+} // namespace sporivex::meiosis::germ_cell

@@ -1,0 +1,45 @@
+#pragma once
+
+// The mite's germ cell in interphase, as its lessons and activities show it.
+
+#include "page/layer.h"
+
+#include <array>
+
+namespace sporivex::meiosis::germ_cell {
+
+/// The cell's group once the cell has grown.
+inline constexpr Pose grown{.x = -20, .y = -10, .xScale = 1.1, .yScale = 1.1};
+/// The source width of the membrane until the centrosome is copied.
+inline constexpr double youngWidth = 1327;
+
+/// Golgi body, mitochondrion, rough ER, ribosomes, smooth ER.
+using OrganellePlaces = std::array<Point, 5>;
+inline constexpr OrganellePlaces organelleHomes{at(118, -5), at(8, -117), at(26, 28), at(103, -89), at(52, -57)};
+ImageTable organelles(const OrganellePlaces& places = organelleHomes);
+
+/// The four chromosomes, unwound.
+using StrandPlaces = std::array<Point, 4>;
+inline constexpr StrandPlaces strandHomes{at(-75, -17), at(-48, -58), at(-118, -34), at(-6, -35)};
+ImageTable strands(const StrandPlaces& places = strandHomes);
+
+Node& membrane(Layer& layer, double sourceWidth);
+Node& nucleus(Layer& layer);
+Node& nucleolus(Layer& layer);
+/// Left of the middle it faces the other way.
+Node& centrosome(Layer& layer, double x);
+Node& litCentrosome(Layer& layer, Point place);
+
+struct Cell {
+    Node& membrane;
+    Node& centrosome;
+};
+
+/// The whole cell, with one of everything.
+Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth);
+
+enum class Step : std::uint8_t { growth = 1, synthesis };
+/// The stage columns, with interphase and one of its steps lit.
+void interphaseColumns(Group& page, Step step);
+
+} // namespace sporivex::meiosis::germ_cell
