@@ -2,7 +2,262 @@
 #include "page/test_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter questions() { return {}; }
+constexpr std::string_view folder = "class/img_2_3/";
+/// Where the question stands above a figure.
+constexpr Point overFigure = at(-180, -130);
+// A question of two lines pushes its options down.
+constexpr Point secondLine = at(-180, -90);
+constexpr Point underTwoLines = at(-170, -40);
+
+/// One cell of several, in a ring that takes the tap.
+Answer ringed(TestPage& page, double sourceWidth, Point centre, bool isRight) {
+    return {.target = page.row("greyRing", {sourceWidth, sourceWidth}, centre).faded(0.5),
+            .isRight = isRight,
+            .mark = Mark{.alpha = isRight ? 0.5 : 0.7, .scale = 2.5, .offset = {0, 20}}};
+}
+
+/// An unseen overlay on the part that is asked for. It lights up when it is found.
+Answer soughtPart(Node& overlay, Mark tick = {.alpha = 0.5, .scale = 2}) {
+    return {.target = overlay.faded(hitAreaAlpha),
+            .isRight = true,
+            .mark = tick,
+            .reaction = fadeTo(overlay, 0.5).over(200ms)};
+}
+
+/// The rest of a figure: every tap on it counts, and leaves a cross under the finger.
+Answer elsewhere(Node& area, double crossAlpha = 0.5) {
+    return {
+        .target = area, .mark = Mark{.alpha = crossAlpha, .scale = 1.5, .atFinger = true}, .used = Used::staysLive};
+}
+
+Question c_2_3_01() {
+    auto page = TestPage::make(folder);
+    page->row("cells", {1072, 905}, at(0, 12));
+    page->tapHotspots({ringed(*page, 423, at(89, -7), false),
+                       ringed(*page, 423, at(49, 93), true),
+                       ringed(*page, 423, at(-59, 91), true),
+                       ringed(*page, 423, at(0, -68), false),
+                       ringed(*page, 423, at(-91, -11), true)});
+    page->question("1. Tap every cell that is a gamete.", overFigure);
+    return {std::move(page), "2.3.1"};
+}
+
+Question c_2_3_02() {
+    auto page = TestPage::make(folder);
+    page->row("cells2", {907, 848}, at(0, 12));
+    page->tapHotspots({ringed(*page, 480, at(62, -50), true),
+                       ringed(*page, 480, at(62, 83), false),
+                       ringed(*page, 480, at(-69, 83), false),
+                       ringed(*page, 480, at(-69, -50), true)});
+    page->question("2. Tap the two cells that are diploid.", overFigure);
+    return {std::move(page), "2.3.2"};
+}
+
+Question c_2_3_03() {
+    auto page = TestPage::make(folder);
+    auto& mite = page->row("class/img_2_1/spider", {1754, 726}, at(0, 12));
+    auto& ovary = page->row("class/img_2_1/highlight", {476, 287}, at(97, 6));
+    auto& below = page->row("greyRing", {240, 240}, at(93, 48)).faded(hitAreaAlpha);
+    auto& behind = page->row("greyRing", {240, 240}, at(152, 38)).faded(hitAreaAlpha);
+    page->question("3. Tap the germ cells inside this mite.", overFigure);
+
+    page->tapHotspots({elsewhere(mite, 0.7),
+                       soughtPart(ovary, {.alpha = 0.5, .scale = 2.5}),
+                       elsewhere(below, 0.7),
+                       elsewhere(behind, 0.7)});
+    return {std::move(page), "2.3.3"};
+}
+
+Question c_2_3_04() {
+    auto page = TestPage::make(folder);
+    page->singleChoice({.options = {{"The centrosome is replicated"},
+                                    {"New DNA is synthesized"},
+                                    {"The cell's organelles are copied"},
+                                    {"All three of these"}},
+                        .right = 'd',
+                        .size = 15});
+    page->question("4. What happens in interphase? Pick the fullest answer.");
+    return {std::move(page), "2.3.4"};
+}
+
+Question c_2_3_05() {
+    auto page = TestPage::make(folder);
+    const auto cell = [&](std::string_view file, Point centre, bool isRight) {
+        return Answer{.target = page->row(file, {567, 495}, centre),
+                      .isRight = isRight,
+                      .mark = Mark{.alpha = 0.5, .scale = 2.5, .offset = {0, 30}}};
+    };
+    page->tapHotspots({cell("5a", at(-90, -44), false),
+                       cell("5b", at(86, -44), false),
+                       cell("5c", at(-90, 90), true),
+                       cell("5d", at(86, 90), false)});
+    page->question("5. Tap the one cell that is NOT in prophase I.", overFigure);
+    return {std::move(page), "2.3.5"};
+}
+
+Question c_2_3_06() {
+    auto page = TestPage::make(folder);
+    page->singleChoice(
+        {.options = {{"A bivalent"}, {"A tetrad"}, {"A pair of homologous chromosomes"}, {"All three of these"}},
+         .right = 'd',
+         .size = 15,
+         .firstLetter = underTwoLines});
+    page->question("6. What does the synaptonemal complex hold together?");
+    page->question("Pick the fullest answer.", secondLine);
+    return {std::move(page), "2.3.6"};
+}
+
+Question c_2_3_07() {
+    auto page = TestPage::make(folder);
+    page->singleChoice({.options = {{"Two tetrads"},
+                                    {"A pair of homologous chromosomes"},
+                                    {"Four bivalents"},
+                                    {"The synaptonemal complex"}},
+                        .right = 'b',
+                        .size = 15});
+    page->picture("class/img_2_1/crossedover ch1", {41.85, 126.3}, at(149, 58));
+    page->picture("class/img_2_1/crossedover ch4", {41.85, 126.3}, at(108, 58));
+    page->question("7. What does this picture show?");
+    return {std::move(page), "2.3.7"};
+}
+
+Question c_2_3_08() {
+    auto page = TestPage::make(folder);
+    page->tapHotspots({elsewhere(page->row("chiasm", {639.9, 886.5}, at(5, 5))),
+                       soughtPart(page->row("marker", {340, 340}, at(7, 75)))});
+    page->question("8. Tap the chiasma on these chromosomes.", overFigure);
+    return {std::move(page), "2.3.8"};
+}
+
+Question c_2_3_09() {
+    auto page = TestPage::make(folder);
+    page->tapHotspots({elsewhere(page->row("chromosome1", {342.9, 893.7}, at(-34, 0))),
+                       elsewhere(page->row("chromosome2", {342.9, 893.7}, at(51, 0))),
+                       soughtPart(page->row("ch1", {142.2, 861.3}, at(34, 0))),
+                       soughtPart(page->row("ch2", {143.1, 868.5}, at(-18, 0)))});
+    page->question("9. Tap the two chromatids that are recombinant.", overFigure);
+    return {std::move(page), "2.3.9"};
+}
+
+Question c_2_3_10() {
+    auto page = TestPage::make("class/img_2_1/");
+    auto& figure = page->layer({.x = 20, .y = 40});
+    const auto fiber = [&](Size source, Point centre, double degrees, double scale, double maskX) {
+        figure.row("microtubule kinetochore 2", source, centre)
+            .turned(degrees)
+            .scaled(scale)
+            .masked(G_mask256_256, {maskX, 0});
+    };
+    const auto asterAt = [&](double x) {
+        return soughtPart(figure.row("class/img_2_3/marker", {180, 180}, at(x, -37)),
+                          {.alpha = 0.5, .scale = 2, .offset = {0, 20}});
+    };
+
+    auto& cell = figure.row("cellMembrane", {1327, 905}, at(-15, -31));
+    figure.row("microtubule astral", {1277, 163}, at(-15, -39));
+    figure.row("centrioles A1", {65, 137}, at(113, -37));
+    figure.row("centrioles A1", {65, 137}, at(-142, -37)).turned(180);
+    figure.row("microtubule polar", {970.9, 144.4}, at(-14, -36));
+    fiber({424.65, 176.7}, at(-65, -72), -40, 1.25, 150);
+    fiber({402.3, 167.4}, at(72, -72), 10, 0.7, -150);
+    fiber({424.65, 176.7}, at(-93, -8), 5, 0.8, 150);
+    fiber({402.3, 167.4}, at(39, -5), -40, 1.25, -150);
+    figure.table({{"crossedover ch1", {69.75, 210.5}, at(12, -90)},
+                  {"crossedover ch2", {55.8, 168.4}, at(-33, 13)},
+                  {"crossedover ch3", {55.8, 168.4}, at(-46, 13)},
+                  {"crossedover ch4", {69.75, 210.5}, at(32, -90)}});
+    page->tapHotspots({elsewhere(cell), asterAt(-165), asterAt(135)});
+    page->question("10. Tap both sets of microtubules that anchor the spindle.", overFigure, 15);
+    return {std::move(page), "2.3.10"};
+}
+
+Question c_2_3_11() {
+    auto page = TestPage::make(folder);
+    page->singleChoice({.options = {{"It separates sister chromatids"},
+                                    {"It makes the cell longer"},
+                                    {"It separates homologous chromosomes"},
+                                    {"It lines up the tetrads in metaphase I"},
+                                    {"All four of these", 16}},
+                        .right = 'e',
+                        .size = 15});
+    page->question("11. What does the spindle do? Pick the fullest answer.");
+    return {std::move(page), "2.3.11"};
+}
+
+Question c_2_3_12() {
+    auto page = TestPage::make("class/img_1_1/");
+    page->singleChoice({.options = {{"Metaphase I"}, {"Anaphase I"}, {"Metaphase II"}, {"Anaphase II"}},
+                        .right = 'd',
+                        .size = 15});
+    auto& kinetochore = page->layer({.x = 85, .y = -5});
+    kinetochore.table({{"base3", {830, 527}, at(0, 0)},
+                       {"innerplate", {173.5, 229.5}, at(0, 2)},
+                       {"outerplate", {150, 254.5}, at(0, 2)},
+                       {"binding", {610.5, 297.5}, at(0, 2)}});
+    for (const Point place : {at(-15, -47), at(0, -44), at(15, -47), at(-15, 50), at(0, 47), at(15, 50)})
+        kinetochore.row("tubule", {15, 144.4}, place);
+    page->question("12. When does the protein joining sisters break down?");
+    return {std::move(page), "2.3.12"};
+}
+
+Question c_2_3_13() {
+    auto page = TestPage::make(folder);
+    page->singleChoice({.options = {{"Homologous chromosomes move apart"},
+                                    {"The protein joining sister chromatids breaks down"},
+                                    {"Kinetochore microtubules shorten toward the MTOC"},
+                                    {"Astral microtubules help to lengthen the cell"}},
+                        .right = 'a',
+                        .size = 15,
+                        .firstLetter = underTwoLines});
+    page->question("13. Which of these happens in anaphase I");
+    page->question("but NOT in anaphase II?", secondLine);
+    return {std::move(page), "2.3.13"};
+}
+
+Question c_2_3_14() {
+    auto page = TestPage::make(folder);
+    page->singleChoice({.options = {{"It splits the cell where the metaphase plate lay"},
+                                    {"It happens only at the end of meiosis I"},
+                                    {"It forms a cleavage furrow in an animal cell"},
+                                    {"It uses a contractile ring in an animal cell"}},
+                        .right = 'b',
+                        .size = 15});
+    page->question("14. Which statement about cytokinesis is NOT true?");
+    return {std::move(page), "2.3.14"};
+}
+
+Question c_2_3_15() {
+    auto page = TestPage::make(folder);
+    page->singleChoice({.options = {{"Two genetically identical diploid cells"},
+                                    {"Two genetically different haploid cells"},
+                                    {"Four genetically identical diploid cells"},
+                                    {"Four genetically different haploid cells"}},
+                        .right = 'd',
+                        .size = 15});
+    page->question("15. What has one cell become by the end of meiosis?");
+    return {std::move(page), "2.3.15"};
+}
+
+} // namespace
+
+Chapter questions() {
+    return {PAGE(c_2_3_01),
+            PAGE(c_2_3_02),
+            PAGE(c_2_3_03),
+            PAGE(c_2_3_04),
+            PAGE(c_2_3_05),
+            PAGE(c_2_3_06),
+            PAGE(c_2_3_07),
+            PAGE(c_2_3_08),
+            PAGE(c_2_3_09),
+            PAGE(c_2_3_10),
+            PAGE(c_2_3_11),
+            PAGE(c_2_3_12),
+            PAGE(c_2_3_13),
+            PAGE(c_2_3_14),
+            PAGE(c_2_3_15)};
+}
 
 } // namespace sporivex::meiosis
