@@ -42,4 +42,20 @@ void aster(Canvas& c, Point centre, double reach, double fromDegrees, double toD
     }
 }
 
+std::vector<Path> asterRays(Point centre, Size size, int rays) {
+    const Path rim = Path::oval({}, size, 2.7);
+    Random random(11);
+    std::vector<Path> all;
+    for (int i = 0; i < rays; ++i) {
+        const Point tip = rim.at((i + 0.5) / rays) * (i % 2 == 0 ? 1 : random.between(0.74, 0.88));
+        all.push_back(Path::bowed(centre + tip * 0.15, centre + tip, random.between(-0.03, 0.03) * length(tip)));
+    }
+    return all;
+}
+
+void spindlePole(Canvas& c, Point centre, Size size, double degrees) {
+    for (const Path& ray : asterRays(centre, size)) fiber(c, ray, 0.9);
+    centrosome(c, centre, size.height * 0.76, degrees);
+}
+
 } // namespace sporivex::art

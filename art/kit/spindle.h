@@ -13,5 +13,9 @@ void centriole(Canvas& c, Point centre, double length, double degrees, Color col
 void centrosome(Canvas& c, Point centre, double height, double degrees = 0);
 /// Short microtubules fanning out between two directions.
 void aster(Canvas& c, Point centre, double reach, double fromDegrees = 0, double toDegrees = 360, int rays = 16);
+/// The rays of an aster that fills a box of that size about `centre`.
+std::vector<Path> asterRays(Point centre, Size size, int rays = 20);
+/// A centrosome in its aster.
+void spindlePole(Canvas& c, Point centre, Size size, double degrees = 0);
 
 } // namespace sporivex::art

@@ -1,0 +1,112 @@
+// The end of a division, in mitosis and meiosis alike: new nuclei, the furrow and the daughter cells.
+
+#include "kit/division.h"
+#include "kit/signs.h"
+#include "kit/spindle.h"
+#include "pictures/shared/cell.h"
+#include "studio/album.h"
+
+namespace sporivex::art {
+namespace {
+
+constexpr double membraneMargin = 2.3;
+
+Path newNucleusOutline() { return Path::oval({}, {87.5, 103.5}, 2.25); }
+
+/// Sheer in the middle, because some pages lay it over the chromosomes.
+void newNucleus(Canvas& c) {
+    const Path outline = newNucleusOutline();
+    const Color sap = hex(0xC3D4FF);
+    c.fill(outline, Paint::radial({}, outline.bounds().size() * 1.06,
+                                  {sheer(sap, 0.3), sheer(sap, 0.3), sheer(sap, 0.32), sheer(sap, 0.42), sap}));
+    envelope(c, outline, {.thickness = 3.4});
+}
+
+/// Pieces of membrane that grow from stage to stage, each covering the one before, until they meet.
+void formingEnvelope(Canvas& c, int stage) {
+    constexpr int pieces = 12;
+    const Path outline = newNucleusOutline();
+    for (int i = 0; i < pieces; ++i) {
+        const int age = stage - i % 2;
+        if (age == 0) continue;
+        const double middle = (i + 0.3) / pieces;
+        const double half = (0.095 * age - 0.04) / pieces;
+        const Path piece = outline.part(middle - half, middle + half);
+        c.stroke(piece, palette::envelope, 3.2);
+        c.stroke(piece, lighter(palette::envelope, 0.82), 1);
+    }
+}
+
+Drawing bothNuclei(int stage) {
+    return [=](Canvas& c) {
+        for (const double x : {-72.0, 72.5}) {
+            const auto scope = c.at({x, 0});
+            stage == 5 ? newNucleus(c) : formingEnvelope(c, stage);
+        }
+    };
+}
+
+void furrowedCell(Canvas& c, double waist) {
+    cellBody(c, furrowedOutline(c.box(membraneMargin).size(), waist), mite::cytoplasmOpacity,
+             mite::membraneThickness);
+}
+
+/// A little sheerer than its parent: in prophase II it lies over its own nucleus.
+void daughterCell(Canvas& c) {
+    cellBody(c, Path::oval({}, c.box(membraneMargin).size(), 2.25), 0.8, mite::membraneThickness);
+}
+
+/// The first furrow is as deep as the separate pictures of the ring are long.
+void firstFurrow(Canvas& c) { furrowedCell(c, 178); }
+
+void firstFurrowWithPoles(Canvas& c) {
+    firstFurrow(c);
+    spindlePole(c, {-141, -2}, {34, 38}, 180);
+    spindlePole(c, {136, -2}, {34, 38});
+}
+
+Drawing deepFurrow(double waist) {
+    return [=](Canvas& c) {
+        furrowedCell(c, waist);
+        contractileRing(c, waist - 3);
+    };
+}
+
+Drawing ringStage(int stage) {
+    return [=](Canvas& c) { contractileRing(c, c.size().height, stage); };
+}
+
+// These two labels stop short of what they name, so they point at it. Meiosis shows them small.
+void furrowLabel(Canvas& c) {
+    c.shape(Path::polygon({{-6, 4}, {6, 4}, {0, 12.6}}), white, white, 0.8);
+    const Path paper = Path::capsule({0, -3.5}, {121.5, 18.5});
+    c.fill(paper, white);
+    c.text("Cleavage furrow", {0, -4}, {14.5, palette::ink});
+}
+
+void ringLabel(Canvas& c) {
+    arrow(c, Path::line({2, -4}, {2, -32.5}), 3.5, white);
+    c.fill(Path::capsule({0, 1}, {114, 20}), white);
+    c.text("Contractile ring", {0, 0.5}, {14.5, palette::ink});
+}
+
+const Album division("class/img_2_1/", [](Album& album) {
+    for (int stage = 1; stage <= 5; ++stage)
+        album.add("nucleusMembrane" + std::to_string(stage), quarter(948, 432), bothNuclei(stage), 1.05);
+    album.add("singleNucleus", quarter(368, 432), newNucleus, 1.05);
+
+    album.add("27c", quarter(1327, 905), firstFurrowWithPoles, 1.05);
+    album.add("27c2", quarter(1327, 905), firstFurrow);
+    album.add("27d", quarter(1324, 838), deepFurrow(112), 1.08);
+    album.add("27e", quarter(1327, 722), deepFurrow(40), 1.16);
+    album.add("27f", quarter(721, 721), daughterCell, 1.05);
+
+    album.add("cellMembrane1", quarter(19, 647), ringStage(1));
+    album.add("cellMembrane2", quarter(19, 647), ringStage(2));
+    album.add("cellMembrane3", quarter(19, 700), ringStage(3));
+    album.add("cleavage", quarter(490, 106), furrowLabel, 1.05);
+    album.add("contractileRing", quarter(460, 271), ringLabel, 1.05);
+});
+
+} // namespace
+} // namespace sporivex::art

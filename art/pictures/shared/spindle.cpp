@@ -1,0 +1,113 @@
+// The spindle of both divisions: its three kinds of microtubule, its poles and its equator.
+
+#include "kit/spindle.h"
+#include "kit/signs.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art {
+namespace {
+
+using Fibers = std::vector<Path>;
+
+/// Polar microtubules are paler, so that those which hold a chromosome stand out in front of them.
+constexpr Color polarColor = lighter(palette::microtubule, 0.22);
+
+Drawing plain(const Fibers& fibers, double width, Color color = palette::microtubule) {
+    return [=](Canvas& c) {
+        for (const Path& one : fibers) fiber(c, one, width, color);
+    };
+}
+
+/// Gold alone would be lost on the cytoplasm, so each fiber keeps a dark core.
+Drawing highlighted(const Fibers& fibers) {
+    return [=](Canvas& c) {
+        for (const Path& one : fibers) c.stroke(one, palette::gold, 3.2);
+        for (const Path& one : fibers) fiber(c, one, 1.15, hex(0xB4500A));
+    };
+}
+
+Fibers joined(Fibers some, const Fibers& more) {
+    some.insert(some.end(), more.begin(), more.end());
+    return some;
+}
+
+Fibers bothAsters() { return joined(asterRays({-131, 0}, {52, 37}, 22), asterRays({131, 0}, {52, 37}, 22)); }
+
+/// Fans out from a pole at `root` on the x axis and runs level to `tip`. The fibers lie a little off
+/// centre, so that those of the opposite pole slide in between them.
+Fibers halfSpindle(double root, double tip) {
+    const double side = tip > root ? 1 : -1;
+    Fibers fibers;
+    for (const double y : {-16.0, -8.9, -1.8, 5.3, 12.4}) {
+        fibers.push_back(Path::trace([=](double t) {
+            return Point{std::lerp(root, tip, t), side * y * (1 - 0.85 * std::pow(1 - t, 4))};
+        }));
+    }
+    return fibers;
+}
+
+Fibers polarFibers() { return joined(halfSpindle(-121, 26), halfSpindle(121, -20)); }
+
+/// Three microtubules that share both their ends.
+Fibers bundle(Point from, Point to, double bow, double spread) {
+    return {Path::bowed(from, to, bow - spread), Path::bowed(from, to, bow), Path::bowed(from, to, bow + spread)};
+}
+
+/// From each pole to one homolog of the upper pair and one of the lower.
+Fibers kinetochoreFibers() {
+    return joined(joined(bundle({-122, -4}, {-7, -51.5}, -3, 2.8), bundle({122, -4}, {17, -51.5}, 1, 2.8)),
+                  joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
+}
+
+/// A disc seen almost edge-on. It is bright enough to show through the cytoplasm from behind.
+void metaphasePlate(Canvas& c) {
+    const Path disc = Path::oval({}, {c.size().width - 2, c.size().height - 3}, 2.8);
+    c.shape(disc, sheer(white, 0.92), hex(0xE09A00), 1.6);
+    const double reach = c.box(4).bottom;
+    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x5A2D0C), 1.5, 5, 5);
+}
+
+Drawing pole(double degrees) {
+    return [=](Canvas& c) { spindlePole(c, {}, c.box(0.6).size(), degrees); };
+}
+
+void mtocLabel(Canvas& c) {
+    const auto page = c.onPage({86, -91});
+    label(c, "MTOC", {83, -95}, {{111, -54}}, 13);
+}
+
+/// A brace across each half of the spindle would not fit, so one spans its height from either side.
+void spindleLabel(Canvas& c) {
+    const auto page = c.onPage({-10, -31});
+    for (const double side : {-1.0, 1.0}) {
+        const double x = -12 + side * 42;
+        brace(c, {x, -36 + side * 42}, {x, -36 - side * 42}, -10, palette::ink);
+    }
+    pill(c, "Spindle\napparatus", {-12, -36}, 11);
+}
+
+const Album spindle("class/img_2_1/", [](Album& album) {
+    constexpr double stretched = 1.05;
+    album.add("microtubule astral", quarter(1277, 163), plain(bothAsters(), 1.05), stretched);
+    album.add("microtubule astralHighlight", quarter(1277, 163), highlighted(bothAsters()), stretched);
+    album.add("microtubule polar", quarter(970.9, 144.4), plain(polarFibers(), 1, polarColor), stretched);
+    album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
+    album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
+    album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
+    album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), highlighted(kinetochoreFibers()),
+              stretched);
+    // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
+    album.add("microtubule kinetochore 2", quarter(447, 186),
+              plain(bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1), 1.1), 1.6);
+
+    album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
+    album.add("microtubuleB", quarter(114, 151), pole(180), stretched);
+    album.add("metaphase plate", quarter(160, 870), metaphasePlate, 1.25);
+    album.add("mtoc", quarter(239.25, 319.5), mtocLabel);
+    album.add("msa", quarter(460.5, 770.25), spindleLabel);
+});
+
+} // namespace
+} // namespace sporivex::art
