@@ -1,8 +1,89 @@
+#include "class/Meiosis/scenes/four_nuclei.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter gametesActivities() { return {}; }
+using namespace parting;
+
+// A tap unwinds the two chromosomes of each nucleus.
+Activity c_2_2_27() {
+    auto page = InteractionPage::make(folder);
+    addLongCells(*page);
+    addCentrosomes(*page);
+    const Nodes chromatids = addGatheredChromatids(*page);
+    addEnvelopes(*page);
+    addNucleoli(*page);
+    const Nodes chromatin = addChromatin(*page).hidden();
+    const Nodes nuclei = addNucleusHitAreas(*page);
+    addColumns(*page, Lit::telophase);
+
+    std::vector<Tap> taps;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        taps.push_back({nuclei[pole], crossFade(boundFor(pole, chromatids), chromatinAt(pole, chromatin))});
+    }
+    page->tapEach(taps, hold(1s));
+
+    return {std::move(page),
+            "Tap each of the four nuclei to unwind its two chromosomes into loose threads of chromatin.",
+            "2.2.27"};
+}
+
+// The furrow of each cell is dragged down until the cell has divided.
+Activity c_2_2_28() {
+    auto page = InteractionPage::make(folder);
+    const Nodes whole = addLongCells(*page);
+    const Nodes dented = addToBothCells(*page, "27c2", dentedCellSource).hidden();
+    const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
+    const Nodes daughters = addDaughterCells(*page).hidden();
+    addCentrosomes(*page);
+    addEnvelopes(*page);
+    addNuclearContents(*page);
+    const Nodes rings = addToBothCells(*page, "cellMembrane1", ringSource).hidden();
+    constexpr double handleY = _CY - 108;
+    const Nodes handles{page->hitCircle({_CX - 130, handleY}, 50), page->hitCircle({_CX + 78, handleY}, 50)};
+    addColumns(*page, Lit::telophase);
+
+    std::vector<Scrub> scrubs;
+    for (std::size_t cell = 0; cell < handles.size(); ++cell) {
+        page->opening(together(crossFade(whole[cell], dented[cell], {.in = 200ms}), fadeIn(rings[cell])));
+        // Were these left to fade, an early drag would get the furrow back over the divided cell.
+        const Nodes fading{whole[cell], dented[cell], rings[cell]};
+        const Nodes halves = daughters.slice(2 * cell, 2);
+        scrubs.push_back({.grips = {{handles[cell], Direction::down}},
+                          .bands = {{10, sequence(stop(fading), hide(fading), show(pinched[cell]))},
+                                    {20, showAlone(halves, pinched[cell])}},
+                          .lastFrame = halves[0],
+                          .onlyStepsForward = true});
+    }
+    page->dragToScrub(scrubs, sequence(tween(handles, {.y = handleY}).atOnce(), hold(500ms)));
+
+    return {std::move(page),
+            "Cytokinesis: in each cell, drag the top of the cleavage furrow down, so that the contractile ring "
+            "tightens and divides the cell.",
+            "2.2.28"};
+}
+
+// The four cells, to be looked at.
+Activity c_2_2_28_2() {
+    auto page = InteractionPage::make(folder);
+    addDaughterCells(*page);
+    addCentrosomes(*page);
+    addEnvelopes(*page);
+    addNuclearContents(*page);
+    addColumns(*page, Lit::telophase);
+
+    page->autoEnd(hold(1s));
+
+    return {std::move(page),
+            "You have turned one diploid germ cell into four haploid daughter cells, each with its own mix of both "
+            "parents' DNA.",
+            "2.2.28-2"};
+}
+
+} // namespace
+
+Chapter gametesActivities() { return {PAGE(c_2_2_27), PAGE(c_2_2_28), PAGE(c_2_2_28_2)}; }
 
 } // namespace sporivex::meiosis

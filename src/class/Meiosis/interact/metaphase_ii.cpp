@@ -1,8 +1,155 @@
+#include "class/Meiosis/scenes/sisters_parting.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter metaphaseIIActivities() { return {}; }
+using namespace parting;
+
+/// How a fiber answers the finger. A short one is drawn at about half the scale, so its mask moves twice as fast.
+struct Growth {
+    double maskFactor;
+    double threshold;
+};
+constexpr Growth longFiber{1, 85};
+constexpr Growth shortFiber{2, 40};
+
+constexpr double rightward = 1;
+constexpr double leftward = -1;
+
+/// Hides a fiber but for a stub at its pole, from which a pull `way` makes it grow.
+Pull growable(InteractionPage& page, Node& fiber, Point grip, double way, Growth growth) {
+    const double rest = 30 * way;
+    const Motion toStub = tween(fiber.masked(G_mask256_256, {}, 0.5), {.maskX = rest});
+    page.opening(toStub);
+
+    auto& handle = page.hitCircle(grip, 16);
+    Pull pull = Reveal{
+        .handle = handle,
+        .fibers = fiber,
+        .rest = rest,
+        .offset =
+            [=](double dx) { return dx * way > 0 ? std::optional(rest + growth.maskFactor * dx) : std::nullopt; },
+        .threshold = way > 0 ? rightwardBy(growth.threshold) : leftwardBy(growth.threshold),
+        .follows = Axis::both,
+        .passed = moveTo(handle, grip).atOnce()};
+    // Otherwise the opening would take back what a quick pull has grown.
+    pull.pressed = sequence(stop(fiber), toStub.atOnce());
+    return pull;
+}
+
+// Eight fibers are pulled out of the poles, each to its chromosome.
+Activity c_2_2_24() {
+    auto page = InteractionPage::make(folder);
+    addRoundCells(*page);
+    const Nodes fibers = Spindles(*page, Moment::attached).kinetochore;
+    addChromosomes(*page, Moment::attached);
+
+    page->pullPast({growable(*page, fibers[0], at(-175, -46), rightward, longFiber),
+                    growable(*page, fibers[1], at(-175, -14), rightward, shortFiber),
+                    growable(*page, fibers[2], at(-40, -14), leftward, longFiber),
+                    growable(*page, fibers[3], at(-40, -46), leftward, shortFiber),
+                    growable(*page, fibers[4], at(10, -46), rightward, longFiber),
+                    growable(*page, fibers[5], at(10, -14), rightward, shortFiber),
+                    growable(*page, fibers[6], at(146, -14), leftward, longFiber),
+                    growable(*page, fibers[7], at(146, -46), leftward, shortFiber)},
+                   hold(600ms));
+    addColumns(*page, Lit::metaphase);
+
+    return {
+        std::move(page),
+        "Metaphase II: eight short fibers start just above and below the centrosomes. Drag each sideways, across "
+        "its cell, to a centromere.",
+        "2.2.24"};
+}
+
+// Each chromosome is dragged onto its plate, where its two fibers find it again.
+Activity c_2_2_24_2() {
+    auto page = InteractionPage::make(folder);
+    addRoundCells(*page);
+    const Nodes plates = addPlates(*page).hidden();
+    const Nodes fibers = Spindles(*page, Moment::attached).kinetochore;
+    const Nodes chromosomes = addChromosomes(*page, Moment::attached);
+    addColumns(*page, Lit::metaphase);
+
+    const auto piece = [&](std::size_t chromosome, std::size_t leftFiber, std::size_t rightFiber) {
+        const Pose& onPlate = chromosomePoses(Moment::aligned)[chromosome];
+        const Poses& aligned = kinetochoreFiberPoses(Moment::aligned);
+        const Nodes attached{fibers[leftFiber], fibers[rightFiber]};
+        const Motion reappear = fadeIn(attached).over(200ms);
+        return Piece{.parts = chromosomes[chromosome],
+                     .slot = Slot::around({onPlate.x.value(), onPlate.y.value()}, {30, 30}).snapping(),
+                     .placed =
+                         together(reappear, glide(attached, {aligned[leftFiber], aligned[rightFiber]}, reappear)),
+                     .pressed = sequence(stop(attached), hide(attached)),
+                     .missed = reappear};
+    };
+    page->opening(fadeIn(plates));
+    page->dragToSlots({piece(0, 0, 3), piece(1, 5, 6), piece(2, 1, 2), piece(3, 4, 7)},
+                      together(fadeOut(plates).over(1s), hold(1200ms)),
+                      {.glideHome = 200ms});
+
+    return {std::move(page),
+            "Drag each of the four chromosomes sideways onto the metaphase plate, the band down the middle of its "
+            "cell.",
+            "2.2.24-2"};
+}
+
+// The cells stretch, and a tap parts each chromosome.
+Activity c_2_2_25() {
+    auto page = InteractionPage::make(folder);
+    const Nodes cells = addRoundCells(*page);
+    addLongCells(*page).hidden();
+    const Spindles spindles(*page, Moment::aligned);
+    const Nodes chromosomes = addChromosomes(*page, Moment::aligned);
+    const Nodes chromatids = addChromatids(*page, Moment::stretched).hidden();
+    addColumns(*page, Lit::anaphase);
+
+    const auto parts = [](Node& chromosome, const Nodes& sisters) {
+        return Tap{chromosome, crossFade(chromosome, sisters, {.out = 200ms, .in = 200ms})};
+    };
+    page->opening(stretch(cells, spindles, chromosomes, hold(750ms).after(500ms)));
+    page->tapEach({parts(chromosomes[0], {chromatids[6], chromatids[2]}),
+                   parts(chromosomes[1], {chromatids[7], chromatids[3]}),
+                   parts(chromosomes[2], {chromatids[0], chromatids[4]}),
+                   parts(chromosomes[3], {chromatids[1], chromatids[5]})},
+                  hold(1s));
+
+    return {
+        std::move(page),
+        "In anaphase II, cohesin, the protein that holds sister chromatids together, breaks down. Tap each of the "
+        "four chromosomes between its two chromatids to part it into two daughter chromosomes.",
+        "2.2.25",
+        smallFont};
+}
+
+// Each pole that is tapped draws in its two daughter chromosomes.
+Activity c_2_2_25_2() {
+    auto page = InteractionPage::make(folder);
+    addLongCells(*page);
+    const Spindles spindles(*page, Moment::stretched);
+    const Nodes chromatids = addChromatids(*page, Moment::stretched);
+    const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
+    addColumns(*page, Lit::anaphase);
+
+    std::vector<Tap> taps;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        taps.push_back({spindles.centrosomeOf(pole),
+                        sequence(hide(boundFor(pole, chromatids)),
+                                 show(boundFor(pole, daughters)),
+                                 pullTo(pole, spindles, daughters, 500ms))});
+    }
+    page->tapEach(taps, hold(1s));
+
+    return {std::move(page),
+            "Tap the gray MTOC at each end of both cells. Its kinetochore microtubules shorten and pull two "
+            "chromosomes to that pole.",
+            "2.2.25-2"};
+}
+
+} // namespace
+
+Chapter metaphaseIIActivities() { return {PAGE(c_2_2_24), PAGE(c_2_2_24_2), PAGE(c_2_2_25), PAGE(c_2_2_25_2)}; }
 
 } // namespace sporivex::meiosis

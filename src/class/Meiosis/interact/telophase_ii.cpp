@@ -1,8 +1,82 @@
+#include "class/Meiosis/scenes/four_nuclei.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter telophaseIIActivities() { return {}; }
+using namespace parting;
+
+// Each centrosome that is tapped takes down its fibers, and its chromosomes straighten.
+Activity c_2_2_26() {
+    auto page = InteractionPage::make(folder);
+    addLongCells(*page);
+    const Spindles spindles(*page, Moment::atPoles);
+    const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
+    const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
+    addColumns(*page, Lit::telophase);
+
+    std::vector<Tap> taps;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        taps.push_back({spindles.centrosomeOf(pole),
+                        crossFade({boundFor(pole, daughters), spindles.fibersOf(pole)},
+                                  boundFor(pole, chromatids),
+                                  {.out = 800ms, .in = 800ms})});
+    }
+    page->opening(fadeOut({spindles.polar, spindles.astral}).over(1s));
+    page->tapEach(taps, hold(1s));
+
+    return {std::move(page),
+            "Telophase II is the last phase of meiosis. Tap the gray centrosome at each end of both cells to take "
+            "the spindles apart.",
+            "2.2.26"};
+}
+
+// The chromosomes gather, and each tap on a cell adds to its two envelopes.
+Activity c_2_2_26_2() {
+    auto page = InteractionPage::make(folder);
+    const Nodes cells = addLongCells(*page);
+    Spindles(*page, Moment::atPoles).fibers().hidden();
+    addDaughterChromosomes(*page, Moment::atPoles).hidden();
+    const Nodes chromatids = addChromatids(*page, Moment::atPoles);
+    const auto [left, right] = addEnvelopeStages(*page);
+    addColumns(*page, Lit::telophase);
+
+    const auto builds = [](Node& cell, const Nodes& stages) {
+        return TapSteps{cell, {show(stages[1]), show(stages[2]), show(stages[3]), show(stages[4])}};
+    };
+    page->opening(
+        sequence(glide(chromatids, gatheredPoses(), hold(500ms)), fadeIn({left[0], right[0]}).over(250ms)));
+    page->tapSteps({builds(cells[0], left), builds(cells[1], right)}, hold(1s));
+
+    return {std::move(page),
+            "Tap each cell four times to build a nuclear envelope, piece by piece, around both of its sets of "
+            "chromosomes.",
+            "2.2.26-2"};
+}
+
+// A tap brings back the nucleolus of each nucleus.
+Activity c_2_2_26_3() {
+    auto page = InteractionPage::make(folder);
+    addLongCells(*page);
+    addCentrosomes(*page);
+    addGatheredChromatids(*page);
+    addEnvelopes(*page);
+    const Nodes nucleoli = addNucleoli(*page).hidden();
+    const Nodes nuclei = addNucleusHitAreas(*page);
+    addColumns(*page, Lit::telophase);
+
+    std::vector<Tap> taps;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) taps.push_back({nuclei[pole], fadeIn(nucleoli[pole])});
+    page->tapEach(taps, hold(1s));
+
+    return {std::move(page),
+            "Tap each of the four nuclei to bring back its nucleolus, where ribosomes are made.",
+            "2.2.26-3"};
+}
+
+} // namespace
+
+Chapter telophaseIIActivities() { return {PAGE(c_2_2_26), PAGE(c_2_2_26_2), PAGE(c_2_2_26_3)}; }
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,161 @@
+#include "class/Meiosis/scenes/four_nuclei.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter telophaseIILessons() { return {}; }
+using namespace parting;
+
+constexpr Size nearlyDividedSource{769.66, 418.76};
+
+Nodes addSmallCentrosomes(Layer& page) {
+    constexpr Size source{45.5, 95.9};
+    return {page.row("centrioles A1", source, at(-47, -30)),
+            page.row("centrioles A1", source, at(-215, -30)).turned(180),
+            page.row("centrioles A1", source, at(162, -30)),
+            page.row("centrioles A1", source, at(-4, -30)).turned(180)};
+}
+
+/// The last of them ends up hindmost.
+void sendToBack(const Nodes& nodes) {
+    for (Node& node : nodes) node.toBack();
+}
+
+// The chromatids bend as their fibers draw them to the poles.
+Lesson c_2_1_35_3() {
+    auto page = LearnPage::make(folder);
+    addLongCells(*page);
+    const Spindles spindles(*page, Moment::stretched);
+    const Nodes chromatids = addChromatids(*page, Moment::stretched);
+    const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
+    addColumns(*page, Lit::anaphase);
+
+    Scripts pulls;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) pulls.push_back(pullTo(pole, spindles, daughters, 2s));
+    page->script(sequence(hold().after(1s),
+                          beside(crossFade(chromatids, daughters, {.out = 250ms, .in = 250ms})),
+                          hold(100ms),
+                          together(pulls)));
+
+    return {
+        std::move(page),
+        "As in anaphase I, the kinetochore microtubules are taken apart at the MTOC of each pole, so they shorten. "
+        "They pull the daughter chromosomes apart, centromere first: one long and one short to each pole.",
+        "2.1.35-3",
+        smallFont};
+}
+
+// The spindles go, envelopes close around the chromosomes, and these unwind.
+Lesson c_2_1_36() {
+    auto page = LearnPage::make(folder);
+    addLongCells(*page);
+    const Spindles spindles(*page, Moment::atPoles);
+    const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
+    const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
+    const auto [left, right] = addEnvelopeStages(*page);
+    const Nodes contents = addNuclearContents(*page).hidden();
+    addColumns(*page, Lit::telophase);
+
+    Scripts building;
+    for (std::size_t stage = 0; stage < left.size(); ++stage) {
+        building.emplace_back(fadeIn({left[stage], right[stage]}).over(250ms));
+    }
+    page->script(sequence(crossFade({spindles.fibers(), daughters}, chromatids, {.out = 1s, .in = 1s}),
+                          hold(1s),
+                          glide(chromatids, gatheredPoses(), hold(500ms)),
+                          hold(500ms),
+                          sequence(building),
+                          crossFade(chromatids, contents, {.delay = 1s})));
+
+    return {std::move(page),
+            "Telophase II is the last phase of meiosis. The spindles break down, a nuclear envelope forms around "
+            "each of the four sets of chromosomes, the chromosomes unwind into chromatin, and the nucleoli return.",
+            "2.1.36",
+            smallFont};
+}
+
+// Each cell dents in as a ring forms around its middle.
+Lesson c_2_1_37() {
+    auto page = LearnPage::make(folder);
+    const Nodes cells{addLongCells(*page), addCentrosomes(*page)};
+    addEnvelopes(*page);
+    addNuclearContents(*page);
+    const Nodes dentedCells = addToBothCells(*page, "27c", dentedCellSource).hidden();
+    sendToBack(dentedCells);
+    std::array<Nodes, 3> rings;
+    for (const Node& cell : dentedCells) {
+        for (std::size_t stage = 0; stage < rings.size(); ++stage) {
+            rings.at(stage).add(
+                page->row("cellMembrane" + std::to_string(stage + 1), ringSource, cell.position).hidden());
+        }
+    }
+    addColumns(*page, Lit::telophase);
+
+    page->script(sequence(beside(fadeOut(cells).after(1500ms)),
+                          fadeIn(dentedCells).after(1500ms).over(100ms),
+                          fadeIn(rings[0]).over(250ms),
+                          fadeIn(rings[1]).over(250ms),
+                          fadeIn(rings[2]).over(250ms)));
+
+    return {std::move(page),
+            "Cytokinesis now divides the cytoplasm a second time. A contractile ring of protein forms where each "
+            "metaphase plate lay.",
+            "2.1.37"};
+}
+
+// Ring and furrow are named, and the furrow deepens. Each outline lies behind the one it replaces.
+Lesson c_2_1_37_2() {
+    auto page = LearnPage::make(folder);
+    addEnvelopes(*page);
+    addNuclearContents(*page);
+    const Nodes dented = addToBothCells(*page, "27c", dentedCellSource);
+    const Nodes rings = addToBothCells(*page, "cellMembrane3", ringSource);
+    const Nodes labels = page->table({{"contractileRing", {266.8, 157.18}, at(-132, 47)},
+                                      {"contractileRing", {266.8, 157.18}, at(77, 47)},
+                                      {"cleavage", {284.2, 61.48}, at(-126, -101)},
+                                      {"cleavage", {284.2, 61.48}, at(81, -101)}})
+                             .hidden();
+    const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
+    const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource).hidden();
+    const Nodes centrosomes = addSmallCentrosomes(*page).hidden();
+    sendToBack({dented, pinched[0], nearlyDivided[0], pinched[1], nearlyDivided[1]});
+    addColumns(*page, Lit::telophase);
+
+    page->script(sequence(fadeIn(labels).after(500ms),
+                          hold(1500ms),
+                          together(crossFade({dented, rings}, pinched, {.in = 100ms}), fadeIn(centrosomes)),
+                          crossFade(pinched, nearlyDivided, {.in = 100ms})));
+
+    return {
+        std::move(page),
+        "The ring tightens like a drawstring and pulls the membrane into a cleavage furrow, which deepens until "
+        "the cell is pinched in two.",
+        "2.1.37-2"};
+}
+
+// The two pinched cells give way to four.
+Lesson c_2_1_37_3() {
+    auto page = LearnPage::make(folder);
+    const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource);
+    Nodes daughters = addDaughterCells(*page);
+    for (const double x : {-174, -86, 34, 122}) daughters.add(page->row("nucleus B1", {220.8, 258.6}, at(x, -28)));
+    daughters.hidden();
+    const Nodes envelopes = addEnvelopes(*page);
+    addNuclearContents(*page);
+    addSmallCentrosomes(*page);
+    addColumns(*page, Lit::telophase);
+
+    page->script(crossFade({nearlyDivided, envelopes}, daughters, {.delay = 1s, .out = 1s}));
+
+    return {std::move(page),
+            "One cell has become four daughter cells, and their colors show that no two carry the same mix of DNA.",
+            "2.1.37-3"};
+}
+
+} // namespace
+
+Chapter telophaseIILessons() {
+    return {PAGE(c_2_1_35_3), PAGE(c_2_1_36), PAGE(c_2_1_37), PAGE(c_2_1_37_2), PAGE(c_2_1_37_3)};
+}
 
 } // namespace sporivex::meiosis

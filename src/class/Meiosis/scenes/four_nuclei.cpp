@@ -1,0 +1,87 @@
+#include "class/Meiosis/scenes/four_nuclei.h"
+
+namespace sporivex::meiosis::parting {
+namespace {
+
+constexpr std::array<double, 2> cellMiddles{-130, 78};
+constexpr int lastEnvelopeStage = 5;
+
+Node& addEnvelope(Layer& page, int stage, double cellMiddle) {
+    return page.row("nucleusMembrane" + std::to_string(stage), {568.8, 259.2}, at(cellMiddle, -28));
+}
+
+} // namespace
+
+Nodes addToBothCells(Layer& page, std::string_view name, Size source) {
+    return {page.row(name, source, at(cellMiddles[0], -30)), page.row(name, source, at(cellMiddles[1], -30))};
+}
+
+Nodes addDaughterCells(Layer& page) {
+    Nodes cells;
+    for (const double x : {-186, -80, 26, 132}) cells.add(page.row("27f", {418.18, 418.18}, at(x, -30)));
+    return cells;
+}
+
+std::array<Nodes, 2> addEnvelopeStages(Layer& page) {
+    std::array<Nodes, 2> stages;
+    for (std::size_t cell = 0; cell < stages.size(); ++cell) {
+        for (int stage = 1; stage <= lastEnvelopeStage; ++stage) {
+            stages.at(cell).add(addEnvelope(page, stage, cellMiddles.at(cell)).hidden());
+        }
+    }
+    return stages;
+}
+
+Nodes addEnvelopes(Layer& page) {
+    return {addEnvelope(page, lastEnvelopeStage, cellMiddles[0]),
+            addEnvelope(page, lastEnvelopeStage, cellMiddles[1])};
+}
+
+Poses gatheredPoses() {
+    Poses poses;
+    for (const double x : {-179, 41, -81, 114, -92, 127, -167, 30}) poses.push_back({.x = _CX + x, .y = _CY - 27});
+    return poses;
+}
+
+Nodes addGatheredChromatids(Layer& page) { return poseEach(addChromatids(page, Moment::atPoles), gatheredPoses()); }
+
+Nodes addChromatin(Layer& page) {
+    return page.table({{"chromatin1", {42.25, 198.5}, at(40, -28)},
+                       {"chromatin2", {25, 189.75}, at(-92, -27)},
+                       {"chromatin3", {24.75, 182.75}, at(29, -29)},
+                       {"chromatin4", {31.5, 205.25}, at(-82, -28)},
+                       {"chromatin5", {42.25, 198.5}, at(128, -29)},
+                       {"chromatin6", {25, 189.75}, at(-180, -28)},
+                       {"chromatin7", {31.5, 205.25}, at(-168, -28)},
+                       {"chromatin8", {24.75, 182.75}, at(113, -29)}});
+}
+
+Nodes chromatinAt(std::size_t pole, const Nodes& chromatin) {
+    const Nodes fromTheLeft{chromatin[5],
+                            chromatin[6],
+                            chromatin[1],
+                            chromatin[3],
+                            chromatin[2],
+                            chromatin[0],
+                            chromatin[7],
+                            chromatin[4]};
+    return fromTheLeft.slice(2 * pole, 2);
+}
+
+Nodes addNucleoli(Layer& page) {
+    Nodes nucleoli;
+    for (const Point centre : {at(-156, -27), at(-69, -28), at(52, -26), at(140, -29)}) {
+        nucleoli.add(page.row("nucleoulus", {53.4, 53.4}, centre));
+    }
+    return nucleoli;
+}
+
+Nodes addNuclearContents(Layer& page) { return {addChromatin(page), addNucleoli(page)}; }
+
+Nodes addNucleusHitAreas(Layer& page) {
+    Nodes areas;
+    for (const double x : {-174, -88, 34, 121}) areas.add(page.hitCircle(at(x, -28), 30));
+    return areas;
+}
+
+} // namespace sporivex::meiosis::parting

@@ -1,0 +1,206 @@
+#include "class/Meiosis/scenes/sisters_parting.h"
+
+#include "class/chart_widgets.h"
+
+namespace sporivex::meiosis::parting {
+namespace {
+
+/// From the centre of the screen. What is not given is left as it is.
+Pose place(double dx, double dy, std::optional<double> degrees = {}, std::optional<double> scale = {}) {
+    return {.x = _CX + dx, .y = _CY + dy, .xScale = scale, .yScale = scale, .rotation = degrees};
+}
+
+/// One picture in each of the poses.
+Nodes addCopies(Layer& page, std::string_view name, Size source, const Poses& poses) {
+    Nodes copies;
+    for (const Pose& pose : poses) copies.add(page.row(name, source, {}).posed(pose));
+    return copies;
+}
+
+/// The pictures `stem`1, `stem`2 and so on, one in each of the poses.
+Nodes addNumbered(Layer& page, const std::string& stem, Size source, const Poses& poses) {
+    Nodes pictures;
+    for (const Pose& pose : poses)
+        pictures.add(addCopies(page, stem + std::to_string(pictures.size() + 1), source, {pose}));
+    return pictures;
+}
+
+/// Where everything but the kinetochore microtubules stands.
+struct Frame {
+    Poses astral;
+    Poses polar;
+    Poses centrosomes;
+};
+
+const Frame& frameAt(Moment moment) {
+    static const Frame round{
+        .astral = {place(79, -31), place(-108, -31)},
+        .polar = {place(-108, -29), place(81, -29)},
+        .centrosomes = {place(154, -31), place(-183, -31, 180), place(6, -32, 180), place(-38, -30)}};
+    static const Frame stretched{
+        .astral = {place(79, -31, 0, 1.05), place(-131, -31, 0, 1.05)},
+        .polar = {place(-127, -29, 0, 1.15), place(81, -29, 0, 1.15)},
+        .centrosomes = {place(160, -31), place(-212, -31, 180), place(-4, -32, 180), place(-49, -30)}};
+    return moment < Moment::stretched ? round : stretched;
+}
+
+const Poses& daughterPoses(Moment moment) {
+    static const Poses onPlates{place(-136, 17, -25),
+                                place(78, -64, -60),
+                                place(-127, -66, 65),
+                                place(79, 14, 60),
+                                place(-133, 5, -55),
+                                place(78, -65, -100),
+                                place(-127, -62, 120),
+                                place(80, 13, 105)};
+    static const Poses atPoles{place(-163, 5, -25),
+                               place(47, -61, -80),
+                               place(-97, -59, 115),
+                               place(110, 6, 60),
+                               place(-103, 8, -125),
+                               place(109, -57, -90),
+                               place(-153, -59, 100),
+                               place(46, 6, 130)};
+    return moment == Moment::atPoles ? atPoles : onPlates;
+}
+
+/// For each pole, where its two chromatids stand in a list of eight.
+constexpr std::array<std::array<std::size_t, 2>, poleCount> chromatidsOfPoles{{{0, 6}, {2, 4}, {1, 7}, {3, 5}}};
+
+} // namespace
+
+Nodes poseEach(const Nodes& nodes, const Poses& poses) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i].posed(poses.at(i));
+    return nodes;
+}
+
+Script glide(const Nodes& nodes, const Poses& poses, const Motion& how) {
+    Scripts glides;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        glides.emplace_back(tween(nodes[i], poses.at(i)).after(how.delay).over(how.time));
+    }
+    return together(std::move(glides));
+}
+
+Nodes boundFor(std::size_t pole, const Nodes& chromatids) {
+    const auto& pair = chromatidsOfPoles.at(pole);
+    return {chromatids[pair[0]], chromatids[pair[1]]};
+}
+
+Spindles::Spindles(Layer& page, Moment moment)
+    : astral(addCopies(page, "microtubule astral", {702.35, 89.65}, frameAt(moment).astral)),
+      polar(addCopies(page, "microtubule polar", {562.1, 83.6}, frameAt(moment).polar)),
+      kinetochore(addCopies(page, "microtubule kinetochore 2", {447, 186}, kinetochoreFiberPoses(moment))),
+      centrosomes(addCentrosomes(page, moment)) {}
+
+Node& Spindles::centrosomeOf(std::size_t pole) const {
+    constexpr std::array<std::size_t, poleCount> fromTheLeft{1, 3, 2, 0};
+    return centrosomes[fromTheLeft.at(pole)];
+}
+
+Nodes addRoundCells(Layer& page) { return addCopies(page, "27f", {721, 721}, {place(-108, -31), place(78, -31)}); }
+
+Nodes addLongCells(Layer& page) {
+    return addCopies(page, "cellMembrane", {763.025, 543}, {place(-130, -30), place(78, -30)});
+}
+
+Nodes addPlates(Layer& page) {
+    return addCopies(page, "metaphase plate", {144.8, 701.6}, {place(-108, -31), place(78, -31)});
+}
+
+Nodes addCentrosomes(Layer& page, Moment moment) {
+    return addCopies(page, "centrioles A1", {65, 137}, frameAt(moment).centrosomes);
+}
+
+Nodes addChromosomes(Layer& page, Moment moment) {
+    constexpr Size longOne{69.75, 210.5};
+    constexpr Size shortOne{55.8, 168.4};
+    return poseEach({page.row("crossedover ch4", longOne, {}),
+                     page.row("crossedover ch3", shortOne, {}),
+                     page.row("crossedover ch2", shortOne, {}),
+                     page.row("crossedover ch1", longOne, {})},
+                    chromosomePoses(moment));
+}
+
+Nodes addChromatids(Layer& page, Moment moment) {
+    const Poses onPlates{place(-135, 10),
+                         place(74, -68),
+                         place(-121, -68),
+                         place(84, 8),
+                         place(-124, 10),
+                         place(85, -68),
+                         place(-131, -69),
+                         place(73, 9)};
+    const Poses atPoles{place(-164, 2),
+                        place(41, -62),
+                        place(-89, -58),
+                        place(115, 2),
+                        place(-97, 7),
+                        place(119, -59),
+                        place(-162, -60),
+                        place(41, 2)};
+    return addNumbered(page, "chromatid ", {200.9, 35.7}, moment == Moment::atPoles ? atPoles : onPlates)
+        .posed({.rotation = -90});
+}
+
+Nodes addDaughterChromosomes(Layer& page, Moment moment) {
+    Nodes daughters = addNumbered(page, "anaphase2 c", {162.4, 105.7}, daughterPoses(moment));
+    for (std::size_t i = 1; i < daughters.size(); i += 2) daughters[i].mirrored();
+    return daughters;
+}
+
+const Poses& stretchedCellPoses() {
+    static const Poses poses{{.x = _CX - 130, .xScale = 1.08, .yScale = 0.75}, {.xScale = 1.08, .yScale = 0.75}};
+    return poses;
+}
+
+const Poses& kinetochoreFiberPoses(Moment moment) {
+    // clang-format off
+    static const std::array<Poses, 4> byMoment{{
+        {place(-132, -52, -40, 0.9),  place(-160, -9, 15, 0.45), place(-87, -8, -40, 0.85),  place(-59, -52, 20, 0.45),
+         place(55, -51, -40, 0.85),   place(31, -9, 15, 0.45),   place(104, -8, -40, 0.85),  place(128, -51, 15, 0.45)},
+        {place(-146, -55, -45, 0.7),  place(-143, -10, 5, 0.7),  place(-69, -11, -50, 0.7),  place(-69, -49, 10, 0.7),
+         place(38, -54, -45, 0.7),    place(42, -10, 5, 0.7),    place(117, -8, -45, 0.7),   place(117, -52, 5, 0.7)},
+        {place(-168, -55, -45, 0.7),  place(-175, -10, 5, 0.7),  place(-87, -11, -50, 0.7),  place(-85, -49, 10, 0.7),
+         place(35, -54, -45, 0.7),    place(36, -10, 5, 0.7),    place(121, -8, -45, 0.7),   place(122, -52, 5, 0.7)},
+        {place(-186, -50, -50, 0.45), place(-187, -14, 5, 0.45), place(-74, -10, -50, 0.45), place(-66, -43, 10, 0.45),
+         place(18, -51, -55, 0.45),   place(18, -14, 10, 0.45),  place(139, -11, -50, 0.45), place(141, -47, 10, 0.45)},
+    }};
+    // clang-format on
+    return byMoment.at(static_cast<std::size_t>(moment));
+}
+
+const Poses& chromosomePoses(Moment moment) {
+    static const std::array<Poses, 3> byMoment{{
+        {place(-79, -64), place(54, 11), place(-138, 12), place(104, -62)},
+        {place(-107, -67), place(78, 11), place(-107, 11), place(78, -67)},
+        {place(-126, -67), place(78, 11), place(-130, 11), place(78, -67)},
+    }};
+    return byMoment.at(static_cast<std::size_t>(moment));
+}
+
+Script stretch(const Nodes& cells, const Spindles& spindles, const Nodes& chromosomes, const Motion& how) {
+    const Frame& frame = frameAt(Moment::stretched);
+    return together(glide(cells, stretchedCellPoses(), how),
+                    glide(spindles.astral, frame.astral, how),
+                    glide(spindles.polar, frame.polar, how),
+                    glide(spindles.kinetochore, kinetochoreFiberPoses(Moment::stretched), how),
+                    glide(spindles.centrosomes, frame.centrosomes, how),
+                    glide(chromosomes, chromosomePoses(Moment::stretched), how));
+}
+
+Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters, Millis time) {
+    const Poses& shortened = kinetochoreFiberPoses(Moment::atPoles);
+    const Poses& arrived = daughterPoses(Moment::atPoles);
+    const auto& pair = chromatidsOfPoles.at(pole);
+    return glide({spindles.fibersOf(pole), boundFor(pole, daughters)},
+                 {shortened[2 * pole], shortened[2 * pole + 1], arrived[pair[0]], arrived[pair[1]]},
+                 hold(time));
+}
+
+void addColumns(Layer& page, Lit phase) {
+    objPhase(page, {.idx = 3});
+    objMeiosis_II(page, {.idx = static_cast<int>(phase), .shift = 28});
+}
+
+} // namespace sporivex::meiosis::parting

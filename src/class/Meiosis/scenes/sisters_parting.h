@@ -1,0 +1,72 @@
+#pragma once
+
+// Two cells side by side, from metaphase II until their sister chromatids have reached the poles.
+// Lists of eight chromosomes or threads are in the order of the numbers in their pictures' names.
+
+#include "page/page.h"
+
+#include <array>
+
+namespace sporivex::meiosis::parting {
+
+inline constexpr std::string_view folder = "class/img_2_1/";
+
+/// One pose for each node of a list.
+using Poses = std::vector<Pose>;
+
+/// Gives each node its pose, as a start state.
+Nodes poseEach(const Nodes& nodes, const Poses& poses);
+/// Takes each node to its pose, with the delay and the time of `how`.
+Script glide(const Nodes& nodes, const Poses& poses, const Motion& how);
+
+/// How far the second division has come.
+enum class Moment : std::uint8_t { attached, aligned, stretched, atPoles };
+
+/// The four poles are counted from the left, and each becomes a cell of its own.
+inline constexpr std::size_t poleCount = 4;
+/// Of eight chromatids, the two that go to a pole.
+Nodes boundFor(std::size_t pole, const Nodes& chromatids);
+
+/// The spindles of both cells.
+struct Spindles {
+    Spindles(Layer& page, Moment moment);
+
+    Nodes fibers() const { return {astral, polar, kinetochore}; }
+    /// The two kinetochore microtubules of a pole.
+    Nodes fibersOf(std::size_t pole) const { return kinetochore.slice(2 * pole, 2); }
+    Node& centrosomeOf(std::size_t pole) const;
+
+    Nodes astral;
+    Nodes polar;
+    Nodes kinetochore;
+    Nodes centrosomes;
+};
+
+// Each adds the pictures of both cells.
+Nodes addRoundCells(Layer& page);
+Nodes addLongCells(Layer& page);
+Nodes addPlates(Layer& page);
+Nodes addCentrosomes(Layer& page, Moment moment = Moment::stretched);
+/// Pink, purple, orange and blue, each of two sisters.
+Nodes addChromosomes(Layer& page, Moment moment);
+/// Straight: side by side on the plates, or `atPoles`.
+Nodes addChromatids(Layer& page, Moment moment);
+/// Bent by the pull on their centromeres.
+Nodes addDaughterChromosomes(Layer& page, Moment moment);
+
+/// The round cells as they are once the spindles have lengthened.
+const Poses& stretchedCellPoses();
+const Poses& kinetochoreFiberPoses(Moment moment);
+const Poses& chromosomePoses(Moment moment);
+
+/// The spindles lengthen and stretch both cells.
+Script stretch(const Nodes& cells, const Spindles& spindles, const Nodes& chromosomes, const Motion& how);
+/// The kinetochore microtubules of one pole shorten and bring in its two daughter chromosomes.
+Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters, Millis time);
+
+/// The tile of the meiosis II column that is lit.
+enum class Lit : std::uint8_t { metaphase = 2, anaphase, telophase };
+/// The two stage columns, on top of all that is there.
+void addColumns(Layer& page, Lit phase);
+
+} // namespace sporivex::meiosis::parting
