@@ -37,6 +37,29 @@ void formingEnvelope(Canvas& c, int stage) {
     }
 }
 
+/// What is left of a new nucleus after `stage` steps of breakdown, from 1 to 4. Each stage lies within
+/// the one before and its torn ends are open, so a stack of them looks like the most complete one.
+Drawing breakingEnvelope(int stage) {
+    return [=](Canvas& c) {
+        constexpr int pieces = 12;
+        constexpr double thickness = 3.4;
+        const Path outline = newNucleusOutline();
+        const double cap = thickness * 0.4 / outline.length();
+        c.fill(outline, hex(0xC3D4FF, 0.1 - 0.02 * stage));
+        Random random(4);
+        for (int i = 0; i < pieces; ++i) {
+            const double middle = (i + 0.3) / pieces;
+            const double half = (0.4 - stage * random.between(0.075, 0.11)) / pieces;
+            if (half <= 0) continue;
+            const Path piece = outline.part(middle - half, middle + half);
+            c.stroke(piece, darker(palette::envelope, 0.2), thickness, Ends::cut);
+            c.stroke(piece, palette::envelope, thickness * 0.78);
+            c.stroke(outline.part(middle - half - cap, middle + half + cap), lighter(palette::envelope, 0.82),
+                     thickness * 0.3, Ends::cut);
+        }
+    };
+}
+
 Drawing bothNuclei(int stage) {
     return [=](Canvas& c) {
         for (const double x : {-72.0, 72.5}) {
@@ -94,6 +117,8 @@ const Album division("class/img_2_1/", [](Album& album) {
     for (int stage = 1; stage <= 5; ++stage)
         album.add("nucleusMembrane" + std::to_string(stage), quarter(948, 432), bothNuclei(stage), 1.05);
     album.add("singleNucleus", quarter(368, 432), newNucleus, 1.05);
+    for (int stage = 1; stage <= 4; ++stage)
+        album.add("nucleus " + std::to_string(stage + 1), quarter(368, 432), breakingEnvelope(stage));
 
     album.add("27c", quarter(1327, 905), firstFurrowWithPoles, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);

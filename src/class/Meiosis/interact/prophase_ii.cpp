@@ -1,8 +1,210 @@
+// The student takes both daughter cells through prophase II.
+
+#include "class/Meiosis/scenes/daughter_cells.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter prophaseIIActivities() { return {}; }
+using namespace daughters;
+
+/// The chromosomes, once no envelope holds them together.
+constexpr Colours<Point> adrift{at(-75, -46), at(47, -4), at(-132, -2), at(96, -44)};
+
+// A copied centrosome starts beside its original and ends at the other pole.
+constexpr Sides<Point> originals = inActivities.asters;
+constexpr Sides<Point> freshCopies{at(-158, -46), at(130, -48)};
+constexpr Sides<Point> otherPoles{at(-37, -30), at(8, -30)};
+
+Activity c_2_2_19() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.bodies();
+    cells.nuclei();
+    const Twins nucleoli = cells.nucleoli();
+    cells.asters();
+    cells.chromatin();
+    markProphaseII(*page);
+
+    page->tapEach({{nucleoli.left, fadeOut(nucleoli.left).over(300ms)},
+                   {nucleoli.right, fadeOut(nucleoli.right).over(300ms)}},
+                  hold(800ms));
+
+    return {std::move(page),
+            "Meiosis II begins with prophase II. Tap the nucleolus, the dark ball in each nucleus, to break it up.",
+            "2.2.19"};
+}
+
+// Each tap takes one layer of the envelope away. Taps in the middle of a nucleus do not count.
+Activity c_2_2_19_2() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.bodies();
+    const Twins nuclei = cells.nuclei();
+    cells.asters();
+    cells.chromatin();
+    const Sides<Nodes> envelopes = cells.breakingEnvelopes();
+    const Nodes middles{page->hitCircle(at(-102, -25), 30), page->hitCircle(at(86, -29), 30)};
+    markProphaseII(*page);
+
+    const auto breakUp = [](Node& nucleus, const Nodes& layers) {
+        TapSteps taps{.targets = nucleus};
+        for (Node& layer : layers)
+            taps.steps.push_back(together(fadeTo(nucleus, hitAreaAlpha).atOnce(), fadeOut(layer).over(200ms)));
+        return taps;
+    };
+    page->tapSteps({breakUp(nuclei.left, envelopes.left), breakUp(nuclei.right, envelopes.right)}, hold(), middles);
+
+    return {std::move(page),
+            "Tap the blue rim of each nucleus four times to break down its nuclear envelope.",
+            "2.2.19-2"};
+}
+
+// Each chromosome waits, unseen, over its two threads.
+Activity c_2_2_20() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.bodies();
+    cells.asters();
+    const Genome chromatin = cells.chromatin();
+    const Genome chromosomes = cells.chromosomes();
+    chromosomes.all().posed({.alpha = hitAreaAlpha});
+    markProphaseII(*page);
+
+    const auto condense = [](const Nodes& threads, const Nodes& chromosome) {
+        return Tap{chromosome, together(hide(threads), fadeIn(chromosome).over(300ms))};
+    };
+    page->tapEach({condense(chromatin.pink, chromosomes.pink),
+                   condense(chromatin.purple, chromosomes.purple),
+                   condense(chromatin.orange, chromosomes.orange),
+                   condense(chromatin.blue, chromosomes.blue)},
+                  hold(600ms));
+
+    return {std::move(page),
+            "No DNA has been copied since meiosis I. Tap each of the four pairs of chromatin threads to condense "
+            "them into sister chromatids.",
+            "2.2.20"};
+}
+
+Activity c_2_2_21() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.bodies();
+    const Twins asters = cells.asters();
+    const Genome chromosomes = cells.chromosomes();
+    const Twins centrosomes = cells.centrosomes(originals);
+    const Twins copies = cells.centrosomes(originals);
+    Nodes{centrosomes.both(), copies.both()}.hidden();
+    markProphaseII(*page);
+
+    page->opening(together(chromosomes.glide(adrift, hold(300ms)),
+                           crossFade(asters.both(), centrosomes.both(), {.out = 300ms, .in = 300ms})));
+    page->tapEach({{centrosomes.left, moveTo(copies.left, freshCopies.left).fadeIn().over(300ms)},
+                   {centrosomes.right, moveTo(copies.right, freshCopies.right).fadeIn().over(300ms)}},
+                  hold(600ms));
+
+    return {std::move(page),
+            "A spindle needs two poles. Tap the small gray centrosome at the outer edge of each cell to copy it.",
+            "2.2.21"};
+}
+
+Activity c_2_2_21_2() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.bodies();
+    cells.chromosomes(adrift);
+    cells.centrosomes(originals);
+    const Twins copies = cells.centrosomes(freshCopies);
+    markProphaseII(*page);
+
+    const auto carry = [](Node& copy, Point pole, double degrees) {
+        return Piece{copy, Slot::around(pole, {30, 30}), moveTo(copy, pole).turnTo(degrees).over(300ms)};
+    };
+    page->dragToSlots({carry(copies.left, otherPoles.left, 0), carry(copies.right, otherPoles.right, 180)},
+                      hold(600ms),
+                      {.glideHome = 200ms});
+
+    return {std::move(page),
+            "Drag each new centrosome, the upper one, across its cell to the opposite pole, just inside where the "
+            "two cells touch.",
+            "2.2.21-2"};
+}
+
+Activity c_2_2_22() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.bodies();
+    cells.chromosomes(adrift);
+    const Nodes centrosomes{cells.centrosomes(originals).both(), cells.innerCentrosomes(otherPoles).both()};
+    const Nodes asters = Nodes{cells.asters().both(), cells.innerAsters().both()}.hidden();
+    markProphaseII(*page);
+
+    std::vector<Tap> taps;
+    for (std::size_t i = 0; i < centrosomes.size(); ++i)
+        taps.push_back({centrosomes[i], together(hide(centrosomes[i]), fadeIn(asters[i]).over(300ms))});
+    page->tapEach(taps, hold(600ms));
+
+    return {std::move(page),
+            "Each centrosome is a microtubule organizing center (MTOC). Tap all four to grow astral microtubules "
+            "into the cytoplasm.",
+            "2.2.22"};
+}
+
+/// A pull from `grip` that uncovers polar microtubules. `way` is 1 if they grow rightward and -1 if leftward.
+Pull growPolarFibers(Layer& page, Node& fibers, Point grip, int way) {
+    static constexpr double stub = 15;
+    fibers.masked(G_mask256_256, {stub, 0}).posed({.maskScaleX = 0.35});
+    return Reveal{
+        .handle = page.hitCircle(grip, 30),
+        .fibers = fibers,
+        .rest = stub,
+        .offset = [way](double dx) { return dx * way > 0 ? std::optional(stub + dx * way) : std::nullopt; },
+        .threshold = way > 0 ? rightwardBy(70) : leftwardBy(70)};
+}
+
+Activity c_2_2_23() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    const Twins bodies = cells.bodies();
+    const Genome chromosomes = cells.chromosomes(adrift);
+    const Nodes asters{cells.asters().both(), cells.innerAsters().both()};
+    const Nodes astral = cells.astralFibers();
+    const auto polarFibers = [&page](Point place) -> Node& {
+        return page->row("microtubule polar 1", {313.5, 76}, place);
+    };
+    const Nodes inRightCell{polarFibers(at(43, -29)), polarFibers(at(116, -29)).turned(180)};
+    const Nodes inLeftCell{polarFibers(at(-142, -30)), polarFibers(at(-74, -31)).turned(180)};
+    const Nodes centrosomes{cells.centrosomes(outerPoles).both(), cells.innerCentrosomes(innerPoles).both()};
+    const Nodes spindles = Nodes{astral, inRightCell, inLeftCell, centrosomes}.hidden();
+    const std::vector pulls{growPolarFibers(*page, inLeftCell[0], at(-162, -31), 1),
+                            growPolarFibers(*page, inLeftCell[1], at(-54, -31), -1),
+                            growPolarFibers(*page, inRightCell[0], at(23, -31), 1),
+                            growPolarFibers(*page, inRightCell[1], at(136, -31), -1)};
+    markProphaseII(*page);
+
+    page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),
+                           moveTo(bodies.right, inLessons.cells.right).over(300ms),
+                           chromosomes.glide(onSpindles, hold(300ms).scaleTo(0.794)),
+                           crossFade(asters, spindles, {.out = 300ms, .in = 300ms})));
+    page->pullPast(pulls, hold(600ms));
+
+    return {std::move(page),
+            "Drag from each of the four centrosomes to just past the middle of its cell to extend the polar "
+            "microtubules.",
+            "2.2.23"};
+}
+
+} // namespace
+
+Chapter prophaseIIActivities() {
+    return {PAGE(c_2_2_19),
+            PAGE(c_2_2_19_2),
+            PAGE(c_2_2_20),
+            PAGE(c_2_2_21),
+            PAGE(c_2_2_21_2),
+            PAGE(c_2_2_22),
+            PAGE(c_2_2_23)};
+}
 
 } // namespace sporivex::meiosis

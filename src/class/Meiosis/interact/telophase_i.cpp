@@ -1,8 +1,163 @@
+// The student finishes meiosis I: the furrow, the two nuclei, and the split into two cells.
+
+#include "class/Meiosis/scenes/daughter_cells.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter telophaseIActivities() { return {}; }
+using namespace daughters;
+
+// Before the cell has divided.
+constexpr Colours<Point> atPoles{at(-96, -77), at(58, 18), at(-103, 19), at(61, -73)};
+constexpr Colours<Point> gathered{at(-74, -39), at(46, -21), at(-96, -19), at(67, -42)};
+constexpr Sides<Point> newNuclei{at(-81, -26), at(63, -29)};
+constexpr Sides<Point> newNucleoli{at(-73, 8), at(72, 6)};
+
+/// What anaphase I has left of the kinetochore microtubules.
+Sides<Nodes> shortenedFibers(Layer& layer) {
+    const auto fiber = [&layer](Point place, double degrees, double scale) -> Node& {
+        return layer.row("microtubule kinetochore 2", {447, 186}, place).turned(degrees).scaled(scale);
+    };
+    Sides<Nodes> fibers;
+    fibers.left.add(fiber(at(-127, -60), -60, 0.65));
+    fibers.right.add(fiber(at(87, -58), 18, 0.6));
+    fibers.left.add(fiber(at(-126, -5), 22, 0.6));
+    fibers.right.add(fiber(at(85, -7), -60, 0.65));
+    return fibers;
+}
+
+Activity c_2_2_18() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    auto& furrowed = cells.furrowed().hidden();
+    auto& stretched = page->row("cellMembrane", {1393.35, 905}, at(-20, -31));
+    shortenedFibers(*page);
+    const Nodes asters = cells.asters({at(-163, -33), at(123, -33)}).both();
+    cells.chromosomes(atPoles);
+    auto& upArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, -124)).turned(-90);
+    auto& downArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, 64)).turned(90);
+    auto& top = page->hitCircle(at(-21, -131), 30).named("up");
+    auto& bottom = page->hitCircle(at(-21, 71), 30).named("down");
+    markTelophaseI(*page);
+
+    page->opening(beside(blink(upArrow, 0, 1, 250ms), blink(downArrow, 0, 1, 250ms)));
+    page->tapEach({{top, sequence(stop(upArrow), hide({upArrow, top}))},
+                   {bottom, sequence(stop(downArrow), hide({downArrow, bottom}))}},
+                  crossFade({stretched, asters}, furrowed));
+
+    return {std::move(page),
+            "Telophase I is the last stage of meiosis I, and cytokinesis begins during it. Tap the two blinking "
+            "arrows, at the top and bottom of where the metaphase plate was, to start a cleavage furrow.",
+            "2.2.18",
+            smallFont};
+}
+
+Activity c_2_2_18_2() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.furrowed();
+    const Sides<Nodes> fibers = shortenedFibers(*page);
+    const Genome chromosomes = cells.chromosomes(atPoles);
+    auto& leftPole = page->hitCircle(at(-156, -33), 30).named("left");
+    auto& rightPole = page->hitCircle(at(122, -33), 30).named("right");
+    markTelophaseI(*page);
+
+    page->tapEach({{leftPole, together(hide(leftPole), fadeOut(fibers.left))},
+                   {rightPole, together(hide(rightPole), fadeOut(fibers.right))}},
+                  chromosomes.glide(gathered, hold().after(500ms)));
+
+    return {std::move(page),
+            "Tap the centrosome (MTOC) at each end of the cell to break down the kinetochore microtubules and "
+            "release the chromosomes.",
+            "2.2.18-2"};
+}
+
+// Each nucleus waits, unseen, beneath its chromosomes.
+Activity c_2_2_18_3() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.furrowed();
+    const Twins nuclei = cells.nuclei(newNuclei);
+    nuclei.both().posed({.alpha = hitAreaAlpha});
+    cells.chromosomes(gathered);
+    const Twins nucleoli = cells.nucleoli(newNucleoli);
+    nucleoli.both().hidden();
+    markTelophaseI(*page);
+
+    page->tapEach({{nuclei.left, fadeIn({nuclei.left, nucleoli.left})},
+                   {nuclei.right, fadeIn({nuclei.right, nucleoli.right})}},
+                  hold(1s));
+
+    return {std::move(page),
+            "Tap the chromosomes in each half of the cell to build a new nuclear envelope around them.",
+            "2.2.18-3"};
+}
+
+// The furrow deepens with the drag; then the contents of each cell slide to its middle.
+Activity c_2_2_18_4() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    auto& furrowed = cells.furrowed();
+    auto& deeper = page->row("27d", {1327, 905}, furrowed.position).hidden();
+    auto& deepest = page->row("27e", {1324, 838}, furrowed.position).hidden();
+    const Nodes divided = cells.bodies().both().hidden();
+    const Twins nuclei = cells.nuclei(newNuclei);
+    const Genome chromosomes = cells.chromosomes(gathered);
+    const Twins nucleoli = cells.nucleoli(newNucleoli);
+    const Twins asters = cells.asters({at(-155, -32), at(124, -32)});
+    asters.both().hidden();
+    auto& furrowTop = page->hitCircle(at(-16, -132), 40).named("up");
+    markInterkinesis(*page);
+
+    const Nodes left{nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left, asters.left};
+    const Nodes right{nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right, asters.right};
+    page->dragToScrub({{.grips = {{furrowTop, Direction::down}},
+                        .bands = {{22, showAlone({deeper, asters.both()}, furrowed)},
+                                  {32, showAlone(deepest, deeper)},
+                                  {42, showAlone(divided, deepest)}},
+                        .lastFrame = divided[0],
+                        .onlyStepsForward = true}},
+                      together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));
+
+    return {std::move(page),
+            "Drag the top of the cleavage furrow down to tighten the contractile ring, until the cell splits in "
+            "two.",
+            "2.2.18-4"};
+}
+
+Activity c_2_2_18_5() {
+    auto page = InteractionPage::make(folder);
+    Cells cells(*page, inActivities);
+    cells.bodies();
+    cells.nuclei();
+    const Genome chromosomes = cells.chromosomes();
+    cells.nucleoli();
+    cells.asters();
+    const Genome chromatin = cells.chromatin();
+    chromatin.all().hidden();
+    markInterkinesis(*page);
+
+    const auto unwind = [](const Nodes& chromosome, const Nodes& threads) {
+        return Tap{chromosome, crossFade(chromosome, threads, {.out = 300ms, .in = 300ms})};
+    };
+    page->tapEach({unwind(chromosomes.pink, chromatin.pink),
+                   unwind(chromosomes.purple, chromatin.purple),
+                   unwind(chromosomes.orange, chromatin.orange),
+                   unwind(chromosomes.blue, chromatin.blue)},
+                  hold(800ms));
+
+    return {std::move(page),
+            "Both cells are now haploid. Tap each of the four chromosomes to unwind its sister chromatids into "
+            "chromatin.",
+            "2.2.18-5"};
+}
+
+} // namespace
+
+Chapter telophaseIActivities() {
+    return {PAGE(c_2_2_18), PAGE(c_2_2_18_2), PAGE(c_2_2_18_3), PAGE(c_2_2_18_4), PAGE(c_2_2_18_5)};
+}
 
 } // namespace sporivex::meiosis

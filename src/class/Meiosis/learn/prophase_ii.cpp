@@ -1,8 +1,157 @@
+// Both daughter cells get ready to divide again.
+
+#include "class/Meiosis/scenes/daughter_cells.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter prophaseIILessons() { return {}; }
+using namespace daughters;
+
+constexpr Sides<Point> sunkenNucleoli{at(-108, 8), at(75, 8)};
+
+/// Which pictures show the microtubules: the plain ones, or a highlighted one.
+struct Fibers {
+    std::string_view astral = "microtubule astral";
+    std::string_view polar = "microtubule polar";
+};
+
+struct Spindles {
+    Genome chromosomes;
+    Nodes astral;
+    Nodes polar;
+};
+
+/// Both cells, each with a spindle between its two centrosomes.
+Spindles cellsWithSpindles(Page& page, const Colours<Point>& chromosomePlaces, const Fibers& fibers = {}) {
+    Cells cells(page, inLessons);
+    cells.bodies();
+    Spindles spindles{.chromosomes = cells.chromosomes(chromosomePlaces),
+                      .astral = cells.astralFibers(fibers.astral)};
+    for (const double x : {-108, 81}) spindles.polar.add(page.row(fibers.polar, {562.1, 83.6}, at(x, -29)));
+    cells.centrosomes(outerPoles);
+    cells.innerCentrosomes(innerPoles);
+    markProphaseII(page);
+    return spindles;
+}
+
+Script singleOut(const Nodes& fibers) { return sequence(beside(blink(fibers, 0, 1, 200ms)), hold(2s)); }
+
+Lesson c_2_1_31() {
+    auto page = LearnPage::make(folder);
+    Cells cells(*page, inLessons);
+    cells.nuclei();
+    cells.bodies();
+    cells.centrosomes(outerPoles);
+    cells.chromatin();
+    cells.nucleoli(sunkenNucleoli);
+    markProphaseII(*page);
+
+    page->script(hold(2s));
+
+    return {std::move(page),
+            "In meiosis II both haploid cells divide again, this time parting their sister chromatids, to make "
+            "four haploid cells.",
+            "2.1.31"};
+}
+
+// The envelopes fall apart, and the chromatin condenses.
+Lesson c_2_1_31_2() {
+    auto page = LearnPage::make(folder);
+    Cells cells(*page, inLessons);
+    const Nodes chromatin = cells.chromatin().all();
+    const Twins nuclei = cells.nuclei();
+    cells.bodies();
+    const Nodes nucleoli = cells.nucleoli(sunkenNucleoli).both();
+    cells.centrosomes(outerPoles);
+    const Sides<Nodes> envelopes = cells.breakingEnvelopes();
+    const Nodes chromosomes = cells.chromosomes().all();
+    Nodes{envelopes.left, envelopes.right, chromosomes}.hidden();
+    markProphaseII(*page);
+
+    const auto dissolve = [](Node& nucleus, const Nodes& frames) {
+        return sequence(flipThrough({nucleus, frames}, {.out = 250ms, .in = 250ms}),
+                        fadeOut(frames[3]).over(250ms));
+    };
+    page->script(sequence(hold(1s),
+                          together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
+                          crossFade({chromatin, nucleoli}, chromosomes, {.out = 250ms})));
+
+    return {std::move(page),
+            "Prophase II begins much as prophase I did. The nuclear envelope and nucleolus break down, and the "
+            "chromatin condenses. But there are no homologs to pair up now, so there is no crossing over.",
+            "2.1.31-2",
+            smallFont};
+}
+
+// Each centrosome flashes, and its copy crosses the cell.
+Lesson c_2_1_32() {
+    auto page = LearnPage::make(folder);
+    Cells cells(*page, inLessons);
+    cells.bodies();
+    cells.chromosomes();
+    cells.centrosomes(outerPoles);
+    const Twins copies = cells.centrosomes(outerPoles);
+    const Nodes highlights = page->table({{"centriole grey higlited", {82, 173}, outerPoles.right, 0},
+                                          {"centriole grey higlited", {82, 173}, outerPoles.left, 0, 180}});
+    markProphaseII(*page);
+
+    page->script(sequence(hold(1s),
+                          repeat(2, sequence(fadeIn(highlights).over(250ms), fadeOut(highlights).over(250ms))),
+                          together(moveTo(copies.right, innerPoles.right).turnTo(180).over(1s),
+                                   moveTo(copies.left, innerPoles.left).turnTo(0).over(1s))));
+
+    return {std::move(page),
+            "The centrosome of each cell has been copied, and the two now move apart to opposite poles.",
+            "2.1.32"};
+}
+
+// The polar microtubules grow from both poles as the mask over their middle narrows.
+Lesson c_2_1_32_2() {
+    auto page = LearnPage::make(folder);
+    const Spindles spindles = cellsWithSpindles(*page, inLessons.chromosomes);
+    spindles.astral.hidden();
+    for (Node& fibers : spindles.polar) fibers.masked(G_mask256_256).posed({.maskScaleX = 0.6});
+
+    page->script(sequence(fadeIn(spindles.astral).after(1s),
+                          together(spindles.chromosomes.glide(onSpindles, hold(1s).after(500ms)),
+                                   tween(spindles.polar, {.maskScaleX = 0.001}).after(500ms).over(1s))));
+
+    return {std::move(page),
+            "A new spindle grows out of the centrosomes, which are the microtubule organizing centers (MTOCs) of "
+            "each cell.",
+            "2.1.32-2"};
+}
+
+Lesson c_2_1_33() {
+    auto page = LearnPage::make(folder);
+    const Spindles spindles = cellsWithSpindles(*page, onSpindles, {.astral = "microtubule astralHighlight"});
+
+    page->script(singleOut(spindles.astral));
+
+    return {std::move(page),
+            "Short astral microtubules fan out from each centrosome and anchor the spindle to the cell membrane.",
+            "2.1.33"};
+}
+
+Lesson c_2_1_33_2() {
+    auto page = LearnPage::make(folder);
+    const Spindles spindles = cellsWithSpindles(*page, onSpindles, {.polar = "microtubule polar1Highlight"});
+
+    page->script(singleOut(spindles.polar));
+
+    return {
+        std::move(page),
+        "Polar microtubules grow from both poles and overlap in the middle of the cell, without attaching to "
+        "any chromosome. Later they will slide past each other, pushing the poles apart and stretching the cell.",
+        "2.1.33-2",
+        smallFont};
+}
+
+} // namespace
+
+Chapter prophaseIILessons() {
+    return {PAGE(c_2_1_31), PAGE(c_2_1_31_2), PAGE(c_2_1_32), PAGE(c_2_1_32_2), PAGE(c_2_1_33), PAGE(c_2_1_33_2)};
+}
 
 } // namespace sporivex::meiosis

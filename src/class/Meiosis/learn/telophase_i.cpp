@@ -1,8 +1,240 @@
+// The end of meiosis I: two nuclei form, the cell divides, and its daughters pause.
+
+#include "class/Meiosis/scenes/daughter_cells.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter telophaseILessons() { return {}; }
+using namespace daughters;
+
+constexpr Point middle = at(-15, -31);
+
+// Before the cell has divided.
+constexpr Sides<Point> poles{at(-142, -37), at(113, -37)};
+constexpr Colours<Point> gathered{at(-98, -26), at(66, -22), at(-79, -22), at(47, -26)};
+constexpr Sides<Point> newNucleoli{at(-73, -66), at(75, -63)};
+
+Node& stretchedCell(Layer& layer) { return layer.row("cellMembrane", {1380, 880}, middle); }
+
+/// Both nuclear envelopes, from their first pieces in frame 1 to whole in frame 5.
+Node& envelopes(Layer& layer, int frame = 5) {
+    return layer.row("nucleusMembrane" + std::to_string(frame), {948, 432}, at(-14, -32));
+}
+
+Node& contractileRing(Layer& layer) { return layer.row("cellMembrane3", {19, 700}, middle); }
+
+/// How far the cell slides to make room for the labels above and below it.
+double roomForLabels() { return G_isIPad ? -15 : 18; }
+
+/// The two new cells, each with its nucleus and its centrosome.
+void restingCells(Cells& cells) {
+    cells.bodies();
+    cells.nuclei();
+    cells.asters();
+}
+
+/// Adds the two cells, and answers the labels that lie over them.
+Layer& labelledCells(Page& page) {
+    Cells cells(page, inLessons);
+    restingCells(cells);
+    cells.chromosomes();
+    cells.nucleoli();
+
+    constexpr Color lettering{0.75, 0.75, 0.75};
+    auto& labels = page.layer();
+    labels.caption("sister chromatids", 14, at(-19, -141), lettering);
+    for (const Point chromosome : {at(-110, -58), at(-98, -47), at(58, -53), at(86, -46)})
+        labels.line(at(-17, -128), chromosome, 1, {0.5, 0.5, 0.5});
+    for (const double x : {84, -109}) labels.caption("haploid (n)", 14, at(x, 69), lettering);
+    markTelophaseI(page);
+    return labels;
+}
+
+// The spindle goes, the chromosomes gather, and an envelope closes around each set.
+Lesson c_2_1_27() {
+    auto page = LearnPage::make(folder);
+    Cells cells(*page, inLessons);
+    stretchedCell(*page);
+    auto& astral = page->row("microtubule astral", {1277, 163}, at(-15, -39));
+    cells.centrosomes(poles);
+    const Nodes fibers = page->table({{"microtubule kinetochore 2", {424.65, 176.7}, at(-107, -67), 1, -55, 0.55},
+                                      {"microtubule kinetochore 2", {402.3, 167.4}, at(86, -61), 1, 20, 0.45},
+                                      {"microtubule kinetochore 2", {424.65, 176.7}, at(-109, -12), 1, 10, 0.5},
+                                      {"microtubule kinetochore 2", {402.3, 167.4}, at(84, -9), 1, -60, 0.45}});
+    const Genome chromosomes = cells.chromosomes({at(-83, -76), at(62, 11), at(-83, 6), at(65, -72)});
+    Nodes pieces;
+    for (int frame = 1; frame <= 4; ++frame) pieces.add(envelopes(*page, frame).hidden());
+    auto& whole = envelopes(*page).hidden();
+    const Nodes nucleoli = cells.nucleoli(newNucleoli).both().hidden();
+    markTelophaseI(*page);
+
+    page->script(sequence(fadeOut({fibers, astral}).after(1s).over(2s),
+                          chromosomes.glide(gathered, hold().after(1s)),
+                          stagger(250ms, fadeIn(pieces).after(500ms).over(250ms)),
+                          fadeIn({whole, nucleoli}).over(250ms)));
+
+    return {std::move(page),
+            "In telophase I the spindle breaks down, leaving one chromosome of each homologous pair at each pole. "
+            "A nuclear envelope forms around each set, and a nucleolus appears inside it.",
+            "2.1.27",
+            smallFont};
+}
+
+// The cell gains a waist, and the ring appears in it.
+Lesson c_2_1_27_2() {
+    auto page = LearnPage::make(folder);
+    auto& scene = page->layer();
+    Cells cells(scene, inLessons);
+    auto& furrowed = cells.furrowed().hidden();
+    const Nodes stretched{stretchedCell(scene), cells.centrosomes(poles).both()};
+    cells.chromosomes(gathered);
+    envelopes(scene);
+    const Nodes ring{scene.row("cellMembrane1", {19, 647}, middle),
+                     scene.row("cellMembrane2", {19, 647}, middle),
+                     contractileRing(scene)};
+    ring.hidden();
+    cells.nucleoli(newNucleoli);
+    markTelophaseI(*page);
+
+    page->script(sequence(crossFade(stretched, furrowed, {.delay = 1s, .in = 100ms}),
+                          stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
+
+    return {std::move(page),
+            "Now cytokinesis divides the cytoplasm. A contractile ring of protein fibers forms where the metaphase "
+            "plate was.",
+            "2.1.27-2"};
+}
+
+Lesson c_2_1_27_3() {
+    auto page = LearnPage::make(folder);
+    auto& scene = page->layer();
+    Cells cells(scene, inLessons);
+    cells.furrowed();
+    cells.chromosomes(gathered);
+    envelopes(scene);
+    contractileRing(scene);
+    const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
+                       scene.row("contractileRing", {460, 271}, at(-17, 35))};
+    labels.hidden();
+    cells.nucleoli(newNucleoli);
+    markTelophaseI(*page);
+
+    page->script(sequence(beside(tween(scene, {.y = roomForLabels()})), fadeIn(labels).over(250ms)));
+
+    return {std::move(page),
+            "The ring tightens like a drawstring and pulls the cell membrane inward, making a groove called the "
+            "cleavage furrow.",
+            "2.1.27-3"};
+}
+
+// The furrow deepens until there are two cells, and each nucleus settles in the middle of its own.
+Lesson c_2_1_27_4() {
+    auto page = LearnPage::make(folder);
+    auto& scene = page->layer({.y = roomForLabels()});
+    Cells cells(scene, inLessons);
+    auto& furrowed = cells.furrowed();
+    auto& ring = contractileRing(scene);
+    auto& deeper = scene.row("27d", {1324, 838}, middle).hidden();
+    auto& deepest = scene.row("27e", {1327, 722}, middle).hidden();
+    auto& bothEnvelopes = envelopes(scene);
+    const Twins bodies = cells.bodies();
+    const Twins nuclei = cells.nuclei({at(-86, -32), at(59, -32)});
+    const Nodes divided = Nodes{bodies.both(), nuclei.both(), cells.asters().both()}.hidden();
+    const Genome chromosomes = cells.chromosomes(gathered);
+    const Twins nucleoli = cells.nucleoli(newNucleoli);
+    markTelophaseI(*page);
+
+    page->script(
+        sequence(tween(scene, {.y = 0}),
+                 together(crossFade(furrowed, deeper, {.delay = 500ms, .in = 100ms}),
+                          fadeOut(ring).after(500ms).over(100ms)),
+                 crossFade(deeper, deepest, {.in = 100ms}),
+                 crossFade({deepest, bothEnvelopes}, divided),
+                 together(moveBy({nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left}, {-20, 0}),
+                          moveBy({nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right}, {20, 0}))));
+
+    return {std::move(page),
+            "The furrow deepens until it pinches the cell into two daughter cells, each with its own nucleus.",
+            "2.1.27-4"};
+}
+
+Lesson c_2_1_28() {
+    auto page = LearnPage::make(folder);
+    auto& labels = labelledCells(*page).hidden();
+
+    page->script(fadeIn(labels).after(1s));
+
+    return {std::move(page),
+            "Each daughter cell is haploid (n): it has just one set of chromosomes, one long and one short, where "
+            "the parent cell had two sets. Every chromosome is still made of two sister chromatids.",
+            "2.1.28",
+            smallFont};
+}
+
+Lesson c_2_1_28_2() {
+    auto page = LearnPage::make(folder);
+    labelledCells(*page);
+
+    page->script(hold().after(1s));
+
+    return {std::move(page),
+            "Four chromatids do not make a cell diploid: two joined sisters count as one chromosome, and the "
+            "homolog that would complete its pair is now in the other cell.",
+            "2.1.28-2",
+            smallFont};
+}
+
+// The chromosomes unwind, and the columns turn to meiosis II.
+Lesson c_2_1_29() {
+    auto page = LearnPage::make(folder);
+    Cells cells(*page, inLessons);
+    restingCells(cells);
+    const Nodes chromosomes = cells.chromosomes().all();
+    const Nodes chromatin = cells.chromatin().all().hidden();
+    cells.nucleoli();
+    const Nodes firstDivision = markTelophaseI(*page);
+    const Nodes secondDivision = markInterkinesis(*page).hidden();
+
+    page->script(sequence(crossFade(chromosomes, chromatin, {.delay = 1500ms}),
+                          crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));
+
+    return {std::move(page),
+            "The chromosomes unwind into chromatin for interkinesis, a short pause between meiosis I and meiosis "
+            "II. Unlike a full interphase it has no S phase, so no DNA is copied.",
+            "2.1.29",
+            smallFont};
+}
+
+// Three stages of a cell plate, and the arrows that drop in between them.
+Lesson c_2_1_30() {
+    auto page = LearnPage::make(folder);
+    const Nodes stages = page->table({{"30a", {444, 588}, at(-162, -16), 0},
+                                      {"30b", {444, 588}, at(-5, -16), 0},
+                                      {"30c", {444, 588}, at(151, -16), 0}});
+    const Nodes arrows = page->table({{"arrow", {105, 175}, at(-83, -200)}, {"arrow", {105, 175}, at(73, -200)}});
+
+    page->script(
+        sequence(stagger(1s, fadeIn(stages).after(500ms)), tween(arrows, {.y = _CY - 16}).after(500ms).bouncing()));
+
+    return {std::move(page),
+            "A plant cell cannot pinch in two because of its stiff wall, so small sacs called vesicles line up "
+            "across its middle and fuse into a cell plate, which grows into a new wall between the daughter cells.",
+            "2.1.30",
+            smallFont};
+}
+
+} // namespace
+
+Chapter telophaseILessons() {
+    return {PAGE(c_2_1_27),
+            PAGE(c_2_1_27_2),
+            PAGE(c_2_1_27_3),
+            PAGE(c_2_1_27_4),
+            PAGE(c_2_1_28),
+            PAGE(c_2_1_28_2),
+            PAGE(c_2_1_29),
+            PAGE(c_2_1_30)};
+}
 
 } // namespace sporivex::meiosis

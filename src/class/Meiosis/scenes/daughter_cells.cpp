@@ -1,0 +1,99 @@
+#include "class/Meiosis/scenes/daughter_cells.h"
+
+#include "class/chart_widgets.h"
+
+namespace sporivex::meiosis::daughters {
+namespace {
+
+constexpr Size nucleusSize{368, 432};
+constexpr Size centrosomeSize{65, 137};
+
+} // namespace
+
+Script Genome::glide(const Colours<Point>& places, const Motion& motion) const {
+    const auto take = [&motion](const Nodes& chromosome, Point place) {
+        Motion own = motion.moveTo(place);
+        own.targets = chromosome;
+        return own;
+    };
+    return together(
+        take(pink, places.pink), take(purple, places.purple), take(orange, places.orange), take(blue, places.blue));
+}
+
+Twins Cells::twins(std::string_view picture, Size source, const Sides<Point>& places) {
+    return {{layer_.row(picture, source, places.left), layer_.row(picture, source, places.right)}};
+}
+
+Node& Cells::furrowed() { return layer_.row("27c", {1327, 905}, at(-15, -31)); }
+
+Twins Cells::bodies() { return twins("27f", {721, 721}, layout_.cells); }
+
+Twins Cells::nuclei(const Sides<Point>& places) { return twins("singleNucleus", nucleusSize, places); }
+
+Sides<Nodes> Cells::breakingEnvelopes() {
+    const auto framesAt = [this](Point place) {
+        Nodes frames;
+        for (const char* frame : {"nucleus 2", "nucleus 3", "nucleus 4", "nucleus 5"})
+            frames.add(layer_.row(frame, nucleusSize, place));
+        return frames;
+    };
+    return {framesAt(layout_.nuclei.left), framesAt(layout_.nuclei.right)};
+}
+
+Twins Cells::nucleoli(const Sides<Point>& places) { return twins("nucleoulus", layout_.nucleolusSize, places); }
+
+Genome Cells::chromosomes(const Colours<Point>& places) {
+    const Colours<Size>& sizes = layout_.chromosomeSizes;
+    return {{.pink = layer_.row("crossedover ch4", sizes.pink, places.pink),
+             .purple = layer_.row("crossedover ch3", sizes.purple, places.purple),
+             .orange = layer_.row("crossedover ch2", sizes.orange, places.orange),
+             .blue = layer_.row("crossedover ch1", sizes.blue, places.blue)}};
+}
+
+Genome Cells::chromatin() {
+    const Colours<Point>& pure = layout_.pureThreads;
+    const Colours<Point>& recombinant = layout_.recombinantThreads;
+    Genome threads;
+    threads.blue.add(layer_.row("chromatin1", {42.25, 188.5}, pure.blue));
+    threads.orange.add(layer_.row("chromatin2", {25, 189.75}, pure.orange));
+    threads.purple.add(layer_.row("chromatin3", {24.75, 182.75}, pure.purple));
+    threads.pink.add(layer_.row("chromatin4", {31.5, 205.25}, pure.pink));
+    threads.blue.add(layer_.row("chromatin5", {42.25, 198.5}, recombinant.blue));
+    threads.orange.add(layer_.row("chromatin6", {25, 189.75}, recombinant.orange));
+    threads.pink.add(layer_.row("chromatin7", {31.5, 205.25}, recombinant.pink));
+    threads.purple.add(layer_.row("chromatin8", {24.75, 182.75}, recombinant.purple));
+    return threads;
+}
+
+Twins Cells::asters(const Sides<Point>& places) {
+    auto& right = layer_.row("microtubuleA", {122, 137}, places.right);
+    return {{layer_.row("microtubuleB", {114, 151}, places.left), right}};
+}
+
+Twins Cells::innerAsters() {
+    const Twins inner = asters({at(-35, -32), at(3, -32)});
+    inner.both().posed({.rotation = 180});
+    return inner;
+}
+
+Twins Cells::centrosomes(const Sides<Point>& places) {
+    auto& right = layer_.row("centrioles A1", centrosomeSize, places.right);
+    return {{layer_.row("centrioles A1", centrosomeSize, places.left).turned(180), right}};
+}
+
+Twins Cells::innerCentrosomes(const Sides<Point>& places) {
+    // The right cell's inner pole is its left one.
+    auto& right = layer_.row("centrioles A1", centrosomeSize, places.right).turned(180);
+    return {{layer_.row("centrioles A1", centrosomeSize, places.left), right}};
+}
+
+Nodes Cells::astralFibers(std::string_view picture) {
+    constexpr Size source{702.35, 89.65};
+    return {layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+}
+
+Nodes markTelophaseI(Group& page) { return {objPhase(page, {2, 0}), objMeiosis_I(page, {4, 28})}; }
+Nodes markInterkinesis(Group& page) { return {objPhase(page, {3, 0}), objMeiosis_II(page, {0, 28})}; }
+Nodes markProphaseII(Group& page) { return {objPhase(page, {3, 0}), objMeiosis_II(page, {1, 28})}; }
+
+} // namespace sporivex::meiosis::daughters

@@ -1,0 +1,109 @@
+#pragma once
+
+// The two cells that meiosis I makes, from telophase I to prophase II. Pink and orange go to the
+// left cell, purple and blue to the right.
+
+#include "page/page.h"
+
+namespace sporivex::meiosis::daughters {
+
+inline constexpr std::string_view folder = "class/img_2_1/";
+
+/// One of something for the left cell and one for the right.
+template <class T> struct Sides { T left, right; };
+
+struct Twins : Sides<Node&> {
+    Nodes both() const { return {left, right}; }
+};
+
+/// One of something for each chromosome.
+template <class T> struct Colours { T pink, purple, orange, blue; };
+
+/// The four chromosomes, condensed or unwound.
+struct Genome : Colours<Nodes> {
+    Nodes all() const { return {pink, purple, orange, blue}; }
+    /// Plays `motion` on each chromosome, taking it to its own place.
+    Script glide(const Colours<Point>& places, const Motion& motion) const;
+};
+
+/// Where things lie in the resting cells, and how large: the lessons and the activities differ.
+struct Layout {
+    Sides<Point> cells, nuclei, nucleoli, asters;
+    Size nucleolusSize;
+    Colours<Point> chromosomes;
+    Colours<Size> chromosomeSizes;
+    /// The sister that kept its colour, and the one that crossed over.
+    Colours<Point> pureThreads, recombinantThreads;
+};
+
+inline constexpr Layout inLessons{.cells = {at(-108, -31), at(78, -31)},
+                                  .nuclei = {at(-106, -32), at(79, -32)},
+                                  .nucleoli = {at(-93, -66), at(95, -63)},
+                                  .asters = {at(-175, -31), at(146, -31)},
+                                  .nucleolusSize = {71.2, 71.2},
+                                  .chromosomes = {at(-118, -26), at(86, -22), at(-99, -22), at(67, -26)},
+                                  .chromosomeSizes = {{69.75, 210.5}, {55.8, 168.4}, {55.8, 168.4}, {69.75, 210.5}},
+                                  .pureThreads = {at(-115, -28), at(82, -25), at(-95, -26), at(61, -26)},
+                                  .recombinantThreads = {at(-126, -28), at(91, -27), at(-104, -26), at(73, -26)}};
+
+inline constexpr Layout inActivities{
+    .cells = {at(-106, -26), at(75, -26)},
+    .nuclei = {at(-103, -26), at(85, -29)},
+    .nucleoli = {at(-95, 8), at(94, 6)},
+    .asters = {at(-177, -32), at(146, -32)},
+    .nucleolusSize = {89, 89},
+    .chromosomes = {at(-96, -39), at(68, -21), at(-118, -19), at(89, -42)},
+    .chromosomeSizes = {{87.885, 265.23}, {78.435, 236.88}, {78.435, 237.195}, {87.885, 265.23}},
+    .pureThreads = {at(-91, -39), at(63, -25), at(-113, -20), at(85, -44)},
+    .recombinantThreads = {at(-102, -39), at(73, -25), at(-124, -20), at(96, -44)}};
+
+/// The centrosomes of the second spindles: at the far ends of the two cells, and where they face each other.
+inline constexpr Sides<Point> outerPoles{at(-183, -31), at(154, -31)};
+inline constexpr Sides<Point> innerPoles{at(-38, -30), at(6, -32)};
+/// The chromosomes, spread out over the second spindles.
+inline constexpr Colours<Point> onSpindles{at(-79, -64), at(54, 11), at(-138, 12), at(104, -62)};
+
+/// Adds the parts of the cells to a page, each on top of what is there. A part that is given no
+/// places takes those of the layout.
+class Cells {
+public:
+    Cells(Layer& layer, const Layout& layout) : layer_(layer), layout_(layout) {}
+
+    /// The one cell, with its furrow just begun and a centrosome at each end.
+    Node& furrowed();
+    Twins bodies();
+
+    Twins nuclei() { return nuclei(layout_.nuclei); }
+    Twins nuclei(const Sides<Point>& places);
+    /// For each nucleus, four frames in which ever less is left of its envelope.
+    Sides<Nodes> breakingEnvelopes();
+    Twins nucleoli() { return nucleoli(layout_.nucleoli); }
+    Twins nucleoli(const Sides<Point>& places);
+
+    Genome chromosomes() { return chromosomes(layout_.chromosomes); }
+    Genome chromosomes(const Colours<Point>& places);
+    Genome chromatin();
+
+    /// Centrosomes with their short rays.
+    Twins asters() { return asters(layout_.asters); }
+    Twins asters(const Sides<Point>& places);
+    Twins innerAsters();
+    /// Bare pairs of centrioles.
+    Twins centrosomes(const Sides<Point>& places);
+    Twins innerCentrosomes(const Sides<Point>& places);
+    /// The astral microtubules of both poles of each cell.
+    Nodes astralFibers(std::string_view picture = "microtubule astral");
+
+private:
+    Twins twins(std::string_view picture, Size source, const Sides<Point>& places);
+
+    Layer& layer_;
+    const Layout& layout_;
+};
+
+// Each adds the two stage columns for its stage.
+Nodes markTelophaseI(Group& page);
+Nodes markInterkinesis(Group& page);
+Nodes markProphaseII(Group& page);
+
+} // namespace sporivex::meiosis::daughters
