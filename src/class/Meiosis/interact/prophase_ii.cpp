@@ -57,7 +57,8 @@ Activity c_2_2_19_2() {
     page->tapSteps({breakUp(nuclei.left, envelopes.left), breakUp(nuclei.right, envelopes.right)}, hold(), middles);
 
     return {std::move(page),
-            "Tap the blue rim of each nucleus four times to break down its nuclear envelope.",
+            "The nuclear envelope must go before a spindle can reach the chromosomes. Tap the blue rim of each "
+            "nucleus four times to break it down.",
             "2.2.19-2"};
 }
 
@@ -82,7 +83,7 @@ Activity c_2_2_20() {
                   hold(600ms));
 
     return {std::move(page),
-            "No DNA has been copied since meiosis I. Tap each of the four pairs of chromatin threads to condense "
+            "No DNA is copied between the divisions. Tap each of the four pairs of chromatin threads to condense "
             "them into sister chromatids.",
             "2.2.20"};
 }
