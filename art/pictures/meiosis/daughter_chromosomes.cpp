@@ -24,7 +24,7 @@ constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 20},
                                            {{47, -61}, -80, {40, -64}, -5, 60},
                                            {{-97, -59}, 115, {-88, -58}, 205},
                                            {{110, 6}, 60, {115, 2}, 160},
-                                           {{-103, 8}, -125, {-98, 2}, 160},
+                                           {{-103, 8}, -125, {-98, 2}, 145},
                                            {{109, -57}, -90, {118, -60}, 190},
                                            {{-153, -59}, 100, {-162, -62}, -5},
                                            {{46, 6}, 130, {41, 0}, 20}}};
@@ -48,7 +48,7 @@ Drawing folded(const Chromatid& which, const Arrival& arrival, bool isShownMirro
         const auto unturned = c.at({}, -arrival.turn);
         const auto page = c.onPage(arrival.centre);
         const Pair& pair = which.of.pair;
-        const double length = std::lerp(8.5, 47, pair.length);
+        const double length = std::lerp(12.0, 45.5, pair.length);
         rimmedChromatid(c, foldedSpine(arrival, length, pair.banding.centromere),
                         styleOf(which, widthOf(pair, length) * 1.1));
     };

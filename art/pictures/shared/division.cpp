@@ -102,15 +102,15 @@ Drawing ringStage(int stage) {
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.
 void furrowLabel(Canvas& c) {
     c.shape(Path::polygon({{-6, 4}, {6, 4}, {0, 12.6}}), white, white, 0.8);
-    const Path paper = Path::capsule({0, -3.5}, {121.5, 18.5});
+    const Path paper = Path::box(Rect::around({0, -3.5}, {121.5, 18.5}), 6);
     c.fill(paper, white);
-    c.text("Cleavage furrow", {0, -4}, {14.5, palette::ink});
+    c.text("Cleavage furrow", {0, -4}, {15.6, palette::ink});
 }
 
 void ringLabel(Canvas& c) {
     arrow(c, Path::line({2, -4}, {2, -32.5}), 3.5, white);
-    c.fill(Path::capsule({0, 1}, {114, 20}), white);
-    c.text("Contractile ring", {0, 0.5}, {14.5, palette::ink});
+    c.fill(Path::box(Rect::around({0, 1}, {114, 20}), 6), white);
+    c.text("Contractile ring", {0, 0.5}, {15.6, palette::ink});
 }
 
 const Album division("class/img_2_1/", [](Album& album) {

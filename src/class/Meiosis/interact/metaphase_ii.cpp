@@ -57,11 +57,10 @@ Activity c_2_2_24() {
                    hold(600ms));
     addColumns(*page, Lit::metaphase);
 
-    return {
-        std::move(page),
-        "Metaphase II: eight short fibers start just above and below the centrosomes. Drag each sideways, across "
-        "its cell, to a centromere.",
-        "2.2.24"};
+    return {std::move(page),
+            "Metaphase II: a fiber sprouts above and below each gray centrosome. Drag all eight, each one past the "
+            "centromere it points to.",
+            "2.2.24"};
 }
 
 // Each chromosome is dragged onto its plate, where its two fibers find it again.
@@ -73,7 +72,7 @@ Activity c_2_2_24_2() {
     const Nodes chromosomes = addChromosomes(*page, Moment::attached);
     addColumns(*page, Lit::metaphase);
 
-    const auto piece = [&](std::size_t chromosome, std::size_t leftFiber, std::size_t rightFiber) {
+    const auto piece = [&](Colour chromosome, std::size_t leftFiber, std::size_t rightFiber) {
         const Pose& onPlate = chromosomePoses(Moment::aligned)[chromosome];
         const Poses& aligned = kinetochoreFiberPoses(Moment::aligned);
         const Nodes attached{fibers[leftFiber], fibers[rightFiber]};
@@ -86,7 +85,7 @@ Activity c_2_2_24_2() {
                      .missed = reappear};
     };
     page->opening(fadeIn(plates));
-    page->dragToSlots({piece(0, 0, 3), piece(1, 5, 6), piece(2, 1, 2), piece(3, 4, 7)},
+    page->dragToSlots({piece(pink, 0, 3), piece(purple, 5, 6), piece(orange, 1, 2), piece(blue, 4, 7)},
                       together(fadeOut(plates).over(1s), hold(1200ms)),
                       {.glideHome = 200ms});
 
@@ -106,15 +105,12 @@ Activity c_2_2_25() {
     const Nodes chromatids = addChromatids(*page, Moment::stretched).hidden();
     addColumns(*page, Lit::anaphase);
 
-    const auto parts = [](Node& chromosome, const Nodes& sisters) {
-        return Tap{chromosome, crossFade(chromosome, sisters, {.out = 200ms, .in = 200ms})};
+    const auto parts = [&](Colour which) {
+        return Tap{chromosomes[which],
+                   crossFade(chromosomes[which], sistersOf(which, chromatids), {.out = 200ms, .in = 200ms})};
     };
     page->opening(stretch(cells, spindles, chromosomes, hold(750ms).after(500ms)));
-    page->tapEach({parts(chromosomes[0], {chromatids[6], chromatids[2]}),
-                   parts(chromosomes[1], {chromatids[7], chromatids[3]}),
-                   parts(chromosomes[2], {chromatids[0], chromatids[4]}),
-                   parts(chromosomes[3], {chromatids[1], chromatids[5]})},
-                  hold(1s));
+    page->tapEach({parts(pink), parts(purple), parts(orange), parts(blue)}, hold(1s));
 
     return {
         std::move(page),

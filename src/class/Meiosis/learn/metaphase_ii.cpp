@@ -92,8 +92,8 @@ Lesson c_2_1_35_2() {
                           crossFade(stretchedCells, longCells, {.delay = 1500ms, .out = 1500ms, .in = 1500ms})));
 
     return {std::move(page),
-            "Only now, in anaphase II, does the cell break down the cohesin at the centromere, the protein that "
-            "holds sister chromatids together, so the sisters part and each becomes a daughter chromosome.",
+            "Only now, in anaphase II, does the cell break down cohesin, the protein that holds sister chromatids "
+            "together at the centromere, so the sisters part and each becomes a daughter chromosome.",
             "2.1.35-2",
             smallFont};
 }

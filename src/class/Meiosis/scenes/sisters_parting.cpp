@@ -87,6 +87,11 @@ Nodes boundFor(std::size_t pole, const Nodes& chromatids) {
     return {chromatids[pair[0]], chromatids[pair[1]]};
 }
 
+Nodes sistersOf(Colour chromosome, const Nodes& chromatids) {
+    constexpr std::array<std::array<std::size_t, 2>, 4> sisters{{{6, 2}, {7, 3}, {0, 4}, {1, 5}}};
+    return {chromatids[sisters.at(chromosome)[0]], chromatids[sisters.at(chromosome)[1]]};
+}
+
 Spindles::Spindles(Layer& page, Moment moment)
     : astral(addCopies(page, "microtubule astral", {702.35, 89.65}, frameAt(moment).astral)),
       polar(addCopies(page, "microtubule polar", {562.1, 83.6}, frameAt(moment).polar)),

@@ -1,7 +1,7 @@
 #pragma once
 
 // Two cells side by side, from metaphase II until their sister chromatids have reached the poles.
-// Lists of eight chromosomes or threads are in the order of the numbers in their pictures' names.
+// Lists of eight chromatids or threads are in the order of the numbers in their pictures' names.
 
 #include "page/page.h"
 
@@ -27,6 +27,11 @@ inline constexpr std::size_t poleCount = 4;
 /// Of eight chromatids, the two that go to a pole.
 Nodes boundFor(std::size_t pole, const Nodes& chromatids);
 
+/// Where each chromosome stands in a list of the four.
+enum Colour : std::uint8_t { pink, purple, orange, blue };
+/// Of eight chromatids, the two that a chromosome parts into.
+Nodes sistersOf(Colour chromosome, const Nodes& chromatids);
+
 /// The spindles of both cells.
 struct Spindles {
     Spindles(Layer& page, Moment moment);
@@ -47,7 +52,7 @@ Nodes addRoundCells(Layer& page);
 Nodes addLongCells(Layer& page);
 Nodes addPlates(Layer& page);
 Nodes addCentrosomes(Layer& page, Moment moment = Moment::stretched);
-/// Pink, purple, orange and blue, each of two sisters.
+/// Each is still two sisters.
 Nodes addChromosomes(Layer& page, Moment moment);
 /// Straight: side by side on the plates, or `atPoles`.
 Nodes addChromatids(Layer& page, Moment moment);
