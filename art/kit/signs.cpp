@@ -37,7 +37,14 @@ void dragLabel(Canvas& c, std::string_view words, double size) {
     const Path outline = Path::capsule({0, -0.5}, box.size());
     c.shadow(outline, 1.6);
     c.shape(outline, Paint::downward(box, white, hex(0xE6EDF4)), palette::gold, 1.5);
-    c.text(words, {0, -0.5}, {size, palette::ink});
+    const std::size_t lineEnd = words.find('\n');
+    if (lineEnd == std::string_view::npos) {
+        c.text(words, {0, -0.5}, {size, palette::ink});
+        return;
+    }
+    const Lettering tight{size * 0.92, palette::ink};
+    c.text(words.substr(0, lineEnd), {0, -0.7 - size * 0.42}, tight);
+    c.text(words.substr(lineEnd + 1), {0, -0.7 + size * 0.42}, tight);
 }
 
 void blank(Canvas& c, const Path& outline) {

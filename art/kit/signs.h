@@ -13,7 +13,7 @@ Rect pill(Canvas& c, std::string_view words, Point centre, double size = 11, Col
 void leader(Canvas& c, Point from, Point part);
 /// A pill with a leader to each of the parts.
 void label(Canvas& c, std::string_view words, Point centre, const Points& parts, double size = 11);
-/// A pill that fills the picture, for the student to drag.
+/// A pill that fills the picture, for the student to drag; a "\n" starts a second line.
 void dragLabel(Canvas& c, std::string_view words, double size = 14);
 /// A place where something is to be dropped.
 void blank(Canvas& c, const Path& outline);

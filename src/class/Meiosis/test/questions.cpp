@@ -117,8 +117,9 @@ Question c_2_3_07() {
                                     {"The synaptonemal complex"}},
                         .right = 'b',
                         .size = 15});
-    page->picture("class/img_2_1/crossedover ch1", {41.85, 126.3}, at(149, 58));
-    page->picture("class/img_2_1/crossedover ch4", {41.85, 126.3}, at(108, 58));
+    // They stand the other way round here, so they are mirrored to keep the swapped ends side by side.
+    page->picture("class/img_2_1/crossedover ch1", {41.85, 126.3}, at(149, 58)).mirrored();
+    page->picture("class/img_2_1/crossedover ch4", {41.85, 126.3}, at(108, 58)).mirrored();
     page->question("7. What does this picture show?");
     return {std::move(page), "2.3.7"};
 }

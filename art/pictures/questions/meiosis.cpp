@@ -1,0 +1,269 @@
+// The figures of the meiosis test. They carry no names, since the names are what is asked.
+
+#include "kit/cell.h"
+#include "kit/signs.h"
+#include "pictures/meiosis/genome.h"
+#include "pictures/questions/parts.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art::questions {
+namespace {
+
+using namespace meiosis;
+
+// Gametes among body cells, each about the origin.
+
+void smallNucleus(Canvas& c, Point centre, Size size) {
+    nucleus(c, Path::oval(centre, size), {.thickness = 1.7, .pores = 7});
+    nucleolus(c, centre + Point{size.width * 0.1, 0.5}, size.height * 0.17);
+}
+
+void nerveCell(Canvas& c) {
+    constexpr Point soma{-13, -12};
+    const auto branch = [](const Points& through, double width) {
+        return Path::curve(through).tube([width](double t) { return 0.9 + width * std::pow(1 - t, 2.4); });
+    };
+    const Path axon = Path::curve({soma, {0, 3}, {8, 17}, {22, 25}});
+    const std::vector<Path> parts{Path::circle(soma, 11),
+                                  branch({soma, {-25, -22}, {-29, -31}}, 18),
+                                  branch({{-23, -20}, {-31, -20}, {-37, -23}}, 3),
+                                  branch({soma, {-8, -29}, {-10, -42}}, 18),
+                                  branch({{-8, -28}, {-2, -35}, {4, -41}}, 3),
+                                  branch({soma, {6, -19}, {22, -18}}, 18),
+                                  branch({{5, -19}, {13, -26}, {17, -34}}, 3),
+                                  branch({soma, {-29, -5}, {-42, -5}}, 18),
+                                  branch({{-28, -5}, {-34, 2}, {-39, 10}}, 3),
+                                  branch({soma, {-18, 6}, {-17, 21}}, 18),
+                                  branch({{-18, 5}, {-24, 13}, {-27, 22}}, 3),
+                                  axon.tube([](double t) { return 2.2 + 14 * std::pow(1 - t, 5); }),
+                                  branch({{21, 25}, {29, 22}, {35, 16}}, 1.4),
+                                  branch({{21, 25}, {28, 27}, {33, 27}}, 1.4),
+                                  branch({{21, 25}, {24, 31}, {23, 37}}, 1.4),
+                                  Path::circle({35, 16}, 1.7),
+                                  Path::circle({33, 27}, 1.7),
+                                  Path::circle({23, 37}, 1.7)};
+    // All the outlines go down first, so that the parts melt into one cell.
+    for (const Path& part : parts) c.stroke(part, palette::membrane, 1.6);
+    for (const Path& part : parts)
+        c.fill(part, Paint::lit(Rect::around(soma, {70, 70}), palette::cytoplasmLight, palette::cytoplasmShade));
+    for (const double start : {0.38, 0.57, 0.76}) {
+        const Path sheath = axon.part(start + 0.03, start + 0.12);
+        c.rope(sheath, lighter(palette::roughEr), 6.4);
+    }
+    smallNucleus(c, soma, {14, 13});
+}
+
+void muscleCell(Canvas& c) {
+    constexpr Color flesh = hex(0xE5706A);
+    const auto tilted = c.at({}, -22);
+    const Path outline = Path::box({-40, -14, 40, 14}, 7);
+    c.fill(outline, Paint::linear({0, -14}, {0, 14}, {flesh, lighter(flesh, 0.45), flesh, darker(flesh, 0.2)}));
+    {
+        const auto inside = c.clippedTo(outline);
+        for (int x = -38; x < 36; x += 4) {
+            c.stroke(Path::bowed({x + 0.0, -14}, {x + 0.0, 14}, 3), sheer(darker(flesh), 0.5),
+                     x % 8 == 2 || x % 8 == -6 ? 1.6 : 0.6);
+        }
+    }
+    c.stroke(outline, darker(flesh), 1);
+    // The cut end shows the bundles that contract.
+    c.shape(Path::oval({36, 0}, {13, 28}), lighter(flesh, 0.6), darker(flesh), 1);
+    c.fill(Path::oval({36, 0}, {3, 6}), darker(flesh, 0.15));
+    for (int degrees = 30; degrees < 360; degrees += 60) {
+        const Point way = polar(1, degrees);
+        c.fill(Path::oval({36 + way.x * 3.8, way.y * 8.4}, {3, 6}), darker(flesh, 0.15));
+    }
+    for (const Point place : {Point{-24, -9.5}, {-6, 9.5}, {12, -9.5}}) {
+        const Path core = Path::oval(place, {13, 6});
+        c.shape(core, Paint::lit(core.bounds(), palette::nucleusLight, palette::nucleusShade), palette::envelope);
+    }
+}
+
+void swimmingSperm(Canvas& c, double beat) {
+    const Path tail = Path::trace([=](double t) {
+        return Point{8 - 52 * t, polar(11 * t, beat * t).y * (1.3 - t * 0.5)};
+    });
+    sperm(c, {28, 0}, 26, 0, tail);
+}
+
+void mixedCells(Canvas& c) {
+    const auto place = [&](Point centre, const Drawing& cell) {
+        const auto scope = c.at(centre);
+        cell(c);
+    };
+    place({89, -19}, nerveCell);
+    place({0, -80}, muscleCell);
+    eggCell(c, {-91, -23}, 34);
+    smallNucleus(c, {-85, -28}, {22, 21});
+    {
+        const auto turned = c.at({49, 81}, -150);
+        swimmingSperm(c, 560);
+    }
+    const auto turned = c.at({-59, 79}, -24);
+    swimmingSperm(c, -470);
+}
+
+// Diploid and haploid cells. One of each has copied its DNA, which leaves the number of sets alone.
+
+void cellWithSets(Canvas& c, Point centre, const std::vector<Chromosome>& held, bool isCopied) {
+    const auto scope = c.at(centre);
+    cellBody(c, Path::oval({}, {85, 67}, 2.4), 1, 2.8);
+    nucleus(c, Path::oval({}, {70, 54}, 2.4), {.thickness = 2});
+    const double gap = held.size() > 2 ? 14 : 20;
+    double x = -gap * (static_cast<double>(held.size()) - 1) / 2;
+    for (const Chromosome& which : held) {
+        const double length = 38 * which.pair.length;
+        if (isCopied) {
+            chromosome(c, which, Crossover::before, {x, 0}, length);
+        } else {
+            chromatid(c, Path::bowed({x, -length / 2}, {x, length / 2}, -x * 0.05),
+                      styleOf(pure(which), widthOf(which.pair, length) * 1.15));
+        }
+        x += gap;
+    }
+}
+
+void cellsToCount(Canvas& c) {
+    cellWithSets(c, {-69, -62}, {purple, blue, pink, orange}, false);
+    cellWithSets(c, {62, -62}, {orange, pink, blue, purple}, true);
+    cellWithSets(c, {-69, 71}, {blue, purple}, true);
+    cellWithSets(c, {62, 71}, {orange, pink}, false);
+}
+
+// A pair of homologs whose inner chromatids cross.
+
+/// Upright about the origin, with the centromeres `apart` to each side and the chiasma at `crossing`, from 0 to 1.
+void crossedPair(Canvas& c, const Chromosome& left, const Chromosome& right, double length, double apart,
+                 double crossing) {
+    for (const auto& [which, side] : {std::pair(left, -1), std::pair(right, 1)}) {
+        const Point centre{side * apart, 0};
+        const double width = widthOf(which.pair, length) * 0.85;
+        const Path outer = uprightSpine(which.pair, centre, length, side);
+        const Path straight = uprightSpine(which.pair, centre, length, -side);
+        const double span = std::min(1 - crossing, crossing - which.pair.banding.centromere) * 0.55;
+        const Path inner = Path::trace([&](double t) {
+            const Point place = straight.at(t);
+            return Point{place.x * std::tanh((crossing - t) / span), place.y};
+        });
+        sisters(c, which, Crossover::before, side < 0 ? outer : inner, side < 0 ? inner : outer, width);
+    }
+}
+
+void chiasma(Canvas& c) {
+    constexpr double length = 214;
+    const auto scope = c.at({2, 0});
+    crossedPair(c, blue, pink, length, 43, 0.5 + 70 / length);
+}
+
+// Three cells in prophase I, and one that is past it.
+
+const Spindle smallSpindle{52, {22, 28}};
+
+void roundCell(Canvas& c) { cellBody(c, Path::oval({}, c.box(2.2).size(), 2.5), 1, 3.4); }
+
+void prophaseCell(Canvas& c, double wholeness, std::array<double, 2> centrosomeAngles) {
+    const Path outline = Path::oval({}, {90, 84});
+    roundCell(c);
+    nucleoplasm(c, outline, 0.6 + 0.4 * wholeness);
+    envelope(c, outline, {.thickness = 3, .wholeness = wholeness});
+    for (const double degrees : centrosomeAngles) {
+        const Point way = polar(1, degrees);
+        spindlePole(c, {way.x * 57, way.y * 50}, {17, 17}, degrees);
+    }
+}
+
+void condensingThreads(Canvas& c) {
+    prophaseCell(c, 1, {-12, 12});
+    unwound(c, pure(blue), Path::curve({{-14, -33}, {-27, -16}, {-24, 4}, {-27, 21}}), 8);
+    unwound(c, pure(pink), Path::curve({{32, -12}, {24, 8}, {12, 26}, {-8, 33}}), 8);
+    unwound(c, pure(orange), Path::curve({{-8, -16}, {-5, 0}, {-10, 19}}), 7.4);
+    unwound(c, pure(purple), Path::curve({{2, -32}, {15, -22}, {13, -3}}), 7.4);
+}
+
+void pairedHomologs(Canvas& c) {
+    prophaseCell(c, 1, {-45, 45});
+    const auto zipped = [&](const Chromosome& left, const Chromosome& right, Point centre, double degrees) {
+        const auto scope = c.at(centre, degrees);
+        const double length = 54 * left.pair.length;
+        const double apart = widthOf(left.pair, length) * 1.3;
+        chromosome(c, left, Crossover::before, {-apart, 0}, length);
+        chromosome(c, right, Crossover::before, {apart, 0}, length);
+    };
+    const auto smaller = c.at({}, 0, 0.92);
+    zipped(blue, pink, {-17, -1}, 8);
+    zipped(purple, orange, {21, 3}, -10);
+}
+
+void crossedHomologs(Canvas& c) {
+    prophaseCell(c, 0.55, {0, 180});
+    {
+        const auto scope = c.at({-17, 2}, -10);
+        crossedPair(c, blue, pink, 48, 9.6, 0.78);
+    }
+    const auto scope = c.at({21, -2}, 12);
+    crossedPair(c, purple, orange, 36, 8.4, 0.78);
+}
+
+void partingHomologs(Canvas& c) {
+    roundCell(c);
+    smallSpindle.polarFibers(c, 2, 4);
+    for (const Chromosome& which : chromosomes) {
+        const double side = -which.innerSide;
+        const Point lead{side * 29, which.pair.length == longPair.length ? -26.0 : 24.0};
+        const double length = 42 * which.pair.length;
+        const double width = widthOf(which.pair, length);
+        const double waist = which.pair.banding.centromere;
+        const Path outer = trailingSpine(lead + Point{side * width * 0.3, 0}, length, waist, side, 0.35);
+        const Path inner = trailingSpine(lead - Point{side * width * 0.3, 0}, length, waist, side, 0.78);
+        smallSpindle.kinetochoreFibers(c, side, lead);
+        sisters(c, which, Crossover::after, side < 0 ? outer : inner, side < 0 ? inner : outer, width);
+    }
+    smallSpindle.poles(c);
+}
+
+// Two homologs after the crossover, and a highlight for the inner chromatid of each.
+
+constexpr double tallLength = 204;
+
+Drawing crossedOver(const Chromosome& which) {
+    return [=](Canvas& c) { chromosome(c, which, Crossover::after, {-2.5 * which.innerSide, 0}, tallLength); };
+}
+
+/// `offset` is how far the highlight lies from the centre of its chromosome's picture.
+Drawing innerChromatidLit(const Chromosome& which, double offset) {
+    return [=](Canvas& c) {
+        const Path spine =
+            uprightSpine(which.pair, {-2.5 * which.innerSide - offset, 0}, tallLength, which.innerSide);
+        const Path outline = chromatidOutline(spine, styleOf(pure(which), widthOf(which.pair, tallLength)));
+        const auto inside = c.clippedTo(outline);
+        c.fill(outline, sheer(palette::gold, 0.25));
+        c.glow(outline, palette::gold, 9);
+        c.stroke(outline, palette::gold, 6);
+    };
+}
+
+const Album meiosisTest("class/img_2_3/", [](Album& album) {
+    album.add("cells", quarter(1072, 905), mixedCells);
+    album.add("cells2", quarter(907, 848), cellsToCount);
+    album.add("greyRing", quarter(480, 480),
+              [](Canvas& c) { c.stroke(Path::circle({}, 57.5), palette::mist, 2.6); });
+
+    album.add("5a", quarter(567, 495), condensingThreads);
+    album.add("5b", quarter(567, 495), pairedHomologs);
+    album.add("5c", quarter(567, 495), partingHomologs);
+    album.add("5d", quarter(567, 495), crossedHomologs);
+
+    album.add("chiasm", quarter(639.9, 886.5), chiasma);
+    album.add("marker", quarter(340, 340),
+              [](Canvas& c) { c.shape(Path::circle({}, 39), sheer(palette::gold, 0.45), palette::gold, 5); });
+
+    album.add("chromosome1", quarter(342.9, 893.7), crossedOver(blue));
+    album.add("chromosome2", quarter(342.9, 893.7), crossedOver(pink));
+    album.add("ch2", quarter(143.1, 868.5), innerChromatidLit(blue, 16));
+    album.add("ch1", quarter(142.2, 861.3), innerChromatidLit(pink, -17));
+});
+
+} // namespace
+} // namespace sporivex::art::questions

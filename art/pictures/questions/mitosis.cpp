@@ -1,0 +1,315 @@
+// The figures of the mitosis test. They carry no names, since the names are what is asked.
+
+#include "kit/division.h"
+#include "kit/signs.h"
+#include "pictures/questions/parts.h"
+#include "pictures/shared/cell.h"
+#include "pictures/shared/mitosis_genome.h"
+#include "studio/album.h"
+
+#include <array>
+#include <cmath>
+
+namespace sporivex::art::questions {
+namespace {
+
+constexpr std::array sides{-1.0, 1.0};
+/// From the top of the metaphase plate to its bottom.
+constexpr std::array lineUp{mite::purple, mite::pink, mite::darkPink, mite::darkPurple};
+
+/// The smaller it is drawn, the stouter, so that its bands can still be seen.
+ChromatidStyle styleOf(const mite::Chromosome& which, double scale) {
+    ChromatidStyle style = which.chromatid(std::pow(scale, 0.8));
+    style.showsCentromere = true;
+    return style;
+}
+
+void sisterPair(Canvas& c, const mite::Chromosome& which, Point centre, double scale) {
+    duplicatedChromosome(c, centre, which.length * scale, styleOf(which, scale));
+}
+
+Point centromereOf(const mite::Chromosome& which, Point centre, double scale) {
+    return centre + Point{0, (which.banding.centromere - 0.5) * which.length * scale};
+}
+
+// The phase bar.
+
+void addSegment(Album& album, const std::string& phase, double width) {
+    const auto face = [phase](bool isDown) {
+        return [=](Canvas& c) {
+            const Path outline = Path::box(c.box(1.6), 8);
+            if (isDown) {
+                c.shape(outline, palette::panel, sheer(palette::mist, 0.3), 0.7);
+            } else {
+                buttonFace(c, outline);
+            }
+            c.text(phase, {}, {24, isDown ? palette::mist : palette::ink});
+        };
+    };
+    album.add(phase, {width, 57}, face(false));
+    album.add(phase + "Down", {width, 57}, face(true));
+}
+
+void barTitle(Canvas& c) {
+    const auto page = c.onPage({240, 130});
+    const auto span = [&](std::string_view words, double left, double right) {
+        brace(c, {left + 4, 147}, {right - 4, 147}, -13, palette::mist);
+        c.text(words, {(left + right) / 2, 122}, {16});
+    };
+    span("Interphase", 46, 242);
+    span("Mitosis", 242, 450);
+}
+
+// Cells to be recognised.
+
+void plainCell(Canvas& c) { cellBody(c, Path::oval({}, c.box(2.2).size(), 2.6), 1, 3.6); }
+
+void metaphaseCell(Canvas& c) {
+    constexpr double scale = 0.35;
+    constexpr std::array heights{-44.0, -15.0, 15.0, 44.0};
+    const Spindle spindle{82, {40, 44}};
+    plainCell(c);
+    spindle.polarFibers(c, 2, 3.4);
+    for (std::size_t i = 0; i < lineUp.size(); ++i) {
+        const Point centre{0, heights.at(i)};
+        for (const double side : sides)
+            spindle.kinetochoreFibers(c, side, centromereOf(lineUp.at(i), centre, scale));
+        sisterPair(c, lineUp.at(i), centre, scale);
+    }
+    spindle.poles(c);
+}
+
+void anaphaseCell(Canvas& c) {
+    constexpr double scale = 0.47;
+    constexpr std::array<Point, 4> centromeres{{{45, -43}, {50, -18}, {50, 15}, {45, 39}}};
+    const Spindle spindle{82, {36, 44}};
+    plainCell(c);
+    spindle.polarFibers(c, 2, 3.4);
+    for (const double side : sides) {
+        for (std::size_t i = 0; i < lineUp.size(); ++i) {
+            const mite::Chromosome& which = lineUp.at(i);
+            const Point lead{side * centromeres.at(i).x, centromeres.at(i).y};
+            spindle.kinetochoreFibers(c, side, lead);
+            chromatid(c, trailingSpine(lead, which.length * scale, which.banding.centromere, side, 0.88),
+                      styleOf(which, scale));
+        }
+    }
+    spindle.poles(c);
+}
+
+/// A new nucleus about the origin, 76 × 88, in which four chromosomes are unwinding.
+void youngNucleus(Canvas& c, double wholeness) {
+    const Path outline = Path::oval({}, {72, 84}, 2.2);
+    nucleoplasm(c, outline, wholeness);
+    envelope(c, outline, {.thickness = 3, .wholeness = wholeness});
+    double x = -21;
+    for (const mite::Chromosome& which : {mite::pink, mite::purple, mite::darkPurple, mite::darkPink}) {
+        const Point half{0, which.length * 0.32};
+        chromatin(c, Path::bowed(Point{x, -4} - half, Point{x, -4} + half, -x * 0.14), which.chromatin(0.72));
+        x += 14;
+    }
+    nucleolus(c, {0, 31.5}, 5.5);
+}
+
+void telophaseCell(Canvas& c) {
+    cellBody(c, furrowedOutline(c.box(2.2).size(), 116), 1, 3.6);
+    for (const double side : sides) {
+        const auto half = c.at({}, 0, {side, 1});
+        spindlePole(c, {96, 0}, {17, 24});
+        const auto inNucleus = c.at({48, 0});
+        youngNucleus(c, 0.85);
+    }
+}
+
+// What disappears in prophase.
+
+void nucleusWithChromatin(Canvas& c) {
+    nucleus(c, mite::nucleusOutline(c.box(5).size()), mite::envelopeStyle);
+    // Faint, so that nobody takes the chromatin for a thing to tap.
+    const auto faint = c.sheet(0.3);
+    double degrees = -160;
+    for (const mite::Chromosome& which : lineUp) {
+        const Path spine = Path::trace([&](double t) {
+            const Point way = polar(1 + 0.07 * polar(1, 500 * t).x, degrees + which.length * 0.85 * t);
+            return Point{way.x * 70, way.y * 58};
+        });
+        chromatin(c, spine, which.chromatin());
+        degrees += 90;
+    }
+}
+
+constexpr double nucleolusRadius = 35;
+
+// DNA in three states.
+
+Path discOutline() { return Path::circle({}, 70); }
+
+void looseDna(Canvas& c) {
+    const Path tangle = Path::curve({{-12, -52},
+                                     {6, -50},
+                                     {17, -38},
+                                     {4, -28},
+                                     {-14, -32},
+                                     {-16, -18},
+                                     {2, -13},
+                                     {17, -12},
+                                     {16, 4},
+                                     {-2, 4},
+                                     {-17, 6},
+                                     {-15, 22},
+                                     {4, 20},
+                                     {17, 27},
+                                     {10, 41},
+                                     {-8, 36},
+                                     {-17, 45},
+                                     {-4, 52},
+                                     {12, 52}});
+    chromatin(c, tangle, {.width = 7, .thread = 1.6, .pitch = 6.6});
+}
+
+void condensingDna(Canvas& c) {
+    const double waist = mite::purple.banding.centromere + 0.1;
+    for (const double side : sides) {
+        const Path spine = Path::trace([&](double t) {
+            const double away = (t - waist) * 5;
+            return Point{side * (5 + 12 * (1 - std::exp(-away * away))) + polar(2, 620 * t).y, (t - 0.5) * 108};
+        });
+        chromatin(c, spine, {.width = 16, .thread = 4, .pitch = 7});
+    }
+    centromere(c, {-1, (waist - 0.5) * 108}, {16, 10.5});
+}
+
+void condensedDna(Canvas& c) {
+    duplicatedChromosome(c, {}, 112, {.width = 13.4, .banding = {.centromere = 0.335, .pattern = 3, .bands = 6}});
+}
+
+// Diagrams with blanks, drawn in the coordinates of their pages.
+
+/// The place of a dropped name, with a leader to the part that is meant.
+void blankFor(Canvas& c, Point centre, Point part, Point leaderOffset = {}) {
+    const Path outline = Path::capsule(centre + Point{0, -0.2}, {88, 20});
+    leader(c, centre + leaderOffset, part);
+    c.fill(outline, palette::stageMiddle);
+    blank(c, outline);
+}
+
+void spindleDiagram(Canvas& c) {
+    constexpr Point middle{324, 158};
+    constexpr double scale = 0.84;
+    constexpr double kinetochoreX = 8.2;
+    constexpr Color kinetochoreColor = hex(0x3FA34D);
+    const Spindle spindle{98, {73, 66}};
+    const auto page = c.onPage({295, 160}, 0.8);
+    const Point lower{0, 46};
+    const double lowerWaist = centromereOf(mite::darkPink, lower, scale).y;
+    {
+        const auto cell = c.at(middle);
+        cellBody(c, Path::oval({}, {274, 170}, 2.05));
+        spindle.polarFibers(c, 3, 8);
+        for (const auto& [which, centre] : {std::pair(mite::pink, -lower), std::pair(mite::darkPink, lower)}) {
+            const double y = centromereOf(which, centre, scale).y;
+            for (const double side : sides) spindle.kinetochoreFibers(c, side, {side * (kinetochoreX + 2), y});
+            sisterPair(c, which, centre, scale);
+            for (const double side : sides) {
+                const Path plate = Path::oval({side * kinetochoreX, y}, {7.4, 12.5});
+                c.shape(plate, Paint::lit(plate.bounds(), kinetochoreColor), darker(kinetochoreColor), 0.7);
+            }
+        }
+        spindle.poles(c);
+    }
+    blankFor(c, {166, 210}, middle + spindle.astralFibers(-1).at(2).at(0.85));
+    blankFor(c, {226, 243}, middle + Point{-kinetochoreX - 1, lowerWaist + 3});
+    blankFor(c, {415, 238}, middle + spindle.tether(1, {kinetochoreX + 2, lowerWaist}).at(0.62));
+    blankFor(c, {169, 124}, middle + spindle.pole(-1) + Point{-2, -7});
+    blankFor(c, {426, 78}, middle + spindle.polarFiber(1, -10).at(0.62));
+}
+
+constexpr double ringRadius = 10;
+
+/// Turned a little towards the viewer, so that it shows as a ring and stands apart from the furrow.
+void ringSeenAtAnAngle(Canvas& c, double height) {
+    constexpr Color actin = hex(0xD23B34);
+    const Path ring = Path::oval({}, {2 * ringRadius, height});
+    c.rope(ring.part(0.25, 0.75), lighter(actin, 0.5), 3.4);
+    c.rope(ring.part(-0.25, 0.25), actin, 4.6);
+    c.dashed(ring.part(-0.24, 0.24), lighter(actin, 0.6), 0.9, 3, 2.6);
+}
+
+void dividingCell(Canvas& c) {
+    constexpr Point middle{293, 164};
+    constexpr double waist = 88;
+    const auto page = c.onPage({295, 170}, 0.8);
+    {
+        const auto cell = c.at(middle);
+        cellBody(c, furrowedOutline({300, 148}, waist));
+        ringSeenAtAnAngle(c, waist - 5);
+        for (const double side : sides) {
+            const auto half = c.at({}, 0, {side, 1});
+            spindlePole(c, {132, 0}, {22, 30});
+            mitochondrion(c, {52, -53}, 26, -14);
+            mitochondrion(c, {108, 46}, 24, -42);
+            golgi(c, {52, 54}, 30, 190);
+            const auto inNucleus = c.at({78, -2});
+            youngNucleus(c, 1);
+        }
+    }
+    blankFor(c, {294, 70}, middle + Point{0, -waist / 2 - 4});
+    blankFor(c, {291, 255}, middle + Point{ringRadius, 6}, {32, 0});
+}
+
+const Album mitosisTest("class/img_1_3/", [](Album& album) {
+    addSegment(album, "G1", 69);
+    addSegment(album, "S", 60);
+    addSegment(album, "G2", 69);
+    for (const char* phase : {"P", "M", "A", "T"}) addSegment(album, phase, 52);
+    album.add("title", {570, 40}, barTitle);
+
+    album.add("Metaphase", {220, 135}, metaphaseCell);
+    album.add("Anaphase", {214, 135}, anaphaseCell);
+    album.add("Telophase", {222, 135}, telophaseCell);
+
+    album.add("membraneGrey", {379, 258}, [](Canvas& c) { cellBody(c, mite::cellOutline(c.box(0.5).size())); });
+    album.add("nucleusMembrane", {208, 180}, nucleusWithChromatin);
+    album.add("nucleusMembraneHighlited", {208, 180}, [](Canvas& c) {
+        const Path outline = mite::nucleusOutline(c.box(5).size());
+        EnvelopeStyle lit = mite::envelopeStyle;
+        lit.color = palette::orange;
+        c.glow(outline, palette::gold, 7);
+        envelope(c, outline, lit);
+    });
+    album.add("nucleous", {98, 99}, [](Canvas& c) { nucleolus(c, {}, nucleolusRadius); });
+    album.add("nucleousHighlited", {98, 99}, [](Canvas& c) {
+        c.glow(Path::circle({}, nucleolusRadius), palette::gold, 9);
+        nucleolus(c, {}, nucleolusRadius);
+        c.stroke(Path::circle({}, nucleolusRadius), palette::orange, 3);
+    });
+
+    album.add("circleGrey", {150, 150}, [](Canvas& c) {
+        c.shadow(discOutline());
+        c.shape(discOutline(), Paint::lit(c.box(), white, lighter(palette::nucleusShade)), palette::mist, 2.5);
+    });
+    album.add("circlePurple", {150, 150}, [](Canvas& c) {
+        highlight(c, discOutline(), palette::rightGreen);
+        c.stroke(discOutline(), palette::rightGreen, 4);
+    });
+    album.add("aa", {48, 113}, looseDna);
+    album.add("b", {58, 122}, condensingDna);
+    album.add("c", {37, 120}, condensedDna);
+    album.add("arrow", {31, 28}, [](Canvas& c) { arrow(c, Path::line({-9.5, 0}, {14, 0}), 8); });
+
+    album.add("testkinetochore", {570, 360}, spindleDiagram);
+    album.add("cells", {395, 279}, dividingCell);
+    const auto addName = [&](const char* file, const char* words) {
+        album.add(file, {117, 30}, [=](Canvas& c) { dragLabel(c, words, 12.5); });
+    };
+    addName("astral", "Astral\nmicrotubules");
+    addName("kinet", "Kinetochore");
+    addName("kinmic", "Kinetochore\nmicrotubules");
+    addName("mtoc", "MTOC");
+    addName("polar", "Polar\nmicrotubules");
+    addName("cleavage", "Cleavage furrow");
+    addName("contractile", "Contractile ring");
+});
+
+} // namespace
+} // namespace sporivex::art::questions
