@@ -1,8 +1,172 @@
+// Leptotene to pachytene: the student condenses the chromosomes, pairs them and crosses them over.
+
+#include "class/Meiosis/scenes/first_division.h"
+#include "class/Meiosis/scenes/germ_cell.h"
 #include "class/chapters.h"
+#include "class/chart_widgets.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter crossingOverActivities() { return {}; }
+using namespace first_division;
+using namespace first_division::activity;
+
+constexpr Places scattered{at(-27, -4), at(-3, -63), at(-76, -36), at(37, -31)};
+constexpr Places paired{at(-6, -46), at(-58, -32), at(-86, -32), at(25, -46)};
+constexpr double orangeTilt = -20;
+
+/// Dropped on its homolog, a chromosome settles beside it.
+void pairUp(InteractionPage& page, Node& dragged, Point itsPlace, Node& homolog, Point homologsPlace) {
+    page.dragToTarget({.parts = dragged, .slot = Slot::around(homolog.position, {20, 20})},
+                      together(moveTo(dragged, itsPlace).turnTo(0), moveTo(homolog, homologsPlace)));
+}
+
+// The chart makes room for the stages of prophase I. A tap clears the organelles away.
+Activity c_2_2_06() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(germ_cell::grown);
+    auto& cytoplasm = germ_cell::membrane(cell, germ_cell::youngWidth);
+    germ_cell::centrosome(cell, 149);
+    germ_cell::centrosome(cell, -154);
+    auto& organelles = cell.layer();
+    organelles.table(germ_cell::organelles());
+    organelles.table(germ_cell::organelles({at(108, -37), at(58, -103), at(66, 34), at(120, -72), at(65, -6)}));
+    auto& genome = cell.layer();
+    auto& envelope = germ_cell::nucleus(genome);
+    genome.table(germ_cell::strands());
+    genome.table(germ_cell::strands({at(-56, -5), at(-35, -66), at(-104, -46), at(9, -32)}));
+    germ_cell::nucleolus(genome);
+    auto& divisions = objPhase(*page, {2, 0});
+    auto& phases = objMeiosis_I(*page, {1, 28});
+    auto& stages = objSubChart(*page, {1, 37}).hidden();
+
+    page->opening(sequence(together(tween(phases, {.x = 28}).after(1s), fadeOut(divisions).after(1s)),
+                           together(fadeIn(stages), tween(cell, {.y = 0}).scaleTo(1))));
+    page->tapSteps({{cytoplasm, {fadeOut(organelles)}}}, tween(genome, {.x = 55}).after(500ms).over(1s), envelope);
+
+    return {
+        std::move(page),
+        "Meiosis I begins with prophase I, whose first stage is leptotene. Tap the cytoplasm to the right of the "
+        "nucleus to hide the organelles, so that only the parts that take part in meiosis stay in view.",
+        "2.2.6",
+        smallFont};
+}
+
+Activity c_2_2_06_2() {
+    auto page = InteractionPage::make(folder);
+    membrane(*page);
+    nucleus(*page);
+    const Nodes strands = page->table(germ_cell::strands({at(-40, -17), at(-13, -58), at(-83, -34), at(29, -35)}));
+    const Nodes copies = page->table(germ_cell::strands({at(-21, -5), at(0, -66), at(-69, -46), at(44, -32)}));
+    nucleolus(*page);
+    const Chromosomes condensed = chromosomes(*page, inTheNucleus, scattered);
+    condensed.orange.turned(orangeTilt);
+    const Nodes hidden = condensed.all().hidden();
+    centrosomes(*page);
+    prophaseColumns(*page, Substage::leptotene);
+
+    std::vector<Tap> taps;
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        const Nodes sisters{strands[i], copies[i]};
+        taps.push_back({sisters, crossFade(sisters, hidden[i], {.out = 250ms, .in = 250ms})});
+    }
+    page->tapEach(taps, {});
+
+    return {std::move(page),
+            "Tap a chromatin strand of each color. It and its copy coil up into the two sister chromatids of one "
+            "chromosome.",
+            "2.2.6-2"};
+}
+
+Activity c_2_2_07() {
+    auto page = InteractionPage::make(folder);
+    cellWithNucleus(*page);
+    const Chromosomes four = chromosomes(*page, inTheNucleus, scattered);
+    prophaseColumns(*page, Substage::zygotene);
+
+    pairUp(*page, four.orange.turned(orangeTilt), paired.orange, four.purple, paired.purple);
+
+    return {std::move(page),
+            "In zygotene, homologous chromosomes pair up. Drag the orange chromosome onto its homolog, the "
+            "purple one.",
+            "2.2.7"};
+}
+
+Activity c_2_2_07_2() {
+    auto page = InteractionPage::make(folder);
+    cellWithNucleus(*page);
+    const Chromosomes four =
+        chromosomes(*page, inTheNucleus, {scattered.blue, paired.orange, paired.purple, scattered.pink});
+    prophaseColumns(*page, Substage::zygotene);
+
+    pairUp(*page, four.blue, paired.blue, four.pink, paired.pink);
+
+    return {std::move(page),
+            "That makes one tetrad. Now drag the blue chromosome onto its homolog, the pink one.",
+            "2.2.7-2"};
+}
+
+Activity c_2_2_08() {
+    auto page = InteractionPage::make(folder);
+    cellWithNucleus(*page);
+    chromosomes(*page, inTheNucleus, paired);
+    const auto [ofLongPair, ofShortPair] = synaptonemalComplexes(*page);
+    Nodes{ofLongPair, ofShortPair}.posed({.alpha = hitAreaAlpha});
+    prophaseColumns(*page, Substage::zygotene);
+
+    page->tapEach({{ofLongPair, fadeIn(ofLongPair)}, {ofShortPair, fadeIn(ofShortPair)}}, hold(500ms));
+
+    return {std::move(page),
+            "Tap between the lower arms of each homologous pair to zip it together with a synaptonemal complex.",
+            "2.2.8"};
+}
+
+Activity c_2_2_09() {
+    auto page = InteractionPage::make(folder);
+    cellWithNucleus(*page);
+    const Chromosomes before = chromosomes(*page, inTheNucleus, paired);
+    const Chromosomes after = crossedOver(*page, inTheNucleus, tetrads);
+    after.all().hidden();
+    synaptonemalComplexes(*page);
+    prophaseColumns(*page, Substage::pachytene);
+
+    page->tapEach({{before.shortPair(), crossFade(before.shortPair(), after.shortPair())},
+                   {before.longPair(), crossFade(before.longPair(), after.longPair())}},
+                  hold(1s));
+
+    return {
+        std::move(page),
+        "Crossing over takes place in pachytene. Tap a chromosome of each pair, and watch the two inner chromatids "
+        "swap their ends.",
+        "2.2.9"};
+}
+
+Activity c_2_2_10() {
+    auto page = InteractionPage::make(folder);
+    bracketedTetrad(*page);
+    auto& label = recombinantLabel(*page, at(93, -49));
+    nonRecombinantLabel(*page).tinted(white).faded(0.25);
+
+    page->dragToTarget({.parts = label, .slot = Slot::around(upperBracket, {40, 40})},
+                       moveTo(label, aboveUpperBracket).over(250ms));
+
+    return {std::move(page),
+            "The two chromatids that swapped DNA are now recombinant. Drag their label onto the gold bracket that "
+            "points to them.",
+            "2.2.10"};
+}
+
+} // namespace
+
+Chapter crossingOverActivities() {
+    return {PAGE(c_2_2_06),
+            PAGE(c_2_2_06_2),
+            PAGE(c_2_2_07),
+            PAGE(c_2_2_07_2),
+            PAGE(c_2_2_08),
+            PAGE(c_2_2_09),
+            PAGE(c_2_2_10)};
+}
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,109 @@
+// Diplotene and diakinesis: the student takes the complex and the nucleus apart.
+
+#include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter lateProphaseIActivities() { return {}; }
+using namespace first_division;
+using namespace first_division::activity;
+
+Activity c_2_2_10_2() {
+    auto page = InteractionPage::make(folder);
+    bracketedTetrad(*page);
+    recombinantLabel(*page, aboveUpperBracket);
+    auto& label = nonRecombinantLabel(*page);
+
+    page->dragToTarget({.parts = label, .slot = Slot::around(lowerBracket, {40, 40})},
+                       moveTo(label, at(-75, 72)).over(250ms));
+
+    return {
+        std::move(page),
+        "The two outer chromatids kept their own DNA, so they are non-recombinant. Drag their label onto the lower "
+        "bracket.",
+        "2.2.10-2"};
+}
+
+Activity c_2_2_11() {
+    auto page = InteractionPage::make(folder);
+    cellWithNucleus(*page);
+    crossedOver(*page, inTheNucleus, tetrads);
+    const auto [ofLongPair, ofShortPair] = synaptonemalComplexes(*page);
+    prophaseColumns(*page, Substage::diplotene);
+
+    page->tapEach({{ofLongPair, fadeOut(ofLongPair)}, {ofShortPair, fadeOut(ofShortPair)}}, hold(1s));
+
+    return {
+        std::move(page),
+        "In diplotene, the synaptonemal complex breaks down. Tap the green zipper between the chromosomes of each "
+        "pair.",
+        "2.2.11"};
+}
+
+// Ever more broken envelopes lie over the whole one, and taps on the rim peel them off.
+Activity c_2_2_12() {
+    auto page = InteractionPage::make(folder);
+    auto& envelope = cellWithNucleus(*page);
+    crossedOver(*page, inTheNucleus, tetrads);
+    auto& cracked = nucleus(*page, "nucleus A2");
+    auto& broken = nucleus(*page, "nucleus A3");
+    auto& crumbs = nucleus(*page, "nucleus A4");
+    auto& inside = page->hitCircle(envelope.position, 70);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    Scripts steps{fadeTo(envelope, hitAreaAlpha).atOnce(), hide(cracked), {}, hide(broken), hide(crumbs)};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = sequence(call([i] { printLine(std::to_string(i)); }), steps[i]);
+    page->tapSteps({{envelope, steps}}, hold().after(500ms), inside);
+
+    return {
+        std::move(page),
+        "Diakinesis is the last stage of prophase I. Tap the nuclear envelope, the rim of the nucleus, five times "
+        "to break it down.",
+        "2.2.12"};
+}
+
+Activity c_2_2_12_2() {
+    auto page = InteractionPage::make(folder);
+    membrane(*page);
+    centrosomes(*page);
+    auto& body = nucleolus(*page);
+    crossedOver(*page, inTheNucleus, tetrads);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->tapSteps({{body, {fadeTo(body, 0.66).atOnce(), fadeTo(body, 0.33).atOnce(), hide(body)}}}, hold(1s));
+
+    return {std::move(page),
+            "The nucleolus goes too. It is the dark ball below the orange chromosome: tap it three times.",
+            "2.2.12-2"};
+}
+
+Activity c_2_2_13() {
+    auto page = InteractionPage::make(folder);
+    membrane(*page);
+    const Poles bare = centrosomes(*page);
+    const Poles sprouted = mtocs(*page);
+    Nodes{sprouted.left, sprouted.right}.hidden();
+    crossedOver(*page, inTheNucleus, tetrads);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->tapEach(
+        {{bare.right, crossFade(bare.right, sprouted.right)}, {bare.left, crossFade(bare.left, sprouted.left)}},
+        hold(1s));
+
+    return {
+        std::move(page),
+        "Tap the centrioles at each end of the cell to grow astral microtubules from each microtubule organizing "
+        "center (MTOC).",
+        "2.2.13"};
+}
+
+} // namespace
+
+Chapter lateProphaseIActivities() {
+    return {PAGE(c_2_2_10_2), PAGE(c_2_2_11), PAGE(c_2_2_12), PAGE(c_2_2_12_2), PAGE(c_2_2_13)};
+}
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,118 @@
+// The student lines the tetrads up on the plate and pulls the homologs apart.
+
+#include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter metaphaseIActivities() { return {}; }
+using namespace first_division;
+using namespace first_division::activity;
+
+constexpr Places onThePlate{at(-33, -95), at(-8, 25), at(-31, 25), at(-7, -95)};
+constexpr FiberPoses toThePlate{
+    {{at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}}};
+
+struct Spindle {
+    Node& plate;
+    Fibers fibers;
+    Poles poles;
+    Chromosomes four;
+};
+
+Spindle spindleCell(Layer& layer, const FiberPoses& poses, const Places& places) {
+    membrane(layer, stretchedWidth);
+    auto& plate = layer.row("metaphase plate", {200, 870}, at(-20, -31));
+    polarFibers(layer, stretch);
+    return {
+        plate, kinetochoreFibers(layer, poses), mtocs(layer, stretch), crossedOver(layer, onTheSpindle, places)};
+}
+
+/// Its two fibers vanish while it is carried, and come back wherever it ends up.
+Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses) {
+    return {.parts = pair,
+            .slot = Slot::around(places[0], {10, 30}),
+            .placed = together(moveTo(pair[0], places[0]).atOnce(),
+                               moveTo(pair[1], places[1]).atOnce(),
+                               swingTo(fibers[0], poses[0]).atOnce(),
+                               swingTo(fibers[1], poses[1]).atOnce(),
+                               show(fibers)),
+            .dragged = hide(fibers),
+            .missed = show(fibers)};
+}
+
+Activity c_2_2_16() {
+    auto page = InteractionPage::make(folder);
+    const Spindle cell = spindleCell(*page, reaching, besideTheSpindle);
+    const Nodes upper = cell.four.longPair();
+    const Nodes lower = cell.four.shortPair();
+    divisionColumns(*page, Stage::metaphase);
+
+    page->opening(fadeIn(cell.plate.hidden()).over(1s));
+    page->traceReleases([upper, lower](const Touch& touch) {
+        for (const Node& homolog : upper.contains(touch.target) ? upper : lower)
+            printNumbers({_CX - homolog.position.x, _CY - homolog.position.y});
+    });
+    page->dragToSlots({tetrad(upper,
+                              {onThePlate.blue, onThePlate.pink},
+                              {cell.fibers.topLeft, cell.fibers.topRight},
+                              {toThePlate[0], toThePlate[1]}),
+                       tetrad(lower,
+                              {onThePlate.orange, onThePlate.purple},
+                              {cell.fibers.bottomLeft, cell.fibers.bottomRight},
+                              {toThePlate[2], toThePlate[3]})},
+                      hold(1s));
+
+    return {
+        std::move(page),
+        "In metaphase I the tetrads line up. Drag each one sideways onto the metaphase plate, with one homolog on "
+        "each side of the line.",
+        "2.2.16"};
+}
+
+// The homologs change sides. Then each tap on a pole reels one of them in.
+Activity c_2_2_17() {
+    auto page = InteractionPage::make(folder);
+    const auto [plate, fibers, poles, four] = spindleCell(*page, toThePlate, onThePlate);
+    auto& pink = page->row("ch2a", partedSize, at(-26, -96)).hidden();
+    auto& purple = page->row("ch4a", partedSize, at(-13, 25)).hidden();
+    auto& orange = page->row("ch3a", partedSize, at(-24, 25)).hidden();
+    auto& blue = page->row("ch1a", partedSize, at(-13, -96)).hidden();
+    divisionColumns(*page, Stage::anaphase);
+
+    const auto reelIn = [](Node& waiting, const Motion& travel, const Motion& shorten) {
+        return together(hide(waiting), show(travel.targets), travel, shorten);
+    };
+    page->opening(together(fadeOut(plate),
+                           moveTo(four.blue, onThePlate.pink),
+                           moveTo(four.pink, onThePlate.blue),
+                           moveTo(four.orange, onThePlate.purple),
+                           moveTo(four.purple, onThePlate.orange)));
+    page->tapSteps(
+        {{poles.left,
+          {reelIn(four.pink,
+                  moveTo(pink, at(-92, -73)).turnTo(35),
+                  swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
+           reelIn(four.orange,
+                  moveTo(orange, at(-95, 11)).turnTo(-40),
+                  swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}))}},
+         {poles.right,
+          {reelIn(
+               four.blue, moveTo(blue, at(57, -70)).turnTo(-20), swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
+           reelIn(four.purple,
+                  moveTo(purple, at(51, 10)).turnTo(25),
+                  swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}))}}},
+        hold(1s));
+
+    return {std::move(page),
+            "In anaphase I the tetrads come apart. Tap each MTOC twice to shorten its microtubules and pull the "
+            "homologs to opposite poles.",
+            "2.2.17"};
+}
+
+} // namespace
+
+Chapter metaphaseIActivities() { return {PAGE(c_2_2_16), PAGE(c_2_2_17)}; }
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,155 @@
+// The student pulls the spindle of meiosis I out of its two poles, a microtubule at a time.
+
+#include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter spindleActivities() { return {}; }
+using namespace first_division;
+using namespace first_division::activity;
+
+constexpr double handleRadius = 40;
+
+/// The two polar microtubules mirror each other, so one rule serves both: `way` is 1 for a pull to the right.
+Reveal polarPull(Node& handle, Node& fiber, double way, Threshold threshold) {
+    constexpr double rest = 20;
+    fiber.masked(G_mask256_256, {rest, 0}, 0.6);
+    return {.handle = handle,
+            .fibers = fiber,
+            .rest = rest,
+            .offset = [way](double dx) { return way * dx > 0 ? std::optional(rest + way * dx) : std::nullopt; },
+            .threshold = std::move(threshold)};
+}
+
+struct KinetochorePull {
+    /// How many of the four have been pulled already.
+    std::size_t grown = 0;
+    Point handle;
+    double rest = 0;
+    double (*offset)(double dx) = nullptr;
+    Threshold threshold;
+};
+
+std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
+    auto page = InteractionPage::make(folder);
+    membrane(*page, stretchedWidth);
+    polarFibers(*page, stretch);
+    const Nodes fibers = kinetochoreFibers(*page, reaching).all();
+    fibers.slice(pull.grown + 1, fibers.size() - pull.grown - 1).hidden();
+    mtocs(*page, stretch);
+    crossedOver(*page, onTheSpindle, besideTheSpindle);
+    auto& handle = page->hitCircle(pull.handle, handleRadius);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->pullPast({Reveal{.handle = handle,
+                           .fibers = fibers[pull.grown].masked(G_mask256_256, {pull.rest, 0}),
+                           .rest = pull.rest,
+                           .offset = pull.offset,
+                           .threshold = pull.threshold,
+                           .follows = Axis::both}},
+                   hold(1s));
+    return page;
+}
+
+// The tetrads shrink out of the way of the first polar microtubule.
+Activity c_2_2_14() {
+    auto page = InteractionPage::make(folder);
+    membrane(*page);
+    const Poles polar = polarFibers(*page);
+    polar.right.hidden();
+    mtocs(*page);
+    const Chromosomes four = crossedOver(*page, inTheNucleus, tetrads);
+    auto& handle = page->hitCircle(at(-163, -33), handleRadius);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->opening(together(scaleTo(four.all(), 0.7),
+                           moveTo(four.blue, besideTheSpindle.blue),
+                           moveTo(four.pink, besideTheSpindle.pink),
+                           moveTo(four.orange, besideTheSpindle.orange),
+                           moveTo(four.purple, besideTheSpindle.purple)));
+    page->pullPast({polarPull(handle, polar.left, 1, rightwardBy(130))}, hold(600ms));
+
+    return {
+        std::move(page),
+        "Now build the spindle. Drag from the left MTOC to the right, to the middle of the cell, to grow its polar "
+        "microtubules.",
+        "2.2.14"};
+}
+
+// When the two meet they push the poles apart.
+Activity c_2_2_14_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = membrane(*page);
+    const Poles polar = polarFibers(*page);
+    const Poles poles = mtocs(*page);
+    crossedOver(*page, onTheSpindle, besideTheSpindle);
+    auto& handle = page->hitCircle(at(123, -33), handleRadius);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->pullPast({polarPull(handle, polar.right, -1, leftwardBy(125))},
+                   together(hold(1s),
+                            tween(cell, {.xScale = 1.05}),
+                            moveBy({polar.left, poles.left}, {-stretch, 0}),
+                            moveBy({polar.right, poles.right}, {stretch, 0})));
+
+    return {std::move(page),
+            "Drag from the right MTOC to the left until the polar microtubules meet. They push on each other and "
+            "stretch the cell.",
+            "2.2.14-2"};
+}
+
+Activity c_2_2_15() {
+    return {kinetochorePage({.grown = 0,
+                             .handle = at(-153, -46),
+                             .rest = 80,
+                             .offset = [](double dx) { return std::max(80.0, dx + 40); },
+                             .threshold = rightwardBy(140)}),
+            "Each chromosome needs a kinetochore microtubule. Drag from the left MTOC all the way to the blue "
+            "chromosome at the top.",
+            "2.2.15"};
+}
+
+Activity c_2_2_15_2() {
+    return {
+        kinetochorePage({.grown = 1,
+                         .handle = at(119, -50),
+                         .rest = -80,
+                         .offset = [](double dx) { return dx - 80; },
+                         .threshold = leftwardBy(105)}),
+        "Its homolog must be tied to the opposite pole. Drag from the right MTOC to the left, just past the pink "
+        "chromosome.",
+        "2.2.15-2"};
+}
+
+Activity c_2_2_15_3() {
+    return {
+        kinetochorePage({.grown = 2,
+                         .handle = at(-157, -19),
+                         .rest = 90,
+                         .offset = [](double dx) { return dx + 90; },
+                         .threshold = rightwardBy(83)}),
+        "Now attach the lower tetrad. Drag a kinetochore microtubule from the left MTOC to the purple chromosome.",
+        "2.2.15-3"};
+}
+
+Activity c_2_2_15_4() {
+    return {
+        kinetochorePage({.grown = 3,
+                         .handle = at(113, -19),
+                         .rest = -80,
+                         .offset = [](double dx) { return std::min(-80.0, dx - 40); },
+                         .threshold = leftwardBy(142)}),
+        "Finish the spindle: drag the last kinetochore microtubule from the right MTOC all the way to the orange "
+        "chromosome.",
+        "2.2.15-4"};
+}
+
+} // namespace
+
+Chapter spindleActivities() {
+    return {PAGE(c_2_2_14), PAGE(c_2_2_14_2), PAGE(c_2_2_15), PAGE(c_2_2_15_2), PAGE(c_2_2_15_3), PAGE(c_2_2_15_4)};
+}
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,250 @@
+// Leptotene to pachytene: the chromosomes condense, pair up and cross over.
+
+#include "class/Meiosis/scenes/first_division.h"
+#include "class/Meiosis/scenes/germ_cell.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter crossingOverLessons() { return {}; }
+using namespace first_division;
+using namespace first_division::lesson;
+
+constexpr Size wideCell{1400, 905};
+constexpr Sizes closeUp{{139.5, 421}, {124.5, 376}, {124.5, 376.5}, {139.5, 421}};
+constexpr Places inARow{at(-119, -21), at(24, -13), at(87, -13), at(-44, -21)};
+/// The long pair stays at the size of the close-up.
+constexpr Sizes paired{closeUp.blue, {74.7, 225.6}, {74.7, 225.9}, closeUp.pink};
+constexpr Places inPairs{at(15, -40), at(-68, -29), at(-89, -29), at(53, -39)};
+
+void outerCentrosomes(Layer& layer) { centrosomes(layer, "centrioles A1", at(146, -35), at(-176, -35)); }
+
+void leptoteneCell(Layer& layer) {
+    membrane(layer, wideCell);
+    outerCentrosomes(layer);
+    nucleus(layer);
+}
+
+void zygoteneCell(Layer& layer) {
+    membrane(layer, wideCell);
+    nucleus(layer);
+    outerCentrosomes(layer);
+}
+
+void window(Layer& layer) { layer.row("window", {1230, 700.5}, at(-14, -16)); }
+
+std::unique_ptr<LearnPage> closeUpPage() {
+    auto page = LearnPage::make(folder);
+    leptoteneCell(*page);
+    window(*page);
+    return page;
+}
+
+struct Brackets {
+    Node& homologs;
+    Nodes sisters;
+};
+
+Brackets bracketedChromosomes(Layer& layer) {
+    chromosomes(layer, closeUp, {at(-103, -19), at(45, -16), at(82, -16), at(-45, -19)});
+    return {layer.row("HomologousBracket", {440, 104}, at(-77, -84)).hidden(),
+            {layer.row("sisterBracket", {182, 131}, at(-107, 51)),
+             layer.row("sisterBracket", {182, 131}, at(-47, 51))}};
+}
+
+Nodes tetradLabels(Layer& layer) {
+    return {layer.row("description15", {439.5, 201.75}, at(32, 36)),
+            layer.row("description15", {439.5, 201.75}, at(-80, 21))};
+}
+
+// A window grows out of the nucleus, and in it eight threads wind up into four chromosomes.
+Lesson c_2_1_11() {
+    auto page = LearnPage::make(folder);
+    leptoteneCell(*page);
+    page->row("nucleoulus", {89, 89}, at(-52, 16));
+    page->table(germ_cell::strands({at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)}));
+    page->table(germ_cell::strands({at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)}));
+
+    auto& zoom = page->layer({.x = _CX - 55, .y = _CY - 60, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
+    window(zoom);
+    const Nodes threads{zoom.table(germ_cell::strands({at(-128, -4), at(12, -6), at(94, -4), at(-58, -6)})),
+                        zoom.table(germ_cell::strands({at(-99, -5), at(37, -6), at(76, -5), at(-32, -7)}))};
+    threads.posed({.rotation = 0});
+    const Chromosomes condensed = chromosomes(zoom, closeUp, inARow);
+    condensed.all().hidden();
+    prophaseColumns(*page, Substage::leptotene);
+
+    page->script(sequence(
+        moveTo(zoom, {}).scaleTo(1).fadeIn().after(1s).over(1s),
+        together(crossFade(threads, {condensed.blue, condensed.shortPair()}, {.delay = 500ms, .out = 1s, .in = 1s}),
+                 fadeIn(condensed.pink).after(550ms).over(1s))));
+
+    return {
+        std::move(page),
+        "In leptotene, the long threads of chromatin coil up, or condense, into chromosomes. Each chromosome is "
+        "made of DNA wound around proteins, in two identical strands called chromatids.",
+        "2.1.11",
+        smallFont};
+}
+
+// A sign under each chromosome tells which parent it came from.
+Lesson c_2_1_12() {
+    auto page = closeUpPage();
+    chromosomes(*page, closeUp, inARow);
+    const Nodes signs = page->table({{"male", {99, 131}, at(23, 52)},
+                                     {"male", {99, 131}, at(-123, 52)},
+                                     {"female", {78, 131}, at(-46, 52)},
+                                     {"female", {78, 131}, at(87, 52)}})
+                            .hidden();
+    prophaseColumns(*page, Substage::leptotene);
+
+    page->script(together(fadeIn(signs).after(1s).over(1s), hold(1200ms).after(1s)));
+
+    return {
+        std::move(page),
+        "This germ cell is diploid: it has two sets of chromosomes. Each set is one long and one short chromosome. "
+        "The blue and orange set came from the mite's father. The pink and purple set came from her mother.",
+        "2.1.12",
+        smallFont};
+}
+
+Lesson c_2_1_13() {
+    auto page = closeUpPage();
+    page->row("sourcce18", {1368, 864}, at(-14, -16));
+    prophaseColumns(*page, Substage::leptotene);
+
+    page->script(hold(1s).after(1s));
+
+    return {
+        std::move(page),
+        "Two chromosomes are homologous when they have the same length and carry the same genes in the same "
+        "places. They are not copies: each may carry a different version, or allele, of a gene, such as A or a.",
+        "2.1.13",
+        smallFont};
+}
+
+Lesson c_2_1_14() {
+    auto page = closeUpPage();
+    const Nodes sisters = bracketedChromosomes(*page).sisters.hidden();
+    prophaseColumns(*page, Substage::leptotene);
+
+    page->script(fadeIn(sisters).after(1500ms));
+
+    return {
+        std::move(page),
+        "Each chromosome was copied in the S phase, so it has two identical sister chromatids, joined at the gold "
+        "centromere.",
+        "2.1.14"};
+}
+
+Lesson c_2_1_14_2() {
+    auto page = closeUpPage();
+    const Brackets brackets = bracketedChromosomes(*page);
+    prophaseColumns(*page, Substage::leptotene);
+
+    page->script(crossFade(brackets.sisters, brackets.homologs, {.delay = 1500ms}));
+
+    return {std::move(page),
+            "Two sister chromatids make one chromosome, and two matching chromosomes, one from each parent, make a "
+            "homologous pair.",
+            "2.1.14-2"};
+}
+
+Lesson c_2_1_15() {
+    auto page = LearnPage::make(folder);
+    zygoteneCell(*page);
+    chromosomes(*page, paired, inPairs);
+    prophaseColumns(*page, Substage::zygotene);
+
+    page->script(hold(2s));
+
+    return {std::move(page),
+            "In zygotene, each chromosome finds its homolog and lines up beside it, gene for gene. This pairing is "
+            "called synapsis.",
+            "2.1.15"};
+}
+
+Lesson c_2_1_15_2() {
+    auto page = LearnPage::make(folder);
+    zygoteneCell(*page);
+    chromosomes(*page, paired, inPairs);
+    const Nodes labels = tetradLabels(*page).hidden();
+    prophaseColumns(*page, Substage::zygotene);
+
+    page->script(fadeIn(labels).after(1500ms));
+
+    return {
+        std::move(page),
+        "A pair of homologous chromosomes is called a bivalent, for its two chromosomes, or a tetrad, for its four "
+        "chromatids.",
+        "2.1.15-2"};
+}
+
+// The long pair fills the view, and the complex appears between its arms.
+Lesson c_2_1_16() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer();
+    zygoteneCell(cell);
+    cell.row("ch2", paired.orange, inPairs.orange);
+    cell.row("ch3", paired.purple, inPairs.purple);
+    tetradLabels(cell);
+    auto& blue = page->row("ch1", paired.blue, inPairs.blue);
+    auto& pink = page->row("ch4", paired.pink, inPairs.pink);
+    auto& complex = page->row("complex", {635, 612}, at(-29, 11)).hidden();
+    auto& label = page->row("description16", {485, 261}, at(-32, -104)).hidden();
+    prophaseColumns(*page, Substage::zygotene);
+
+    page->script(sequence(together(fadeOut(cell).after(1s).over(1s),
+                                   moveTo(blue, at(-145, -54)).scaleTo(3).after(1s).over(1s),
+                                   moveTo(pink, at(94, -54)).scaleTo(3).after(1s).over(1s)),
+                          fadeIn(complex),
+                          fadeIn(label)));
+
+    return {std::move(page),
+            "A zipper of proteins, the synaptonemal complex, holds the two homologous chromosomes of each tetrad "
+            "tightly together.",
+            "2.1.16"};
+}
+
+// A crossover in four panels, with a pointer that bobs under the chiasma.
+Lesson c_2_1_17() {
+    auto page = LearnPage::make(folder);
+    constexpr Size panel{318, 634.5};
+    page->table({{"17_1", panel, at(-154, -27)},
+                 {"17_2", panel, at(-66, -27)},
+                 {"17_3", panel, at(18, -27)},
+                 {"17_4", panel, at(105, -27)}});
+    auto& chiasma = page->row("chiasma", {181, 132}, at(-65, 70));
+    auto& chromatid = page->row("chromatid", {215, 88}, at(-72, -126)).hidden();
+    auto& homologs = page->row("homol", {300, 149}, at(-155, -129)).hidden();
+    prophaseColumns(*page, Substage::pachytene);
+
+    page->script(
+        sequence(beside(loop(moveTo(chiasma, at(-65, 65)).over(200ms), moveTo(chiasma, at(-65, 70)).over(200ms)),
+                        fadeIn(homologs).after(500ms)),
+                 fadeIn(chromatid).after(1s)));
+
+    return {
+        std::move(page),
+        "In pachytene, the paired homologs (1) cross over. Two non-sister chromatids meet at a point called a "
+        "chiasma (2). There they break, and each joins the other's end (3). They have swapped matching pieces of "
+        "DNA (4).",
+        "2.1.17",
+        smallFont};
+}
+
+} // namespace
+
+Chapter crossingOverLessons() {
+    return {PAGE(c_2_1_11),
+            PAGE(c_2_1_12),
+            PAGE(c_2_1_13),
+            PAGE(c_2_1_14),
+            PAGE(c_2_1_14_2),
+            PAGE(c_2_1_15),
+            PAGE(c_2_1_15_2),
+            PAGE(c_2_1_16),
+            PAGE(c_2_1_17)};
+}
 
 } // namespace sporivex::meiosis

@@ -1,8 +1,290 @@
+// The end of prophase I: the tetrads loosen, the nucleus goes, and the spindle is built.
+
+#include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::meiosis {
+namespace {
 
-Chapter lateProphaseILessons() { return {}; }
+using namespace first_division;
+using namespace first_division::lesson;
+
+constexpr Color captionGrey = Color::grey(0.2);
+/// The cell's group once the polar microtubules have pushed the poles apart.
+constexpr Pose stretched{.x = -10, .xScale = 1.05};
+constexpr Point blueInNucleus = at(6, -40);
+constexpr Point pinkInNucleus = at(43, -40);
+
+Nodes longPair(Layer& layer, Point blue, Point pink, double scale) {
+    return {layer.row("crossedover ch1", {279, 842}, blue).scaled(scale),
+            layer.row("crossedover ch4", {279, 842}, pink).scaled(scale)};
+}
+
+Nodes longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), at(111, -97), 1.7); }
+
+struct DiploteneCell {
+    Node& nucleus;
+    Nodes centrosomes;
+};
+
+DiploteneCell cellWithShortPair(Layer& layer) {
+    membrane(layer);
+    DiploteneCell cell{nucleus(layer), centrosomes(layer)};
+    layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
+    layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
+    return cell;
+}
+
+Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited"); }
+
+Node& mtocLabel(Layer& layer) { return layer.row("mtoc", {239.25, 319.5}, at(86, -91)); }
+
+Node& kinetochoreFibers(Layer& layer, std::string_view picture = "microtubule kinetochore") {
+    return layer.row(picture, {983.25, 425.6}, at(-15, -36));
+}
+
+/// Only the ends near the poles show.
+Node& halfGrown(Node& fibers) { return fibers.masked(G_mask256_256, {}, 0.5); }
+
+/// Half-grown fibers reach the middle while their label appears.
+Script growToTheMiddle(Node& fibers, Node& label) {
+    return sequence(
+        beside(fadeIn(label).after(500ms)), tween(fibers, {.maskScaleX = 0}).after(1s).over(1s), unmask(fibers));
+}
+
+Nodes tetradsOnTheSpindle(Layer& layer) {
+    return crossedOver(layer, {longSize, longSize, longSize, longSize}, onThePlate).all();
+}
+
+Lesson c_2_1_18() {
+    auto page = LearnPage::make(folder);
+    auto& labels = page->row("description18", {495.2, 928}, at(-20, -34)).hidden();
+    page->row("chromosomes", {560.25, 634.5}, at(-25, -42));
+    prophaseColumns(*page, Substage::pachytene);
+
+    page->script(fadeIn(labels).after(1s).over(1s));
+
+    return {
+        std::move(page),
+        "The two chromatids that swapped ends are recombinant, with alleles from both parents; the other two are "
+        "non-recombinant. All four are now different, and each will go to a different cell: this is genetic "
+        "variation.",
+        "2.1.18",
+        smallFont};
+}
+
+Lesson c_2_1_19() {
+    auto page = LearnPage::make(folder);
+    longPairCloseUp(*page);
+    auto& complex = page->row("complex", {635, 612}, at(-18, -28));
+    prophaseColumns(*page, Substage::diplotene);
+
+    page->script(fadeOut(complex).after(1s).over(1s));
+
+    return {std::move(page),
+            "In diplotene, the synaptonemal complex breaks up. The homologs begin to move apart, each keeping the "
+            "piece it received.",
+            "2.1.19"};
+}
+
+// The long pair shrinks back to its place, and the cell appears around it.
+Lesson c_2_1_19_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer({.alpha = 0});
+    cellWithShortPair(cell);
+    const Nodes pair = longPairCloseUp(*page);
+    prophaseColumns(*page, Substage::diplotene);
+
+    page->script(sequence(together(moveTo(pair[0], blueInNucleus).scaleTo(0.5).after(1s).over(1s),
+                                   moveTo(pair[1], pinkInNucleus).scaleTo(0.5).after(1s).over(1s)),
+                          fadeIn(cell).over(1s)));
+
+    return {
+        std::move(page),
+        "Both tetrads have crossed over, and each stays together because its homologs are still linked at their "
+        "chiasmata (one: chiasma).",
+        "2.1.19-2"};
+}
+
+// The envelope crumbles away, and the centrosomes move out to the poles.
+Lesson c_2_1_20() {
+    auto page = LearnPage::make(folder);
+    const DiploteneCell cell = cellWithShortPair(*page);
+    longPair(*page, blueInNucleus, pinkInNucleus, 0.5);
+    const Nodes crumbling =
+        Nodes{nucleus(*page, "nucleus A2"), nucleus(*page, "nucleus A3"), nucleus(*page, "nucleus A4")}.hidden();
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->script(sequence(
+        hold(1s),
+        flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
+        fadeOut(crumbling[2]).over(250ms),
+        together(tween(cell.centrosomes[0], {.x = _CX + 134}), tween(cell.centrosomes[1], {.x = _CX - 163}))));
+
+    return {std::move(page),
+            "In diakinesis, the nucleolus is gone and the nuclear envelope breaks down. The centrosomes move to "
+            "opposite ends of the cell, the poles.",
+            "2.1.20"};
+}
+
+Lesson c_2_1_21() {
+    auto page = LearnPage::make(folder);
+    cellWithAsters(*page);
+    const Nodes lit = litCentrosomes(*page).hidden();
+    auto& label = mtocLabel(*page).hidden();
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->script(sequence(fadeIn(lit).after(1s), fadeIn(label)));
+
+    return {
+        std::move(page),
+        "With the chromosomes left out for a moment, you can see that each centrosome is a microtubule organizing "
+        "center, or MTOC.",
+        "2.1.21"};
+}
+
+Lesson c_2_1_21_2() {
+    auto page = LearnPage::make(folder);
+    membrane(*page);
+    astralFibers(*page);
+    litCentrosomes(*page);
+    mtocLabel(*page);
+    const Nodes spindle = Nodes{halfGrown(polarFibers(*page)), halfGrown(kinetochoreFibers(*page))}.hidden();
+    auto& label = page->row("msa", {460.5, 770.25}, at(-10, -31)).hidden();
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->script(together(fadeIn(spindle).after(1s), fadeIn(label).after(2s)));
+
+    return {std::move(page),
+            "Each MTOC grows thin protein tubes called microtubules. Together they form the meiotic spindle, which "
+            "moves the chromosomes and has three kinds of microtubules: astral, polar and kinetochore.",
+            "2.1.21-2",
+            smallFont};
+}
+
+Lesson c_2_1_22() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer();
+    cellWithAsters(cell);
+    halfGrown(polarFibers(cell));
+    halfGrown(kinetochoreFibers(cell));
+    auto& lit = astralFibers(cell, "microtubule astralHighlight").hidden();
+    auto& labels = page->layer({.alpha = 0});
+    labels.caption("Astral", 15, at(84, -87), captionGrey);
+    labels.caption("Astral", 15, at(-112, -87), captionGrey);
+    labels.line(at(96, -76), at(128, -55), 1, captionGrey);
+    labels.line(at(-120, -76), at(-158, -56), 1, captionGrey);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->script(sequence(fadeIn(lit).after(1s), fadeIn(labels)));
+
+    return {
+        std::move(page),
+        "Astral microtubules fan out like a star from each MTOC to the cell membrane, and anchor the spindle in "
+        "the cell.",
+        "2.1.22"};
+}
+
+// The polar microtubules meet, and stretch the cell.
+Lesson c_2_1_22_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer();
+    cellWithAsters(cell);
+    auto& polar = halfGrown(polarFibers(cell, "microtubule polar1Highlight"));
+    halfGrown(kinetochoreFibers(cell));
+    auto& label = page->layer({.alpha = 0});
+    label.caption("Polar Microtubules", 15, at(-7, 46), captionGrey);
+    for (const Point fiber : {at(-102, -24), at(82, -24)}) label.line(at(-10, 32), fiber, 1, captionGrey);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->script(sequence(growToTheMiddle(polar, label), tween(cell, stretched).over(1s)));
+
+    return {std::move(page),
+            "Polar microtubules grow from both poles until they overlap in the middle of the cell. There they push "
+            "against each other, which moves the poles apart and makes the cell longer.",
+            "2.1.22-2",
+            smallFont};
+}
+
+// The kinetochore microtubules reach the middle, where the tetrads appear.
+Lesson c_2_1_23() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithAsters(cell);
+    polarFibers(cell);
+    auto& fibers = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight"));
+    const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
+    auto& label = page->layer({.alpha = 0});
+    label.caption("Kinetochore microtubules", 16, at(54, 51), captionGrey);
+    for (const Point fiber : {at(101, -17), at(85, -50)}) label.line(at(49, 47), fiber, 1, captionGrey);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->script(sequence(growToTheMiddle(fibers, label), fadeIn(tetrads).over(750ms)));
+
+    return {std::move(page),
+            "Kinetochore microtubules catch the chromosomes at their centromeres, tying the two homologs of each "
+            "tetrad to opposite poles.",
+            "2.1.23"};
+}
+
+// A close-up of a centromere is built up layer by layer, and microtubules dock on it.
+Lesson c_2_1_23_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithAsters(cell);
+    polarFibers(cell);
+    kinetochoreFibers(cell);
+    tetradsOnTheSpindle(cell);
+
+    auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
+    detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
+    const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
+        return detail.row("class/img_1_1/" + name, source, centre).hidden();
+    };
+    auto& dots = part("dots", {160.5, 200.5});
+    auto& innerPlate = part("innerplate", {173.5, 229.5});
+    auto& outerPlate = part("outerplate", {150, 254.5});
+    auto& binding = part("binding", {610.5, 297.5});
+    const auto tubules = [&](double side) {
+        return Nodes{part("tubule", {15, 144.4}, at(-15, 55 * side)),
+                     part("tubule", {15, 144.4}, at(0, 52 * side)),
+                     part("tubule", {15, 144.4}, at(15, 55 * side))};
+    };
+    const Nodes above = tubules(-1);
+    const Nodes below = tubules(1);
+    prophaseColumns(*page, Substage::diakinesis);
+
+    page->script(sequence(fadeTo(detail, 0.95).after(1500ms).over(1500ms),
+                          fadeIn(dots).after(500ms),
+                          fadeIn(innerPlate).after(500ms),
+                          fadeIn(binding).after(500ms),
+                          fadeIn(outerPlate).after(500ms),
+                          show(above),
+                          moveBy(above, {0, 8}),
+                          show(below),
+                          moveBy(below, {0, -5})));
+
+    return {
+        std::move(page),
+        "Each chromatid has a kinetochore, a protein handle whose inner plate grips the centromere and whose outer "
+        "plate holds microtubules. In meiosis I, the two sisters' kinetochores are pulled toward the same pole.",
+        "2.1.23-2",
+        smallFont};
+}
+
+} // namespace
+
+Chapter lateProphaseILessons() {
+    return {PAGE(c_2_1_18),
+            PAGE(c_2_1_19),
+            PAGE(c_2_1_19_2),
+            PAGE(c_2_1_20),
+            PAGE(c_2_1_21),
+            PAGE(c_2_1_21_2),
+            PAGE(c_2_1_22),
+            PAGE(c_2_1_22_2),
+            PAGE(c_2_1_23),
+            PAGE(c_2_1_23_2)};
+}
 
 } // namespace sporivex::meiosis

@@ -1,0 +1,219 @@
+// Homologs, tetrads and the crossover in close-up, with their labels.
+
+#include "kit/signs.h"
+#include "pictures/meiosis/genome.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art::meiosis {
+namespace {
+
+constexpr Color complexGreen = hex(0x7FCB4F);
+
+/// Words on a pill as wide as the picture, where the kit's pill would not fit.
+void tightPill(Canvas& c, std::string_view words, double y, double size) {
+    c.fill(Path::capsule({0, y}, {c.size().width - 0.4, size * 1.4}), white);
+    c.text(words, {0, y}, {size, palette::ink});
+}
+
+void sexSign(Canvas& c, Sex sex) {
+    const bool isFemale = sex == Sex::female;
+    const Path sign =
+        isFemale ? Path::circle({1.4, -5}, 6.4) + Path::svg("M1.4,1.4 L1.4,13 M-3.4,8 L6.2,8")
+                 : Path::circle({-1.5, 3}, 6.4) + Path::svg("M3,-1.5 L10,-8.5 M3.5,-8.7 L10.2,-8.7 L10.2,-2");
+    c.stroke(sign, palette::ink, 2.4);
+}
+
+struct Gene {
+    double place;
+    const char* fathers;
+    const char* mothers;
+};
+
+/// Two homologs with each gene marked on both, and its alleles written beside them.
+void homologsCompared(Canvas& c, const Chromosome& fathers, const Chromosome& mothers, Point left, Point right,
+                      double length, const std::vector<Gene>& genes) {
+    const double width = widthOf(fathers.pair, length);
+    const double reach = width * 1.3;
+    chromosome(c, fathers, Crossover::before, left, length);
+    chromosome(c, mothers, Crossover::before, right, length);
+    for (const Gene& gene : genes) {
+        const Point down{0, (gene.place - 0.5) * length};
+        c.dashed(Path::line(left + down + Point{reach + 2, 0}, right + down - Point{reach + 1, 0}), palette::ink,
+                 0.9, 2, 2.6);
+        for (const Point centre : {left, right}) {
+            for (const int side : {-1, 1}) {
+                const Point locus = uprightSpine(fathers.pair, centre, length, side).at(gene.place);
+                c.shape(Path::capsule({locus.x, centre.y + down.y}, {width + 1, 3.6}), white, palette::ink, 0.6);
+            }
+        }
+        c.text(gene.fathers, left + down - Point{reach + 8, 0}, {13, palette::ink});
+        c.text(gene.mothers, right + down + Point{reach + 8, 0}, {13, palette::ink});
+    }
+    brace(c, {left.x - reach, -75}, {right.x + reach, -75}, -7, palette::ink, 1.2);
+    c.text("Homologous pair", {(left.x + right.x) / 2, -90}, {12, palette::ink});
+    sexLabel(c, Sex::male, "Father", {left.x, 50}, 10);
+    sexLabel(c, Sex::female, "Mother", {right.x, 50}, 10);
+}
+
+void allelesCompared(Canvas& c) {
+    const auto page = c.onPage({-14, -16});
+    homologsCompared(c, blue, pink, {-119, -21}, {-44, -21}, 103,
+                     {{0.12, "A", "a"}, {0.62, "B", "B"}, {0.86, "d", "D"}});
+    homologsCompared(c, orange, purple, {24, -13}, {87, -13}, 81, {{0.15, "e", "e"}, {0.86, "G", "g"}});
+}
+
+/// A rail along each homolog, and filaments from both that interlock down the middle like a zipper.
+void synaptonemalComplex(Canvas& c) {
+    constexpr double rail = 70;
+    constexpr double top = -44;
+    constexpr double bottom = 66;
+    constexpr int teeth = 14;
+    c.fill(Path::box({-11, top - 6, 11, bottom + 6}, 9), sheer(complexGreen, 0.4));
+    for (int i = 0; i < teeth; ++i) {
+        const double side = i % 2 == 0 ? -1 : 1;
+        const double y = std::lerp(top, bottom, i / (teeth - 1.0));
+        for (const double phase : {0, 180}) {
+            c.rope(Path::trace([&](double t) {
+                       return Point{side * std::lerp(rail, -3, t), y + polar(1.3, phase + 1260 * t).y};
+                   }),
+                   complexGreen, 2.3);
+        }
+        const Path head = Path::oval({-side * 2, y}, {15, 7.4});
+        c.shape(head, Paint::lit(head.bounds(), lighter(complexGreen, 0.2)), darker(complexGreen, 0.5));
+    }
+    for (const double x : {-rail, rail}) {
+        for (double y = top - 4; y <= bottom + 6; y += 6.5) {
+            const Path bead = Path::oval({x, y}, {11, 8.5});
+            c.shape(bead, Paint::lit(bead.bounds(), darker(complexGreen, 0.15)), darker(complexGreen, 0.55));
+        }
+    }
+}
+
+enum class Step : unsigned char { paired = 1, crossed, rejoined, parted };
+
+/// One panel of a crossover: the long pair, drawn slimmer than elsewhere to fit.
+void crossoverPanel(Canvas& c, Step step) {
+    constexpr double length = 140;
+    constexpr double width = 13.5;
+    constexpr double middle = -5;
+    constexpr double apart = 19;
+    constexpr double splay = 9.2;
+    const auto placeAt = [](double x, double t) { return Point{x, middle + (t - 0.5) * length}; };
+    const auto fromAxis = [](double t) {
+        return splay - 5.3 * std::exp(-std::pow((t - longPair.banding.centromere) / 0.11, 2));
+    };
+    /// `side` is -1 for the blue homolog and 1 for the pink.
+    const auto outer = [&](double side) {
+        return Path::trace([&](double t) { return placeAt(side * (apart + fromAxis(t)), t); });
+    };
+    const auto inner = [&](double side) {
+        return Path::trace([&](double t) {
+            const double past = (t - longPair.crossover) / 0.1;
+            double share = 1;
+            if (step == Step::crossed) share = -std::tanh(past);
+            if (step == Step::rejoined) share = 1 - 0.42 * std::exp(-past * past);
+            return placeAt(side * (apart - fromAxis(t)) * share, t);
+        });
+    };
+
+    card(c, c.box(0.5), 7);
+    const Crossover stage = step >= Step::rejoined ? Crossover::after : Crossover::before;
+    sisters(c, pink, stage, inner(1), outer(1), width);
+    sisters(c, blue, stage, outer(-1), inner(-1), width);
+
+    const Point chiasma = placeAt(0, longPair.crossover);
+    if (step == Step::crossed) {
+        highlight(c, Path::circle(chiasma, 13));
+        c.dashed(Path::line(chiasma + Point{0, 15}, {0, c.box().bottom - 2}), palette::gold, 1.4, 2.4, 3);
+    } else if (step == Step::rejoined) {
+        c.dashed(Path::line(chiasma - Point{14, 0}, chiasma + Point{15, 0}), white, 1.4, 2, 2.6);
+    }
+    c.text(std::to_string(static_cast<int>(step)), {-31, 71.5}, {11, palette::gold});
+}
+
+// The crossed-over long pair, from the centre of its picture.
+constexpr double tetradLength = 152;
+constexpr double homologsApart = 38.5;
+constexpr double outerChromatid = 53;
+constexpr double innerChromatid = 24;
+
+void recombinedTetrad(Canvas& c) {
+    chromosome(c, blue, Crossover::after, {-homologsApart, 0}, tetradLength);
+    chromosome(c, pink, Crossover::after, {homologsApart, 0}, tetradLength);
+}
+
+/// Two prongs that end at `tips`, joined at `bar`, with a stem that goes on to `stem`.
+void bracket(Canvas& c, double halfWidth, double tips, double bar, double stem, double width) {
+    c.stroke(Path::polyline({{-halfWidth, tips}, {-halfWidth, bar}, {halfWidth, bar}, {halfWidth, tips}}) +
+                 Path::line({0, bar}, {0, stem}),
+             palette::gold, width);
+}
+
+void recombinantLabels(Canvas& c) {
+    const auto page = c.onPage({-20, -34});
+    const auto tetrad = c.at({-25, -42});
+    for (const Chromosome& which : {blue, pink}) {
+        const Path spine =
+            uprightSpine(longPair, {-which.innerSide * homologsApart, 0}, tetradLength, which.innerSide);
+        c.glow(chromatidOutline(spine, styleOf(recombinant(which), widthOf(longPair, tetradLength))), palette::gold,
+               6);
+    }
+    bracket(c, innerChromatid, -79, -85, -92, 1.8);
+    pill(c, "Recombinant", {0, -98}, 12);
+    bracket(c, outerChromatid, 80, 88, 96, 1.8);
+    pill(c, "Non-recombinant", {0, 103}, 12);
+}
+
+const Album crossingOver("class/img_2_1/", [](Album& album) {
+    album.add("male", quarter(99, 131), [](Canvas& c) { sexSign(c, Sex::male); });
+    album.add("female", quarter(78, 131), [](Canvas& c) { sexSign(c, Sex::female); });
+    album.add("sourcce18", quarter(1368, 864), allelesCompared);
+
+    album.add("sisterBracket", quarter(182, 131), [](Canvas& c) {
+        brace(c, {-13, -15}, {19, -15}, 7, palette::ink, 1.2);
+        c.text("Sister", {2, -1.5}, {9.5, palette::ink});
+        const auto narrowed = c.at({}, 0, {0.9, 1});
+        c.text("chromatids", {0, 9}, {9.5, palette::ink});
+    });
+    album.add("HomologousBracket", quarter(440, 104), [](Canvas& c) {
+        brace(c, {-43, 12}, {49, 12}, -7, palette::ink, 1.2);
+        c.text("Homologous pair", {3, -4}, {12, palette::ink});
+    });
+    album.add("description15", quarter(439.5, 201.75), [](Canvas& c) {
+        brace(c, {-27, -22}, {31, -22}, 8, palette::ink, 1.2);
+        pill(c, "Bivalent\nor tetrad", {2, 2}, 11);
+    });
+
+    album.add("complex", quarter(635, 612), synaptonemalComplex);
+    album.add("description16", quarter(485, 261), [](Canvas& c) {
+        arrow(c, Path::line({3, 4}, {3, 31}), 4.5);
+        pill(c, "Synaptonemal\ncomplex", {3, -10}, 13);
+    });
+
+    for (const Step step : {Step::paired, Step::crossed, Step::rejoined, Step::parted}) {
+        album.add("17_" + std::to_string(static_cast<int>(step)), quarter(318, 634.5),
+                  [step](Canvas& c) { crossoverPanel(c, step); });
+    }
+    album.add("homol", quarter(300, 149), [](Canvas& c) {
+        brace(c, {-33, 17.5}, {35, 17.5}, -7, palette::gold, 1.4);
+        pill(c, "Homologous\nchromosomes", {0, -5}, 9.5);
+    });
+    album.add("chromatid", quarter(215, 88), [](Canvas& c) {
+        arrow(c, Path::line({-3.5, 0}, {-3.5, 10}), 3);
+        tightPill(c, "Chromatid", -4, 9.5);
+    });
+    album.add("chiasma", quarter(181, 132), [](Canvas& c) {
+        arrow(c, Path::line({-1, 2}, {-1, -15}), 4);
+        tightPill(c, "Chiasma", 6, 9.5);
+    });
+
+    album.add("chromosomes", quarter(560.25, 634.5), recombinedTetrad);
+    album.add("description18", quarter(495.2, 928), recombinantLabels);
+    // Also shown at half this size and upside down, where it points to the inner chromatids.
+    album.add("label", quarter(456, 99.2), [](Canvas& c) { bracket(c, outerChromatid - 1, -7, 1, 7, 3); });
+});
+
+} // namespace
+} // namespace sporivex::art::meiosis

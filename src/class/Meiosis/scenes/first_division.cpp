@@ -1,0 +1,127 @@
+#include "class/Meiosis/scenes/first_division.h"
+
+#include "class/chart_widgets.h"
+
+namespace sporivex::meiosis::first_division {
+namespace {
+
+Chromosomes numbered(Layer& layer, const std::string& name, const Sizes& sizes, const Places& places) {
+    return {{layer.row(name + "1", sizes.blue, places.blue),
+             layer.row(name + "2", sizes.orange, places.orange),
+             layer.row(name + "3", sizes.purple, places.purple),
+             layer.row(name + "4", sizes.pink, places.pink)}};
+}
+
+} // namespace
+
+void prophaseColumns(Group& page, Substage lit) {
+    objMeiosis_I(page, {1, 0});
+    objSubChart(page, {static_cast<int>(lit), 37});
+}
+
+void divisionColumns(Group& page, Stage lit) {
+    objPhase(page, {2, 0});
+    objMeiosis_I(page, {static_cast<int>(lit), 28});
+}
+
+Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places) {
+    return numbered(layer, "ch", sizes, places);
+}
+
+Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places) {
+    return numbered(layer, "crossedover ch", sizes, places);
+}
+
+Node& kinetochoreFiber(Layer& layer, Size source, const FiberPose& pose) {
+    return layer.row("microtubule kinetochore 2", source, pose.centre).turned(pose.rotation).scaled(pose.scale);
+}
+
+Motion swingTo(Node& fiber, const FiberPose& pose) {
+    return moveTo(fiber, pose.centre).turnTo(pose.rotation).scaleTo(pose.scale);
+}
+
+namespace lesson {
+
+Node& membrane(Layer& layer, Size source) { return layer.row("cellMembrane", source, at(-15, -31)); }
+
+Node& nucleus(Layer& layer, std::string_view picture) { return layer.row(picture, {771, 670}, at(-12, -33)); }
+
+Nodes centrosomes(Layer& layer, std::string_view picture, Point right, Point left) {
+    return {layer.row(picture, {65, 137}, right), layer.row(picture, {65, 137}, left).turned(180)};
+}
+
+Node& astralFibers(Layer& layer, std::string_view picture) { return layer.row(picture, {1277, 163}, at(-15, -39)); }
+
+Node& polarFibers(Layer& layer, std::string_view picture) {
+    return layer.row(picture, {970.9, 144.4}, at(-14, -36));
+}
+
+void cellWithAsters(Layer& layer, Size source) {
+    membrane(layer, source);
+    astralFibers(layer);
+    centrosomes(layer);
+}
+
+} // namespace lesson
+
+namespace activity {
+namespace {
+constexpr Color labelGrey = Color::grey(0.6);
+} // namespace
+
+Node& membrane(Layer& layer, double sourceWidth) {
+    return layer.row("cellMembrane", {sourceWidth, 905}, at(-20, -31));
+}
+
+Node& nucleus(Layer& layer, std::string_view picture) { return layer.row(picture, {771, 670}, at(-22, -33)); }
+
+Node& nucleolus(Layer& layer) { return layer.row("nucleoulus", {89, 89}, at(-62, 16)); }
+
+Poles centrosomes(Layer& layer) {
+    const Nodes both = lesson::centrosomes(layer, "centrioles A1", at(129, -35), at(-174, -35));
+    return {.left = both[1], .right = both[0]};
+}
+
+Poles mtocs(Layer& layer, double outward) {
+    auto& right = layer.row("microtubuleA", {122, 137}, at(125 + outward, -35));
+    return {layer.row("microtubuleB", {114, 151}, at(-166 - outward, -35)), right};
+}
+
+Poles polarFibers(Layer& layer, double outward) {
+    return {layer.row("microtubule polar 1", {570, 152}, at(-87 - outward, -34)),
+            layer.row("microtubule polar 1", {570, 152}, at(46 + outward, -36)).turned(180)};
+}
+
+Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses) {
+    const auto fiber = [&](std::size_t i) -> Node& { return kinetochoreFiber(layer, {447, 186}, poses.at(i)); };
+    return {fiber(0), fiber(1), fiber(2), fiber(3)};
+}
+
+Node& cellWithNucleus(Layer& layer) {
+    membrane(layer);
+    auto& inner = nucleus(layer);
+    centrosomes(layer);
+    nucleolus(layer);
+    return inner;
+}
+
+Complexes synaptonemalComplexes(Layer& layer) {
+    return {layer.row("complex", {142.875, 137.7}, at(8, -22)), layer.row("complex", {127, 122.4}, at(-74, -9))};
+}
+
+void bracketedTetrad(Layer& layer) {
+    layer.row("chromosomes", {560.25, 634.5}, at(-83, -32));
+    layer.row("label", {228, 49.6}, upperBracket).turned(180);
+    layer.row("label", {456, 99.2}, lowerBracket);
+}
+
+Node& recombinantLabel(Layer& page, Point centre) {
+    return page.caption("Recombinant chromatids", 16, centre, labelGrey);
+}
+
+Node& nonRecombinantLabel(Layer& page) {
+    return page.caption("Non-recombinant chromatids", 16, at(110, -11), labelGrey);
+}
+
+} // namespace activity
+} // namespace sporivex::meiosis::first_division

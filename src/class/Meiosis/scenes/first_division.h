@@ -1,0 +1,132 @@
+#pragma once
+
+// The germ cell from leptotene to anaphase I, as its lessons and activities show it.
+
+#include "page/layer.h"
+#include "page/script.h"
+
+#include <array>
+
+namespace sporivex::meiosis::first_division {
+
+inline constexpr std::string_view folder = "class/img_2_1/";
+
+enum class Substage : std::uint8_t { leptotene = 1, zygotene, pachytene, diplotene, diakinesis };
+/// The stage columns, with prophase I and one of its stages lit.
+void prophaseColumns(Group& page, Substage lit);
+
+enum class Stage : std::uint8_t { metaphase = 2, anaphase };
+/// The stage columns, with meiosis I and one of its phases lit.
+void divisionColumns(Group& page, Stage lit);
+
+/// Something for each of the four chromosomes. Blue pairs with pink, and orange with purple.
+template <class T> struct ByColor {
+    T blue;
+    T orange;
+    T purple;
+    T pink;
+};
+using Places = ByColor<Point>;
+using Sizes = ByColor<Size>;
+
+struct Chromosomes : ByColor<Node&> {
+    Nodes longPair() const { return {blue, pink}; }
+    Nodes shortPair() const { return {orange, purple}; }
+    Nodes all() const { return {blue, orange, purple, pink}; }
+};
+
+/// Before and after the crossover. The sizes are source sizes.
+Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places);
+Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places);
+
+/// The source size of a chromosome on its way to a pole.
+inline constexpr Size partedSize{104.25, 200.25};
+
+/// Where a kinetochore microtubule lies.
+struct FiberPose {
+    Point centre;
+    double rotation = 0;
+    double scale = 1;
+};
+Node& kinetochoreFiber(Layer& layer, Size source, const FiberPose& pose);
+Motion swingTo(Node& fiber, const FiberPose& pose);
+
+/// One kinetochore microtubule for each chromosome.
+struct Fibers {
+    Node& topLeft;
+    Node& topRight;
+    Node& bottomLeft;
+    Node& bottomRight;
+
+    Nodes all() const { return {topLeft, topRight, bottomLeft, bottomRight}; }
+};
+
+/// The cell of the lessons.
+namespace lesson {
+
+inline constexpr Size longSize{69.75, 210.5};
+inline constexpr Places onThePlate{at(-20, -89), at(0, 13), at(-21, 13), at(0, -89)};
+
+Node& membrane(Layer& layer, Size source = {1327, 905});
+Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
+/// The right one, then the left.
+Nodes centrosomes(Layer& layer, std::string_view picture = "centrioles A1", Point right = at(113, -37),
+                  Point left = at(-142, -37));
+Node& astralFibers(Layer& layer, std::string_view picture = "microtubule astral");
+Node& polarFibers(Layer& layer, std::string_view picture = "microtubule polar");
+/// The membrane, the astral microtubules and the centrosomes.
+void cellWithAsters(Layer& layer, Size source = {1327, 905});
+
+} // namespace lesson
+
+/// The cell of the activities.
+namespace activity {
+
+inline constexpr Sizes inTheNucleus{{125.55, 378.9}, {112.05, 338.4}, {112.05, 338.85}, {125.55, 378.9}};
+inline constexpr Places tetrads{at(-8, -46), at(-58, -32), at(-88, -32), at(25, -46)};
+/// Smaller, and clear of the line between the poles.
+inline constexpr Sizes onTheSpindle{{87.885, 265.23}, {78.435, 236.88}, {78.435, 237.195}, {87.885, 265.23}};
+inline constexpr Places besideTheSpindle{at(5, -94), at(-56, 25), at(-79, 25), at(31, -94)};
+
+/// Once the polar microtubules have pushed the poles apart.
+inline constexpr double stretchedWidth = 1393.35;
+inline constexpr double stretch = 10;
+
+Node& membrane(Layer& layer, double sourceWidth = 1327);
+Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
+Node& nucleolus(Layer& layer);
+
+struct Poles {
+    Node& left;
+    Node& right;
+};
+Poles centrosomes(Layer& layer);
+/// The next two lie `outward` further from the middle on each side.
+Poles mtocs(Layer& layer, double outward = 0);
+Poles polarFibers(Layer& layer, double outward = 0);
+
+using FiberPoses = std::array<FiberPose, 4>;
+/// To the tetrads where they wait beside the spindle.
+inline constexpr FiberPoses reaching{
+    {{at(-83, -72), -40, 1.5}, {at(80, -71), 10, 0.9}, {at(-124, -4), 5, 0.85}, {at(38, -2), -35, 1.55}}};
+Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
+
+/// The membrane, and the nucleus between the two centrosomes. Answers the nucleus.
+Node& cellWithNucleus(Layer& layer);
+
+struct Complexes {
+    Node& ofLongPair;
+    Node& ofShortPair;
+};
+Complexes synaptonemalComplexes(Layer& layer);
+
+/// The crossed-over long pair in close-up, with a bracket above it and one below.
+void bracketedTetrad(Layer& layer);
+inline constexpr Point upperBracket = at(-82, -119);
+inline constexpr Point lowerBracket = at(-83, 54);
+inline constexpr Point aboveUpperBracket = at(-79, -141);
+Node& recombinantLabel(Layer& page, Point centre);
+Node& nonRecombinantLabel(Layer& page);
+
+} // namespace activity
+} // namespace sporivex::meiosis::first_division
