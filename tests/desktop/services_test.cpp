@@ -1,0 +1,147 @@
+#include "desktop/scratch_folder.h"
+#include "globals/sound.h"
+#include "host/desktop/audio.h"
+#include "host/desktop/mail.h"
+#include "host/desktop/poster.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <future>
+
+namespace sporivex {
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(MailDraft, IsReadBackByAStandardParser) {
+    const ScratchFolder folder;
+    const std::string icon = contentsOf(Resources::besideExecutable() / "imgGUI/Email/EmailIcon.png");
+    std::ofstream(folder.path / "Icon.png", std::ios::binary) << icon;
+    const Mail mail{.subject = "A & B - 88 %",
+                    .htmlBody = "<html><body>\n--sporivex-part--</body></html>",
+                    .attachment = "Icon.png"};
+    std::ofstream(folder.path / "draft.eml", std::ios::binary) << mimeDraft(mail, folder.path);
+    std::ofstream(folder.path / "read.py") << R"(
+import email, email.policy
+mail = email.message_from_binary_file(open("draft.eml", "rb"), policy=email.policy.strict)
+(icon,) = mail.iter_attachments()
+body = mail.get_body(("html",)).get_content()
+open("facts", "w").write("|".join([mail["X-Unsent"], mail["Subject"], body, icon.get_filename()]))
+open("icon", "wb").write(icon.get_content())
+)";
+    ASSERT_EQ(std::system(("cd " + folder.path.string() + " && python3 read.py").c_str()), 0);
+    EXPECT_EQ(contentsOf(folder.path / "facts"), "1|" + mail.subject + "|" + mail.htmlBody + "|Icon.png");
+    EXPECT_TRUE(contentsOf(folder.path / "icon") == icon);
+}
+
+TEST(MailDraft, GoesToItsProgramThroughNoShell) {
+    const ScratchFolder folder;
+    const auto awkward = folder.path / "a b; $(false)";
+    openWith("touch", awkward, [] { ADD_FAILURE(); });
+    for (int i = 0; i < 1000 && !std::filesystem::exists(awkward); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(std::filesystem::exists(awkward));
+}
+
+TEST(MailDraft, ReportsAProgramThatIsMissingOrFails) {
+    for (const char* program : {"no-such-mail-program", "false"}) {
+        const auto failure = std::make_shared<std::promise<void>>();
+        const auto reported = failure->get_future();
+        openWith(program, "draft.eml", [failure] { failure->set_value(); });
+        EXPECT_EQ(reported.wait_for(10s), std::future_status::ready) << program;
+    }
+}
+
+/// Takes requests on the loopback address.
+class Server {
+public:
+    Server() {
+        sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof place;
+        auto* generic = reinterpret_cast<sockaddr*>(&place);
+        if (bind(socket_, generic, size) != 0 || listen(socket_, 8) != 0 ||
+            getsockname(socket_, generic, &size) != 0) {
+            throw std::runtime_error("cannot listen");
+        }
+        address = "http://127.0.0.1:" + std::to_string(ntohs(place.sin_port)) + "/events";
+        setenv("no_proxy", "127.0.0.1", 1);
+    }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server() {
+        for (const int client : clients_) close(client);
+        close(socket_);
+    }
+
+    /// Reads the next request up to `ending`, and leaves it unanswered.
+    std::string receive(std::string_view ending) {
+        if (!isReadable(socket_)) return "";
+        const int client = clients_.emplace_back(accept(socket_, nullptr, nullptr));
+        std::string request;
+        for (char letter = 0; !request.ends_with(ending) && isReadable(client) && read(client, &letter, 1) == 1;)
+            request += letter;
+        return request;
+    }
+
+    void answer() const {
+        constexpr std::string_view reply = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok";
+        ASSERT_EQ(write(clients_.back(), reply.data(), reply.size()), std::ssize(reply));
+    }
+
+    std::string address;
+
+private:
+    static bool isReadable(int socket) {
+        pollfd waiting{socket, POLLIN};
+        return poll(&waiting, 1, 10'000) == 1;
+    }
+
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::vector<int> clients_;
+};
+
+TEST(Poster, DeliversEachFormAndWaitsForNoAnswer) {
+    Server server;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Poster poster;
+        for (const std::string form : {"answered=1", "unanswered=2", "unanswered=3"}) {
+            poster.post(server.address, form);
+            EXPECT_THAT(server.receive(form),
+                        testing::AllOf(testing::StartsWith("POST /events "), testing::EndsWith(form)));
+            if (form.starts_with("answered")) server.answer();
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "waited for a transfer to time out";
+}
+
+TEST(Audio, PlaysTheRealSoundsAndShrugsOffMissingOnesOrAMissingDevice) {
+    for (const std::string driver : {"dummy", "no-such-driver"}) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+        std::vector<std::string> lines;
+        Resources resources(Resources::besideExecutable(),
+                            [&](std::string_view line) { lines.emplace_back(line); });
+        Audio audio(resources);
+        for (const std::string_view path : {sndClick.path, sndAlarm.path, std::string_view("sound/missing.wav")}) {
+            audio.load(path);
+            audio.play(path);
+        }
+        audio.play(Stream{.path = "sound/bkgsound.mp3", .fadeIn = 30s});
+        if (driver == "dummy") {
+            EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN);
+            EXPECT_THAT(lines, testing::ElementsAre("Cannot load sound/missing.wav"));
+        } else {
+            EXPECT_THAT(lines, testing::IsEmpty());
+        }
+        audio.fadeOutStream(500ms);
+    }
+}
+
+} // namespace
+} // namespace sporivex
