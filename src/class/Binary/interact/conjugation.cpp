@@ -1,8 +1,177 @@
+// The student passes a plasmid from a donor to a recipient.
+
+#include "class/Binary/scenes/bacteria.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
-namespace sporivex::binary {
+#include <cmath>
 
-Chapter conjugationActivities() { return {}; }
+namespace sporivex::binary {
+namespace {
+
+/// Where the two cells and the donor's caption stand once they have met.
+constexpr Point donorPlace = at(-105, -28);
+constexpr Point recipientPlace = at(102, -28);
+constexpr Point captionPlace = at(-107, 24);
+/// A pulled picture follows the finger for less than this.
+constexpr double longestPull = 30;
+
+Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
+
+Activity c_3_2_06() {
+    auto page = InteractionPage::make(folder);
+    auto& giver = donor(*page, at(-103, 14));
+    auto& taker = recipient(*page, at(77, -80));
+    auto& caption = donorCaption(*page, at(-105, 66));
+
+    page->traceReleases([&giver, &taker](const Touch&) {
+        const Point apart = taker.position - giver.position;
+        printNumbers({std::abs(apart.x), std::abs(apart.y)});
+    });
+    page->dragToTarget({taker, Slot::around(giver.position, {150, 60})},
+                       together(moveTo(giver, donorPlace).over(150ms),
+                                moveTo(taker, recipientPlace).over(150ms),
+                                moveTo(caption, captionPlace).over(150ms)),
+                       {.glideHome = 150ms});
+
+    return {std::move(page),
+            "Now for conjugation. The blue recipient has no plasmid. Drag it onto the yellow donor.",
+            "3.2.6"};
+}
+
+Activity c_3_2_07() {
+    auto page = InteractionPage::make(folder);
+    constexpr Point home = at(-34, -27);
+    auto& tube = pilus(*page, home);
+    donor(*page, donorPlace);
+    recipient(*page, recipientPlace);
+    donorCaption(*page, captionPlace);
+    const auto extend = [&tube, home](double dx) -> Script {
+        if (dx < 0 || dx >= longestPull) return {};
+        return moveTo(tube, home + Point{dx, 0}).atOnce();
+    };
+
+    page->opening(blink(tube, 0.5, 1, 250ms));
+    page->pullPast({{.handle = tube, .threshold = rightwardBy(25), .feedback = extend}},
+                   sequence(stop(tube), show(tube), hold(500ms)));
+
+    return {std::move(page),
+            "Drag the blinking pilus to the right, out of the donor and well into the recipient.",
+            "3.2.7"};
+}
+
+Activity c_3_2_08() {
+    auto page = InteractionPage::make(folder, closeUp);
+    touchingCells(*page);
+    auto& ring = plasmid(*page, at(-119, 0));
+    bridge(*page);
+    relaxosome(*page);
+    polymerases(*page);
+
+    page->dragToTarget(
+        {ring, Slot::around(nickingPlace, {10, 10})}, moveTo(ring, nickingPlace).over(200ms), {.glideHome = 200ms});
+
+    return {std::move(page),
+            "Drag the pink plasmid to the right, until the green relaxosome beside the channel is inside its ring.",
+            "3.2.8"};
+}
+
+Activity c_3_2_08_2() {
+    auto page = InteractionPage::make(folder, closeUp);
+    touchingCells(*page);
+    auto& ring = plasmid(*page, nickingPlace);
+    bridge(*page);
+    auto& nicked = peelingFrame(*page, 'a');
+    relaxosome(*page);
+    polymerases(*page);
+
+    page->tapToAdvance(ring, crossFade(ring, nicked, {.out = 200ms, .in = 200ms}));
+
+    return {
+        std::move(page), "Tap the plasmid to make the green relaxosome nick one of its two strands.", "3.2.8-2"};
+}
+
+Activity c_3_2_08_3() {
+    auto page = InteractionPage::make(folder, closeUp);
+    touchingCells(*page);
+    bridge(*page);
+    const Nodes frames = peelingFrames(*page);
+    frames[0].faded(1);
+    auto& peeled = frames[6];
+    auto& passed = passedStrand(*page, at(10, -15)).hidden();
+    auto& kept = keptStrand(*page).hidden();
+    relaxosome(*page);
+    polymerases(*page);
+    auto& handle = page->hitCircle(at(-13, -18), 30);
+
+    page->dragToScrub(
+        {{.grips = {{handle, Direction::right}}, .bands = bandsShowingAlone(frames, 10), .lastFrame = peeled}},
+        sequence(hide(peeled), show({passed, kept}), moveTo(passed, at(32, -10))));
+
+    return {std::move(page),
+            "Drag the loose end of the nicked strand to the right, through the channel and far into the recipient.",
+            "3.2.8-3"};
+}
+
+Activity c_3_2_09() {
+    auto page = InteractionPage::make(folder, closeUp);
+    touchingCells(*page);
+    bridge(*page);
+    auto& passed = strandToCopy(*page, at(32, -10));
+    keptStrand(*page);
+    const Nodes inDonor = ringFrames(*page, 4, donorRing);
+    const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
+    auto& cutter = relaxosome(*page);
+    polymerases(*page);
+
+    page->tapEach(
+        {{inDonor[3].faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
+         {inRecipient[3].faded(hitAreaAlpha).named("b"), together(buildUp(inRecipient, 100ms), feedIn(passed))}},
+        hold(800ms));
+
+    return {std::move(page),
+            "Tap just below the blue DNA polymerase in each cell, so that each builds a complementary strand.",
+            "3.2.9"};
+}
+
+Activity c_3_2_10() {
+    auto page = InteractionPage::make(folder, closeUp);
+    const Partners cells = partners(*page);
+    const auto partedBy = [cells,
+                           donorX = cells.donor.position.x,
+                           recipientX = cells.recipient.position.x,
+                           plasmidX = cells.newPlasmid.position.x](double dx, Millis glide) {
+        const auto slide = [glide](Node& node, double x) {
+            const Motion motion = tween(node, {.x = x}).over(glide);
+            return glide == 0ms ? motion.atOnce() : motion;
+        };
+        return together(slide(cells.donor, donorX - dx),
+                        slide(cells.recipient, recipientX + dx),
+                        slide(cells.newPlasmid, plasmidX + dx));
+    };
+    const auto follow = [partedBy](double dx) { return dx > 0 && dx < longestPull ? partedBy(dx, 0ms) : Script(); };
+
+    page->pullPast({{.handle = cells.recipient,
+                     .threshold = rightwardBy(20),
+                     .feedback = follow,
+                     .fellShort = partedBy(0, 100ms)}},
+                   fadeOut(cells.bridge));
+
+    return {std::move(page),
+            "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor.",
+            "3.2.10"};
+}
+
+} // namespace
+
+Chapter conjugationActivities() {
+    return {PAGE(c_3_2_06),
+            PAGE(c_3_2_07),
+            PAGE(c_3_2_08),
+            PAGE(c_3_2_08_2),
+            PAGE(c_3_2_08_3),
+            PAGE(c_3_2_09),
+            PAGE(c_3_2_10)};
+}
 
 } // namespace sporivex::binary

@@ -1,8 +1,236 @@
+// Plasmids, and how a donor passes one to another bacterium.
+
+#include "class/Binary/scenes/bacteria.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::binary {
+namespace {
 
-Chapter conjugationLessons() { return {}; }
+constexpr double donorX = -130;
+constexpr double carrierY = 30;
+constexpr double recipientY = -90;
+/// Where the pilus stands when it is put out, and when it touches a neighbor.
+constexpr Pose pilusOut{.x = _CX - 36};
+constexpr Pose pilusTouching{.x = _CX - 28};
+
+/// The donor at the given height, facing one cell with the plasmid and one without. Answers the donor.
+Node& donorAndNeighbors(Layer& page, double donorY) {
+    auto& cell = donor(page, at(donorX, donorY));
+    carrier(page, at(88, carrierY));
+    recipient(page, at(88, recipientY));
+    return cell;
+}
+
+Lesson c_3_1_13() {
+    auto page = LearnPage::make(folder);
+    page->picture("bacteria", {382, 268}, middle);
+    page->script(hold().after(1s));
+
+    return {
+        std::move(page),
+        "Fission makes identical cells, yet bacteria do vary. Their DNA can mutate, and they can also gain genes "
+        "from other bacteria.",
+        "3.1.13"};
+}
+
+Lesson c_3_1_13_2() {
+    auto page = LearnPage::make(folder);
+    page->picture("bacteria", {382, 268}, middle);
+    auto& ring = page->picture("plasmide", {48, 48}, at(-123, -19)).scaled(0.8);
+
+    page->script(sequence(beside(loop(scaleTo(ring, 1.2).over(600ms), scaleTo(ring, 0.8).over(600ms))),
+                          hold().after(1500ms)));
+
+    return {std::move(page),
+            "The purple nucleoid holds the full set of genes the cell needs. Many bacteria also carry plasmids: "
+            "small rings of extra DNA.",
+            "3.1.13-2"};
+}
+
+Lesson c_3_1_14() {
+    auto page = LearnPage::make(folder);
+    page->picture("cell", {378, 187}, middle);
+    page->picture("plasid", {69, 69}, at(-95, 12));
+    auto& litPlasmid = page->picture("plasmidH", {69, 69}, at(-95, 12)).hidden();
+    page->picture("proteins", {366, 245}, at(-8, -31));
+    auto& litCoat = page->picture("proteinsH", {366, 245}, at(-8, -31)).hidden();
+    const auto flash = [](Node& light) {
+        return sequence(fadeIn(light).after(500ms).over(300ms), fadeOut(light).over(200ms));
+    };
+
+    page->script(sequence(beside(loop(flash(litPlasmid), flash(litCoat))), hold().after(2s)));
+
+    return {std::move(page),
+            "Plasmid genes can be very useful. This one codes for a protein coat that keeps an antibiotic out, so "
+            "the cell is resistant to it.",
+            "3.1.14"};
+}
+
+Lesson c_3_1_15() {
+    auto page = LearnPage::make(folder);
+    donorAndNeighbors(*page, -25);
+    page->script(hold().after(1s));
+
+    return {std::move(page),
+            "A donor (yellow) can pass a copy of its plasmid to a recipient (blue). This is conjugation. It shares "
+            "genes but makes no new cell.",
+            "3.1.15"};
+}
+
+Lesson c_3_1_16() {
+    auto page = LearnPage::make(folder);
+    auto& tube = pilus(*page, at(-80, -25));
+    donorAndNeighbors(*page, -25);
+
+    page->script(tween(tube, pilusOut).after(1s));
+
+    return {std::move(page),
+            "The donor puts out a pilus, a thin tube of protein. It uses the pilus to reach a recipient and attach "
+            "to it.",
+            "3.1.16"};
+}
+
+Lesson c_3_1_16_2() {
+    auto page = LearnPage::make(folder);
+    auto& tube = pilus(*page, at(-36, -25));
+    auto& cell = donorAndNeighbors(*page, -25);
+
+    page->script(sequence(tween({tube, cell}, {.y = _CY + carrierY}).after(1s),
+                          tween(tube, pilusTouching),
+                          tween(tube, pilusOut).after(500ms)));
+
+    return {std::move(page),
+            "On contact, proteins on the other cell's surface show whether it already has the plasmid. The lower "
+            "cell does.",
+            "3.1.16-2"};
+}
+
+Lesson c_3_1_16_3() {
+    auto page = LearnPage::make(folder);
+    auto& tube = pilus(*page, at(-36, carrierY));
+    auto& cell = donorAndNeighbors(*page, carrierY);
+
+    page->script(sequence(tween({tube, cell}, {.y = _CY + recipientY}).after(1500ms), tween(tube, pilusTouching)));
+
+    return {
+        std::move(page),
+        "If a cell already has the plasmid, the process stops there. The donor conjugates only with a cell that "
+        "lacks it.",
+        "3.1.16-3"};
+}
+
+Lesson c_3_1_17() {
+    auto page = LearnPage::make(folder);
+    auto& tube = pilus(*page, at(-46, -66));
+    auto& cell = donor(*page, at(-97, -66));
+    recipient(*page, at(110, 26));
+
+    page->script(sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)));
+
+    return {std::move(page),
+            "This recipient has no plasmid, so the pilus holds on. It will pull the cells together, and a channel "
+            "will join their cytoplasm.",
+            "3.1.17"};
+}
+
+Lesson c_3_1_18() {
+    auto page = LearnPage::make(folder, closeUp);
+    pilus(*page, at(0, -20));
+    auto& giver = bareDonor(*page, at(-97, -20));
+    auto& taker = recipient(*page, at(110, -20));
+    auto& ring = plasmid(*page, at(-136, 0));
+    auto& cutter = relaxosome(*page, at(-34, -17));
+    const Nodes builders = polymerases(*page, at(-37, -45), at(78, -10));
+    auto& channel = bridge(*page).hidden();
+
+    page->script(
+        sequence(together(moveBy({giver, ring, cutter, builders[0]}, {17, 0}).after(1s),
+                          moveBy({taker, builders[1]}, {-17, 0}).after(1s)),
+                 fadeIn(channel),
+                 together(moveTo(ring, nickingPlace).over(1s), moveTo(builders[0], at(-25, -28)).over(1s))));
+
+    return {std::move(page),
+            "In the donor, a group of proteins called the relaxosome (green) nicks the plasmid: it cuts one of the "
+            "two DNA strands.",
+            "3.1.18"};
+}
+
+Lesson c_3_1_18_2() {
+    auto page = LearnPage::make(folder, closeUp);
+    touchingCells(*page);
+    auto& ring = plasmid(*page, nickingPlace);
+    relaxosome(*page);
+    const Nodes builders = polymerases(*page);
+    bridge(*page);
+    const Nodes frames = peelingFrames(*page);
+    auto& passed = passedStrand(*page, at(10, -15)).hidden();
+    auto& kept = keptStrand(*page).hidden();
+    builders[0].toFront();
+    constexpr CrossFade quickly{.out = 120ms, .in = 120ms};
+
+    page->script(sequence(hold(1s),
+                          flipThrough({ring, frames}, quickly),
+                          crossFade(frames[6], {passed, kept}, quickly),
+                          moveTo(passed, at(31, -11))));
+
+    return {std::move(page),
+            "The two strands separate. The nicked strand passes through the channel into the recipient, and the "
+            "other stays in the donor.",
+            "3.1.18-2"};
+}
+
+Lesson c_3_1_18_3() {
+    auto page = LearnPage::make(folder, closeUp);
+    touchingCells(*page);
+    auto& wholeRing = ringFrame(*page, 4, donorRing);
+    auto& cutter = relaxosome(*page);
+    const Nodes builders = polymerases(*page);
+    bridge(*page);
+    auto& passed = strandToCopy(*page, at(31, -11));
+    keptStrand(*page);
+    const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
+    const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
+    for (Node& builder : builders) builder.toFront();
+
+    page->script(sequence(hold(500ms),
+                          beside(letGo(cutter), feedIn(passed)),
+                          together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms))));
+
+    return {std::move(page),
+            "In each cell, the enzyme DNA polymerase (blue) builds a complementary strand. Both plasmids are now "
+            "double-stranded rings.",
+            "3.1.18-3"};
+}
+
+Lesson c_3_1_19() {
+    auto page = LearnPage::make(folder, closeUp);
+    const Partners cells = partners(*page);
+
+    page->script(sequence(fadeOut(cells.bridge).after(500ms).over(300ms),
+                          together(moveBy(cells.donor, {-25, 0}).after(500ms).over(1s),
+                                   moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s))));
+
+    return {std::move(page),
+            "The cells part. Both now carry the plasmid, and both can be donors. This is how antibiotic resistance "
+            "can spread so quickly.",
+            "3.1.19"};
+}
+
+} // namespace
+
+Chapter conjugationLessons() {
+    return {PAGE(c_3_1_13),
+            PAGE(c_3_1_13_2),
+            PAGE(c_3_1_14),
+            PAGE(c_3_1_15),
+            PAGE(c_3_1_16),
+            PAGE(c_3_1_16_2),
+            PAGE(c_3_1_16_3),
+            PAGE(c_3_1_17),
+            PAGE(c_3_1_18),
+            PAGE(c_3_1_18_2),
+            PAGE(c_3_1_18_3),
+            PAGE(c_3_1_19)};
+}
 
 } // namespace sporivex::binary

@@ -1,8 +1,251 @@
+// What prokaryotes are, and how one bacterium becomes two.
+
+#include "class/Binary/scenes/bacteria.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::binary {
+namespace {
 
-Chapter fissionLessons() { return {}; }
+constexpr Millis frameTime = 400ms;
+
+/// The family, shrunk to make room for a third generation.
+constexpr Pose raised{.x = _CX - 170, .y = _CY - 165, .xScale = 0.7, .yScale = 0.7};
+
+struct Generations {
+    Node& firstTwo;
+    Node& forks;
+    Node& third;
+};
+
+Generations generations(Layer& page, const Pose& poseOfFirstTwo) {
+    auto& firstTwo = page.layer(poseOfFirstTwo);
+    family(firstTwo);
+    auto& forks = page.picture("2", {347, 82}, at(0, 47));
+    auto& third = page.layer();
+    for (const double x : {-140, -45, 48, 142}) smallBacterium(third, at(x, 66)).scaled(0.7);
+    return {firstTwo, forks, third};
+}
+
+/// A pause, each frame over the one before, and a rest on the last.
+Script playFrames(const Nodes& frames) {
+    return sequence(hold(400ms), buildUp(frames.slice(1, frames.size() - 1), frameTime), hold().after(400ms));
+}
+
+Lesson c_3_1_01() {
+    auto page = LearnPage::make(folder);
+    page->picture("3groups", {367, 318}, middle);
+    const Nodes prokaryotes{smallBacterium(*page, at(-146, -11)), smallBacterium(*page, at(146, -11))};
+
+    page->script(sequence(hold(2s), fadeIn(prokaryotes.hidden()).over(250ms)));
+
+    return {std::move(page),
+            "Living things can be sorted into six kingdoms. Two of them, Bacteria and Archaea, are made up of tiny "
+            "single cells called prokaryotes.",
+            "3.1.1"};
+}
+
+Lesson c_3_1_02() {
+    auto page = LearnPage::make(folder, {.offset = {40, 0}});
+    page->picture("base", {312, 219}, middle);
+    const Nodes labels{page->picture("flagella", {68, 102}, at(110, 19)),
+                       page->picture("pills", {60, 51}, at(14, 55)),
+                       page->picture("capsule", {102, 15}, at(-55, 77)),
+                       page->picture("cellWall", {126, 27}, at(-182, 61)),
+                       page->picture("cytoplasmicMembrane", {109, 40}, at(-202, -8)),
+                       page->picture("ribosomes", {77, 62}, at(-173, -56)),
+                       page->picture("plasmid", {50, 79}, at(-131, -63)),
+                       page->picture("nucleoid", {60, 59}, at(-44, -86))};
+
+    page->script(together(stagger(700ms, fadeIn(labels.hidden()).after(700ms).over(700ms)), hold().after(6500ms)));
+
+    return {
+        std::move(page),
+        "Unlike the cells of plants and animals, a prokaryote has no nucleus. Its chromosome is one long loop of "
+        "DNA, coiled up in a region of the cytoplasm called the nucleoid. A membrane and a wall enclose the cell.",
+        "3.1.2",
+        smallFont};
+}
+
+Lesson c_3_1_03() {
+    auto page = LearnPage::make(folder);
+    const Family cells = family(*page);
+    const auto uncover = [](Node& arrow) {
+        return tween(arrow.masked(G_mask256_256), {.maskY = _CY - 10}).over(1s);
+    };
+
+    page->script(together(uncover(cells.leftArrow),
+                          uncover(cells.rightArrow).after(700ms),
+                          fadeIn(cells.daughters.hidden()).after(1700ms).over(800ms)));
+
+    return {
+        std::move(page),
+        "With no nucleus and no spindle, a prokaryote does not use mitosis. It divides by binary fission, which "
+        "means splitting in two.",
+        "3.1.3"};
+}
+
+Lesson c_3_1_04() {
+    auto page = LearnPage::make(folder);
+    const Generations cells = generations(*page, {});
+
+    page->script(together(tween(cells.firstTwo, raised).after(250ms).over(750ms),
+                          tween(cells.forks.masked(G_mask512_128), {.maskY = _CY - 100}).after(1s).over(1s),
+                          fadeIn(cells.third.hidden()).after(2s).over(800ms)));
+
+    return {
+        std::move(page),
+        "Binary fission is asexual reproduction: a single parent makes offspring by itself, with no gametes and "
+        "no mixing of genes from two parents. Each daughter cell can soon divide again, so one cell becomes two, "
+        "then four.",
+        "3.1.4",
+        smallFont};
+}
+
+Lesson c_3_1_05() {
+    auto page = LearnPage::make(folder);
+    const Generations cells = generations(*page, raised);
+
+    page->script(sequence(beside(blink(cells.third, 0, 1, 400ms)), hold().after(2s)));
+
+    return {std::move(page),
+            "Every new cell gets a copy of its parent's DNA. The offspring are clones: they are genetically "
+            "identical to the parent.",
+            "3.1.5"};
+}
+
+Lesson c_3_1_06() {
+    auto page = LearnPage::make(folder);
+    const Generations cells = generations(*page, raised);
+    auto& whole = page->picture("base2", {356, 219}, at(17, -95)).hidden().scaled(0.5).turned(55);
+    auto& cutOpen = uncoilingFrame(*page, "a").hidden();
+
+    page->script(together(fadeOut({cells.firstTwo, cells.forks, cells.third}).over(1s),
+                          sequence(moveTo(whole, middle).fadeIn().turnTo(0).scaleTo(1).after(500ms).over(1s),
+                                   crossFade(whole, cutOpen, {.out = 1s, .in = 1s}))));
+
+    return {
+        std::move(page), "Let's look inside a typical bacterium and follow binary fission step by step.", "3.1.6"};
+}
+
+Lesson c_3_1_06_2() {
+    auto page = LearnPage::make(folder);
+    uncoilingFrame(*page, "a");
+    auto& loosened = uncoilingFrame(*page, "b").hidden();
+    auto& uncoiled = uncoilingFrame(*page, "c").hidden();
+
+    page->script(together(fadeIn(loosened).after(500ms).over(1s), fadeIn(uncoiled).after(2s).over(1s)));
+
+    return {std::move(page),
+            "First, the tightly packed DNA of the nucleoid uncoils. Now you can see that it is one closed loop.",
+            "3.1.6-2"};
+}
+
+Lesson c_3_1_07() {
+    auto page = LearnPage::make(folder);
+    openCell(*page);
+    auto& free = freeLoop(*page);
+    const Nodes attached = attachedLoop(*page).hidden();
+
+    page->script(sequence(
+        moveTo(free, at(-3, -40)).after(600ms), hide(free), show(attached[0]), fadeIn(attached[1]).over(200ms)));
+
+    return {std::move(page),
+            "Next, the DNA loop attaches to the cell membrane, the orange layer just inside the cell wall.",
+            "3.1.7"};
+}
+
+Lesson c_3_1_08() {
+    auto page = LearnPage::make(folder);
+    openCell(*page);
+    attachedLoop(*page);
+    auto& copy = copiedLoop(*page, at(0, -45)).hidden();
+
+    page->script(together(fadeIn(copy).after(600ms).over(600ms), moveBy(copy, {24, 0}).after(1500ms).over(600ms)));
+
+    return {
+        std::move(page),
+        "The DNA is copied, or replicated. The identical copy, shown in blue, attaches to the membrane close to "
+        "the first loop.",
+        "3.1.8"};
+}
+
+Lesson c_3_1_09() {
+    auto page = LearnPage::make(folder);
+    page->script(playFrames(longCellFrames(*page, 9, 1, 7)));
+
+    return {
+        std::move(page),
+        "The cell membrane and the cell wall grow. As the cell gets longer, the two DNA loops move apart, toward "
+        "opposite ends.",
+        "3.1.9"};
+}
+
+Lesson c_3_1_10() {
+    auto page = LearnPage::make(folder);
+    page->script(playFrames(longCellFrames(*page, 10, 1, 6)));
+
+    return {
+        std::move(page),
+        "The growing cell also makes more ribosomes (dark dots) and copies its plasmids (small pink DNA rings), "
+        "enough for two cells.",
+        "3.1.10"};
+}
+
+Lesson c_3_1_11() {
+    auto page = LearnPage::make(folder);
+    const Nodes frames = longCellFrames(*page, 11, 1, 6);
+
+    page->script(
+        sequence(hold(800ms), flipThrough(frames, {.out = frameTime, .in = frameTime}), hold().after(400ms)));
+
+    return {
+        std::move(page),
+        "A new cell wall starts to form at the middle of the cell. It grows inward from the edge and splits the "
+        "cytoplasm in two.",
+        "3.1.11"};
+}
+
+Lesson c_3_1_12() {
+    auto page = LearnPage::make(folder);
+    longCell(*page, "11-6");
+    auto& coiled = longCell(*page, "coiled").hidden();
+
+    page->script(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)));
+
+    return {std::move(page),
+            "With the new wall complete, the cell has divided into two daughter cells. Each has one DNA loop, "
+            "ribosomes and a plasmid.",
+            "3.1.12"};
+}
+
+Lesson c_3_1_12_2() {
+    auto page = LearnPage::make(folder);
+    longCell(*page, "coiled");
+    page->script(hold().after(800ms));
+
+    return {std::move(page),
+            "Finally, the DNA in each daughter cell is coiled up into a nucleoid again. Some bacteria can do all "
+            "this in just 20 minutes.",
+            "3.1.12-2"};
+}
+
+} // namespace
+
+Chapter fissionLessons() {
+    return {PAGE(c_3_1_01),
+            PAGE(c_3_1_02),
+            PAGE(c_3_1_03),
+            PAGE(c_3_1_04),
+            PAGE(c_3_1_05),
+            PAGE(c_3_1_06),
+            PAGE(c_3_1_06_2),
+            PAGE(c_3_1_07),
+            PAGE(c_3_1_08),
+            PAGE(c_3_1_09),
+            PAGE(c_3_1_10),
+            PAGE(c_3_1_11),
+            PAGE(c_3_1_12),
+            PAGE(c_3_1_12_2)};
+}
 
 } // namespace sporivex::binary

@@ -1,0 +1,74 @@
+#pragma once
+
+// The parts of a bacterium. A rod lies along the x axis, about the origin; `Canvas::at` turns and places it.
+
+#include "kit/palette.h"
+#include "studio/canvas.h"
+
+namespace sporivex::art {
+
+namespace palette {
+inline constexpr Color capsule = hex(0x74BE6B);
+inline constexpr Color bacterialDna = hex(0x9168DD);
+} // namespace palette
+
+/// A rod-shaped cell: from the outside in, a capsule, a wall, a membrane and the cytoplasm.
+struct Rod {
+    Size size;
+    double capsule = 8;
+    double wall = 5.5;
+    double membrane = 5;
+    Color color = palette::capsule;
+    /// From 0, whole, through a cross wall that grows inward, to 1, two cells.
+    double division = 0;
+
+    /// How far inside the cell's surface a point lies; negative outside.
+    double depthOf(Point point) const;
+    /// The line at that depth. It has two contours once the middle has closed.
+    Path outline(double depth = 0) const;
+    double envelope() const { return capsule + wall + membrane; }
+};
+
+/// The cell seen from outside.
+void wholeRod(Canvas& c, const Rod& rod);
+/// The wall, the membrane and the empty cytoplasm, to lay over a whole rod.
+void cutFace(Canvas& c, const Rod& rod);
+/// The cell cut open, and empty.
+void openRod(Canvas& c, const Rod& rod);
+
+/// The short hairs all around a rod, each from its root to its tip.
+std::vector<Path> piliOf(const Rod& rod, double length);
+/// Hairs and flagella are drawn before their cell, which covers their roots.
+void pili(Canvas& c, const std::vector<Path>& hairs, double width, Color color = palette::capsule);
+/// The waves of a flagellum that trails along `course`.
+Path flagellumAlong(const Path& course, double waves, double sway);
+void flagellum(Canvas& c, const Path& path, double width, Color color = palette::capsule);
+
+void ribosome(Canvas& c, Point centre, double radius);
+/// Ribosomes strewn through the cytoplasm wherever `isFree` allows. More `tries` add to the same ones.
+void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::function<bool(Point)>& isFree);
+
+/// The chromosome: a closed loop that fills `size`, plain at a `coiling` of 0 and tangled at 1.
+Path chromosomeLoop(Size size, double coiling, int coils = 17);
+/// A thread of DNA that passes over and under itself.
+void dnaThread(Canvas& c, const Path& path, double width, Color color = palette::bacterialDna);
+/// The coiled chromosome in the paler region that it occupies.
+void nucleoid(Canvas& c, Point centre, Size size, double thread, int coils = 17);
+
+/// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
+struct PlasmidStrands {
+    double innerFrom = 0;
+    double innerTo = 360;
+    double outerFrom = 0;
+    double outerTo = 360;
+};
+
+/// A ring of two strands with their base pairs; `radius` is that of the outer strand.
+void plasmid(Canvas& c, Point centre, double radius, const PlasmidStrands& strands = {});
+/// The outer strand of a plasmid of that radius, pulled out along `path`.
+void looseStrand(Canvas& c, const Path& path, double radius);
+
+/// A lumpy, folded protein.
+void proteinGlobule(Canvas& c, Point centre, double radius, Color color, double degrees = 0);
+
+} // namespace sporivex::art

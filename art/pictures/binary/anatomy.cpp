@@ -1,0 +1,229 @@
+// Whole bacteria: the labeled cell, the family of clones, and the cell that a plasmid protects.
+
+#include "kit/bacterium.h"
+#include "kit/signs.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art {
+namespace {
+
+constexpr double tilt = -25;
+
+/// Whether a place is clear of an oval, with a little room to spare.
+bool isOutside(Point place, Point centre, Size size) {
+    return !Path::oval(centre, {size.width + 8, size.height + 8}, 2.6).contains(place);
+}
+
+// The labeled cell, in the coordinates of its page. Its labels' boxes reach only so far, which is why the cell is
+// plump and is cut open off centre.
+namespace labeled {
+
+const Rod body{.size = {272, 152}};
+const Rod face{.size = {262, 134}, .capsule = 0, .wall = 3.4, .membrane = 4.4};
+const Affine bodyToPage = Affine::placement({-25.2, -25.4}, tilt, {1, 1});
+constexpr Point faceCentre{-29, -30};
+const Affine faceToPage = Affine::placement(faceCentre, tilt, {1, 1});
+constexpr Point nucleoidCentre{14, 0};
+constexpr Size nucleoidSize{156, 66};
+constexpr Point plasmidCentre{-107, -15};
+constexpr double plasmidRadius = 12;
+constexpr Point namedRibosome{-137, -27.5};
+constexpr Point dotted{-134.5, -26};
+
+Path lowerFlagellum() { return flagellumAlong(Path::curve({{100, -44}, {122, -22}, {128, 46}}), 2.25, 6); }
+
+std::vector<Path> hairs() {
+    std::vector<Path> inBox;
+    for (const Path& hair : piliOf(body, 11)) {
+        const Path placed = hair.transformed(bodyToPage);
+        if (placed.at(1).x > -155 && placed.at(1).y < 66) inBox.push_back(placed);
+    }
+    return inBox;
+}
+
+Point nearest(const Points& candidates, Point wanted) {
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [wanted](Point a, Point b) { return length(a - wanted) < length(b - wanted); });
+}
+
+Point pilusNear(Point wanted) {
+    Points tips;
+    for (const Path& hair : hairs()) tips.push_back(hair.at(0.85));
+    return nearest(tips, wanted);
+}
+
+Point dnaNear(Point wanted) {
+    const Path dna = chromosomeLoop(nucleoidSize, 1, 19).moved(nucleoidCentre).transformed(faceToPage);
+    return nearest(dna.contours().front().points, wanted);
+}
+
+void cell(Canvas& c) {
+    const auto page = c.onPage({0, -30});
+    pili(c, hairs(), 1.4);
+    flagellum(c, lowerFlagellum(), 4.2);
+    flagellum(c, flagellumAlong(Path::curve({{98, -76}, {134, -66}, {147, 4}}), 2.25, 5.5), 4.2);
+    {
+        const auto placed = c.at(bodyToPage(Point{}), tilt);
+        wholeRod(c, body);
+    }
+    {
+        const auto placed = c.at(faceCentre, tilt);
+        cutFace(c, face);
+        ribosomes(c, face, 150, 2, [](Point place) {
+            const Point onPage = faceToPage(place);
+            return isOutside(place, nucleoidCentre, nucleoidSize) && length(onPage - plasmidCentre) > 18 &&
+                   length(onPage - dotted) > 9;
+        });
+        nucleoid(c, nucleoidCentre, nucleoidSize, 3.6, 19);
+    }
+    ribosome(c, dotted, 2.2);
+    plasmid(c, plasmidCentre, plasmidRadius);
+}
+
+void addLabel(Album& album, const std::string& name, Size size, Point centre, std::string_view words,
+              Point pillCentre, const Points& parts) {
+    album.add(name, size, [=](Canvas& c) {
+        const auto page = c.onPage(centre);
+        label(c, words, pillCentre, parts, 9.8);
+    });
+}
+
+void addAll(Album& album) {
+    album.add("base", {312, 219}, cell);
+    addLabel(album, "flagella", {68, 102}, {110, 19}, "Flagellum", {106, 61}, {lowerFlagellum().at(0.62)});
+    addLabel(album, "pills", {60, 51}, {14, 55}, "Pili", {27, 71}, {pilusNear({8, 50}), pilusNear({32, 40})});
+    addLabel(album, "capsule", {102, 15}, {-55, 77}, "Capsule", {-29, 77}, {{-82, 72}});
+    addLabel(album, "cellWall", {126, 27}, {-182, 61}, "Cell wall", {-176, 64}, {{-123, 51.5}});
+    addLabel(album, "cytoplasmicMembrane", {109, 40}, {-202, -8}, "Cell\nmembrane", {-208, -10}, {{-149.6, -3}});
+    addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", {-180, -62}, {namedRibosome});
+    addLabel(album, "plasmid", {50, 79}, {-131, -63}, "Plasmid", {-131, -93},
+             {plasmidCentre + polar(plasmidRadius, -108)});
+    addLabel(album, "nucleoid", {60, 59}, {-44, -86}, "Nucleoid", {-46, -107}, {dnaNear({-24, -66})});
+}
+
+} // namespace labeled
+
+/// Without labels or plasmid: a question asks for its nucleoid, and its pages lay a plasmid over it.
+void plainCell(Canvas& c) {
+    const Rod rod{.size = {260, 120}, .capsule = 7.5, .wall = 4.5, .membrane = 4.2};
+    flagellum(c, flagellumAlong(Path::curve({{64, -72}, {120, -80}, {184, -52}}), 2.5, 8), 4.2);
+    flagellum(c, flagellumAlong(Path::curve({{70, -46}, {120, -28}, {176, 22}}), 2.5, 8), 4.2);
+    flagellum(c, flagellumAlong(Path::curve({{60, -14}, {96, 22}, {128, 82}}), 2.5, 8), 4.2);
+
+    constexpr Point nucleoidCentre{8, 0};
+    constexpr Size nucleoidSize{136, 44};
+    const auto placed = c.at(Point{-42, -17} - polar(nucleoidCentre.x, tilt), tilt);
+    pili(c, piliOf(rod, 11), 1.3);
+    openRod(c, rod);
+    ribosomes(c, rod, 130, 1.8, [&](Point place) {
+        return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - Point{-83, -9}) > 24;
+    });
+    nucleoid(c, nucleoidCentre, nucleoidSize, 3.2, 19);
+}
+
+/// The clone that stands for every cell of the family, its flagella trailing to the left.
+void clone(Canvas& c) {
+    const Rod rod{.size = {72, 34}, .capsule = 3, .wall = 1.7, .membrane = 1.5};
+    pili(c, piliOf(rod, 4.6), 0.8);
+    flagellum(c, flagellumAlong(Path::bowed({-34, -4}, {-59, -17}, -3), 1.5, 2.6), 2);
+    flagellum(c, flagellumAlong(Path::bowed({-34, 3}, {-60, -2}, -4), 1.5, 2.6), 2);
+    openRod(c, rod);
+    nucleoid(c, {4, 0}, {38, 15}, 1.4, 10);
+    plasmid(c, {-22, 1}, 3.4);
+    for (const Point place : {Point{-16, -7}, {-14, 8}, {25, -3}, {22, 6}, {2, 9}}) ribosome(c, place, 0.8);
+}
+
+/// From each of two daughters to two of her own. The mask never uncovers the lower half of the picture.
+void forks(Canvas& c) {
+    const auto page = c.onPage({0, 47});
+    for (const auto& [from, to] : {std::pair{-90, -126}, {-68, -46}, {76, 56}, {98, 136}}) {
+        arrow(c, Path::line({1.0 * from, 10}, {1.0 * to, 40}), 4.2);
+    }
+}
+
+// The protected cell, about the centre of its coat.
+
+const Rod protectedRod{.size = {322, 172}};
+constexpr Color coatProtein = hex(0x3FB8C9);
+constexpr double geneRingRadius = 17;
+
+void protectedCell(Canvas& c) {
+    constexpr Point nucleoidCentre{28, -14};
+    constexpr Size nucleoidSize{170, 66};
+    constexpr Point plasmidCentre{-87, 43};
+    const auto placed = c.at({-8, -1});
+    openRod(c, protectedRod);
+    ribosomes(c, protectedRod, 130, 2, [&](Point place) {
+        return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - plasmidCentre) > 25;
+    });
+    nucleoid(c, nucleoidCentre, nucleoidSize, 3.8, 19);
+    label(c, "Plasmid gene", {-14, 48}, {plasmidCentre + Point{geneRingRadius + 3, 0}});
+}
+
+void plasmidWithGene(Canvas& c) {
+    plasmid(c, {}, geneRingRadius);
+    c.rope(Path::arc({}, geneRingRadius * 0.85, -35, 35), coatProtein, 8.5);
+}
+
+void coat(Canvas& c, Color color) {
+    constexpr int count = 58;
+    const Path course = protectedRod.outline(-7);
+    for (int i = 0; i < count; ++i) proteinGlobule(c, course.at(1.0 * i / count), 8.2, color, 47.0 * i);
+}
+
+void antibiotic(Canvas& c, Point centre, double degrees) {
+    const auto placed = c.at(centre, degrees);
+    const Path shell = Path::capsule({}, {17, 7.5});
+    c.fill(shell, Paint::downward(shell.bounds(), white, hex(0xD5DEE8)));
+    {
+        const auto half = c.clippedTo(Path::box({0, -5, 10, 5}));
+        c.fill(shell, Paint::lit(shell.bounds(), palette::wrongRed));
+    }
+    c.stroke(shell, darker(palette::wrongRed, 0.5), 0.6);
+}
+
+void coatAndAntibiotic(Canvas& c) {
+    coat(c, coatProtein);
+    antibiotic(c, {170, 62}, -60);
+    antibiotic(c, {152, 85}, -25);
+    antibiotic(c, {173, 84}, 50);
+    label(c, "Antibiotic", {146, 108}, {{149, 87}});
+    label(c, "Protein coat", {142, -108}, {{128, -77}});
+}
+
+const Album anatomy("class/img_3_1/", [](Album& album) {
+    labeled::addAll(album);
+    album.add("bacteria", {382, 268}, plainCell);
+    album.add(
+        "plasmide", {48, 48}, [](Canvas& c) { plasmid(c, {}, 12.5); }, 1.2);
+
+    album.add("bacteria1", {98, 127}, [](Canvas& c) {
+        const auto placed = c.at({9, 12}, 55, 1.12);
+        clone(c);
+    });
+    album.add("bacteriaSmall", {106, 62}, [](Canvas& c) {
+        const auto placed = c.at({9, -2});
+        clone(c);
+    });
+    album.add("arrowLeft", {72, 62}, [](Canvas& c) { arrow(c, Path::bowed({30, -25}, {-30, 19}, 5), 6); });
+    album.add("arrowRight", {72, 62}, [](Canvas& c) { arrow(c, Path::bowed({-26, -25}, {33, 19}, -5), 6); });
+    album.add("2", {347, 82}, forks);
+
+    album.add("cell", {378, 187}, protectedCell);
+    album.add("plasid", {69, 69}, plasmidWithGene);
+    album.add("plasmidH", {69, 69}, [](Canvas& c) {
+        c.fill(Path::circle({}, geneRingRadius + 4), sheer(palette::gold, 0.7));
+        highlight(c, Path::circle({}, geneRingRadius + 4), palette::orange);
+        plasmidWithGene(c);
+    });
+    album.add("proteins", {366, 245}, coatAndAntibiotic);
+    album.add("proteinsH", {366, 245}, [](Canvas& c) {
+        c.glow(protectedRod.outline(-7), palette::gold, 14);
+        coat(c, lighter(palette::gold, 0.2));
+    });
+});
+
+} // namespace
+} // namespace sporivex::art

@@ -1,0 +1,127 @@
+// A donor, a recipient, and all that passes between them.
+
+#include "kit/bacterium.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art {
+namespace {
+
+constexpr double closeUp = 1.2;
+constexpr Color donorColor = hex(0xE3CF3F);
+constexpr Color recipientColor = hex(0x58A6E8);
+constexpr double ringRadius = 11;
+/// Where a cell's plasmid rests.
+constexpr Point restingPlace{-39, 20};
+
+/// The lower half and the facing ends stay clear for the plasmid and the enzymes.
+void partner(Canvas& c, Color color, double nucleoidX) {
+    const Rod rod{.size = {176, 86}, .capsule = 4.6, .wall = 2.2, .membrane = 2.4, .color = color};
+    const Point nucleoidCentre{nucleoidX, -12};
+    openRod(c, rod);
+    ribosomes(c, rod, 110, 1.1, [&](Point place) {
+        const bool isInWay = length(place - restingPlace) < 20 || place.x * nucleoidX < -480;
+        return !isInWay && !Path::oval(nucleoidCentre, {90, 36}, 2.6).contains(place);
+    });
+    nucleoid(c, nucleoidCentre, {80, 28}, 2.1, 15);
+}
+
+void donor(Canvas& c) { partner(c, donorColor, -14); }
+void recipient(Canvas& c) { partner(c, recipientColor, 14); }
+
+Drawing withPlasmid(const Drawing& cell) {
+    return [cell](Canvas& c) {
+        cell(c);
+        plasmid(c, restingPlace, ringRadius);
+    };
+}
+
+/// A tube wound from rings of protein.
+void pilus(Canvas& c) {
+    for (int i = 0; i < 15; ++i) {
+        const Path turn = Path::capsule({}, {5.2, 9});
+        const auto placed = c.at({-29.2 + 4.17 * i, 0}, 10);
+        c.shape(turn, Paint::downward(turn.bounds(), lighter(donorColor, 0.65), donorColor), darker(donorColor),
+                0.6);
+    }
+}
+
+/// Cytoplasm that runs through both envelopes, lined with membrane, and fades into each cell.
+void channel(Canvas& c) {
+    const Color fluid = mix(palette::cytoplasmLight, palette::cytoplasmShade, 0.4);
+    c.fill(Path::box(c.box()),
+           Paint::linear({-17.5, 0}, {17.5, 0},
+                         {sheer(fluid, 0), fluid, fluid, fluid, fluid, fluid, sheer(fluid, 0)}));
+    for (const double y : {-9.2, 9.2}) c.rope(Path::line({-9.2, y}, {8.2, y}), palette::membrane, 1.7);
+}
+
+/// Three proteins, with a cleft between them that faces the channel.
+void relaxosome(Canvas& c) {
+    constexpr Color green = hex(0x2FB34F);
+    proteinGlobule(c, {-2, 0}, 3.3, darker(green, 0.1));
+    proteinGlobule(c, {1.9, -2}, 2.9, green, 40);
+    proteinGlobule(c, {1.9, 2}, 2.9, green, 100);
+}
+
+/// Shaped like a hand that closes around the strand.
+void polymerase(Canvas& c) {
+    const Path hand = Path::blob({{0, -5},
+                                  {3.4, -3.4},
+                                  {4, 1},
+                                  {2.6, 4.8},
+                                  {1, 3.6},
+                                  {0, 1.2},
+                                  {-1.2, 3.6},
+                                  {-3, 4.4},
+                                  {-4, 0.5},
+                                  {-3.2, -3.4}});
+    c.shape(hand, Paint::lit(hand.bounds(), hex(0x2F7BE0)), darker(palette::blue), 0.55);
+}
+
+void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
+
+/// The outer strand unwinds from the ring as its cut end travels to the right.
+void peeling(Canvas& c, double progress) {
+    constexpr double exitAngle = 10;
+    const Point centre{-25 - progress, 0};
+    plasmid(c, centre, ringRadius, {.outerFrom = exitAngle, .outerTo = exitAngle + 305 * (1 - progress)});
+    looseStrand(c, Path::line({-15.3, 2}, {std::lerp(-3, 35.3, progress), 2}), ringRadius);
+}
+
+const Album conjugation("class/img_3_1/", [](Album& album) {
+    const auto add = [&](const std::string& name, Size size, const Drawing& drawing) {
+        album.add(name, size, drawing, closeUp);
+    };
+    constexpr Size cellSize{177, 87};
+    add("left", cellSize, donor);
+    add("yellowP", cellSize, withPlasmid(donor));
+    add("blue", cellSize, recipient);
+    add("blueP", cellSize, withPlasmid(recipient));
+    add("pile", {65, 20}, pilus);
+    add("pile2", {35, 20}, channel);
+    add("complex", {11, 10}, relaxosome);
+    add("polymerase", {9, 11}, polymerase);
+
+    const auto wholePlasmid = [](Canvas& c) { plasmid(c, {}, ringRadius); };
+    add("plasmide2", {33, 31}, wholePlasmid);
+    add("RNA4", {33, 32}, wholePlasmid);
+    // The new plasmid's mask, used at a quarter of this size.
+    album.add("RNA3", {132, 128}, [](Canvas& c) { c.fill(Path::oval({}, c.size()), white); });
+
+    for (int i = 0; i < 7; ++i) {
+        add(std::string("18-") + static_cast<char>('a' + i), {84, 32}, [i](Canvas& c) { peeling(c, i / 6.0); });
+    }
+    add("RNA1", {20, 20}, keptStrand);
+    add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1}, {25.3, -1}), ringRadius); });
+    // Both strands, a quarter more in each frame, clockwise from the polymerase at the top.
+    for (int quarters = 1; quarters <= 4; ++quarters) {
+        const double to = 90.0 * (quarters - 1);
+        add("18-" + std::to_string(quarters), {27, 26}, [to](Canvas& c) {
+            plasmid(c, {}, ringRadius, {-90, to, -90, to});
+        });
+    }
+});
+
+} // namespace
+} // namespace sporivex::art

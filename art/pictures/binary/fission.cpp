@@ -1,0 +1,144 @@
+// One bacterium, from its coiled nucleoid to its two daughters. Places are measured from the cell's centre.
+
+#include "kit/bacterium.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art {
+namespace {
+
+constexpr double height = 130;
+constexpr double youngLength = 268;
+constexpr double grownLength = 398;
+constexpr double thread = 3.6;
+constexpr Size loopSize{150, 50};
+constexpr Color copyColor = hex(0x3D97EA);
+/// Where the first loop holds on to the membrane, and how much farther along its copy does.
+constexpr Point firstAnchor{-47, -49};
+constexpr double copyOffset = 26;
+constexpr double plasmidRadius = 9;
+constexpr Point youngPlasmid{-96, 14};
+constexpr Point grownPlasmid{-115, 28};
+
+/// How far each step of fission has got, from 0 to 1.
+struct Progress {
+    double growth = 0;
+    double stocking = 0;
+    double division = 0;
+};
+
+Rod rodAt(const Progress& progress) {
+    return {.size = {std::lerp(youngLength, grownLength, progress.growth), height}, .division = progress.division};
+}
+
+/// The plasmid's copy appears beside it and then crosses the cell, ever faster.
+Point copiedPlasmidAt(double stocking) {
+    const double way = (stocking - 0.2) / 0.8;
+    return {-95 + 85 * way + 70 * way * way, 25 + 3 * way};
+}
+
+/// The cell with everything in it but its chromosomes.
+void cellAt(Canvas& c, const Progress& progress) {
+    const Rod rod = rodAt(progress);
+    openRod(c, rod);
+
+    Points plasmids{mix(youngPlasmid, grownPlasmid, progress.growth)};
+    if (progress.stocking > 0) plasmids.push_back(copiedPlasmidAt(progress.stocking));
+    ribosomes(c, rod, 70 + static_cast<int>(100 * progress.stocking), 1.7, [&](Point place) {
+        return std::all_of(plasmids.begin(), plasmids.end(),
+                           [place](Point ring) { return length(ring - place) > plasmidRadius + 4; });
+    });
+    for (const Point place : plasmids) plasmid(c, place, plasmidRadius);
+}
+
+/// The plain loop drawn out to a peak, which is at the origin.
+Path hangingLoop() {
+    constexpr Point peak{-44, -39};
+    constexpr double nearestToPeak = 0.635;
+    const Path loose = chromosomeLoop(loopSize, 0);
+    const Point pull = peak - loose.at(nearestToPeak);
+    return Path::trace(
+        [&](double t) { return loose.at(t) - peak + pull * std::exp(-std::pow((t - nearestToPeak) / 0.04, 2)); },
+        400, true);
+}
+
+void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 6, hex(0x2FB389)); }
+
+void anchoredLoop(Canvas& c, Point place, Color color, double scale = 1) {
+    dnaThread(c, hangingLoop().transformed(Affine::placement(place, 0, {scale, scale})), thread, color);
+    anchor(c, place);
+}
+
+void dividingCell(Canvas& c, const Progress& progress) {
+    cellAt(c, progress);
+    const double scale = std::lerp(1, 0.8, progress.growth);
+    const auto along = [&](double from, double to) {
+        return Point{std::lerp(from, to, progress.growth), firstAnchor.y};
+    };
+    anchoredLoop(c, along(firstAnchor.x, -134), palette::bacterialDna, scale);
+    // The copy is told apart only for as long as the two share a cell.
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, 68), mix(copyColor, palette::bacterialDna, progress.division),
+                 scale);
+}
+
+void daughters(Canvas& c) {
+    cellAt(c, {1, 1, 1});
+    for (const double x : {-100, 100}) nucleoid(c, {x, -10}, {104, 46}, thread, 13);
+}
+
+void hairsAndTails(Canvas& c) {
+    pili(c, piliOf(rodAt({}), 11), 1.3);
+    flagellum(c, flagellumAlong(Path::curve({{-92, -56}, {-122, -78}, {-172, -84}}), 2, 6), 4);
+    flagellum(c, flagellumAlong(Path::curve({{-128, 8}, {-156, 22}, {-168, 72}}), 1.75, 6), 4);
+    flagellum(c, flagellumAlong(Path::curve({{-84, 58}, {-110, 84}, {-160, 98}}), 2, 6), 4);
+}
+
+/// These pictures are shown 25 units left of the cell's centre.
+void uncoiling(Canvas& c, double coiling) {
+    const auto page = c.onPage({-25, 0});
+    hairsAndTails(c);
+    cellAt(c, {});
+    if (coiling == 1) {
+        nucleoid(c, {}, {128, 56}, thread);
+    } else {
+        dnaThread(c, chromosomeLoop({loopSize.width, loopSize.height + 20 * coiling}, coiling, 11), thread);
+    }
+}
+
+void addFrames(Album& album, const std::string& run, int count, Progress (*progressAt)(double)) {
+    for (int i = 0; i < count; ++i) {
+        const Progress progress = progressAt(i / (count - 1.0));
+        album.add(run + std::to_string(i + 1), {401, 132}, [progress](Canvas& c) { dividingCell(c, progress); });
+    }
+}
+
+const Album fission("class/img_3_1/", [](Album& album) {
+    album.add("base2", {356, 219}, [](Canvas& c) {
+        hairsAndTails(c);
+        wholeRod(c, rodAt({}));
+    });
+    album.add("a", {406, 219}, [](Canvas& c) { uncoiling(c, 1); });
+    album.add("b", {406, 219}, [](Canvas& c) { uncoiling(c, 0.65); });
+    album.add("c", {406, 219}, [](Canvas& c) { uncoiling(c, 0); });
+
+    album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
+    album.add("RNA", {171, 90}, [](Canvas& c) { dnaThread(c, chromosomeLoop(loopSize, 0), thread); });
+    album.add("RNABinded", {171, 90}, [](Canvas& c) {
+        const auto page = c.onPage({0, -8});
+        dnaThread(c, hangingLoop().moved(firstAnchor), thread);
+    });
+    album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
+    album.add("RNADaughter", {177, 94}, [](Canvas& c) {
+        const auto page = c.onPage({0, -15});
+        anchoredLoop(c, firstAnchor, copyColor);
+    });
+
+    addFrames(album, "9-", 7, [](double t) { return Progress{t}; });
+    addFrames(album, "10-", 6, [](double t) { return Progress{1, t}; });
+    addFrames(album, "11-", 6, [](double t) { return Progress{1, 1, t}; });
+    album.add("coiled", {401, 132}, daughters);
+});
+
+} // namespace
+} // namespace sporivex::art

@@ -1,0 +1,127 @@
+#include "class/Binary/scenes/bacteria.h"
+
+namespace sporivex::binary {
+namespace {
+
+constexpr Size loopSize{171, 90};
+constexpr Size partnerSize{177, 87};
+
+} // namespace
+
+Node& smallBacterium(Layer& page, Point centre) { return page.picture("bacteriaSmall", {106, 62}, centre); }
+
+Family family(Layer& page) {
+    page.picture("bacteria1", {98, 127}, at(-10, -97));
+    return {{smallBacterium(page, at(-117, 54)), smallBacterium(page, at(117, 54))},
+            page.picture("arrowLeft", {72, 62}, at(-62, -10)),
+            page.picture("arrowRight", {72, 62}, at(62, -10))};
+}
+
+Node& uncoilingFrame(Layer& page, std::string_view name) { return page.picture(name, {406, 219}, at(-25, -30)); }
+
+Node& openCell(Layer& page) { return page.picture("cell0", {272, 134}, middle); }
+
+Node& freeLoop(Layer& page) { return page.picture("RNA", loopSize, middle); }
+
+Nodes attachedLoop(Layer& page) {
+    return {page.picture("RNABinded", loopSize, at(0, -38)), page.picture("binder", {22, 21}, at(-47, -79))};
+}
+
+Node& copiedLoop(Layer& page, Point centre) { return page.picture("RNADaughter", {177, 94}, centre); }
+
+Node& longCell(Layer& page, std::string_view name, Point centre) { return page.picture(name, {401, 132}, centre); }
+
+Nodes longCellFrames(Layer& page, int run, int first, int last) {
+    Nodes frames;
+    for (int number = first; number <= last; ++number) {
+        frames.add(
+            longCell(page, std::to_string(run) + "-" + std::to_string(number)).faded(number == first ? 1 : 0));
+    }
+    return frames;
+}
+
+Script buildUp(const Nodes& frames, Millis each) {
+    Scripts fades;
+    for (Node& frame : frames) fades.emplace_back(fadeIn(frame).over(each));
+    return sequence(std::move(fades));
+}
+
+std::vector<Band> bandsShowingAlone(const Nodes& frames, double first) {
+    std::vector<Band> bands;
+    double beyond = first;
+    for (Node& frame : frames.slice(1, frames.size() - 1)) {
+        bands.push_back({beyond, showAlone(frame, frames)});
+        beyond += 10;
+    }
+    return bands;
+}
+
+Node& donor(Layer& page, Point centre) { return page.picture("yellowP", partnerSize, centre); }
+
+Node& bareDonor(Layer& page, Point centre) { return page.picture("left", partnerSize, centre); }
+
+Node& recipient(Layer& page, Point centre) { return page.picture("blue", partnerSize, centre); }
+
+Node& carrier(Layer& page, Point centre) { return page.picture("blueP", partnerSize, centre); }
+
+void touchingCells(Layer& page) {
+    bareDonor(page, at(-80, -20));
+    recipient(page, at(93, -20));
+}
+
+Node& pilus(Layer& page, Point centre) { return page.picture("pile", {65, 20}, centre); }
+
+Node& bridge(Layer& page) {
+    return page.insert(Shape::roundedRectangle(at(7, -19), {35, 20}, 8)).filledWith("class/img_3_1/pile2.png");
+}
+
+Node& plasmid(Layer& page, Point centre) { return page.picture("plasmide2", {33, 31}, centre); }
+
+Node& relaxosome(Layer& page, Point centre) { return page.picture("complex", {11, 10}, centre); }
+
+Nodes polymerases(Layer& page, Point inDonor, Point inRecipient) {
+    return {page.picture("polymerase", {9, 11}, inDonor), page.picture("polymerase", {9, 11}, inRecipient)};
+}
+
+Node& peelingFrame(Layer& page, char letter) {
+    return page.picture(std::string("18-") + letter, {84, 32}, at(0, -18)).hidden();
+}
+
+Nodes peelingFrames(Layer& page) {
+    Nodes frames;
+    for (char letter = 'a'; letter <= 'g'; ++letter) frames.add(peelingFrame(page, letter));
+    return frames;
+}
+
+Node& passedStrand(Layer& page, Point centre) { return page.picture("RNA2", {53, 5}, centre); }
+
+Node& keptStrand(Layer& page) { return page.picture("RNA1", {20, 20}, donorRing); }
+
+Node& ringFrame(Layer& page, int number, Point centre) {
+    return page.picture("18-" + std::to_string(number), {27, 26}, centre).hidden();
+}
+
+Nodes ringFrames(Layer& page, int count, Point centre) {
+    Nodes frames;
+    for (int number = 1; number <= count; ++number) frames.add(ringFrame(page, number, centre));
+    return frames;
+}
+
+Node& strandToCopy(Layer& page, Point centre) { return passedStrand(page, centre).masked(G_mask256_256, {150, 0}); }
+
+Motion feedIn(Node& strand) {
+    constexpr double travel = 55;
+    return tween(strand, {.x = strand.position.x + travel, .maskX = strand.maskOffset.x - travel});
+}
+
+Motion letGo(Node& relaxosome) { return moveTo(relaxosome, at(-27, 1)).over(300ms); }
+
+Partners partners(Layer& page) {
+    return {
+        donor(page, at(-80, -19)),
+        recipient(page, at(93, -19)),
+        bridge(page),
+        page.picture("RNA4", {33, 32}, at(50, 0)).masked(Mask::fromPicture("class/img_3_1/RNA3.png"), {}, 0.25)};
+}
+
+} // namespace sporivex::binary

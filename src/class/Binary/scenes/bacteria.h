@@ -1,0 +1,97 @@
+#pragma once
+
+// The casts that the lessons, activities and questions on bacteria share.
+
+#include "page/families/scrubs.h"
+
+namespace sporivex::binary {
+
+inline constexpr std::string_view folder = "class/img_3_1/";
+/// The middle of the room above the narration.
+inline constexpr Point middle = at(0, -30);
+
+// Fission.
+
+Node& smallBacterium(Layer& page, Point centre);
+
+struct Family {
+    Nodes daughters;
+    Node& leftArrow;
+    Node& rightArrow;
+};
+/// A parent with an arrow to each of its two daughters.
+Family family(Layer& page);
+
+/// The cell cut open, its nucleoid coiled ("a"), loosened ("b") or a plain loop ("c").
+Node& uncoilingFrame(Layer& page, std::string_view name);
+/// The cell without its DNA.
+Node& openCell(Layer& page);
+Node& freeLoop(Layer& page);
+/// The loop fixed to the membrane, and the protein that holds it there.
+Nodes attachedLoop(Layer& page);
+Node& copiedLoop(Layer& page, Point centre);
+
+/// One picture of the cell as it lengthens and divides.
+Node& longCell(Layer& page, std::string_view name, Point centre = middle);
+/// The frames "`run`-`first`" to "`run`-`last`" of the long cell, with only the first showing.
+Nodes longCellFrames(Layer& page, int run, int first, int last);
+
+/// Fades the frames in, each over those before it.
+Script buildUp(const Nodes& frames, Millis each);
+/// Each frame after the first alone: the second beyond a drag of `first`, and the others 10 apart.
+std::vector<Band> bandsShowingAlone(const Nodes& frames, double first);
+
+// Conjugation.
+
+/// The close view of two cells that touch.
+inline constexpr PageOptions closeUp{.offset = {-55, -25}, .scale = 1.2};
+/// Where the donor's plasmid is nicked.
+inline constexpr Point nickingPlace = at(-25, -18);
+/// Where the plasmid of each cell gets its second strand.
+inline constexpr Point donorRing = at(-26, -18);
+inline constexpr Point recipientRing = at(60, 0);
+
+/// The yellow cell with its plasmid.
+Node& donor(Layer& page, Point centre);
+/// The yellow cell, its plasmid left to a picture of its own.
+Node& bareDonor(Layer& page, Point centre);
+/// A blue cell without the plasmid.
+Node& recipient(Layer& page, Point centre);
+/// A blue cell that has the plasmid already.
+Node& carrier(Layer& page, Point centre);
+/// The bare donor and the recipient, end to end.
+void touchingCells(Layer& page);
+
+Node& pilus(Layer& page, Point centre);
+Node& bridge(Layer& page);
+Node& plasmid(Layer& page, Point centre);
+Node& relaxosome(Layer& page, Point centre = at(-17, -17));
+/// The donor's, then the recipient's.
+Nodes polymerases(Layer& page, Point inDonor = at(-25, -28), Point inRecipient = at(61, -10));
+
+/// The nicked strand peels off from frame 'a' to frame 'g'. Hidden.
+Node& peelingFrame(Layer& page, char letter);
+Nodes peelingFrames(Layer& page);
+Node& passedStrand(Layer& page, Point centre);
+Node& keptStrand(Layer& page);
+/// Frame 1 to 4 of a double ring being built. Hidden.
+Node& ringFrame(Layer& page, int number, Point centre);
+Nodes ringFrames(Layer& page, int count, Point centre);
+
+/// The passed strand, with a mask waiting at its right end.
+Node& strandToCopy(Layer& page, Point centre);
+/// The strand slides under its mask, which stays where it is on the page.
+Motion feedIn(Node& strand);
+/// The relaxosome lets go of the plasmid.
+Motion letGo(Node& relaxosome);
+
+struct Partners {
+    Node& donor;
+    Node& recipient;
+    Node& bridge;
+    Node& newPlasmid;
+};
+/// Both cells with a whole plasmid, still joined.
+Partners partners(Layer& page);
+
+} // namespace sporivex::binary
