@@ -130,8 +130,8 @@ void roughEr(Canvas& c, Point centre, double width, double degrees) {
 void smoothEr(Canvas& c, Point centre, double width, double degrees) {
     const auto scope = c.at(centre, degrees, width / 28);
     const Path tubules =
-        Path::svg("M-3,-21 C0,-16 1,-13 -1,-9 C-8,-7 -8,1 -2,3 C5,3 7,-7 -1,-9 M0,-14 C4,-15 7,-16 9,-19 "
-                  "M-6,-5 C-9,-7 -10,-10 -11,-13 M4,-3 C7,-3 9,-4 11,-7 M-2,3 C0,7 2,9 1,12 C0,15 -3,18 -5,21 "
+        Path::svg("M-3,-21 C0,-16 1,-13 -1,-9 C-8,-7 -8,1 -2,3 C5,3 7,-7 -1,-9 M0,-14 C5,-15 8,-18 8.5,-22.5 "
+                  "M-6,-5 C-9,-7 -10,-10 -11,-13 M4,-3 C7,-4 10,-3 11.5,0 M-2,3 C0,7 2,9 1,12 C0,15 -3,18 -5,21 "
                   "M1,10 C5,10 8,13 9,18 M0,7 C-4,7 -8,8 -10,12");
     cisterna(c, tubules, palette::smoothEr, 4.3);
 }

@@ -84,7 +84,7 @@ void addParts(Album& album) {
 const Album mitosisCell("class/img_1_1/", [](Album& album) {
     addParts(album);
     album.add("cell2", mite::cellSize, cellWithNucleus);
-    album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, -1}, 58); });
+    album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, 3.6}, 58); });
     album.add("RER", quarter(291, 190), [](Canvas& c) { roughEr(c, {4, 3}, 55, -17); });
     album.add("protein", quarter(102, 92), [](Canvas& c) { mite::protein(c, {}, 24); });
 });

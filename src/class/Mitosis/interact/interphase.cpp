@@ -1,8 +1,149 @@
+// The student takes the mite's cell through G1, S and G2.
+
+#include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter interphaseActivities() { return {}; }
+using namespace growing;
+
+const Point newCentrosomePlace = at(115, -61);
+
+/// A sideways drag begun on the right half of the cell.
+Pull stretch(Layer& page, double reach) {
+    return {.handle = page.hitCircle(at(70, -35), reach), .threshold = sidewaysBy(30)};
+}
+
+Activity c_1_2_01() {
+    auto page = InteractionPage::make(folder);
+    page->row("mite", {1824, 1152}, at(120, -16));
+    auto& cell = page->row("class/img_0_1/cell", {878, 887}, at(140, -40)).scaled(0.3).faded(hitAreaAlpha);
+    auto& itsNucleus = page->row("nucleus", {830, 830}, at(-115, -71)).scaled(0.3).hidden();
+
+    page->tapToAdvance(cell,
+                       sequence(fadeIn(cell).moveTo(at(-110, -38)).scaleTo(1).over(800ms),
+                                fadeIn(itsNucleus).moveTo(at(0, -21)).scaleTo(1).after(1s).over(800ms)));
+
+    return {std::move(page),
+            "Tap the spider mite's back, between her two dark spots, to zoom in on one of her cells and its "
+            "nucleus.",
+            "1.2.1"};
+}
+
+Activity c_1_2_02() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer({.x = 29, .y = 16, .xScale = 0.9, .yScale = 0.9});
+    youngCell(cell, at(110, -33));
+
+    page->pullPast({stretch(*page, 60)}, moveTo(cell, {}).scaleTo(1).over(800ms));
+    interphaseChart(*page, Stage::G1);
+
+    return {std::move(page),
+            "In G1 the young cell grows. Put a finger in the middle of its right half and drag to the right to "
+            "stretch it.",
+            "1.2.2"};
+}
+
+Activity c_1_2_03() {
+    auto page = InteractionPage::make(folder);
+    youngCell(*page);
+    std::vector<Tap> copyings;
+    for (const Organelle& organelle : organelles()) {
+        auto& lower = part(*page, organelle.name, organelle.source, organelle.home);
+        auto& upper = part(*page, organelle.name, organelle.source, organelle.home);
+        // The smooth ER's label has to name it before its copy has moved up.
+        part(*page,
+             organelle.label,
+             organelle.labelSource,
+             organelle.name == "SER" ? at(103, -49) : organelle.labelPlace);
+        auto& leaving = organelle.name == "golgi" ? upper : lower;
+        copyings.push_back({upper, moveTo(leaving, organelle.copyPlace).over(400ms)});
+    }
+    interphaseChart(*page, Stage::G1);
+
+    page->tapEach(copyings, hold(1s));
+
+    return {std::move(page),
+            "Two cells will need twice the equipment, so tap each of the five labeled parts in the cell to make "
+            "more of it.",
+            "1.2.3"};
+}
+
+Activity c_1_2_03_2() {
+    auto page = InteractionPage::make(folder);
+    youngCell(*page);
+    organellePairs(*page);
+    auto& lit = litCentrosome(*page, at(126, -37));
+    interphaseChart(*page, Stage::G1);
+
+    page->tapEach({{lit, moveTo(lit, newCentrosomePlace).over(400ms)}}, hold(1s));
+
+    return {
+        std::move(page), "Tap the glowing centrosome at the right edge of the cell to duplicate it.", "1.2.3-2"};
+}
+
+Activity c_1_2_04() {
+    auto page = InteractionPage::make(folder);
+    youngCell(*page);
+    organellePairs(*page);
+    litCentrosome(*page, newCentrosomePlace);
+    const Nodes copies = strands(*page, linedUp);
+    interphaseChart(*page, Stage::S);
+
+    std::vector<Tap> replications;
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        replications.push_back({copies[i], moveTo(copies[i], copiesLinedUp[i]).over(400ms)});
+    page->tapEach(replications, hold(1s));
+
+    return {std::move(page),
+            "In S the cell replicates all of its DNA. Tap each of the four chromatin strands in the nucleus to "
+            "copy it.",
+            "1.2.4"};
+}
+
+Activity c_1_2_05() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer();
+    youngCell(cell);
+    organellePairs(cell);
+    centrosome(cell, newCentrosomePlace);
+    strands(cell, copiesLinedUp);
+
+    page->pullPast({stretch(*page, 70)}, tween(cell, widened).over(800ms));
+    interphaseChart(*page, Stage::G2);
+
+    return {std::move(page),
+            "In G2 the cell grows again, ready to divide. Put a finger in the middle of its right half and drag "
+            "to the right.",
+            "1.2.5"};
+}
+
+Activity c_1_2_05_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(widened);
+    const PlainCell parts = crowdedCell(cell, at(4, -37), newCentrosomePlace);
+    const Nodes clutter = organellePairs(cell);
+    interphaseChart(*page, Stage::G2);
+
+    page->watchThenNext(spreadOut(parts, clutter, 1s));
+
+    return {std::move(page),
+            "We now hide the other organelles so that you can follow the DNA; tap the arrow when it appears.",
+            "1.2.5-2"};
+}
+
+} // namespace
+
+Chapter interphaseActivities() {
+    return {PAGE(c_1_2_01),
+            PAGE(c_1_2_02),
+            PAGE(c_1_2_03),
+            PAGE(c_1_2_03_2),
+            PAGE(c_1_2_04),
+            PAGE(c_1_2_05),
+            PAGE(c_1_2_05_2)};
+}
 
 } // namespace sporivex::mitosis

@@ -1,8 +1,226 @@
+// The student takes the cell through prophase, up to the first fibers of the spindle.
+
+#include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
+#include "class/chart_widgets.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter prophaseActivities() { return {}; }
+using namespace growing;
+
+const Point leftPole = at(-118, -38);
+constexpr Size astersSource{1277, 163};
+
+/// Answers the upper centrosome.
+Node& cellWithoutNucleolus(Layer& cell) {
+    membrane(cell);
+    nucleus(cell);
+    centrosome(cell, centrosomePlace);
+    return centrosome(cell, upperCentrosomePlace);
+}
+
+Nodes sisterPairs(Layer& cell) { return chromatids(cell, {49, 60, 14, 24, -11, -1, -49, -39}); }
+
+void joinedSisters(Layer& cell) {
+    sisterPairs(cell);
+    centromeres(cell);
+}
+
+Activity c_1_2_06() {
+    auto page = InteractionPage::make(folder);
+    plainCell(page->layer(widened));
+    objStage2(*page, {.shift = 26});
+    objTitle(*page, {.idx = 2});
+
+    page->watchThenNext(hold(2s));
+
+    return {std::move(page),
+            "Interphase is over and the cell is ready for mitosis, so tap the arrow when it appears.",
+            "1.2.6"};
+}
+
+Activity c_1_2_06_2() {
+    auto page = InteractionPage::make(folder);
+    const PlainCell cell = plainCell(page->layer(widened));
+    prophaseChart(*page);
+
+    page->tapToAdvance(cell.nucleolus, fadeOut(cell.nucleolus).over(1s));
+
+    return {std::move(page),
+            "In prophase the nucleolus disappears. Tap the dark blue ball in the nucleus to break it down.",
+            "1.2.6-2"};
+}
+
+Activity c_1_2_07() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(widened);
+    cellWithoutNucleolus(cell);
+    const Nodes chromatin{strands(cell, spread), strands(cell, copiesSpread)};
+    const Nodes sisters = sisterPairs(cell).hidden();
+    prophaseChart(*page);
+
+    constexpr std::array<std::size_t, 8> sisterOverStrand{7, 4, 3, 0, 6, 5, 2, 1};
+    std::vector<Tap> condensings;
+    for (std::size_t i = 0; i < chromatin.size(); ++i)
+        condensings.push_back({chromatin[i], crossFade(chromatin[i], sisters[sisterOverStrand[i]])});
+    page->tapEach(condensings, hold(1s), Used::swallowsTouches);
+
+    return {
+        std::move(page), "Tap each of the eight loose chromatin strands to condense it into a chromatid.", "1.2.7"};
+}
+
+Activity c_1_2_07_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(widened);
+    cellWithoutNucleolus(cell);
+    const Nodes sisters = sisterPairs(cell);
+    const Nodes beads = centromeres(cell).hidden();
+    prophaseChart(*page);
+
+    std::vector<Tap> joinings;
+    for (std::size_t pair = 0; pair < beads.size(); ++pair)
+        joinings.push_back({sisters.slice(2 * pair, 2), fadeIn(beads[beads.size() - 1 - pair])});
+    page->tapEach(joinings, hold(1s), Used::swallowsTouches);
+
+    return {std::move(page),
+            "Tap each of the four pairs of sister chromatids to show the centromere that joins them.",
+            "1.2.7-2"};
+}
+
+Activity c_1_2_08() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(widened);
+    auto& traveler = cellWithoutNucleolus(cell);
+    joinedSisters(cell);
+    auto& marker = cell.circle(leftPole, 16, {1, 1, 0, 0.5});
+    prophaseChart(*page);
+
+    page->opening(blink(marker, 0, 0.5, 250ms));
+    page->dragToTarget({.parts = traveler, .slot = Slot::around(leftPole, {16, 16})},
+                       together(stop(marker), hide(marker), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
+                       {.glideHome = 200ms});
+
+    return {std::move(page),
+            "Drag the upper of the two gray centrosomes across the cell to the blinking yellow spot at the left "
+            "pole.",
+            "1.2.8"};
+}
+
+Activity c_1_2_08_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(widened);
+    membrane(cell);
+    auto& envelope = nucleus(cell);
+    centrosome(cell, centrosomePlace);
+    centrosome(cell, leftPole).turned(180);
+    joinedSisters(cell);
+    auto& inside = cell.hitCircle(at(0, -38), 50);
+    prophaseChart(*page);
+
+    Scripts fading;
+    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0}) fading.emplace_back(fadeTo(envelope, alpha).atOnce());
+    page->tapSteps({{envelope, fading}}, hold(1s), inside);
+
+    return {std::move(page),
+            "Tap the nuclear envelope, the blue rim of the nucleus, six times to break it down until nothing is "
+            "left.",
+            "1.2.8-2"};
+}
+
+Activity c_1_2_09() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(widened);
+    membrane(cell);
+    // The picture holds both asters, so each copy has one of them masked.
+    const auto aster = [&](double maskX) -> Node& {
+        return part(cell, "class/img_2_1/microtubule astralHighlight", astersSource, at(1, -38))
+            .masked(G_mask256_256, {maskX, 0})
+            .hidden();
+    };
+    auto& leftAster = aster(100);
+    auto& rightAster = aster(-100);
+    auto& right = centrosome(cell, centrosomePlace);
+    auto& left = centrosome(cell, leftPole).turned(180);
+    joinedSisters(cell);
+    prophaseChart(*page);
+
+    page->tapEach({{left, together(show(leftAster), moveTo(left, at(-108, -38)).scaleTo(1).over(250ms))},
+                   {right, together(show(rightAster), moveTo(right, at(109, -38)).scaleTo(1).over(250ms))}},
+                  hold(1s));
+
+    return {std::move(page),
+            "Tap the centrosome at each pole to grow its astral microtubules, which anchor it to the cell "
+            "membrane.",
+            "1.2.9"};
+}
+
+/// Both asters, and the polar microtubules of the left pole, which it answers.
+Node& halfSpindle(Layer& cell) {
+    membrane(cell);
+    part(cell, "class/img_2_1/microtubule astral", astersSource, at(1, -38));
+    cell.row("centrioles A1", {65, 137}, at(109, -38));
+    cell.row("centrioles A1", {65, 137}, at(-108, -38)).turned(180);
+    joinedSisters(cell);
+    return part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(-51, -37));
+}
+
+/// Hides all but the roots of the fibers until they are pulled `inward`: 1 is right, -1 left.
+Pull growth(Node& handle, Node& fibers, double inward) {
+    constexpr double rest = 20;
+    fibers.masked(G_mask256_256, {rest, 0}, 0.6);
+    return Reveal{
+        .handle = handle,
+        .fibers = fibers,
+        .rest = rest,
+        .offset =
+            [inward](double dx) { return dx * inward > 0 ? std::optional(rest + dx * inward) : std::nullopt; },
+        .threshold = inward > 0 ? rightwardBy(130) : leftwardBy(130)};
+}
+
+Activity c_1_2_10() {
+    auto page = InteractionPage::make(folder);
+    auto& fibers = halfSpindle(page->layer(widened));
+    auto& handle = page->hitCircle(at(-105, -40), 40);
+    prophaseChart(*page);
+
+    page->pullPast({growth(handle, fibers, 1)}, hold(600ms));
+
+    return {std::move(page),
+            "Drag from the left centrosome to the right, well past the middle of the cell, to grow its polar "
+            "microtubules.",
+            "1.2.10"};
+}
+
+Activity c_1_2_10_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(widened);
+    halfSpindle(cell);
+    auto& fibers = part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(51, -38)).turned(180);
+    auto& handle = page->hitCircle(at(100, -40), 40);
+    prophaseChart(*page);
+
+    page->pullPast({growth(handle, fibers, -1)}, fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}));
+
+    return {std::move(page),
+            "Now drag from the right centrosome to the left, well past the middle, so that the two sets of polar "
+            "microtubules overlap.",
+            "1.2.10-2"};
+}
+
+} // namespace
+
+Chapter prophaseActivities() {
+    return {PAGE(c_1_2_06),
+            PAGE(c_1_2_06_2),
+            PAGE(c_1_2_07),
+            PAGE(c_1_2_07_2),
+            PAGE(c_1_2_08),
+            PAGE(c_1_2_08_2),
+            PAGE(c_1_2_09),
+            PAGE(c_1_2_10),
+            PAGE(c_1_2_10_2)};
+}
 
 } // namespace sporivex::mitosis

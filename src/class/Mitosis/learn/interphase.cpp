@@ -1,8 +1,141 @@
+// The rest of interphase: G0, S and G2.
+
+#include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
 #include "page/page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter interphaseLessons() { return {}; }
+using namespace growing;
+
+const Point newCentrosomePlace = at(-124, -37);
+/// Out of the way of the strands that S will add.
+const Point nucleolusAside = at(12, -37);
+
+std::unique_ptr<LearnPage> cellAfterG1(Point nucleolusAt) {
+    auto page = LearnPage::make(folder);
+    youngCell(*page, at(126, -37), nucleolusAt);
+    organellePairs(*page);
+    centrosome(*page, newCentrosomePlace).turned(180);
+    return page;
+}
+
+Lesson c_1_1_08() {
+    auto page = cellAfterG1(at(4, -37));
+    interphaseChart(*page, Stage::G0);
+
+    page->script(hold().after(2s));
+
+    return {std::move(page),
+            "G1 holds a checkpoint. A cell that is big enough, healthy and needed commits to dividing. Otherwise "
+            "it leaves the cycle for G0, a resting phase in which it does its usual job but does not divide.",
+            "1.1.8",
+            smallFont};
+}
+
+// Two organs appear, and a beam from each leads down to its cells.
+Lesson c_1_1_09() {
+    auto page = LearnPage::make(folder);
+    auto& beams = page->picture("greyBkg", {278, 110}, at(0, 0)).masked(G_mask512_128);
+    auto& brain = page->picture("brain", {120, 120}, at(-74, -68)).scaled(0.01);
+    auto& heart = page->picture("heart", {120, 120}, at(74, -68)).scaled(0.01);
+    auto& nerveCell = page->picture("neurone", {115, 70}, at(-74, 40)).hidden();
+    auto& heartMuscle = page->picture("heartCell", {81, 65}, at(74, 45)).hidden();
+    interphaseChart(*page, Stage::G0);
+
+    page->script(sequence(scaleTo(brain, 1).after(300ms).over(800ms),
+                          scaleTo(heart, 1).after(500ms).over(800ms),
+                          tween(beams, {.maskY = 160}).after(500ms).over(1s),
+                          fadeIn(nerveCell).after(500ms).over(1s),
+                          fadeIn(heartMuscle).after(500ms).over(1s)));
+
+    return {std::move(page),
+            "Some cells return from G0 when they are needed. Others stay for life: once mature, most nerve cells "
+            "and heart muscle cells never divide again. That is why the brain and the heart heal so poorly.",
+            "1.1.9",
+            smallFont};
+}
+
+Lesson c_1_1_10() {
+    auto page = cellAfterG1(nucleolusAside);
+    interphaseChart(*page, Stage::S);
+
+    page->script(hold().after(2s));
+
+    return {std::move(page),
+            "In a growing body, most young cells skip G0. Like this one, they pass the checkpoint and go straight "
+            "from G1 to S.",
+            "1.1.10"};
+}
+
+Lesson c_1_1_11() {
+    auto page = cellAfterG1(nucleolusAside);
+    const Nodes copies = strands(*page, linedUp);
+    interphaseChart(*page, Stage::S);
+
+    page->script(glide(copies, copiesLinedUp, 1500ms, 500ms));
+
+    return {std::move(page),
+            "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each now has two "
+            "identical strands.",
+            "1.1.11"};
+}
+
+Lesson c_1_1_11_2() {
+    auto page = LearnPage::make(folder);
+    const PlainCell cell = crowdedCell(*page, nucleolusAside, newCentrosomePlace);
+    cell.upperCentrosome.turned(180);
+    const Nodes clutter = organellePairs(*page);
+    interphaseChart(*page, Stage::S);
+
+    page->script(together(spreadOut(cell, clutter, 0ms), hold(1200ms)));
+
+    return {std::move(page),
+            "From here on we draw only the nucleus and the two centrosomes. The other organelles are still there, "
+            "just not shown.",
+            "1.1.11-2"};
+}
+
+Lesson c_1_1_12() {
+    auto page = LearnPage::make(folder);
+    plainCell(*page);
+    interphaseChart(*page, Stage::G2);
+
+    page->script(hold(2s));
+
+    return {std::move(page),
+            "With its DNA copied, the cell enters G2, the last stage of interphase. It checks the copies and "
+            "repairs any mistakes.",
+            "1.1.12"};
+}
+
+Lesson c_1_1_13() {
+    auto page = LearnPage::make(folder);
+    const PlainCell cell = plainCell(*page);
+    interphaseChart(*page, Stage::G2);
+
+    page->script(together(scaleTo({cell.membrane, cell.nucleus}, 1).after(1s).over(1s),
+                          moveTo(cell.centrosome, at(146, -50)).after(1s).over(1s),
+                          moveTo(cell.upperCentrosome, at(130, -79)).after(1s).over(1s)));
+
+    return {std::move(page),
+            "In G2 the cell grows again, as it did in G1, and makes the proteins it will need for mitosis. It must "
+            "be big enough for both of its daughter cells, the two new cells it will become.",
+            "1.1.13",
+            smallFont};
+}
+
+} // namespace
+
+Chapter interphaseLessons() {
+    return {PAGE(c_1_1_08),
+            PAGE(c_1_1_09),
+            PAGE(c_1_1_10),
+            PAGE(c_1_1_11),
+            PAGE(c_1_1_11_2),
+            PAGE(c_1_1_12),
+            PAGE(c_1_1_13)};
+}
 
 } // namespace sporivex::mitosis

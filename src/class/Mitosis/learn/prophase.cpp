@@ -1,8 +1,273 @@
+// Prophase: the nucleolus and the envelope go, and the chromatin winds up into chromosomes.
+
+#include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
+#include "class/chart_widgets.h"
 #include "page/page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter prophaseLessons() { return {}; }
+using namespace growing;
+
+const Pose fullScale{.xScale = 1, .yScale = 1};
+
+/// The cell as G2 leaves it, still without its DNA.
+struct GrownCell {
+    Node& nucleus;
+    Node& nucleolus;
+    Node& centrosome;
+    Node& upperCentrosome;
+};
+
+GrownCell grownCell(Layer& cell) {
+    membrane(cell).posed(fullScale);
+    return {nucleus(cell).posed(fullScale),
+            nucleolus(cell, nucleolusPlace),
+            centrosome(cell, at(146, -50)),
+            centrosome(cell, at(130, -79))};
+}
+
+Nodes looseChromatin(Layer& cell) { return {strands(cell, spread), strands(cell, copiesSpread)}; }
+
+GrownCell cellWithChromosomes(Layer& cell) {
+    const GrownCell parts = grownCell(cell);
+    chromatids(cell, {49, 59, 13, 23, -12, -2, -50, -40});
+    centromeres(cell);
+    return parts;
+}
+
+Motion zoomIn(Layer& inset) { return fadeIn(inset).moveTo({}).scaleTo(1).over(1s); }
+
+// The stages of interphase slide out of the chart, and those of mitosis slide in.
+Lesson c_1_1_14() {
+    auto page = LearnPage::make(folder);
+    grownCell(*page);
+    looseChromatin(*page);
+    auto& interphaseStages = objStage(*page, {.shift = 26});
+    auto& mitosisStages = objStage2(*page, {.shift = 26}).posed({.x = 80});
+    objTitle(*page, {.idx = 2});
+
+    page->script(together(tween(interphaseStages, {.x = 80}).after(1s).over(1s),
+                          tween(mitosisStages, {.x = 0}).after(1s).over(1s)));
+
+    return {std::move(page),
+            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus, then the "
+            "cell itself splits.",
+            "1.1.14"};
+}
+
+Lesson c_1_1_15() {
+    auto page = LearnPage::make(folder);
+    grownCell(*page);
+    looseChromatin(*page);
+    prophaseChart(*page);
+
+    page->script(hold(1s).after(1s));
+
+    return {std::move(page),
+            "Mitosis has four stages: prophase, metaphase, anaphase and telophase (P, M, A, T). Prophase comes "
+            "first.",
+            "1.1.15"};
+}
+
+// The nucleus is seen from outside, then cut open, and the nucleolus in it fades away.
+Lesson c_1_1_16() {
+    auto page = LearnPage::make(folder);
+    grownCell(*page);
+    looseChromatin(*page);
+    auto& inset = page->layer({.x = _CX - 91, .y = _CY - 94, .xScale = 0.4, .yScale = 0.4, .alpha = 0});
+    part(inset, "class/img_2_1/window", {1640, 934}, at(0, -16));
+    auto& closed = inset.row("nucleus1", {931, 1033}, at(0, -10)).scaled(0.7);
+    auto& cutOpen = inset.row("nucleus2_2", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
+    const Nodes itsNucleolus{inset.row("nucleousUp", {374, 311}, at(-7, -14)).scaled(0.7).hidden(),
+                             inset.row("nucleousDown", {374, 191}, at(-7, 5)).scaled(0.7).hidden()};
+    auto& label = inset.row("line", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
+    prophaseChart(*page);
+
+    page->script(sequence(zoomIn(inset).after(500ms),
+                          crossFade(closed, {cutOpen, itsNucleolus, label}, {.delay = 1s}),
+                          fadeOut(itsNucleolus).after(1200ms).over(250ms)));
+
+    return {std::move(page),
+            "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase "
+            "it disappears.",
+            "1.1.16"};
+}
+
+Lesson c_1_1_17() {
+    auto page = LearnPage::make(folder);
+    grownCell(*page).nucleolus.hidden();
+    const Nodes chromatin = looseChromatin(*page);
+    const Nodes sisters = chromatids(*page, {48, 60, 12, 24, -13, -1, -51, -39}).hidden();
+    const Nodes beads = centromeres(*page).hidden();
+    prophaseChart(*page);
+
+    Scripts joining{fadeIn(beads).after(2500ms).over(1s)};
+    for (std::size_t i = 0; i < sisters.size(); ++i)
+        joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
+    page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),
+                          together(joining),
+                          hold().after(3500ms)));
+
+    return {std::move(page),
+            "As prophase starts, the DNA is still loose chromatin. It then condenses, coiling up into thick "
+            "chromosomes that will not tangle.",
+            "1.1.17"};
+}
+
+/// The zoom window, shrunk to lie on the dark pink chromosome.
+const Pose onChromosome{.x = _CX - 30, .y = _CY - 38, .xScale = 0.2, .yScale = 0.2, .alpha = 0};
+
+/// One duplicated chromosome in the zoom window.
+struct CloseUp {
+    Layer& inset;
+    Node& right;
+    Node& left;
+    Node& centromere;
+
+    Node& caption(std::string_view words, double dx = 0) const {
+        return inset.caption(words, 16, at(dx, -104), Color::grey(0.5));
+    }
+    Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
+    Nodes partLabels() const {
+        return {inset.row("longArm", {492, 83}, at(-59, 40)).scaled(0.6),
+                inset.row("shortArm", {492, 83}, at(61, -65)).scaled(0.6),
+                inset.row("centromereLabel", {741, 72}, at(69, -32)).scaled(0.6)};
+    }
+};
+
+/// How far each chromatid moves from its sister.
+constexpr double parting = 50;
+
+CloseUp closeUp(Layer& page, double parted = 0) {
+    auto& inset = page.layer();
+    part(inset, "class/img_2_1/window", {1640, 980}, at(0, -16));
+    return {inset,
+            part(inset, "chromosomeBig", {170, 844}, at(17 + parted, -10)),
+            part(inset, "chromosomeBig", {170, 844}, at(-14 - parted, -10)),
+            inset.row("centromerBig", {276, 198}, at(1, -26)).scaled(0.6)};
+}
+
+Script moveApart(const Nodes& left, const Nodes& right, double distance, Millis delay) {
+    return together(moveBy(right, {distance, 0}).after(delay), moveBy(left, {-distance, 0}).after(delay));
+}
+
+// The copies part, each a chromosome in its own right, and join into one again.
+Lesson c_1_1_18() {
+    auto page = LearnPage::make(folder);
+    cellWithChromosomes(*page).nucleolus.hidden();
+    const CloseUp big = closeUp(*page);
+    auto& rightCaption = big.caption("chromosome").hidden();
+    auto& leftCaption = big.caption("chromosome").hidden();
+    big.inset.posed(onChromosome);
+    prophaseChart(*page);
+
+    const Nodes left{big.left, leftCaption};
+    const Nodes right{big.right, rightCaption};
+    page->script(sequence(zoomIn(big.inset).after(1s),
+                          fadeIn({rightCaption, leftCaption}).after(1s),
+                          together(fadeOut(big.centromere).after(1s), moveApart(left, right, parting, 1s)),
+                          together(fadeIn(big.centromere).after(2s), moveApart(left, right, -parting, 2s)),
+                          hide(leftCaption)));
+
+    return {std::move(page),
+            "One rod on its own is an unduplicated chromosome. Two joined copies count as just one duplicated "
+            "chromosome.",
+            "1.1.18"};
+}
+
+Lesson c_1_1_18_2() {
+    auto page = LearnPage::make(folder);
+    cellWithChromosomes(*page);
+    const CloseUp big = closeUp(*page);
+    auto& whole = big.caption("chromosome");
+    const Nodes halves = big.chromatidCaptions().hidden();
+    prophaseChart(*page);
+
+    page->script(sequence(fadeOut(whole).after(1s),
+                          together(fadeOut(big.centromere).after(1s), moveApart(big.left, big.right, parting, 1s)),
+                          fadeIn(halves).after(1500ms).over(250ms)));
+
+    return {std::move(page),
+            "Each copy in a duplicated chromosome is called a chromatid. We pull them apart here only to show "
+            "them.",
+            "1.1.18-2"};
+}
+
+Lesson c_1_1_18_3() {
+    auto page = LearnPage::make(folder);
+    cellWithChromosomes(*page);
+    const CloseUp big = closeUp(*page, parting);
+    big.centromere.hidden();
+    auto& sisters = big.caption("sister chromatids").hidden();
+    const Nodes halves = big.chromatidCaptions();
+    prophaseChart(*page);
+
+    page->script(sequence(
+        together(crossFade(halves, big.centromere, {.delay = 1s}), moveApart(big.left, big.right, -parting, 1s)),
+        fadeIn(sisters).after(1s)));
+
+    return {std::move(page),
+            "The two are sister chromatids. They were copied from the same DNA in S, so they are identical, band "
+            "for band.",
+            "1.1.18-3"};
+}
+
+Lesson c_1_1_19() {
+    auto page = LearnPage::make(folder);
+    cellWithChromosomes(*page);
+    const CloseUp big = closeUp(*page);
+    const Nodes labels = big.partLabels().hidden();
+    big.caption("chromosome");
+    prophaseChart(*page);
+
+    page->script(sequence(tint(labels, Color::grey(0.7)), stagger(500ms, fadeIn(labels).after(1s))));
+
+    return {std::move(page),
+            "The sisters are held together at a narrow waist, the centromere. It divides each one into a short arm "
+            "and a long arm.",
+            "1.1.19"};
+}
+
+// The envelope crumbles, layer by layer, and one centrosome crosses to the far pole.
+Lesson c_1_1_20() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer();
+    const GrownCell parts = cellWithChromosomes(cell);
+    Nodes{parts.nucleolus.hidden(), parts.centrosome, parts.upperCentrosome}.posed(fullScale);
+    Scripts crumbling{fadeOut(parts.nucleus)};
+    for (const char* name : {"class/img_2_1/nucleus A2", "class/img_2_1/nucleus A3", "class/img_2_1/nucleus A4"})
+        crumbling.emplace_back(fadeOut(cell.row(name, {771, 670}, at(0, -38))));
+    const CloseUp big = closeUp(*page);
+    big.partLabels();
+    big.caption("chromosome");
+    prophaseChart(*page);
+
+    page->script(sequence(tween(big.inset, onChromosome).over(1s),
+                          sequence(crumbling),
+                          moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
+                          moveTo(cell, {-15, 7})));
+
+    return {
+        std::move(page),
+        "Late in prophase the nuclear envelope breaks up and disappears. The centrosomes move to opposite ends, "
+        "or poles, of the cell.",
+        "1.1.20"};
+}
+
+} // namespace
+
+Chapter prophaseLessons() {
+    return {PAGE(c_1_1_14),
+            PAGE(c_1_1_15),
+            PAGE(c_1_1_16),
+            PAGE(c_1_1_17),
+            PAGE(c_1_1_18),
+            PAGE(c_1_1_18_2),
+            PAGE(c_1_1_18_3),
+            PAGE(c_1_1_19),
+            PAGE(c_1_1_20)};
+}
 
 } // namespace sporivex::mitosis

@@ -1,0 +1,99 @@
+// The mite, the names of the parts of its cell, and the cells that have stopped dividing.
+
+#include "kit/signs.h"
+#include "pictures/shared/cell.h"
+#include "pictures/shared/mitosis_genome.h"
+#include "studio/album.h"
+
+namespace sporivex::art {
+namespace {
+
+void miteOnLeaf(Canvas& c) {
+    const auto page = c.onPage({120, -16});
+    c.figure("bean_leaf", Rect::around({120, -37}, {450, 240}));
+    c.figure("mite", Rect::around({94, -39}, {252, 210}));
+}
+
+void miteNucleus(Canvas& c) {
+    nucleus(c, Path::circle({}, 100), {.thickness = 5, .pores = 16});
+    const std::vector<std::pair<mite::Chromosome, Points>> threads{
+        {mite::darkPurple, {{-30, -76}, {-58, -54}, {-52, -24}, {-76, 2}, {-68, 36}, {-48, 48}}},
+        {mite::purple, {{4, -80}, {-16, -50}, {-6, -22}, {-30, 4}, {-20, 36}, {-32, 72}}},
+        {mite::darkPink, {{34, -74}, {24, -48}, {50, -40}, {72, -36}, {76, -4}}},
+        {mite::pink, {{4, 22}, {10, 52}, {8, 74}, {38, 72}, {62, 48}}}};
+    for (const auto& [chromosome, course] : threads) chromatin(c, Path::curve(course), chromosome.chromatin(1.2));
+    nucleolus(c, {38, 8}, 16);
+}
+
+/// A label for a box too tight for the usual pill.
+void slimLabel(Canvas& c, std::string_view words, Point centre, Point part) {
+    const Lettering lettering{9, palette::ink};
+    leader(c, centre, part);
+    c.shape(Path::capsule(centre, {Canvas::textWidth(words, lettering) + 7.4, 12.2}), white,
+            sheer(palette::ink, 0.45), 0.5);
+    c.text(words, centre - Point{0, 0.3}, lettering);
+}
+
+constexpr double cellScale = 0.8;
+
+/// All three places are on the page: of the picture, of its words, and of the part they name.
+Drawing naming(Point picture, const char* words, Point centre, Point part) {
+    return [=](Canvas& c) {
+        const auto page = c.onPage(picture, cellScale);
+        slimLabel(c, words, centre, part);
+    };
+}
+
+void chromosomesLabel(Canvas& c) {
+    const auto page = c.onPage({-35, 32}, cellScale);
+    brace(c, {-91, 1.2}, {-14, 1.2}, 7, palette::ink, 1.1);
+    slimLabel(c, "Chromosomes", {-52.5, 38}, {-52.5, 8.4});
+}
+
+/// From each organ down to its cells.
+void zoomBeams(Canvas& c) {
+    for (const auto& [x, spread] : {std::pair(-74.0, 63.0), std::pair(74.0, 52.0)}) {
+        c.fill(Path::polygon({{x, -54}, {x + spread, 55}, {x - spread, 55}}),
+               Paint::linear({0, -54}, {0, 55}, {sheer(white, 0.5), sheer(white, 0.26), sheer(white, 0)}));
+    }
+}
+
+Drawing organ(const char* figure) {
+    return [=](Canvas& c) { c.figure(figure, c.box(1)); };
+}
+
+Drawing namedCells(const char* figure, const char* words) {
+    return [=](Canvas& c) {
+        const Rect box = c.box();
+        c.figure(figure, {box.left, box.top, box.right, box.bottom - 15});
+        pill(c, words, {0, box.bottom - 7.6}, 10);
+    };
+}
+
+const Album interphase("class/img_1_1/", [](Album& album) {
+    album.add("mite", {456, 288}, miteOnLeaf);
+    album.add("nucleus", {207, 207}, miteNucleus);
+
+    album.add("molecularmembrane", quarter(401, 106),
+              naming({-123, 27}, "Nuclear envelope", {-123.2, 31}, {-85.4, 18.8}));
+    album.add("chromosomes", quarter(629, 318), chromosomesLabel);
+    album.add("cellularmembrane", quarter(634, 108),
+              naming({107, -112}, "Cell membrane", {135, -116}, {79.5, -120}));
+    album.add("nucleus2", quarter(664, 71), naming({-102, -108}, "Nucleus", {-144, -108.6}, {-46, -103.3}));
+
+    album.add("golgiLabel", quarter(294, 305), naming({120, 22}, "Golgi body", {123.5, 45}, {96, -6.1}));
+    album.add("mitochondriumLabel", quarter(752, 71),
+              naming({-80, -105}, "Mitochondrion", {-120, -105.6}, {-9, -109.5}));
+    album.add("proteinLabel", quarter(362, 66), naming({110, -108}, "Protein", {127, -108}, {76.3, -103.9}));
+    album.add("rerLabel", quarter(127, 209), naming({30, 47}, "RER", {30, 61}, {21, 29}));
+    album.add("SERLabel", quarter(526, 64), naming({120, -72}, "SER", {159.5, -72}, {69.8, -68}));
+
+    album.add("greyBkg", {278, 110}, zoomBeams);
+    album.add("brain", {120, 120}, organ("brain"));
+    album.add("heart", {120, 120}, organ("heart"));
+    album.add("neurone", {115, 70}, namedCells("neuron", "Nerve cell"));
+    album.add("heartCell", {81, 65}, namedCells("heart_muscle", "Heart muscle"));
+});
+
+} // namespace
+} // namespace sporivex::art

@@ -1,0 +1,125 @@
+#include "class/Mitosis/scenes/growing_cell.h"
+
+#include "class/chart_widgets.h"
+
+namespace sporivex::mitosis::growing {
+
+void interphaseChart(Group& page, Stage stage) {
+    objStage(page, {.idx = static_cast<int>(stage), .shift = 26});
+    objTitle(page, {.idx = 1});
+}
+
+void prophaseChart(Group& page) {
+    objStage2(page, {.idx = 1, .shift = 26});
+    objTitle(page, {.idx = 2});
+}
+
+Node& part(Layer& cell, std::string_view name, Size source, Point centre) {
+    return cell.row(name, source, centre).scaled(0.8);
+}
+
+Node& cellWithNucleus(Layer& cell) { return part(cell, "cell2", {1327, 905}, at(0, -38)); }
+Node& membrane(Layer& cell) { return part(cell, "class/img_2_1/cellMembrane", {1327, 905}, at(0, -38)); }
+Node& nucleus(Layer& cell, Point centre) { return part(cell, "class/img_2_1/nucleus A1", {771, 670}, centre); }
+Node& nucleolus(Layer& cell, Point centre) { return part(cell, "nucleoulus", {89, 89}, centre); }
+Node& centrosome(Layer& cell, Point centre) { return part(cell, "centrioles A1", {65, 137}, centre); }
+
+Node& litCentrosome(Layer& cell, Point centre) {
+    return part(cell, "class/img_2_1/centriole grey higlited", {82, 173}, centre);
+}
+
+Nodes strands(Layer& cell, const Places& places) {
+    return {part(cell, "chromatin1", {56, 315}, places[0]),
+            part(cell, "chromatin2", {62, 332}, places[1]),
+            part(cell, "chromatin3", {52, 249}, places[2]),
+            part(cell, "chromatin4", {52, 262}, places[3])};
+}
+
+Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Millis time) {
+    Scripts glides;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        glides.emplace_back(moveTo(fourStrands[i], places[i]).after(delay).over(time));
+    return together(glides);
+}
+
+const std::array<Organelle, 5>& organelles() {
+    static const std::array<Organelle, 5> all{{
+        {"golgi", {262, 165}, at(95, -16), at(94, -48), "golgiLabel", {294, 305}, at(120, 22)},
+        {"mitochondrium", {189, 144}, at(0, -108), at(38, -108), "mitochondriumLabel", {752, 71}, at(-80, -105)},
+        {"protein", {102, 92}, at(72, -98), at(91, -83), "proteinLabel", {362, 66}, at(110, -108)},
+        {"RER", {291, 190}, at(10, 22), at(60, 17), "rerLabel", {127, 209}, at(30, 47)},
+        {"SER", {139, 245}, at(45, -23), at(59, -68), "SERLabel", {526, 64}, at(120, -72)},
+    }};
+    return all;
+}
+
+Nodes organellePairs(Layer& cell) {
+    Nodes pairs;
+    for (const Organelle& organelle : organelles()) {
+        for (const Point place : {organelle.home, organelle.copyPlace})
+            pairs.add(part(cell, organelle.name, organelle.source, place));
+    }
+    return pairs;
+}
+
+void youngCell(Layer& cell, Point centrosomeAt, Point nucleolusAt) {
+    cellWithNucleus(cell);
+    nucleolus(cell, nucleolusAt);
+    centrosome(cell, centrosomeAt);
+    strands(cell, linedUp);
+}
+
+PlainCell plainCell(Layer& cell) {
+    return {membrane(cell),
+            nucleus(cell),
+            nucleolus(cell, nucleolusPlace),
+            centrosome(cell, centrosomePlace),
+            centrosome(cell, upperCentrosomePlace),
+            strands(cell, spread),
+            strands(cell, copiesSpread)};
+}
+
+PlainCell crowdedCell(Layer& cell, Point nucleolusAt, Point newCentrosomeAt) {
+    return {membrane(cell),
+            nucleus(cell, at(-46, -38)),
+            nucleolus(cell, nucleolusAt),
+            centrosome(cell, at(126, -37)),
+            centrosome(cell, newCentrosomeAt),
+            strands(cell, linedUp),
+            strands(cell, copiesLinedUp)};
+}
+
+Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay) {
+    return together(beside(moveTo(cell.upperCentrosome, upperCentrosomePlace).turnTo(0).after(delay).over(1200ms)),
+                    fadeOut(clutter).after(delay),
+                    moveTo(cell.nucleus, at(0, -38)).after(delay).over(1s),
+                    moveTo(cell.nucleolus, nucleolusPlace).after(delay).over(1s),
+                    moveTo(cell.centrosome, centrosomePlace).after(delay).over(1s),
+                    glide(cell.strands, spread, delay, 1s),
+                    glide(cell.copies, copiesSpread, delay, 1s));
+}
+
+Nodes chromatids(Layer& cell, const SisterOffsets& offsets) {
+    struct Pair {
+        std::string_view name;
+        double sourceHeight;
+        double dy;
+    };
+    constexpr std::array<Pair, 4> pairs{
+        {{"pink", 277, -38}, {"darkpink", 277, -6}, {"purple", 334, -62}, {"darkpurple", 335, -42}}};
+    Nodes sisters;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const Pair& pair = pairs[i / 2];
+        sisters.add(part(cell, pair.name, {52, pair.sourceHeight}, at(offsets[i], pair.dy)));
+    }
+    return sisters;
+}
+
+Nodes centromeres(Layer& cell) {
+    Nodes beads;
+    for (const Point place : {at(-45, -59), at(-7, -80), at(17, -11), at(54, -43)})
+        beads.add(cell.row("centromer", {62, 45}, place).scaled(0.9));
+    return beads;
+}
+
+} // namespace sporivex::mitosis::growing

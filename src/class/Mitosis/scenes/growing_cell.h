@@ -1,0 +1,89 @@
+#pragma once
+
+// The mite's cell from G1 to the end of prophase, as the lessons and the activities both show it.
+// Every function adds its pictures on top of the layer it is given.
+
+#include "page/layer.h"
+#include "page/script.h"
+
+#include <array>
+
+namespace sporivex::mitosis::growing {
+
+inline constexpr std::string_view folder = "class/img_1_1/";
+
+enum class Stage : std::uint8_t { none, G1, G0, S, G2 };
+/// The chart at the right edge, with Interphase lit.
+void interphaseChart(Group& page, Stage stage);
+/// The same with Mitosis and prophase lit.
+void prophaseChart(Group& page);
+
+/// How the activities show the cell once it has grown in G2.
+inline const Pose widened{.x = -10, .xScale = 1.05};
+
+/// A row at the scale at which the cell is drawn until it has finished growing.
+Node& part(Layer& cell, std::string_view name, Size source, Point centre);
+
+Node& cellWithNucleus(Layer& cell);
+Node& membrane(Layer& cell);
+Node& nucleus(Layer& cell, Point centre = at(0, -38));
+Node& nucleolus(Layer& cell, Point centre);
+Node& centrosome(Layer& cell, Point centre);
+Node& litCentrosome(Layer& cell, Point centre);
+
+/// One place for each chromosome, from dark purple through purple and dark pink to pink.
+using Places = std::array<Point, 4>;
+/// Side by side in the nucleus of G1, and the copies that S lays beside them.
+inline const Places linedUp{at(-85, -38), at(-70, -38), at(-35, -34), at(-20, -33)};
+inline const Places copiesLinedUp{at(-96, -38), at(-58, -38), at(-46, -34), at(-9, -33)};
+/// Spread through the nucleus, once it has moved to the middle of the cell.
+inline const Places spread{at(-38, -42), at(-13, -63), at(24, -7), at(47, -39)};
+inline const Places copiesSpread{at(-51, -42), at(-1, -63), at(13, -6), at(59, -39)};
+
+Nodes strands(Layer& cell, const Places& places);
+/// Four strands to their four places.
+Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Millis time);
+
+struct Organelle {
+    std::string_view name;
+    Size source;
+    Point home;
+    Point copyPlace;
+    std::string_view label;
+    Size labelSource;
+    Point labelPlace;
+};
+const std::array<Organelle, 5>& organelles();
+/// Each organelle and its copy, apart.
+Nodes organellePairs(Layer& cell);
+
+/// The cell as G1 begins: nucleus, nucleolus, one centrosome and four strands.
+void youngCell(Layer& cell, Point centrosomeAt = at(126, -37), Point nucleolusAt = at(4, -37));
+
+/// The cell after S, without its organelles.
+struct PlainCell {
+    Node& membrane;
+    Node& nucleus;
+    Node& nucleolus;
+    Node& centrosome;
+    Node& upperCentrosome;
+    Nodes strands;
+    Nodes copies;
+};
+inline const Point nucleolusPlace = at(-29, 5);
+inline const Point centrosomePlace = at(117, -38);
+inline const Point upperCentrosomePlace = at(104, -65);
+PlainCell plainCell(Layer& cell);
+/// The same with everything still where S left it, the nucleus to the left.
+PlainCell crowdedCell(Layer& cell, Point nucleolusAt, Point newCentrosomeAt);
+/// Takes a crowded cell to the plain one. Over a second after `delay`, when all but the upper
+/// centrosome has arrived.
+Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay);
+
+/// The x offsets of the sisters of the pink, dark pink, purple and dark purple pairs.
+using SisterOffsets = std::array<double, 8>;
+Nodes chromatids(Layer& cell, const SisterOffsets& offsets);
+/// From dark purple to pink, which is the reverse of the chromatids.
+Nodes centromeres(Layer& cell);
+
+} // namespace sporivex::mitosis::growing
