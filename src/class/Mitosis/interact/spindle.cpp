@@ -1,8 +1,162 @@
+// The student catches the chromosomes, lines them up and pulls the sisters apart.
+
+#include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter spindleActivities() { return {}; }
+using namespace dividing;
+
+/// The cell with its whole spindle. Answers the kinetochore microtubules.
+Nodes spindle(Layer& cell, Step step) {
+    cellWithPoles(cell);
+    polarFibers(cell);
+    return kinetochoreFibers(cell, step);
+}
+
+/// A pull away from one pole grows its four fibers. `way` is 1 for a pull to the right and -1 to the left.
+void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, double way) {
+    const double rest = 40 * way;
+    coverFibers(fibers, rest);
+    page.traceReleases([](const Touch& touch) { printNumbers({touch.displacement().x}); });
+    page.pullPast(
+        {Reveal{.handle = page.hitCircle(pole, 40),
+                .fibers = fibers,
+                .rest = rest,
+                .offset = [=](double dx) { return dx * way > 0 ? std::optional(rest + dx) : std::nullopt; },
+                .threshold = way > 0 ? rightwardBy(120) : leftwardBy(120)}},
+        hold(600ms));
+}
+
+/// Each tap on a pole runs the step for its next chromatid, from the top down.
+void tapPoles(InteractionPage& page, const std::function<Script(std::size_t chromatid)>& step) {
+    TapSteps left{page.hitCircle(at(-156, -37), 40).named("left")};
+    TapSteps right{page.hitCircle(at(124, -37), 40).named("right")};
+    for (std::size_t i = 0; i < chromosomeCount; ++i) {
+        left.steps.push_back(step(i));
+        right.steps.push_back(step(i + chromosomeCount));
+    }
+    page.tapSteps({left, right}, hold(1200ms));
+}
+
+Activity c_1_2_11() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer();
+    const Nodes fibers = spindle(cell, Step::caught);
+    duplicatedChromosomes(cell, Step::caught);
+    coverFibers(rightOf(fibers), 0);
+    page->opening(tween(cell, stretched));
+    pullFibers(*page, at(-126, -40), leftOf(fibers), 1);
+    stageColumns(*page, Stage::prophase);
+
+    return {std::move(page),
+            "Drag from the left MTOC to the right, past the middle of the cell, to grow kinetochore microtubules "
+            "out to the chromosomes.",
+            "1.2.11"};
+}
+
+Activity c_1_2_11_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(stretched);
+    const Nodes fibers = spindle(cell, Step::caught);
+    duplicatedChromosomes(cell, Step::caught);
+    pullFibers(*page, at(122, -40), rightOf(fibers), -1);
+    stageColumns(*page, Stage::prophase);
+
+    return {std::move(page),
+            "Now drag from the right MTOC to the left, past the middle of the cell, so that every chromosome is "
+            "held from both poles.",
+            "1.2.11-2"};
+}
+
+Activity c_1_2_12() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(stretched);
+    const Nodes body = cellWithPoles(cell);
+    metaphasePlate(cell).toBack();
+    body[0].toBack();
+    polarFibers(cell);
+    const Nodes fibers = kinetochoreFibers(cell, Step::caught);
+
+    // How far sideways each must be carried to stand on the plate; any height will do.
+    const std::array<Slot, chromosomeCount> shifts{
+        Slot::xBetween(-25, -13), Slot::xBetween(-51, -39), Slot::xBetween(-1, 12), Slot::xBetween(35, 48)};
+    std::vector<Piece> pieces;
+    for (const Handled& chromosome : handledChromosomes(cell, Step::caught)) {
+        pieces.push_back({.parts = chromosome.whole,
+                          .slot = shifts.at(chromosome.which),
+                          .placed = together(
+                              chromosome.lineUp(250ms),
+                              swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
+                              swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms))});
+    }
+    page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
+    page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsTouches});
+    stageColumns(*page, Stage::metaphase);
+
+    return {
+        std::move(page),
+        "The cell has reached metaphase. Drag each of the four chromosomes sideways onto the dashed line of the "
+        "metaphase plate.",
+        "1.2.12"};
+}
+
+Activity c_1_2_13() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(stretched);
+    spindle(cell, Step::aligned);
+    std::vector<Tap> taps;
+    for (const Handled& chromosome : handledChromosomes(cell, Step::aligned))
+        taps.push_back({chromosome.whole, fadeOut(chromosome.centromere)});
+    page->tapEach(taps, hold(600ms));
+    stageColumns(*page, Stage::anaphase);
+
+    return {
+        std::move(page),
+        "Anaphase begins. Tap each of the four chromosomes to break the cohesin that joins its sister chromatids "
+        "at the centromere.",
+        "1.2.13"};
+}
+
+Activity c_1_2_14() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(stretched);
+    const Nodes fibers = spindle(cell, Step::aligned);
+    const Duplicated parted = duplicatedChromosomes(cell, Step::aligned);
+    parted.centromeres.hidden();
+    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    tapPoles(*page,
+             [&](std::size_t i) { return together(hide(parted.chromatids[i]), pullToPole(bent, fibers, i)); });
+    stageColumns(*page, Stage::anaphase);
+
+    return {
+        std::move(page),
+        "Tap the MTOC at each end of the cell four times, to shorten its microtubules and pull in one chromatid "
+        "of every chromosome.",
+        "1.2.14"};
+}
+
+Activity c_1_2_14_2() {
+    auto page = InteractionPage::make(folder);
+    auto& cell = page->layer(stretched);
+    const Nodes fibers = spindle(cell, Step::pulled);
+    const Nodes straight = chromatids(cell, released).hidden();
+    const Nodes bent = bentChromatids(cell, Step::pulled);
+    tapPoles(*page, [&](std::size_t i) { return together(hide(bent[i]), crossFade(fibers[i], straight[i])); });
+    stageColumns(*page, Stage::anaphase);
+
+    return {std::move(page),
+            "Tap each MTOC four more times to break down its kinetochore microtubules and release the daughter "
+            "chromosomes.",
+            "1.2.14-2"};
+}
+
+} // namespace
+
+Chapter spindleActivities() {
+    return {PAGE(c_1_2_11), PAGE(c_1_2_11_2), PAGE(c_1_2_12), PAGE(c_1_2_13), PAGE(c_1_2_14), PAGE(c_1_2_14_2)};
+}
 
 } // namespace sporivex::mitosis

@@ -1,8 +1,128 @@
+// Anaphase and telophase: the sisters part, and a nucleus forms around each set.
+
+#include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter anaphaseLessons() { return {}; }
+using namespace dividing;
+
+// A close-up opens out of the lowest chromosome.
+Lesson c_1_1_26() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    polarFibers(cell);
+    kinetochoreFibers(cell, Step::aligned);
+    duplicatedChromosomes(cell, Step::aligned);
+
+    auto& inset = page->layer({.x = _CX - 56, .y = _CY + 11, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
+    inset.row("base4", {853, 1058}, at(0, -25));
+    inset.row("innerplate2", {371, 282}, at(-4, -25));
+    auto& outerPlates = inset.row("outerplate2", {411, 243}, at(-4, -25));
+    inset.row("tubule2", {851, 219}, at(0, -25));
+    stageColumns(*page, Stage::anaphase);
+
+    const Script open = scaleTo(inset, 0.8).moveTo(at(-199, -140)).fadeIn().over(1s);
+    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms))), hold().after(2500ms)));
+    return {std::move(page),
+            "Anaphase begins as cohesin, the protein that joins the sister chromatids, breaks down. Once parted, "
+            "each sister is a daughter chromosome.",
+            "1.1.26"};
+}
+
+Lesson c_1_1_26_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    polarFibers(cell);
+    const Nodes fibers = kinetochoreFibers(cell, Step::aligned);
+    const Nodes joined = duplicatedChromosomes(cell, Step::aligned).all();
+    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    stageColumns(*page, Stage::anaphase);
+
+    Scripts pulls;
+    for (std::size_t i = 0; i < chromatidCount; ++i) pulls.push_back(pullToPole(bent, fibers, i));
+    page->script(sequence(hold().after(500ms), hide(joined), beside(pulls), hold().after(1500ms)));
+    return {std::move(page),
+            "The kinetochore microtubules shorten and pull the daughter chromosomes, centromere first, to opposite "
+            "poles. Each pole gets all four.",
+            "1.1.26_2"};
+}
+
+Lesson c_1_1_26_3() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    const Nodes fibers{polarFibers(cell), kinetochoreFibers(cell, Step::pulled)};
+    const Nodes straight = chromatids(cell, released).hidden();
+    const Nodes bent = bentChromatids(cell, Step::pulled);
+    stageColumns(*page, Stage::anaphase);
+
+    page->script(sequence(hold().after(500ms), beside(crossFade({fibers, bent}, straight)), hold().after(500ms)));
+    return {std::move(page),
+            "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and the "
+            "chromosomes are let go.",
+            "1.1.26_3"};
+}
+
+Lesson c_1_1_27() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    const Nodes envelopes = formingEnvelopes(cell);
+    const Nodes chromosomes = chromatids(cell, released);
+    stageColumns(*page, Stage::telophase);
+
+    page->script(sequence(hold().after(500ms),
+                          beside(moveEach(chromosomes, gathered, 750ms)),
+                          hold().after(1s),
+                          beside(stagger(500ms, fadeIn(envelopes))),
+                          hold().after(2500ms)));
+    return {std::move(page),
+            "In telophase the chromosomes gather at the poles. Piece by piece, a new nuclear membrane forms around "
+            "each of the two groups.",
+            "1.1.27"};
+}
+
+Lesson c_1_1_27_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    newEnvelopes(cell);
+    chromatids(cell, gathered);
+    const Nodes both = nucleoli(cell).hidden();
+    stageColumns(*page, Stage::telophase);
+
+    page->script(fadeIn(both).after(1s));
+    return {std::move(page),
+            "A nucleolus appears again in each new nucleus and goes back to making ribosomes. Telophase is like "
+            "prophase run backward.",
+            "1.1.27-2"};
+}
+
+Lesson c_1_1_27_3() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    newEnvelopes(cell);
+    const Nodes chromosomes = chromatids(cell, gathered);
+    nucleoli(cell);
+    const Nodes threads = chromatin(cell).hidden();
+    stageColumns(*page, Stage::telophase);
+
+    page->script(sequence(hold().after(1s), beside(crossFade(chromosomes, threads)), hold().after(1s)));
+    return {std::move(page),
+            "The chromosomes unwind into chromatin, so their genes can be read again. Mitosis is complete: one "
+            "nucleus has become two identical ones.",
+            "1.1.27-3"};
+}
+
+} // namespace
+
+Chapter anaphaseLessons() {
+    return {PAGE(c_1_1_26), PAGE(c_1_1_26_2), PAGE(c_1_1_26_3), PAGE(c_1_1_27), PAGE(c_1_1_27_2), PAGE(c_1_1_27_3)};
+}
 
 } // namespace sporivex::mitosis

@@ -1,8 +1,127 @@
+// Cytokinesis in animals and in plants, and cells that go without it.
+
+#include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter cytokinesisLessons() { return {}; }
+using namespace dividing;
+
+/// The cell slides up and down to make room for the label below it and the one above.
+constexpr double raised = -40;
+constexpr double lowered = 10;
+
+Layer& cellAtHeight(Page& page, double y) {
+    auto& cell = page.layer(stretched);
+    cell.position.y = y;
+    return cell;
+}
+
+Node& ringLabel(Layer& cell) { return cell.row("class/img_2_1/contractileRing", {460, 271}, at(-17, 95)); }
+
+Lesson c_1_1_28() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    const BeforeFurrow scene(cell);
+    auto& label = ringLabel(cell).hidden();
+    stageColumns(*page, Stage::telophase);
+
+    page->script(sequence(hold().after(1s),
+                          scene.formFurrow(),
+                          beside(tween(cell, {.y = raised}).after(1s).over(250ms)),
+                          fadeIn(label).over(1s)));
+    return {std::move(page),
+            "While telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
+            "filaments form a belt just under the membrane, where the metaphase plate was. This belt is the "
+            "contractile ring.",
+            "1.1.28",
+            smallFont};
+}
+
+Lesson c_1_1_28_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = cellAtHeight(*page, raised);
+    furrowedCell(cell);
+    wholeRing(cell);
+    newNuclei(cell);
+    auto& oldLabel = ringLabel(cell);
+    auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
+    stageColumns(*page, Stage::telophase);
+
+    page->script(
+        sequence(hold().after(1s),
+                 beside(tween(cell, {.y = lowered}).after(1s).over(250ms), fadeOut(oldLabel).after(1s).over(250ms)),
+                 fadeIn(label).over(1s)));
+    return {std::move(page),
+            "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "
+            "cell is the cleavage furrow.",
+            "1.1.28-2"};
+}
+
+Lesson c_1_1_28_3() {
+    auto page = LearnPage::make(folder);
+    auto& cell = cellAtHeight(*page, lowered);
+    const Pinching frames(cell);
+    const Nodes poles = daughterPoles(cell).hidden();
+    const DaughterNuclei nuclei(cell);
+    stageColumns(*page, Stage::telophase);
+
+    page->script(sequence(moveTo(cell, {-16, 0}).after(500ms).over(250ms),
+                          crossFade(frames.furrowed, frames.deeper, {500ms, 250ms, 250ms}),
+                          crossFade(frames.deeper, frames.deepest, {250ms, 250ms, 250ms}),
+                          crossFade(frames.deepest, frames.daughters, {250ms, 250ms, 250ms}),
+                          beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
+                          hold().after(500ms)));
+    return {std::move(page),
+            "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "
+            "four chromosomes as their parent.",
+            "1.1.28-3"};
+}
+
+Lesson muscleLesson(std::string narration, std::string label) {
+    auto page = LearnPage::make(folder);
+    page->picture("muscle", {373, 166}, at(0, -30));
+
+    page->script(hold(2s));
+    return {std::move(page), std::move(narration), std::move(label)};
+}
+
+Lesson c_1_1_29() {
+    return muscleLesson("Cytokinesis is not part of mitosis. Mitosis divides the nucleus and cytokinesis the "
+                        "cytoplasm, so a cell need not have just one nucleus.",
+                        "1.1.29");
+}
+
+Lesson c_1_1_29_2() {
+    return muscleLesson("Mitosis without cytokinesis leaves several nuclei in one cell, as in many fungi. These "
+                        "muscle cells got their many nuclei by cells fusing.",
+                        "1.1.29-2");
+}
+
+// Three stages appear in turn, and arrows drop in between them.
+Lesson c_1_1_30() {
+    auto page = LearnPage::make("class/img_2_1/");
+    const Nodes stages = page->table({{"30a", {444, 588}, at(-162, -16)},
+                                      {"30b", {444, 588}, at(-5, -16)},
+                                      {"30c", {444, 588}, at(151, -16)}})
+                             .hidden();
+    const Nodes arrows = page->table({{"arrow", {105, 175}, at(-83, -200)}, {"arrow", {105, 175}, at(73, -200)}});
+
+    page->script(
+        sequence(stagger(1s, fadeIn(stages).after(500ms)), tween(arrows, {.y = _CY - 16}).after(500ms).bouncing()));
+    return {std::move(page),
+            "A plant cell's wall is too stiff to pinch. Instead, vesicles full of wall material gather across the "
+            "middle and fuse into a cell plate. The plate grows out to where the preprophase band was and becomes "
+            "a new cell wall.",
+            "1.1.30",
+            smallFont};
+}
+
+} // namespace
+
+Chapter cytokinesisLessons() {
+    return {PAGE(c_1_1_28), PAGE(c_1_1_28_2), PAGE(c_1_1_28_3), PAGE(c_1_1_29), PAGE(c_1_1_29_2), PAGE(c_1_1_30)};
+}
 
 } // namespace sporivex::mitosis

@@ -1,8 +1,77 @@
+// How a plant cell, which has no centrosomes, marks where it will divide.
+
 #include "class/chapters.h"
 #include "page/page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter plantBandLessons() { return {}; }
+constexpr std::string_view folder = "class/img_1_1/";
+
+Point cellCentre() { return at(0, -35); }
+Point nearTheWall() { return at(22, 47); }
+
+/// Answers the nucleus.
+Node& plantCell(Layer& page, Point nucleusPlace) {
+    page.row("cellBase", {673, 977}, cellCentre());
+    return page.row("nucleus3", {423, 423}, nucleusPlace).scaled(0.65);
+}
+
+Node& cytoplasmSheet(Layer& page) { return page.row("New Cell Membrane", {636, 70}, cellCentre()); }
+
+Lesson c_1_1_24() {
+    auto page = LearnPage::make(folder);
+    plantCell(*page, nearTheWall());
+
+    page->script(hold(2s));
+    return {std::move(page),
+            "Most plant cells build their spindle without centrosomes. They get ready in an extra stage just "
+            "before prophase, called preprophase.",
+            "1.1.24"};
+}
+
+Lesson c_1_1_24_2() {
+    auto page = LearnPage::make(folder);
+    auto& nucleus = plantCell(*page, nearTheWall());
+
+    page->script(moveTo(nucleus, cellCentre()).over(2s));
+    return {std::move(page),
+            "A large vacuole keeps the nucleus pressed to one side. So first the nucleus travels along strands of "
+            "cytoplasm to the center of the cell.",
+            "1.1.24-2"};
+}
+
+Lesson c_1_1_24_3() {
+    auto page = LearnPage::make(folder);
+    plantCell(*page, cellCentre());
+    auto& sheet = cytoplasmSheet(*page).hidden();
+
+    page->script(together(fadeIn(sheet).over(1s), hold(2s)));
+    return {std::move(page),
+            "Next a sheet of cytoplasm spreads across the vacuole. It holds the nucleus in the middle, just where "
+            "the cell will later divide.",
+            "1.1.24-3"};
+}
+
+Lesson c_1_1_24_4() {
+    auto page = LearnPage::make(folder);
+    plantCell(*page, cellCentre());
+    cytoplasmSheet(*page);
+    const Nodes band = page->table({{"bond1", {633, 30}, cellCentre()},
+                                    {"bond2", {636, 32}, cellCentre()},
+                                    {"bond3", {634, 32}, cellCentre()},
+                                    {"bond4", {636, 32}, cellCentre()}})
+                           .hidden();
+
+    page->script(stagger(600ms, fadeIn(band).after(400ms).over(200ms)));
+    return {std::move(page),
+            "A ring of microtubules, the preprophase band, circles the middle of the cell. It marks the place "
+            "where the new cell wall will form.",
+            "1.1.24-4"};
+}
+
+} // namespace
+
+Chapter plantBandLessons() { return {PAGE(c_1_1_24), PAGE(c_1_1_24_2), PAGE(c_1_1_24_3), PAGE(c_1_1_24_4)}; }
 
 } // namespace sporivex::mitosis

@@ -1,8 +1,172 @@
+// The cell builds its spindle.
+
+#include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
-#include "page/page.h"
 
 namespace sporivex::mitosis {
+namespace {
 
-Chapter spindleLessons() { return {}; }
+using namespace dividing;
+
+constexpr std::string_view litCentrosome = "class/img_2_1/centriole grey higlited";
+constexpr Color captionGrey = Color::grey(0.2);
+
+Node& mtocLabel(Layer& page) { return page.row("class/img_2_1/mtoc", {239.25, 319.5}, at(86, -91)); }
+
+/// The polar and the kinetochore microtubules, which have not yet grown as far as the middle.
+Nodes youngFibers(Layer& page) {
+    Nodes fibers{polarFibers(page),
+                 page.row("class/img_2_1/microtubule kinetochore", {983.25, 425.6}, at(-15, -36))};
+    coverFibers(fibers, 0);
+    return fibers;
+}
+
+Nodes fiberStubs(Layer& cell) {
+    Nodes fibers = kinetochoreFibers(cell, Step::caught);
+    coverFibers(leftOf(fibers), 40);
+    coverFibers(rightOf(fibers), -40);
+    return fibers;
+}
+
+Lesson c_1_1_21() {
+    auto page = LearnPage::make(folder);
+    cellWithPoles(*page);
+    const Nodes lit = centrosomes(*page, litCentrosome).hidden();
+    auto& label = mtocLabel(*page).hidden();
+    stageColumns(*page, Stage::prophase);
+
+    page->script(together(fadeIn(lit).after(1s), fadeIn(label).after(1500ms)));
+    return {std::move(page),
+            "At each pole the centrosome acts as a microtubule organizing center, or MTOC. Thin protein tubes, "
+            "the microtubules, grow out from it.",
+            "1.1.21"};
+}
+
+Lesson c_1_1_21_2() {
+    auto page = LearnPage::make(folder);
+    membrane(*page);
+    asters(*page);
+    centrosomes(*page, litCentrosome);
+    mtocLabel(*page);
+    const Nodes fibers = youngFibers(*page).hidden();
+    auto& label = page->row("class/img_2_1/msa", {460.5, 770.25}, at(-10, -31)).hidden();
+    stageColumns(*page, Stage::prophase);
+
+    page->script(together(fadeIn(fibers).after(1s), fadeIn(label).after(2s)));
+    return {std::move(page),
+            "Together, the two MTOCs and their microtubules make up the spindle apparatus, the machine that will "
+            "move the chromosomes. It has three kinds of microtubules: astral, polar and kinetochore.",
+            "1.1.21-2",
+            smallFont};
+}
+
+Lesson c_1_1_22() {
+    auto page = LearnPage::make(folder);
+    cellWithPoles(*page);
+    youngFibers(*page);
+    auto& lit = asters(*page, "class/img_2_1/microtubule astralHighlight").hidden();
+    auto& labels = page->layer({.alpha = 0});
+    labels.caption("Astral", 15, at(84, -87), captionGrey);
+    labels.caption("Astral", 15, at(-112, -87), captionGrey);
+    labels.line(at(96, -76), at(128, -55), 1, captionGrey);
+    labels.line(at(-120, -76), at(-158, -56), 1, captionGrey);
+    stageColumns(*page, Stage::prophase);
+
+    page->script(together(fadeIn(lit).after(1s), fadeIn(labels).after(1500ms)));
+    return {std::move(page),
+            "Astral microtubules spread from each MTOC like the rays of a star. They anchor the poles of the "
+            "spindle to the cell membrane.",
+            "1.1.22"};
+}
+
+// The polar microtubules grow until they meet, and the cell stretches.
+Lesson c_1_1_22_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer();
+    cellWithPoles(cell);
+    auto& polar = polarFibers(cell, "class/img_2_1/microtubule polar1Highlight");
+    coverFibers(polar, 0);
+    fiberStubs(cell);
+    auto& labels = page->layer({.alpha = 0});
+    labels.caption("Polar Microtubules", 15, at(-7, 46), captionGrey);
+    labels.line(at(-10, 32), at(-102, -24), 1, captionGrey);
+    labels.line(at(-10, 32), at(82, -24), 1, captionGrey);
+    stageColumns(*page, Stage::prophase);
+
+    page->script(sequence(beside(fadeIn(labels).after(500ms)),
+                          tween(polar, {.maskScaleX = 0}).after(1s).over(1s),
+                          unmask(polar),
+                          tween(cell, stretched).over(1s)));
+    return {std::move(page),
+            "Polar microtubules grow from both poles until they overlap in the middle of the cell. They hold no "
+            "chromosome. Instead they slide past each other, pushing the poles apart and making the cell longer.",
+            "1.1.22-2",
+            smallFont};
+}
+
+Lesson c_1_1_23() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    polarFibers(cell);
+    const Nodes fibers = fiberStubs(cell);
+    const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
+    stageColumns(*page, Stage::prophase);
+
+    page->script(sequence(beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
+                                 tween(rightOf(fibers), {.maskX = -150}).after(1s).over(1200ms)),
+                          hold().after(1s),
+                          beside(fadeIn(chromosomes)),
+                          hold().after(1s)));
+    return {std::move(page),
+            "Kinetochore microtubules grow out and catch the chromosomes at their centromeres. Each chromosome is "
+            "held from both poles.",
+            "1.1.23"};
+}
+
+// A close-up of a centromere is built up layer by layer, and microtubules dock on both sides.
+Lesson c_1_1_23_2() {
+    auto page = LearnPage::make(folder);
+    auto& cell = page->layer(stretched);
+    cellWithPoles(cell);
+    polarFibers(cell);
+    kinetochoreFibers(cell, Step::caught);
+    duplicatedChromosomes(cell, Step::caught);
+
+    auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});
+    inset.row("base3", {830, 527}, at(0, 0));
+    auto& centromere = inset.row("dots", {160.5, 200.5}, at(0, 2)).hidden();
+    auto& innerPlates = inset.row("innerplate", {173.5, 229.5}, at(0, 2)).hidden();
+    auto& outerPlates = inset.row("outerplate", {150, 254.5}, at(0, 2)).hidden();
+    auto& cohesin = inset.row("binding", {610.5, 297.5}, at(0, 2)).hidden();
+    const auto tubules = [&inset](double side) {
+        return Nodes{inset.row("tubule", {15, 144.4}, at(-15, side * 55)),
+                     inset.row("tubule", {15, 144.4}, at(0, side * 52)),
+                     inset.row("tubule", {15, 144.4}, at(15, side * 55))}
+            .hidden();
+    };
+    const Nodes upper = tubules(-1);
+    const Nodes lower = tubules(1);
+    stageColumns(*page, Stage::prophase);
+
+    page->script(sequence(fadeTo(inset, 0.95).after(1500ms).over(1500ms),
+                          stagger(1s, fadeIn({centromere, innerPlates, cohesin, outerPlates}).after(500ms)),
+                          show(upper),
+                          moveBy(upper, {0, 8}),
+                          show(lower),
+                          moveBy(lower, {0, -5})));
+    return {std::move(page),
+            "Each sister chromatid has a kinetochore, a patch of protein on its centromere. Its inner plate grips "
+            "the DNA and its outer plate grips the microtubules. Rings of another protein, cohesin, tie the two "
+            "sisters together.",
+            "1.1.23-2",
+            smallFont};
+}
+
+} // namespace
+
+Chapter spindleLessons() {
+    return {PAGE(c_1_1_21), PAGE(c_1_1_21_2), PAGE(c_1_1_22), PAGE(c_1_1_22_2), PAGE(c_1_1_23), PAGE(c_1_1_23_2)};
+}
 
 } // namespace sporivex::mitosis

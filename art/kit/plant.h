@@ -1,0 +1,26 @@
+#pragma once
+
+// The parts of a plant cell.
+
+#include "kit/palette.h"
+#include "studio/canvas.h"
+
+namespace sporivex::art {
+
+inline constexpr Color plantWall = hex(0x7DB85C);
+inline constexpr Color plantCytoplasm = hex(0xEEF3C8);
+
+/// A stiff wall that fills `box`, and the cytoplasm inside it.
+void walledCell(Canvas& c, Rect box, double wallThickness = 7);
+void vacuole(Canvas& c, const Path& outline);
+void chloroplast(Canvas& c, Point centre, double length, double degrees = 0);
+/// With its chromatin and its nucleolus.
+void plantNucleus(Canvas& c, Point centre, double radius);
+
+/// A whole cell but for its nucleus, 168 × 244 about the origin. Strands of cytoplasm cross its vacuole
+/// and meet in the middle.
+void plantCell(Canvas& c);
+/// The preprophase band across the origin, or only the first few of its four microtubules.
+void preprophaseBand(Canvas& c, double width, int microtubules = 4);
+
+} // namespace sporivex::art

@@ -1,0 +1,120 @@
+// A plant cell marks where it will divide, and later builds a wall there.
+
+#include "kit/cell.h"
+#include "kit/plant.h"
+#include "kit/signs.h"
+#include "kit/spindle.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art {
+namespace {
+
+void labelledPlantCell(Canvas& c) {
+    plantCell(c);
+    c.text("Vacuole", {-2, -76}, {11, hex(0x1D4F6B)});
+}
+
+/// The nucleus takes a coat of cytoplasm with it.
+void travellingNucleus(Canvas& c) {
+    c.fill(Path::circle({}, 48), lighter(plantCytoplasm, 0.25));
+    plantNucleus(c, {}, 43);
+}
+
+/// Thickest where it meets the wall and the nucleus, which shows through a hole in it.
+void cytoplasmSheet(Canvas& c) {
+    const auto sheet = c.sheet();
+    for (const double side : {-1.0, 1.0}) {
+        const Path half = Path::line({side * 22, 0}, {side * 75.5, 0}).tube([](double t) {
+            return 12.5 + 4.4 * std::pow(2 * t - 1, 2);
+        });
+        c.shape(half, hex(0xF7E9A0), hex(0xC2A73E), 0.6);
+    }
+    Random random(6);
+    for (int i = 0; i < 70; ++i)
+        c.fill(Path::circle(random.within(Rect::around({}, {146, 10})), 0.55), hex(0xC2A73E, 0.7));
+    c.erase(Path::circle({}, 28.2));
+}
+
+/// Microtubules that steer vesicles to the growing edge of the plate.
+void guideFibers(Canvas& c, std::initializer_list<double> places) {
+    for (const double x : places) {
+        fiber(c, Path::bowed({x * 0.7, -17}, {x * 0.7, 17}, -x * 0.3), 0.8, lighter(palette::microtubule, 0.15));
+    }
+}
+
+void wallVesicles(Canvas& c, const Points& places) {
+    for (const Point place : places) vesicle(c, place, 2.7, plantWall);
+}
+
+void gatheringVesicles(Canvas& c) {
+    guideFibers(c, {-21, -14, -7, 0, 7, 14, 21});
+    wallVesicles(c, {{-21, 0.5},
+                     {-14, -1},
+                     {-7, 1},
+                     {0, -0.5},
+                     {7, 0.8},
+                     {14, -0.8},
+                     {21, 0.4},
+                     {-12, -10},
+                     {6, 10},
+                     {18, -9},
+                     {-19, 9}});
+}
+
+void growingPlate(Canvas& c) {
+    guideFibers(c, {-39, -33, -27, 27, 33, 39});
+    const Path plate = Path::line({-28, 0}, {28, 0}).tube([](double t) {
+        return (5.6 + 0.6 * std::cos(t * 44)) * std::sqrt(1 - std::pow(2 * t - 1, 16));
+    });
+    c.shape(plate, lighter(plantWall, 0.15), darker(plantWall), 0.8);
+    wallVesicles(c, {{-32, 0}, {32, 0}, {-39, 1}, {39, -1}, {-30, -9}, {30, 9}});
+}
+
+constexpr Rect dividingCell{-53, -65, 53, 65};
+constexpr double wallThickness = 5;
+
+void oneCell(Canvas& c) { walledCell(c, dividingCell, wallThickness); }
+
+void twoCells(Canvas& c) {
+    c.fill(Path::box({-52.4, -20, 52.4, 20}), plantWall);
+    walledCell(c, {dividingCell.left, dividingCell.top, dividingCell.right, 2}, wallThickness);
+    walledCell(c, {dividingCell.left, -2, dividingCell.right, dividingCell.bottom}, wallThickness);
+}
+
+Drawing cellPlateStage(const char* caption, const Drawing& walls, const Drawing& middle = {}) {
+    return [=](Canvas& c) {
+        c.text(caption, {0, 66}, {11});
+        const auto scope = c.at({0, -8});
+        walls(c);
+        for (const double side : {-1.0, 1.0}) {
+            const auto half = c.at({0, side * 35}, 0, {side, side});
+            plantNucleus(c, {}, 18);
+            vacuole(c, Path::blob({{-33, -9}, {-24, -2}, {-23, 12}, {-31, 20}, {-42, 16}, {-43, 0}}));
+            chloroplast(c, {33, 14}, 16, -35);
+            chloroplast(c, {37, -7}, 16, 80);
+        }
+        if (middle) middle(c);
+    };
+}
+
+const Album preprophase("class/img_1_1/", [](Album& album) {
+    album.add("cellBase", quarter(673, 977), labelledPlantCell);
+    album.add("nucleus3", quarter(423, 423), travellingNucleus);
+    album.add("New Cell Membrane", quarter(636, 70), cytoplasmSheet);
+    for (int stage = 1; stage <= 4; ++stage) {
+        album.add("bond" + std::to_string(stage), quarter(636, 32),
+                  [stage](Canvas& c) { preprophaseBand(c, 155, stage); });
+    }
+});
+
+const Album cellPlate("class/img_2_1/", [](Album& album) {
+    album.add("30a", quarter(444, 588), cellPlateStage("Vesicles gather", oneCell, gatheringVesicles));
+    album.add("30b", quarter(444, 588), cellPlateStage("Cell plate grows", oneCell, growingPlate));
+    album.add("30c", quarter(444, 588), cellPlateStage("New cell wall", twoCells));
+    album.add("arrow", quarter(105, 175), [](Canvas& c) { arrow(c, Path::line({-8, -8}, {11.5, -8}), 7); });
+});
+
+} // namespace
+} // namespace sporivex::art

@@ -1,0 +1,314 @@
+#include "class/Mitosis/scenes/dividing_cell.h"
+
+#include "class/chart_widgets.h"
+
+namespace sporivex::mitosis::dividing {
+namespace {
+
+Point onScreen(Point offset) { return at(offset.x, offset.y); }
+
+constexpr std::size_t leftSister(Chromosome which) { return which; }
+constexpr std::size_t rightSister(Chromosome which) { return which + chromosomeCount; }
+
+/// The pictures of one chromosome in each of its forms.
+struct Look {
+    const char* straight;
+    Size straightSource;
+    const char* bent;
+    const char* loose;
+    Size looseSource;
+};
+constexpr std::array<Look, chromosomeCount> looks{
+    {{"purple", {52, 334}, "ch2bended", "chromatin2", {62, 322}},
+     {"pink", {52, 277}, "ch4bended", "chromatin4", {52, 262}},
+     {"darkpink", {52, 277}, "ch3bended", "chromatin3", {52, 249}},
+     {"darkpurple", {52, 335}, "ch1bended", "chromatin1", {56, 315}}}};
+const Look& lookOf(std::size_t chromatid) { return looks.at(chromatid % chromosomeCount); }
+
+constexpr double chromosomeScale = 0.7;
+
+// Drawing orders, from the back.
+using Order = std::array<std::size_t, chromatidCount>;
+constexpr Order fiberOrder{leftSister(pink),
+                           rightSister(purple),
+                           leftSister(darkPink),
+                           rightSister(darkPink),
+                           leftSister(purple),
+                           rightSister(pink),
+                           leftSister(darkPurple),
+                           rightSister(darkPurple)};
+constexpr Order straightOrder{leftSister(pink),
+                              rightSister(pink),
+                              leftSister(darkPink),
+                              rightSister(darkPink),
+                              leftSister(purple),
+                              rightSister(purple),
+                              rightSister(darkPurple),
+                              leftSister(darkPurple)};
+constexpr std::array<Chromosome, chromosomeCount> longestFirst{darkPurple, purple, darkPink, pink};
+constexpr Order pairsLongestFirst{leftSister(darkPurple),
+                                  rightSister(darkPurple),
+                                  leftSister(purple),
+                                  rightSister(purple),
+                                  leftSister(darkPink),
+                                  rightSister(darkPink),
+                                  leftSister(pink),
+                                  rightSister(pink)};
+
+/// Makes the nodes in drawing order and answers them by their own numbers.
+template <class Index, std::size_t count, class Maker>
+Nodes makeInOrder(const std::array<Index, count>& order, const Maker& make) {
+    std::array<Node*, count> made{};
+    for (const std::size_t which : order) made.at(which) = &make(which);
+    Nodes nodes;
+    for (Node* node : made) nodes.add(*node);
+    return nodes;
+}
+
+struct FiberPose {
+    Point offset;
+    double rotation;
+    double scale;
+};
+
+// clang-format off
+/// A row for each step; the columns are purple, pink, dark pink and dark purple, left above right.
+constexpr std::array<std::array<FiberPose, chromatidCount>, 3> fiberPoses{{
+    {{{{-66, -86}, -50, 1.35},  {{-53, -64}, -35, 1.45}, {{-75, -12}, -5, 1},     {{-93, -1}, 10, 0.85},
+      {{59, -87}, 15, 1},       {{74, -61}, 10, 0.65},   {{50, -14}, -40, 1},     {{29, 1}, -40, 1.35}}},
+    {{{{-76, -85}, -50, 1.2},   {{-72, -51}, -30, 1.1},  {{-74, -17}, -10, 1.05}, {{-74, 7}, 5, 1.2},
+      {{53, -83}, 10, 1.05},    {{51, -48}, -10, 0.95},  {{53, -18}, -35, 0.95},  {{49, 8}, -50, 1.1}}},
+    {{{{-111, -65}, -55, 0.55}, {{-92, -52}, -30, 0.8},  {{-94, -22}, -10, 0.7},  {{-107, -11}, 10, 0.55},
+      {{83, -66}, 15, 0.5},     {{64, -48}, -10, 0.7},   {{69, -21}, -35, 0.65},  {{79, -10}, -55, 0.55}}}}};
+// clang-format on
+
+Pose fiberPose(std::size_t which, Step step) {
+    const FiberPose& pose = fiberPoses.at(static_cast<std::size_t>(step)).at(which);
+    const Point place = onScreen(pose.offset);
+    return {.x = place.x, .y = place.y, .xScale = pose.scale, .yScale = pose.scale, .rotation = pose.rotation};
+}
+
+constexpr Places scattered{{{5, -106}, {30, -73}, {-20, 8}, {-47, 39}, {14, -106}, {39, -73}, {-11, 8}, {-55, 39}}};
+constexpr Places bentOnThePlate{
+    {{-5, -102}, {-5, -56}, {-8, 0}, {-1, 54}, {-10, -100}, {-8, -55}, {-7, 0}, {-14, 56}}};
+constexpr Places bentAtThePoles{
+    {{-80, -62}, {-41, -52}, {-50, -10}, {-74, 20}, {57, -61}, {18, -50}, {29, -9}, {46, 21}}};
+constexpr Places unwound{
+    {{-109, -39}, {-79, -22}, {-65, -22}, {-96, -39}, {79, -39}, {33, -24}, {47, -24}, {65, -39}}};
+
+const Places& sisterPlaces(Step step) { return step == Step::caught ? scattered : onThePlate; }
+
+Point centromerePlace(std::size_t chromosome, Step step) {
+    constexpr std::array<Point, chromosomeCount> caught{{{9, -121}, {34, -78}, {-16, 4}, {-52, 23}}};
+    constexpr std::array<Point, chromosomeCount> aligned{{{-10, -123}, {-10, -56}, {-10, -7}, {-10, 33}}};
+    return onScreen((step == Step::caught ? caught : aligned).at(chromosome));
+}
+
+Node& chromatid(Layer& cell, std::size_t which, const Places& places) {
+    const Look& look = lookOf(which);
+    return cell.row(look.straight, look.straightSource, onScreen(places.at(which))).scaled(chromosomeScale);
+}
+
+Node& centromere(Layer& cell, std::size_t chromosome, Step step) {
+    return cell.row("centromer", {62, 45}, centromerePlace(chromosome, step)).scaled(0.8);
+}
+
+Node& chromatinThread(Layer& cell, std::size_t which) {
+    const Look& look = lookOf(which);
+    return cell.row(look.loose, look.looseSource, onScreen(unwound.at(which))).scaled(chromosomeScale);
+}
+
+enum class Side : std::uint8_t { left, right };
+
+Node& nucleolus(Layer& cell, Side side) {
+    return cell.row("nucleoulus", {89, 89}, side == Side::left ? at(-96, 3) : at(65, 5)).scaled(0.7);
+}
+
+Node& centred(Layer& cell, const std::string& name, Size source) {
+    return cell.row("class/img_2_1/" + name, source, at(-15, -31));
+}
+
+Node& envelopeStage(Layer& cell, int stage) {
+    return centred(cell, "nucleusMembrane" + std::to_string(stage), {948, 432});
+}
+
+Nodes daughterNucleus(Layer& cell, Side side) {
+    const bool isLeft = side == Side::left;
+    Nodes parts{cell.row("class/img_2_1/singleNucleus", {368, 432}, at(isLeft ? -86 : 59, -32)),
+                nucleolus(cell, side)};
+    for (const Chromosome which : longestFirst)
+        parts.add(chromatinThread(cell, isLeft ? leftSister(which) : rightSister(which)));
+    return parts;
+}
+
+constexpr double nucleusDrift = 22;
+
+} // namespace
+
+const Places onThePlate{{{-14, -108}, {-14, -52}, {-14, -3}, {-14, 49}, {-5, -108}, {-5, -52}, {-5, -3}, {-5, 49}}};
+const Places released{{{-87, -64}, {-45, -53}, {-55, -9}, {-82, 18}, {65, -65}, {22, -52}, {35, -9}, {55, 20}}};
+const Places gathered{
+    {{-109, -38}, {-78, -21}, {-65, -21}, {-96, -38}, {79, -38}, {33, -23}, {47, -23}, {65, -38}}};
+
+void stageColumns(Page& page, Stage stage) {
+    objStage2(page, {.idx = static_cast<int>(stage), .shift = 26});
+    objTitle(page, {.idx = 2});
+}
+
+Node& membrane(Layer& cell) { return centred(cell, "cellMembrane", {1327, 905}); }
+
+Node& asters(Layer& cell, std::string_view name) { return cell.row(name, {1277, 163}, at(-15, -39)); }
+
+Nodes centrosomes(Layer& cell, std::string_view name) {
+    return {cell.row(name, {65, 137}, at(113, -37)), cell.row(name, {65, 137}, at(-142, -37)).turned(180)};
+}
+
+Nodes cellWithPoles(Layer& cell) { return {membrane(cell), asters(cell), centrosomes(cell)}; }
+
+Node& polarFibers(Layer& cell, std::string_view name) { return cell.row(name, {970.9, 144.4}, at(-14, -36)); }
+
+Node& metaphasePlate(Layer& cell) { return cell.row("class/img_2_1/metaphase plate", {120, 870}, at(-10, -31)); }
+
+Nodes kinetochoreFibers(Layer& cell, Step step) {
+    return makeInOrder(fiberOrder, [&](std::size_t which) -> Node& {
+        return cell.row("class/img_2_1/microtubule kinetochore 2", {447, 186}, {}).posed(fiberPose(which, step));
+    });
+}
+
+void coverFibers(const Nodes& fibers, double offset) {
+    for (Node& fiber : fibers) fiber.masked(G_mask256_256, {offset, 0}, 0.5);
+}
+
+Motion swingFiber(const Nodes& fibers, std::size_t which, Step step) {
+    return tween(fibers[which], fiberPose(which, step));
+}
+
+Script swingFibers(const Nodes& fibers, Step step, Millis time) {
+    Scripts swings;
+    for (std::size_t i = 0; i < chromatidCount; ++i) swings.emplace_back(swingFiber(fibers, i, step).over(time));
+    return together(swings);
+}
+
+Nodes chromatids(Layer& cell, const Places& places) {
+    return makeInOrder(straightOrder, [&](std::size_t which) -> Node& { return chromatid(cell, which, places); });
+}
+
+Script moveEach(const Nodes& eight, const Places& places, Millis time) {
+    Scripts moves;
+    for (std::size_t i = 0; i < chromatidCount; ++i)
+        moves.emplace_back(moveTo(eight[i], onScreen(places.at(i))).over(time));
+    return together(moves);
+}
+
+Script Duplicated::lineUp(Millis time) const {
+    Scripts moves{moveEach(chromatids, onThePlate, time)};
+    for (std::size_t i = 0; i < chromosomeCount; ++i)
+        moves.emplace_back(moveTo(centromeres[i], centromerePlace(i, Step::aligned)).over(time));
+    return together(moves);
+}
+
+Duplicated duplicatedChromosomes(Layer& cell, Step step) {
+    return {chromatids(cell, sisterPlaces(step)),
+            makeInOrder(longestFirst, [&](std::size_t which) -> Node& { return centromere(cell, which, step); })};
+}
+
+Script Handled::lineUp(Millis time) const {
+    return together(moveTo(whole, {}).over(time),
+                    moveTo(sisters[0], onScreen(onThePlate.at(leftSister(which)))).over(time),
+                    moveTo(sisters[1], onScreen(onThePlate.at(rightSister(which)))).over(time),
+                    moveTo(centromere, centromerePlace(which, Step::aligned)).over(time));
+}
+
+std::vector<Handled> handledChromosomes(Layer& cell, Step step) {
+    std::vector<Handled> all;
+    for (std::size_t i = 0; i < chromosomeCount; ++i) {
+        const std::size_t back = straightOrder.at(2 * i);
+        const std::size_t front = straightOrder.at(2 * i + 1);
+        const auto which = static_cast<Chromosome>(back % chromosomeCount);
+        auto& group = cell.layer();
+        all.push_back({which,
+                       group.named(std::string_view("abcd").substr(i, 1)),
+                       {chromatid(group, back, sisterPlaces(step)), chromatid(group, front, sisterPlaces(step))},
+                       centromere(group, which, step)});
+    }
+    return all;
+}
+
+Nodes bentChromatids(Layer& cell, Step step) {
+    const Places& places = step == Step::pulled ? bentAtThePoles : bentOnThePlate;
+    return makeInOrder(pairsLongestFirst, [&](std::size_t which) -> Node& {
+        const std::string name = std::string(lookOf(which).bent) + (which < chromosomeCount ? " left" : " right");
+        return cell.row(name, {126, 324}, onScreen(places.at(which))).scaled(chromosomeScale);
+    });
+}
+
+Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which) {
+    return together(show(bent[which]),
+                    moveTo(bent[which], onScreen(bentAtThePoles.at(which))).over(1s),
+                    swingFiber(fibers, which, Step::pulled).over(1s));
+}
+
+Nodes formingEnvelopes(Layer& cell) {
+    Nodes stages;
+    for (int stage = 1; stage <= 5; ++stage) stages.add(envelopeStage(cell, stage));
+    return stages.hidden();
+}
+
+Node& newEnvelopes(Layer& cell) { return envelopeStage(cell, 5); }
+
+Nodes nucleoli(Layer& cell) { return {nucleolus(cell, Side::left), nucleolus(cell, Side::right)}; }
+
+Nodes chromatin(Layer& cell) {
+    return makeInOrder(pairsLongestFirst, [&](std::size_t which) -> Node& { return chromatinThread(cell, which); });
+}
+
+void newNuclei(Layer& cell) {
+    newEnvelopes(cell);
+    nucleoli(cell);
+    chromatin(cell);
+}
+
+Node& furrowedCell(Layer& cell) { return centred(cell, "27c", {1327, 905}); }
+
+Node& wholeRing(Layer& cell) { return centred(cell, "cellMembrane3", {19, 700}); }
+
+BeforeFurrow::BeforeFurrow(Layer& cell)
+    : roundCell(cellWithPoles(cell)),
+      furrowed(furrowedCell(cell).hidden()), ring{centred(cell, "cellMembrane1", {19, 647}),
+                                                  centred(cell, "cellMembrane2", {19, 647}),
+                                                  wholeRing(cell)} {
+    ring.hidden();
+    newNuclei(cell);
+}
+
+Script BeforeFurrow::formFurrow() const {
+    return sequence(crossFade(roundCell, furrowed), stagger(500ms, fadeIn(ring)));
+}
+
+Pinching::Pinching(Layer& cell)
+    : furrowed{furrowedCell(cell), wholeRing(cell)}, deeper(centred(cell, "27d", {1324, 838}).hidden()),
+      deepest(centred(cell, "27e", {1327, 722}).hidden()), daughters(daughterCells(cell).hidden()) {}
+
+Nodes daughterCells(Layer& cell) {
+    return {cell.row("class/img_2_1/27f", {721, 721}, at(-108, -31)),
+            cell.row("class/img_2_1/27f", {721, 721}, at(78, -31))};
+}
+
+Nodes daughterPoles(Layer& cell) {
+    return {cell.row("class/img_2_1/microtubuleA", {122, 137}, at(146, -31)),
+            cell.row("class/img_2_1/microtubuleB", {114, 151}, at(-175, -31))};
+}
+
+DaughterNuclei::DaughterNuclei(Layer& cell)
+    : left(daughterNucleus(cell, Side::left)), right(daughterNucleus(cell, Side::right)) {}
+
+Script DaughterNuclei::moveApart() const {
+    return together(moveBy(left, {-nucleusDrift, 0}).over(250ms), moveBy(right, {nucleusDrift, 0}).over(250ms));
+}
+
+void DaughterNuclei::setApart() const {
+    for (Node& part : left) part.position.x -= nucleusDrift;
+    for (Node& part : right) part.position.x += nucleusDrift;
+}
+
+} // namespace sporivex::mitosis::dividing

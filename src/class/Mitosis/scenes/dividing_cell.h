@@ -1,0 +1,129 @@
+#pragma once
+
+// The cell from the building of its spindle to its division in two, for lessons and activities alike.
+//
+// Whatever there is one of for each chromatid comes as eight nodes: those of the left pole, then those of
+// the right, each four in the order of the metaphase plate from the top.
+
+#include "page/page.h"
+
+#include <array>
+
+namespace sporivex::mitosis::dividing {
+
+inline constexpr std::string_view folder = "class/img_1_1/";
+
+enum Chromosome : std::uint8_t { purple, pink, darkPink, darkPurple };
+inline constexpr std::size_t chromosomeCount = 4;
+inline constexpr std::size_t chromatidCount = 8;
+
+inline Nodes leftOf(const Nodes& eight) { return eight.slice(0, chromosomeCount); }
+inline Nodes rightOf(const Nodes& eight) { return eight.slice(chromosomeCount, chromosomeCount); }
+
+/// The tiles of the mitosis column.
+enum class Stage : std::uint8_t { prophase = 1, metaphase, anaphase, telophase };
+void stageColumns(Page& page, Stage stage);
+
+/// The cell's group once the polar microtubules have pushed its poles apart.
+inline constexpr Pose stretched{.x = -10, .xScale = 1.05};
+
+Node& membrane(Layer& cell);
+Node& asters(Layer& cell, std::string_view name = "class/img_2_1/microtubule astral");
+Nodes centrosomes(Layer& cell, std::string_view name = "class/img_2_1/centrioles A1");
+/// The membrane, the asters and the two centrosomes, in that order.
+Nodes cellWithPoles(Layer& cell);
+Node& polarFibers(Layer& cell, std::string_view name = "class/img_2_1/microtubule polar");
+Node& metaphasePlate(Layer& cell);
+
+/// How far the chromosomes have come.
+enum class Step : std::uint8_t { caught, aligned, pulled };
+
+Nodes kinetochoreFibers(Layer& cell, Step step);
+/// Masks all of each fiber but its end at the pole, or with an `offset` of 0 all of it.
+void coverFibers(const Nodes& fibers, double offset);
+/// One of the eight fibers, to where it lies at that step.
+Motion swingFiber(const Nodes& fibers, std::size_t which, Step step);
+Script swingFibers(const Nodes& fibers, Step step, Millis time);
+
+/// Offsets from the centre of the screen, one for each chromatid.
+using Places = std::array<Point, chromatidCount>;
+extern const Places onThePlate;
+extern const Places released;
+extern const Places gathered;
+
+Nodes chromatids(Layer& cell, const Places& places);
+Script moveEach(const Nodes& eight, const Places& places, Millis time);
+
+/// Four duplicated chromosomes, each as separate pictures.
+struct Duplicated {
+    Nodes chromatids;
+    Nodes centromeres;
+
+    Nodes all() const { return {chromatids, centromeres}; }
+    Script lineUp(Millis time) const;
+};
+Duplicated duplicatedChromosomes(Layer& cell, Step step);
+
+/// A duplicated chromosome in a group of its own, for the student to handle.
+struct Handled {
+    Chromosome which;
+    Node& whole;
+    Nodes sisters;
+    Node& centromere;
+
+    Script lineUp(Millis time) const;
+};
+std::vector<Handled> handledChromosomes(Layer& cell, Step step);
+
+/// Chromatids dragged by their centromeres: still on the plate when `aligned`, near the poles when `pulled`.
+Nodes bentChromatids(Layer& cell, Step step);
+/// One chromatid goes to its pole on its shortening fiber.
+Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
+
+/// The five stages of both new envelopes, hidden.
+Nodes formingEnvelopes(Layer& cell);
+Node& newEnvelopes(Layer& cell);
+/// Left, then right.
+Nodes nucleoli(Layer& cell);
+Nodes chromatin(Layer& cell);
+/// The envelopes with their nucleoli and chromatin.
+void newNuclei(Layer& cell);
+
+Node& furrowedCell(Layer& cell);
+Node& wholeRing(Layer& cell);
+
+/// A cell at the end of telophase, with its first furrow and the three stages of its ring still hidden.
+struct BeforeFurrow {
+    explicit BeforeFurrow(Layer& cell);
+    Script formFurrow() const;
+
+    Nodes roundCell;
+    Node& furrowed;
+    Nodes ring;
+};
+
+/// The frames in which the furrow closes; only the first shows.
+struct Pinching {
+    explicit Pinching(Layer& cell);
+    Nodes all() const { return {furrowed, deeper, deepest, daughters}; }
+
+    Nodes furrowed;
+    Node& deeper;
+    Node& deepest;
+    Nodes daughters;
+};
+
+Nodes daughterCells(Layer& cell);
+Nodes daughterPoles(Layer& cell);
+
+/// Each nucleus with what it holds, so that the two can move apart.
+struct DaughterNuclei {
+    explicit DaughterNuclei(Layer& cell);
+    Script moveApart() const;
+    void setApart() const;
+
+    Nodes left;
+    Nodes right;
+};
+
+} // namespace sporivex::mitosis::dividing
