@@ -56,9 +56,8 @@ Lesson c_2_1_01() {
     page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
 
     return {std::move(page),
-            "People, pine trees and spider mites all rely on a special kind of cell division, meiosis, to get the "
-            "gametes they need to reproduce.",
-            "2.1.1"};
+            "People, pines and spider mites all need a special cell division, meiosis, to get their gametes: eggs and sperm, which a pine keeps in its cones.",
+"2.1.1"};
 }
 
 // An egg drops in below the female, then a sperm below the male.
@@ -144,9 +143,8 @@ Lesson c_2_1_04_3() {
                           moveTo(germCell, middle).scaleTo(2.25).fadeIn().over(1s)));
 
     return {std::move(page),
-            "We will follow one germ cell of this mite through meiosis, starting with just four chromosomes in two "
-            "pairs (2n = 4).",
-            "2.1.4-3"};
+            "We will follow this germ cell through meiosis, which is easy to do in this mite because it has only four chromosomes (2n = 4).",
+"2.1.4-3"};
 }
 
 } // namespace

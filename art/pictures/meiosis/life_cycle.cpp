@@ -1,0 +1,246 @@
+// Living things and their gametes.
+
+#include "kit/cell.h"
+#include "kit/signs.h"
+#include "studio/album.h"
+
+#include <array>
+#include <cmath>
+
+namespace sporivex::art {
+namespace {
+
+constexpr Color pollenYellow = hex(0xF6D55C);
+constexpr Color bark = hex(0x8A5A30);
+constexpr Color leaf = hex(0x4FA35C);
+
+/// A scene in a round frame, with its name.
+Drawing medallion(const char* name, const Drawing& scene) {
+    return [=](Canvas& c) {
+        const Path frame = Path::circle({0, -3}, 62);
+        {
+            const auto inside = c.clippedTo(frame);
+            const auto centred = c.at({0, -3});
+            scene(c);
+        }
+        c.stroke(frame, white, 2.4);
+        pill(c, name, {0, 58});
+    };
+}
+
+Drawing scenery(const char* figure) {
+    return [=](Canvas& c) { c.figure(figure, Rect::around({}, {124, 124})); };
+}
+
+void miteOnLeaf(Canvas& c) {
+    c.fill(Path::box(c.box()), Paint::lit(c.box(), hex(0x4F9F52), hex(0x1F5C36)));
+    const Path midrib = Path::bowed({-66, 40}, {66, -30}, 8);
+    const Color vein = hex(0xC8E8A0, 0.3);
+    c.stroke(midrib, vein, 3.4);
+    for (const double t : {0.05, 0.27, 0.49, 0.71}) {
+        c.stroke(Path::bowed(midrib.at(t), midrib.at(t) + Point{14, -76}, 7), vein, 1.4);
+        c.stroke(Path::bowed(midrib.at(t), midrib.at(t) + Point{72, 34}, -7), vein, 1.4);
+    }
+    const auto climbing = c.at({-1, -3}, 50);
+    c.figure("mite", Rect::around({}, {105, 88}));
+}
+
+void caption(Canvas& c, std::string_view words, Point place) { c.text(words, place, {9.5}); }
+
+void ovum(Canvas& c, Point centre, double radius) {
+    eggCell(c, centre, radius);
+    nucleus(c, Path::circle(centre, radius * 0.36), {.thickness = radius * 0.06, .pores = 8});
+    nucleolus(c, centre + Point{radius * 0.1, radius * 0.08}, radius * 0.1);
+}
+
+/// Its tail is three times as long as its head.
+void swimmer(Canvas& c, Point head, double length, double degrees) {
+    const Path tail = Path::trace([](double t) { return Point{-0.85 - 2.3 * t, polar(0.36 * std::sqrt(t), 520 * t).y}; });
+    sperm(c, head, length, degrees, tail.transformed(Affine::placement(head, degrees, {length, length})));
+}
+
+void eggAndSperm(Canvas& c) {
+    ovum(c, {-25, -8}, 26);
+    swimmer(c, {17, -26}, 11.5, 168);
+    swimmer(c, {19, -6}, 10.5, 184);
+    swimmer(c, {16, 13}, 11.5, 196);
+    caption(c, "Egg", {-25, 33});
+    caption(c, "Sperm", {32, 33});
+}
+
+void needles(Canvas& c, Point base, double degrees, double length) {
+    for (int i = -5; i <= 5; ++i) {
+        const Point tip = base + polar(length * (1 - 0.025 * std::abs(i)), degrees + 9 * i);
+        c.stroke(Path::bowed(base, tip, -0.25 * i), i % 2 == 0 ? leaf : lighter(leaf, 0.3), 0.9);
+    }
+}
+
+/// Hangs from its stalk; each row of woody scales overlaps the row below it.
+void seedCone(Canvas& c, Point stalk, double degrees) {
+    const auto scope = c.at(stalk, degrees);
+    const Path scale = Path::svg("M-4,-5 L4,-5 L5.6,2 Q3,5.4 0,6 Q-3,5.4 -5.6,2 Z");
+    const Path shield = Path::svg("M-5.6,2 Q0,-1 5.6,2 Q3,5.4 0,6 Q-3,5.4 -5.6,2 Z");
+    constexpr std::array scalesInRow{2, 3, 4, 5, 4, 5, 4, 3, 2, 1};
+    constexpr std::array halfWidths{4.0, 10.0, 13.5, 17.0, 14.0, 15.5, 11.0, 8.0, 3.6, 0.0};
+    for (std::size_t row = scalesInRow.size(); row-- > 0;) {
+        const int count = scalesInRow.at(row);
+        for (int i = 0; i < count; ++i) {
+            // From the sides inward, so that the middle scales lie on top.
+            const int column = i % 2 == 0 ? i / 2 : count - 1 - i / 2;
+            const double across = count == 1 ? 0 : 2.0 * column / (count - 1) - 1;
+            const double x = across * halfWidths.at(row);
+            const auto placed = c.at({x, 5 + 4.9 * static_cast<double>(row) - x * x / 90}, -x * 2.4, 0.92);
+            c.shape(scale, Paint::downward(scale.bounds(), darker(bark, 0.5), bark), darker(bark, 0.6), 0.5);
+            c.shape(shield, Paint::downward(shield.bounds(), hex(0xE2B67C), hex(0xB57C44)), darker(bark, 0.5), 0.5);
+            c.fill(Path::circle({0, 3.4}, 0.7), darker(bark));
+        }
+    }
+}
+
+void pollenCone(Canvas& c, Point base, double degrees) {
+    const auto scope = c.at(base, degrees);
+    const Path outline = Path::oval({9, 0}, {17, 7.6}, 2.3);
+    c.shape(outline, Paint::lit(outline.bounds(), hex(0xF0B93C)), hex(0x9A6A14), 0.6);
+    const auto inside = c.clippedTo(outline);
+    for (int row = 1; row <= 6; ++row) {
+        for (const double y : {-2.6, 0.0, 2.6})
+            c.stroke(Path::arc({2.3 * row, y + 1.3 * (row % 2)}, 1.3, -80, 80), hex(0xA8761A), 0.4);
+    }
+}
+
+void pineCones(Canvas& c) {
+    needles(c, {-24, -37}, 30, 25);
+    needles(c, {-32, -37}, 150, 23);
+    c.rope(Path::bowed({-38, -38}, {-18, -37}, -1), bark, 3.2);
+    c.rope(Path::line({-28, -38}, {-28, -30}), bark, 3);
+    seedCone(c, {-28, -31}, 2);
+
+    needles(c, {27, -14}, -88, 26);
+    c.rope(Path::bowed({25, 23}, {27, -14}, 1), bark, 3.6);
+    for (const double y : {-7.0, 2.0, 11.0, 19.0}) {
+        pollenCone(c, {25, y}, -138 - y);
+        pollenCone(c, {28, y}, -42 + y);
+    }
+    for (const double y : {-2.0, 9.0, 20.0}) pollenCone(c, {26.5, y}, -92 + y / 3);
+    Random random(5);
+    for (int i = 0; i < 22; ++i)
+        c.fill(Path::circle(random.within({45, -26, 54, 14}), random.between(0.4, 0.8)), pollenYellow);
+
+    caption(c, "Seed cone", {-31.5, 33});
+    caption(c, "Pollen cones", {27.5, 33});
+}
+
+/// They leave the middle free for the captions, and the corners below for their gametes.
+void miteParents(Canvas& c) {
+    {
+        const auto facingRight = c.at({-134, -6}, 0, {-1, 1});
+        c.figure("mite_side", Rect::around({}, {146, 64}));
+    }
+    c.figure("mite_side", Rect::around({140, -1}, {122, 54}), ".female { display: none } .male { display: inline }");
+    sexLabel(c, Sex::female, "Female", {-148, -45}, 10);
+    sexLabel(c, Sex::male, "Male", {152, -45}, 10);
+}
+
+void band(Canvas& c) { c.fill(Path::box(c.box(0.5), 12), white); }
+
+// What the haploid cells become, in screen coordinates.
+
+void haploidCell(Canvas& c, Point centre, bool hasWall) {
+    const Path outline = Path::circle(centre, 13);
+    cellBody(c, outline, 1, 1.8);
+    if (hasWall) c.rope(outline.offset(-1.4), leaf, 2.6);
+    nucleus(c, Path::circle(centre, 6.8), {.thickness = 1.2, .pores = 6});
+    c.text("n", centre + Point{0, -1}, {10, palette::ink});
+}
+
+/// A card with four haploid cells at its left, and an arrow to what they lead to.
+void fateCard(Canvas& c, const char* title, const char* cells, const char* verb, bool haveWalls) {
+    card(c, {68, 0, 372, 112});
+    c.text(title, {112, 13}, {13, palette::gold});
+    for (const Point place : {Point{96, 40}, {128, 40}, {96, 72}, {128, 72}}) haploidCell(c, place, haveWalls);
+    c.text(cells, {112, 100}, {11});
+    arrow(c, Path::line({157, 58}, {198, 58}), 6);
+    c.text(verb, {176, 43}, {10, palette::mist});
+}
+
+/// A pine's: two air sacs carry it on the wind.
+void pollenGrain(Canvas& c, Point centre) {
+    const auto scope = c.at(centre);
+    for (const double side : {-1.0, 1.0}) {
+        const Path sac = Path::circle({side * 19, 11}, 14);
+        c.shape(sac, Paint::lit(sac.bounds(), lighter(pollenYellow, 0.3)), darker(pollenYellow));
+        const auto inside = c.clippedTo(sac);
+        for (int i = 0; i < 36; ++i) {
+            const Point cell = sac.bounds().centre() + polar(2.6 * std::sqrt(i), 137.5 * i);
+            c.stroke(Path::circle(cell, 2.1), sheer(darker(pollenYellow), 0.4), 0.4);
+        }
+    }
+    const Path body = Path::oval({0, -5}, {46, 38});
+    cytoplasm(c, body);
+    c.rope(body, pollenYellow, 3.6);
+    for (const double x : {-8.0, 8.0}) {
+        cellBody(c, Path::circle({x, -5}, 6.8), 1, 1.3);
+        vesicle(c, {x, -5}, 3.8, palette::envelope);
+    }
+}
+
+/// In section: the egg lies just within the opening of its coat.
+void ovule(Canvas& c, Point centre) {
+    const auto scope = c.at(centre);
+    const Path coat = Path::svg("M2.5,-35 C8,-40 26,-18 26,4 C26,20 16,29 6,31 L7,37 L-7,37 L-6,31 C-16,29 -26,20 -26,4 "
+                                "C-26,-18 -8,-40 -2.5,-35 L-2,-24 L2,-24 Z");
+    c.shape(coat, Paint::lit(coat.bounds(), leaf), darker(leaf));
+    const Path tissue = Path::blob({{0, -26}, {14, -14}, {19, 6}, {11, 21}, {0, 24}, {-11, 21}, {-19, 6}, {-14, -14}});
+    c.shape(tissue, hex(0xE4F2C8), darker(leaf, 0.1));
+    {
+        const auto inside = c.clippedTo(tissue);
+        for (int i = 0; i < 70; ++i)
+            c.stroke(Path::circle(polar(3.3 * std::sqrt(i), 137.5 * i), 2.7), sheer(leaf, 0.45), 0.4);
+    }
+    cellBody(c, Path::oval({0, -9}, {20, 24}), 1, 1.8);
+    vesicle(c, {0, -9}, 4.6, palette::envelope);
+}
+
+void gametes(Canvas& c) {
+    const auto page = c.onPage({219, 135});
+    {
+        const auto upper = c.at({0, 10});
+        fateCard(c, "Animals", "Haploid cells", "mature", false);
+        swimmer(c, {266, 32}, 17, -14);
+        swimmer(c, {268, 66}, 17, -6);
+        ovum(c, {327, 50}, 29);
+        c.text("Sperm", {245, 100}, {11});
+        c.text("Egg", {327, 100}, {11});
+    }
+    const auto lower = c.at({0, 128});
+    fateCard(c, "Plants", "Spores", "grow", true);
+    pollenGrain(c, {245, 52});
+    ovule(c, {327, 50});
+    c.text("Sperm in pollen", {243, 100}, {11});
+    c.text("Egg in ovule", {329, 100}, {11});
+}
+
+/// Stands in the middle of the square of four cells.
+void haploidLabel(Canvas& c) {
+    label(c, "Haploid cells\nn = 2", {}, {{-44, -43}, {46, -43}, {-46, 42}, {46, 42}}, 13);
+}
+
+const Album lifeCycle("class/img_2_1/", [](Album& album) {
+    album.add("people", {135, 135}, medallion("People", scenery("family")));
+    album.add("pine", {135, 135}, medallion("Pine tree", scenery("pine")));
+    album.add("mite", {135, 135}, medallion("Spider mite", miteOnLeaf));
+    album.add("sperm_egg", {116, 88}, eggAndSperm);
+    album.add("cones", {112, 102}, pineCones);
+
+    album.add("mites", {415, 108}, miteParents);
+    album.add("ovum", {90, 88}, [](Canvas& c) { ovum(c, {0, 2}, 29); });
+    album.add("sperm", {51, 67}, [](Canvas& c) { swimmer(c, {-12, -14}, 16.5, -130); });
+    album.add("bar1", {303, 39}, band);
+    album.add("bar2", {318, 39}, band);
+
+    album.add("haploidCells", quarter(441, 381), haploidLabel);
+    album.add("gametes", quarter(1234.8, 1090.8), gametes);
+});
+
+} // namespace
+} // namespace sporivex::art

@@ -1,0 +1,94 @@
+// The female mite, her reproductive system, and one germ cell from it.
+
+#include "kit/cell.h"
+#include "kit/signs.h"
+#include "kit/spindle.h"
+#include "pictures/meiosis/genome.h"
+#include "studio/album.h"
+
+namespace sporivex::art {
+namespace {
+
+// Places are measured from the centre of the pages that show the mite, as they are in her figure.
+
+Drawing femaleMite(Point centre, const char* css) {
+    return [=](Canvas& c) {
+        const auto page = c.onPage(centre);
+        c.figure("mite_side", {-207, -120, 207, 60}, css);
+    };
+}
+
+/// Also laid over the ovary to mark it as the answer to a question.
+void ovaryHighlight(Canvas& c) {
+    const auto page = c.onPage({106, -36});
+    const Path outline = Path::oval({108, -41}, {100, 53}, 2.15);
+    c.fill(outline, sheer(palette::gold, 0.35));
+    highlight(c, outline);
+}
+
+/// On a tighter pill than other labels, because these boxes are barely wider than their words.
+Drawing organLabel(const char* name, Point centre, Point place, Point organ) {
+    return [=](Canvas& c) {
+        const auto page = c.onPage(centre);
+        const Lettering lettering{9.6, palette::ink};
+        const double width = std::min(Canvas::textWidth(name, lettering) + 8, c.size().width - 0.6);
+        leader(c, place, organ);
+        c.shape(Path::box(Rect::around(place, {width, 13.6}), 4.5), white, sheer(palette::ink, 0.45), 0.5);
+        c.text(name, place, lettering);
+    };
+}
+
+void systemLabel(Canvas& c) {
+    brace(c, {-69, -20.5}, {69, -20.5}, 11, white, 1.8);
+    pill(c, "Reproductive system", {0, 2}, 12);
+}
+
+void germCell(Canvas& c) {
+    // Drawn at the size to which it grows.
+    const auto grown = c.at({}, 0, 1 / 2.25);
+    cellBody(c, Path::oval({}, {196, 192}, 2.1));
+    const Point core{-20, -4};
+    nucleus(c, Path::circle(core, 56), {.thickness = 4});
+    const auto thread = [&](const meiosis::Chromosome& which, Point from, Point to, double bow) {
+        meiosis::unwound(c, meiosis::pure(which), Path::bowed(core + from, core + to, bow), 8);
+    };
+    thread(meiosis::purple, {-33, -24}, {-36, 20}, 4);
+    thread(meiosis::blue, {-14, -36}, {-8, 30}, -3);
+    thread(meiosis::orange, {6, -40}, {14, 2}, 3);
+    thread(meiosis::pink, {30, -30}, {28, 34}, -6);
+    nucleolus(c, core + Point{8, 36}, 8);
+
+    mitochondrion(c, {14, -73}, 32, 14);
+    smoothEr(c, {55, -42}, 24, -20);
+    golgi(c, {60, 34}, 42, -48);
+    roughEr(c, {10, 69}, 44, -12);
+    centrosome(c, {78, -8}, 24);
+}
+
+/// A string of them, each of a large and a small subunit, reading one messenger RNA.
+void ribosomes(Canvas& c) {
+    const Path messenger = Path::curve({{-10.4, 6.5}, {-5.5, 0}, {0, -2.6}, {5.5, 0}, {10.4, 6.5}});
+    c.stroke(messenger, palette::darkPink, 0.7);
+    for (const double t : {0.18, 0.5, 0.82}) {
+        const auto scope = c.at(messenger.at(t), angleOf(messenger.tangent(t)));
+        const Path small = Path::oval({0, 1.7}, {5.2, 3.2});
+        const Path large = Path::oval({0, -2.4}, {7, 5.4});
+        c.shape(small, lighter(palette::ribosome, 0.4), darker(palette::ribosome), 0.4);
+        c.shape(large, Paint::lit(large.bounds(), palette::ribosome), darker(palette::ribosome), 0.4);
+    }
+}
+
+const Album anatomy("class/img_2_1/", [](Album& album) {
+    album.add("spiderClosed", {414, 181}, femaleMite({0, -30}, ""));
+    album.add("spider", {438, 180}, femaleMite({9, -30}, ".inside { display: inline } .flank { display: none }"));
+    album.add("highlight", {119, 72}, ovaryHighlight);
+    album.add("receptacle", {78, 24}, organLabel("Receptacle", {20, 9}, {10, 13.5}, {47, 0}));
+    album.add("oviduct", {42, 39}, organLabel("Oviduct", {73, 18}, {73, 28}, {78, 1.5}));
+    album.add("ovary", {31, 61}, organLabel("Ovary", {116, 5}, {116, 28}, {116, -22}));
+    album.add("reproductive-system", {142, 45}, systemLabel);
+    album.add("egg", {90, 88}, germCell, 2.25);
+    album.add("ribosome", quarter(91, 73), ribosomes, 1.1);
+});
+
+} // namespace
+} // namespace sporivex::art

@@ -1,0 +1,152 @@
+// A second meiotic division in which the sisters of one chromosome fail to part.
+
+#include "kit/division.h"
+#include "kit/signs.h"
+#include "kit/spindle.h"
+#include "pictures/meiosis/genome.h"
+#include "pictures/shared/cell.h"
+#include "studio/album.h"
+
+#include <cmath>
+
+namespace sporivex::art::meiosis {
+namespace {
+
+constexpr Chromosome stuck = blue;
+constexpr Chromosome parting = orange;
+constexpr double stuckLength = 66;
+constexpr double partingLength = 50;
+/// The centromeres at metaphase, where the page opens its close-ups.
+constexpr Point stuckStart{2, -58};
+constexpr Point partingStart{2, 54};
+constexpr double poleX = 140;
+constexpr double daughterX = 83;
+constexpr double daughterWidth = 160;
+
+/// How far `progress` has come between two of its values, from 0 to 1.
+double stretch(double progress, double from, double to) { return std::clamp((progress - from) / (to - from), 0.0, 1.0); }
+
+Point pole(double side) { return {side * poleX, 0}; }
+
+/// Opaque, so that the frames do not flicker where they overlap.
+void body(Canvas& c, const Path& outline) { cellBody(c, outline, 1, mite::membraneThickness); }
+
+void poles(Canvas& c) {
+    centrosome(c, pole(-1), 30, 180);
+    centrosome(c, pole(1), 30);
+}
+
+/// The fibers of one pole that hold no chromosome.
+void freeFibers(Canvas& c, double side) {
+    for (const Path& ray : asterRays(pole(side), {38, 48})) fiber(c, ray, 0.9);
+    for (const double y : {-9.0, 0.0, 9.0})
+        fiber(c, Path::bowed(pole(side), {-side * 16, y + side * 2}, side * y * 0.3), 0.9, sheer(palette::microtubule, 0.45));
+}
+
+void kinetochoreFibers(Canvas& c, double side, Point centromere) {
+    const double bow = -side * centromere.y * std::abs(centromere.x - side * poleX) / 800;
+    for (const double spread : {-2.0, 2.0}) fiber(c, Path::bowed(pole(side), centromere, bow + spread));
+}
+
+/// With its centromere at `place` and both arms swept sideways by `trail` of their length.
+Path sweptSpine(const Pair& pair, double length, Point place, double trail) {
+    return Path::trace([&](double t) {
+        const double along = (t - pair.banding.centromere) * length;
+        return place + Point{(std::hypot(along, 4.0) - 4) * trail, along * std::sqrt(1 - trail * trail)};
+    });
+}
+
+void metaphase(Canvas& c) {
+    body(c, mite::cellOutline());
+    for (const double side : {-1.0, 1.0}) {
+        freeFibers(c, side);
+        kinetochoreFibers(c, side, stuckStart);
+        kinetochoreFibers(c, side, partingStart);
+    }
+    poles(c);
+    const auto upright = [&c](const Chromosome& which, Point centromere, double length) {
+        chromosome(c, which, Crossover::after, centromere + Point{0, (0.5 - which.pair.banding.centromere) * length}, length);
+    };
+    upright(stuck, stuckStart, stuckLength);
+    upright(parting, partingStart, partingLength);
+    pill(c, "Metaphase II", {-88, 78});
+}
+
+void dividingBody(Canvas& c, double pinch) {
+    const Size whole = mite::cellOutline().bounds().size();
+    if (pinch == 0) {
+        body(c, mite::cellOutline());
+    } else if (pinch < 1) {
+        const double height = std::lerp(whole.height, daughterWidth, pinch);
+        const double waist = height * (1 - pinch);
+        body(c, furrowedOutline({whole.width, height}, waist));
+        contractileRing(c, waist - 3);
+    } else {
+        for (const double x : {-daughterX, daughterX}) body(c, Path::oval({x, 0}, {daughterWidth, daughterWidth}, 2.25));
+    }
+}
+
+/// From anaphase at 0 to two unequal cells at 1. The stuck sisters go left together.
+void unequalDivision(Canvas& c, double progress) {
+    const double settled = stretch(progress, 0.45, 0.9);
+    const auto journey = [&](Point start, Point nearPole, Point inNucleus) {
+        return mix(mix(start, nearPole, stretch(progress, 0, 0.5)), inNucleus, settled);
+    };
+    const Point stuckPlace = journey({-48, -46}, {-100, -30}, {-88, -6});
+    const Point leftPlace = journey({-48, 44}, {-70, 36}, {-52, 0});
+    const Point rightPlace = journey({50, 44}, {86, 28}, {76, 0});
+
+    dividingBody(c, stretch(progress, 0.2, 0.9));
+    {
+        const auto fading = c.sheet(1 - stretch(progress, 0.3, 0.6));
+        freeFibers(c, -1);
+        freeFibers(c, 1);
+        kinetochoreFibers(c, -1, stuckPlace);
+        kinetochoreFibers(c, -1, leftPlace);
+        kinetochoreFibers(c, 1, rightPlace);
+    }
+    poles(c);
+    for (const double side : {-1.0, 1.0}) {
+        const auto forming = c.sheet(stretch(progress, 0.6, 0.9));
+        nucleus(c, Path::oval({side * 76, 0}, {92, 108}, 2.2), {.wholeness = stretch(progress, 0.3, 0.9)});
+    }
+
+    const double trail = 0.48 * (1 - settled);
+    const auto single = [&c](const Chromatid& which, double length, Point place, double swept) {
+        rimmedChromatid(c, sweptSpine(which.of.pair, length, place, swept), styleOf(which, widthOf(which.of.pair, length)));
+    };
+    single(recombinant(parting), partingLength, leftPlace, trail);
+    single(pure(parting), partingLength, rightPlace, -trail);
+
+    // The stuck sisters drift apart only in the new nucleus, where they can be counted as two.
+    const double loosened = stretch(progress, 0.75, 1);
+    const double width = widthOf(stuck.pair, stuckLength);
+    const Point gap{std::lerp(width * 0.3, 12, loosened), 0};
+    const double splay = 0.2 * (1 - loosened);
+    if (loosened > 0) {
+        single(pure(stuck), stuckLength, stuckPlace - gap, -splay);
+        single(recombinant(stuck), stuckLength, stuckPlace + gap, splay);
+    } else {
+        sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
+                sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
+    }
+
+    if (progress == 0) {
+        label(c, "Nondisjunction", {58, -68}, {stuckPlace + Point{5, 0}}, 12);
+        label(c, "Normal separation", {1, 90}, {leftPlace + Point{5, 8}, rightPlace + Point{-5, 8}});
+    } else if (progress == 1) {
+        pill(c, "One extra: n + 1", {-daughterX, 97}, 13);
+        pill(c, "One missing: n \u2212 1", {daughterX, 97}, 13);
+    }
+}
+
+const Album nondisjunction("class/img_2_1/", [](Album& album) {
+    album.add("40a", mite::cellSize, metaphase);
+    album.add("40b", mite::cellSize, [](Canvas& c) { unequalDivision(c, 0); });
+    for (char frame = 'a'; frame <= 'm'; ++frame) {
+        album.add(std::string("46") + frame, mite::cellSize, [frame](Canvas& c) { unequalDivision(c, (frame - 'a') / 12.0); });
+    }
+});
+
+} // namespace
+} // namespace sporivex::art::meiosis
