@@ -33,7 +33,7 @@ const Point leftCentrosome = inWideCell(-108, -38);
 const Point rightCentrosome = inWideCell(109, -38);
 
 const Walkthroughs activities{
-    {"c_1_2_01", 2600ms, tap(at(115, -39)), {{tap(at(0, -39))}}},
+    {"c_1_2_01", 2600ms, tap(at(142, -39)), {{tap(at(0, -39))}}},
     {"c_1_2_02", 800ms, dragBy(rightHalf, {31, 0}), poorStretches},
     {"c_1_2_03", 1000ms, fourOrganelles + tap(at(45, -23)), {{fourOrganelles * 2}}},
     {"c_1_2_03_2", 1000ms, tap(at(126, -37))},

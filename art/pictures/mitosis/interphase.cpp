@@ -12,6 +12,10 @@ void miteOnLeaf(Canvas& c) {
     const auto page = c.onPage({120, -16});
     c.figure("bean_leaf", Rect::around({120, -37}, {450, 240}));
     c.figure("mite", Rect::around({94, -39}, {252, 210}));
+    // Where the cell comes from, and where the activity takes its tap.
+    const Path ring = Path::circle({142, -39}, 12);
+    c.stroke(ring, palette::ink, 4);
+    c.stroke(ring, white, 2.4);
 }
 
 void miteNucleus(Canvas& c) {
@@ -47,7 +51,7 @@ Drawing naming(Point picture, const char* words, Point centre, Point part) {
 void chromosomesLabel(Canvas& c) {
     const auto page = c.onPage({-35, 32}, cellScale);
     brace(c, {-91, 1.2}, {-14, 1.2}, 7, palette::ink, 1.1);
-    slimLabel(c, "Chromosomes", {-52.5, 38}, {-52.5, 8.4});
+    slimLabel(c, "Chromosomes", {-52.5, 57.4}, {-52.5, 8.4});
 }
 
 /// From each organ down to its cells.

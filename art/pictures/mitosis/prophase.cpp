@@ -72,7 +72,7 @@ void nucleolusLabel(Canvas& c) {
     label(c, "Nucleolus", {-42, -7}, {{-4, -7}}, 10);
 }
 
-void largeChromatid(Canvas& c) { chromatid(c, Path::line({0, -102}, {0, 102}), mite::darkPink.chromatid(3.2)); }
+void largeChromatid(Canvas& c) { chromatid(c, Path::line({0, -102}, {0, 102}), mite::darkPink.chromatid(3.05)); }
 
 /// Dark words straight on the white window, since one page tints them and a pill would turn grey.
 Drawing armLabel(Point picture, const char* words, double wordsEnd, Point part) {

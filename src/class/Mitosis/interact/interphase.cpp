@@ -27,7 +27,7 @@ Activity c_1_2_01() {
                                 fadeIn(itsNucleus).moveTo(at(0, -21)).scaleTo(1).after(1s).over(800ms)));
 
     return {std::move(page),
-            "Tap the spider mite's back, between her two dark spots, to zoom in on one of her cells and its "
+            "Tap the white ring on the spider mite's back to zoom in on one of her cells and its "
             "nucleus.",
             "1.2.1"};
 }

@@ -64,7 +64,7 @@ Lesson c_1_1_10() {
     page->script(hold().after(2s));
 
     return {std::move(page),
-            "In a growing body, most young cells skip G0. Like this one, they pass the checkpoint and go straight "
+            "Most young cells skip G0. Like this one, they pass the checkpoint and go straight "
             "from G1 to S.",
             "1.1.10"};
 }
@@ -77,8 +77,8 @@ Lesson c_1_1_11() {
     page->script(glide(copies, copiesLinedUp, 1500ms, 500ms));
 
     return {std::move(page),
-            "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each now has two "
-            "identical strands.",
+            "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each is now two "
+            "identical threads.",
             "1.1.11"};
 }
 
