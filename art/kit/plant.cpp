@@ -5,11 +5,53 @@
 #include "kit/spindle.h"
 
 #include <array>
+#include <cmath>
 
 namespace sporivex::art {
 namespace {
 
 Rect shrunk(Rect box, double by) { return {box.left + by, box.top + by, box.right - by, box.bottom - by}; }
+
+constexpr Color cellSap = hex(0xA5D8EE);
+constexpr Color vacuoleMembrane = darker(cellSap, 0.3);
+
+void strandedVacuole(Canvas& c) {
+    const auto sheet = c.sheet();
+    const Path outline = Path::blob({{0, -99},
+                                     {36, -96},
+                                     {55, -76},
+                                     {60, -36},
+                                     {61, 4},
+                                     {59, 48},
+                                     {55, 80},
+                                     {32, 99},
+                                     {-4, 100},
+                                     {-36, 97},
+                                     {-55, 76},
+                                     {-60, 34},
+                                     {-61, -8},
+                                     {-60, -56},
+                                     {-52, -84},
+                                     {-32, -97}});
+    vacuole(c, outline);
+
+    std::vector<Path> cytoplasm{Path::circle({}, 8)};
+    const auto strand = [&cytoplasm](Point end, double bow, double width) {
+        // Each strand flares where it leaves the middle and where it joins the rim.
+        cytoplasm.push_back(Path::bowed({}, end, bow).tube([width](double t) {
+            return width + 13 * std::pow(1 - t, 7) + 20 * std::pow(t, 9);
+        }));
+    };
+    strand({-56, -86}, 7, 3.5);
+    strand({61, -68}, -6, 3.5);
+    strand({-62, 66}, -7, 3.5);
+    strand({27, 104}, 2, 7);
+    {
+        const auto inside = c.clippedTo(outline);
+        for (const Path& part : cytoplasm) c.stroke(part, vacuoleMembrane, 1.8);
+    }
+    for (const Path& part : cytoplasm) c.erase(part);
+}
 
 } // namespace
 
@@ -24,8 +66,7 @@ void walledCell(Canvas& c, Rect box, double wallThickness) {
 }
 
 void vacuole(Canvas& c, const Path& outline) {
-    const Color sap = hex(0xA5D8EE);
-    c.shape(outline, Paint::lit(outline.bounds(), lighter(sap, 0.45), sap), darker(sap, 0.3), 0.9);
+    c.shape(outline, Paint::lit(outline.bounds(), lighter(cellSap, 0.45), cellSap), vacuoleMembrane, 0.9);
 }
 
 void chloroplast(Canvas& c, Point centre, double length, double degrees) {
@@ -58,17 +99,7 @@ void plantNucleus(Canvas& c, Point centre, double radius) {
 
 void plantCell(Canvas& c) {
     walledCell(c, Rect::around({}, {168, 244}));
-    // Four lobes of one vacuole, parted by the strands.
-    for (const char* lobe :
-         {"M-4,-9 C-14,-34 -34,-62 -46,-84 C-50,-94 -42,-97 -30,-98 C-8,-100 14,-99 30,-97 C42,-95 44,-90 41,-82 "
-          "C32,-58 14,-32 4,-9 Q0,-2 -4,-9 Z",
-          "M8,-6 C18,-28 36,-56 46,-76 C52,-86 58,-80 59,-66 C62,-30 62,10 59,40 C58,54 50,58 42,52 C28,42 18,22 "
-          "8,6 Q5,0 8,-6 Z",
-          "M3,9 C8,24 10,36 4,48 C-8,56 -14,72 -13,88 C-13,98 -20,99 -30,98 C-44,97 -50,92 -46,82 C-36,58 -14,32 "
-          "-4,9 Q0,3 3,9 Z",
-          "M-8,6 C-18,28 -38,54 -50,74 C-56,82 -59,76 -60,64 C-62,24 -62,-24 -60,-66 C-59,-80 -55,-84 -50,-76 "
-          "C-38,-56 -18,-30 -8,-6 Q-5,0 -8,6 Z"})
-        vacuole(c, Path::svg(lobe));
+    strandedVacuole(c);
     for (const Point place : {Point{-30, -106.5}, {22, -106.5}, {-32, 106.5}}) chloroplast(c, place, 20);
     for (const Point place : {Point{-68.5, -62}, {-68.5, 30}, {68.5, -34}, {68, 52}}) chloroplast(c, place, 20, 90);
     chloroplast(c, {58, -97}, 20, 45);

@@ -16,9 +16,9 @@ Path newNucleusOutline() { return Path::oval({}, {87.5, 103.5}, 2.25); }
 /// Sheer in the middle, because some pages lay it over the chromosomes.
 void newNucleus(Canvas& c) {
     const Path outline = newNucleusOutline();
-    const Color sap = hex(0xC3D4FF);
+    const Color sap = hex(0xBDD3FF);
     c.fill(outline, Paint::radial({}, outline.bounds().size() * 1.06,
-                                  {sheer(sap, 0.3), sheer(sap, 0.3), sheer(sap, 0.32), sheer(sap, 0.42), sap}));
+                                  {sheer(sap, 0.28), sheer(sap, 0.28), sheer(sap, 0.31), sheer(sap, 0.44), sap}));
     envelope(c, outline, {.thickness = 3.4});
 }
 
@@ -45,7 +45,7 @@ Drawing breakingEnvelope(int stage) {
         constexpr double thickness = 3.4;
         const Path outline = newNucleusOutline();
         const double cap = thickness * 0.4 / outline.length();
-        c.fill(outline, hex(0xC3D4FF, 0.1 - 0.02 * stage));
+        c.fill(outline, hex(0xBDD3FF, 0.1 - 0.02 * stage));
         Random random(4);
         for (int i = 0; i < pieces; ++i) {
             const double middle = (i + 0.3) / pieces;

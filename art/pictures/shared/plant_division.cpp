@@ -18,7 +18,7 @@ void labelledPlantCell(Canvas& c) {
 
 /// The nucleus takes a coat of cytoplasm with it.
 void travellingNucleus(Canvas& c) {
-    c.fill(Path::circle({}, 48), lighter(plantCytoplasm, 0.25));
+    c.fill(Path::circle({}, 48), plantCytoplasm);
     plantNucleus(c, {}, 43);
 }
 

@@ -33,7 +33,24 @@ Fibers joined(Fibers some, const Fibers& more) {
     return some;
 }
 
-Fibers bothAsters() { return joined(asterRays({-131, 0}, {52, 37}, 22), asterRays({131, 0}, {52, 37}, 22)); }
+/// The rays are short on the side of the spindle, where the new nuclei will form.
+Fibers bothAsters() {
+    Fibers rays;
+    for (const double side : {-1.0, 1.0}) {
+        for (const Path& ray : asterRays({side * 131, 0}, {52, 37}, 22)) {
+            const double inward = std::max(0.0, -side * ray.tangent(0.5).x);
+            rays.push_back(ray.part(0, 1 - 0.5 * inward * inward));
+        }
+    }
+    return rays;
+}
+
+/// Lies over the centrosomes, so it leaves a gap for each.
+void highlightedAsters(Canvas& c) {
+    const auto sheet = c.sheet();
+    highlighted(bothAsters())(c);
+    for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {16, 25}, 2.4));
+}
 
 /// Fans out from a pole at `root` on the x axis and runs level to `tip`. The fibers lie a little off
 /// centre, so that those of the opposite pole slide in between them.
@@ -78,7 +95,7 @@ void mtocLabel(Canvas& c) {
     label(c, "MTOC", {83, -95}, {{111, -54}}, 13);
 }
 
-/// A brace across each half of the spindle would not fit, so one spans its height from either side.
+/// Stands between the two halves of the young spindle, with a brace towards each.
 void spindleLabel(Canvas& c) {
     const auto page = c.onPage({-10, -31});
     for (const double side : {-1.0, 1.0}) {
@@ -91,7 +108,7 @@ void spindleLabel(Canvas& c) {
 const Album spindle("class/img_2_1/", [](Album& album) {
     constexpr double stretched = 1.05;
     album.add("microtubule astral", quarter(1277, 163), plain(bothAsters(), 1.05), stretched);
-    album.add("microtubule astralHighlight", quarter(1277, 163), highlighted(bothAsters()), stretched);
+    album.add("microtubule astralHighlight", quarter(1277, 163), highlightedAsters, stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), plain(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));

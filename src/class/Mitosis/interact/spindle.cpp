@@ -52,7 +52,8 @@ Activity c_1_2_11() {
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
-            "Drag from the left MTOC to the right, past the middle of the cell, to grow kinetochore microtubules "
+            "Drag from the left centrosome (MTOC) to the right, past the middle of the cell, to grow kinetochore "
+            "microtubules "
             "out to the chromosomes.",
             "1.2.11"};
 }

@@ -22,7 +22,7 @@ Activity c_1_2_15() {
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),
-            "Tap the cell to begin telophase and build a new nuclear membrane around each group of chromosomes.",
+            "Tap the cell to begin telophase and build a new nuclear envelope around each group of chromosomes.",
             "1.2.15"};
 }
 

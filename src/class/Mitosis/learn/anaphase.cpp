@@ -81,7 +81,7 @@ Lesson c_1_1_27() {
                           beside(stagger(500ms, fadeIn(envelopes))),
                           hold().after(2500ms)));
     return {std::move(page),
-            "In telophase the chromosomes gather at the poles. Piece by piece, a new nuclear membrane forms around "
+            "In telophase the chromosomes gather at the poles. Piece by piece, a new nuclear envelope forms around "
             "each of the two groups.",
             "1.1.27"};
 }

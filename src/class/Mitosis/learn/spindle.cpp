@@ -37,8 +37,8 @@ Lesson c_1_1_21() {
 
     page->script(together(fadeIn(lit).after(1s), fadeIn(label).after(1500ms)));
     return {std::move(page),
-            "At each pole the centrosome acts as a microtubule organizing center, or MTOC. Thin protein tubes, "
-            "the microtubules, grow out from it.",
+            "Each centrosome is a microtubule organizing center, or MTOC: thin protein tubes grow out from it. "
+            "(The chromosomes are hidden for now.)",
             "1.1.21"};
 }
 
