@@ -29,8 +29,8 @@ constexpr Point nucleoidCentre{14, 0};
 constexpr Size nucleoidSize{156, 66};
 constexpr Point plasmidCentre{-107, -15};
 constexpr double plasmidRadius = 12;
-constexpr Point namedRibosome{-137, -27.5};
-constexpr Point dotted{-134.5, -26};
+/// Just past the end of its leader, whose dot would hide it.
+constexpr Point namedRibosome{-132.8, -24.6};
 
 Path lowerFlagellum() { return flagellumAlong(Path::curve({{100, -44}, {122, -22}, {128, 46}}), 2.25, 6); }
 
@@ -71,14 +71,14 @@ void cell(Canvas& c) {
     {
         const auto placed = c.at(faceCentre, tilt);
         cutFace(c, face);
-        ribosomes(c, face, 150, 2, [](Point place) {
+        ribosomes(c, face, 400, 2, [](Point place) {
             const Point onPage = faceToPage(place);
             return isOutside(place, nucleoidCentre, nucleoidSize) && length(onPage - plasmidCentre) > 18 &&
-                   length(onPage - dotted) > 9;
+                   length(onPage - namedRibosome) > 9;
         });
         nucleoid(c, nucleoidCentre, nucleoidSize, 3.6, 19);
     }
-    ribosome(c, dotted, 2.2);
+    ribosome(c, namedRibosome, 2.4);
     plasmid(c, plasmidCentre, plasmidRadius);
 }
 
@@ -97,7 +97,7 @@ void addAll(Album& album) {
     addLabel(album, "capsule", {102, 15}, {-55, 77}, "Capsule", {-29, 77}, {{-82, 72}});
     addLabel(album, "cellWall", {126, 27}, {-182, 61}, "Cell wall", {-176, 64}, {{-123, 51.5}});
     addLabel(album, "cytoplasmicMembrane", {109, 40}, {-202, -8}, "Cell\nmembrane", {-208, -10}, {{-149.6, -3}});
-    addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", {-180, -62}, {namedRibosome});
+    addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", {-180, -62}, {{-137, -27.5}});
     addLabel(album, "plasmid", {50, 79}, {-131, -63}, "Plasmid", {-131, -93},
              {plasmidCentre + polar(plasmidRadius, -108)});
     addLabel(album, "nucleoid", {60, 59}, {-44, -86}, "Nucleoid", {-46, -107}, {dnaNear({-24, -66})});
@@ -117,7 +117,7 @@ void plainCell(Canvas& c) {
     const auto placed = c.at(Point{-42, -17} - polar(nucleoidCentre.x, tilt), tilt);
     pili(c, piliOf(rod, 11), 1.3);
     openRod(c, rod);
-    ribosomes(c, rod, 130, 1.8, [&](Point place) {
+    ribosomes(c, rod, 400, 1.8, [&](Point place) {
         return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - Point{-83, -9}) > 24;
     });
     nucleoid(c, nucleoidCentre, nucleoidSize, 3.2, 19);
@@ -155,7 +155,7 @@ void protectedCell(Canvas& c) {
     constexpr Point plasmidCentre{-87, 43};
     const auto placed = c.at({-8, -1});
     openRod(c, protectedRod);
-    ribosomes(c, protectedRod, 130, 2, [&](Point place) {
+    ribosomes(c, protectedRod, 300, 2, [&](Point place) {
         return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - plasmidCentre) > 25;
     });
     nucleoid(c, nucleoidCentre, nucleoidSize, 3.8, 19);
@@ -190,7 +190,7 @@ void coatAndAntibiotic(Canvas& c) {
     antibiotic(c, {152, 85}, -25);
     antibiotic(c, {173, 84}, 50);
     label(c, "Antibiotic", {146, 108}, {{149, 87}});
-    label(c, "Protein coat", {142, -108}, {{128, -77}});
+    label(c, "Protein coat", {142, -108}, {{132, -81}});
 }
 
 const Album anatomy("class/img_3_1/", [](Album& album) {

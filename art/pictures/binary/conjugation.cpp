@@ -20,7 +20,7 @@ void partner(Canvas& c, Color color, double nucleoidX) {
     const Rod rod{.size = {176, 86}, .capsule = 4.6, .wall = 2.2, .membrane = 2.4, .color = color};
     const Point nucleoidCentre{nucleoidX, -12};
     openRod(c, rod);
-    ribosomes(c, rod, 110, 1.1, [&](Point place) {
+    ribosomes(c, rod, 200, 1.1, [&](Point place) {
         const bool isInWay = length(place - restingPlace) < 20 || place.x * nucleoidX < -480;
         return !isInWay && !Path::oval(nucleoidCentre, {90, 36}, 2.6).contains(place);
     });
@@ -66,16 +66,9 @@ void relaxosome(Canvas& c) {
 
 /// Shaped like a hand that closes around the strand.
 void polymerase(Canvas& c) {
-    const Path hand = Path::blob({{0, -5},
-                                  {3.4, -3.4},
-                                  {4, 1},
-                                  {2.6, 4.8},
-                                  {1, 3.6},
-                                  {0, 1.2},
-                                  {-1.2, 3.6},
-                                  {-3, 4.4},
-                                  {-4, 0.5},
-                                  {-3.2, -3.4}});
+    const Path hand =
+        Path::svg("M-3.9,-2.6 C-2.6,-6.2 4.1,-5.8 4.1,0 C4.1,5.8 -2.6,6.2 -3.9,2.6 C-3.6,1 -2,2.2 -0.6,1.6 "
+                  "C1,0.8 1,-0.8 -0.6,-1.6 C-2,-2.2 -3.6,-1 -3.9,-2.6 Z");
     c.shape(hand, Paint::lit(hand.bounds(), hex(0x2F7BE0)), darker(palette::blue), 0.55);
 }
 
@@ -83,10 +76,10 @@ void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
 
 /// The outer strand unwinds from the ring as its cut end travels to the right.
 void peeling(Canvas& c, double progress) {
-    constexpr double exitAngle = 10;
+    constexpr double exitAngle = 8;
     const Point centre{-25 - progress, 0};
     plasmid(c, centre, ringRadius, {.outerFrom = exitAngle, .outerTo = exitAngle + 305 * (1 - progress)});
-    looseStrand(c, Path::line({-15.3, 2}, {std::lerp(-3, 35.3, progress), 2}), ringRadius);
+    looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-3, 35.3, progress), 1.5}), ringRadius);
 }
 
 const Album conjugation("class/img_3_1/", [](Album& album) {
@@ -113,7 +106,7 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
         add(std::string("18-") + static_cast<char>('a' + i), {84, 32}, [i](Canvas& c) { peeling(c, i / 6.0); });
     }
     add("RNA1", {20, 20}, keptStrand);
-    add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1}, {25.3, -1}), ringRadius); });
+    add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.5}, {25.3, -1.5}), ringRadius); });
     // Both strands, a quarter more in each frame, clockwise from the polymerase at the top.
     for (int quarters = 1; quarters <= 4; ++quarters) {
         const double to = 90.0 * (quarters - 1);

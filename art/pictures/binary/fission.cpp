@@ -35,7 +35,7 @@ Rod rodAt(const Progress& progress) {
 /// The plasmid's copy appears beside it and then crosses the cell, ever faster.
 Point copiedPlasmidAt(double stocking) {
     const double way = (stocking - 0.2) / 0.8;
-    return {-95 + 85 * way + 70 * way * way, 25 + 3 * way};
+    return {-95 + 85 * way + 70 * way * way, 22 + 6 * way};
 }
 
 /// The cell with everything in it but its chromosomes.
@@ -45,7 +45,7 @@ void cellAt(Canvas& c, const Progress& progress) {
 
     Points plasmids{mix(youngPlasmid, grownPlasmid, progress.growth)};
     if (progress.stocking > 0) plasmids.push_back(copiedPlasmidAt(progress.stocking));
-    ribosomes(c, rod, 70 + static_cast<int>(100 * progress.stocking), 1.7, [&](Point place) {
+    ribosomes(c, rod, 70 + static_cast<int>(260 * progress.stocking * progress.stocking), 1.7, [&](Point place) {
         return std::all_of(plasmids.begin(), plasmids.end(),
                            [place](Point ring) { return length(ring - place) > plasmidRadius + 4; });
     });

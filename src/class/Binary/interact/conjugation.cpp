@@ -72,7 +72,8 @@ Activity c_3_2_08() {
         {ring, Slot::around(nickingPlace, {10, 10})}, moveTo(ring, nickingPlace).over(200ms), {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag the pink plasmid to the right, until the green relaxosome beside the channel is inside its ring.",
+            "Drag the pink plasmid right, to the green relaxosome. Let go when the top of its ring is under the "
+            "blue enzyme.",
             "3.2.8"};
 }
 

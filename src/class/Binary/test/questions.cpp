@@ -42,7 +42,7 @@ Question c_3_3_02() {
 Question c_3_3_03() {
     auto page = TestPage::make(folder);
     page->singleChoice({.options = {{"Offspring are genetically identical to the parent"},
-                                    {"Offspring share most, not all, of the parent's genes"},
+                                    {"Offspring are only nearly identical to the parent"},
                                     {"Two parents exchange genetic material"},
                                     {"Both B and C"}},
                         .right = 'a',
@@ -70,7 +70,7 @@ Question c_3_3_05() {
                                     {"All of the above", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("5. What happens after both DNA loops have attached?");
+    page->question("5. Both DNA loops attach. What next? (Best answer)");
     return {std::move(page), "3.3.5"};
 }
 

@@ -1,0 +1,36 @@
+#include "probe/run.h"
+#include "probe/sighting.h"
+#include "walkthroughs/walkthrough.h"
+
+#include <gtest/gtest.h>
+
+namespace sporivex::probe {
+namespace {
+
+Sighting sightingOf(const PageRun& run, std::string_view file) {
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.file == file) return seen;
+    }
+    throw std::invalid_argument("not on the page: " + std::string(file));
+}
+
+TEST(BinaryFission, AShortDragSendsTheHintHomeAndKeepsTheFrameReached) {
+    struct Case {
+        std::string_view page;
+        Point handle;
+        Point hint;
+        std::string_view frame;
+    };
+    for (const Case& one : {Case{"c_3_2_04", at(70, -30), at(110, -30), "class/img_3_1/9-4.png"},
+                            Case{"c_3_2_04_3", at(-115, -2), at(-90, 13), "class/img_3_1/10-4.png"},
+                            Case{"c_3_2_05", at(65, -30), at(50, -30), "class/img_3_1/11-4.png"}}) {
+        SCOPED_TRACE(one.page);
+        PageRun run(pageNamed(one.page));
+        run.execute(dragBy(one.handle, {55, 0}));
+        EXPECT_EQ(sightingOf(run, "imgGUI/arrowRight.png").centre, one.hint);
+        EXPECT_EQ(sightingOf(run, one.frame).alpha, 1);
+    }
+}
+
+} // namespace
+} // namespace sporivex::probe
