@@ -67,20 +67,20 @@ void allelesCompared(Canvas& c) {
 /// A rail along each homolog, and filaments from both that interlock down the middle like a zipper.
 void synaptonemalComplex(Canvas& c) {
     constexpr double rail = 70;
-    constexpr double top = -44;
+    constexpr double top = -46;
     constexpr double bottom = 66;
-    constexpr int teeth = 14;
+    constexpr int teeth = 11;
     c.fill(Path::box({-11, top - 6, 11, bottom + 6}, 9), sheer(complexGreen, 0.4));
     for (int i = 0; i < teeth; ++i) {
         const double side = i % 2 == 0 ? -1 : 1;
         const double y = std::lerp(top, bottom, i / (teeth - 1.0));
         for (const double phase : {0, 180}) {
             c.rope(Path::trace([&](double t) {
-                       return Point{side * std::lerp(rail, -3, t), y + polar(1.3, phase + 1260 * t).y};
+                       return Point{side * std::lerp(rail, -3, t), y + polar(1.5, phase + 1080 * t).y};
                    }),
-                   complexGreen, 2.3);
+                   complexGreen, 2.7);
         }
-        const Path head = Path::oval({-side * 2, y}, {15, 7.4});
+        const Path head = Path::oval({-side * 2, y}, {17, 9.6});
         c.shape(head, Paint::lit(head.bounds(), lighter(complexGreen, 0.2)), darker(complexGreen, 0.5));
     }
     for (const double x : {-rail, rail}) {
@@ -173,7 +173,7 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
 
     album.add("sisterBracket", quarter(182, 131), [](Canvas& c) {
         brace(c, {-13, -15}, {19, -15}, 7, palette::ink, 1.2);
-        c.text("Sister", {2, -1.5}, {9.5, palette::ink});
+        c.text("Sister", {1, -1.5}, {9.5, palette::ink});
         const auto narrowed = c.at({}, 0, {0.9, 1});
         c.text("chromatids", {0, 9}, {9.5, palette::ink});
     });

@@ -15,9 +15,15 @@ inline constexpr double membraneThickness = 4.2;
 inline constexpr EnvelopeStyle envelopeStyle{.thickness = 4.4, .pores = 16};
 
 /// The middle of the membrane of a cell that fills a box of that size about the origin.
-inline Path cellOutline(Size box = cellSize) { return Path::oval({}, {box.width - 4.6, box.height - 4.6}, 3.1); }
+/// It is fuller at the lower right, where a dark caption must stay on the cytoplasm.
+inline Path cellOutline(Size box = cellSize) {
+    const Size size{box.width - 4.6, box.height - 4.6};
+    const Path fuller = Path::oval({}, size, 5);
+    const Path rounder = Path::oval({}, size, 3.4);
+    return Path::trace([&](double t) { return (t < 0.25 ? fuller : rounder).at(t); }, 720, true);
+}
 /// The middle of the envelope of a nucleus that fills a box of that size about the origin.
-inline Path nucleusOutline(Size box = nucleusSize) { return Path::oval({}, {box.width - 5, box.height - 5}, 2.1); }
+inline Path nucleusOutline(Size box = nucleusSize) { return Path::oval({}, {box.width - 5, box.height - 5}, 2.5); }
 
 /// The centrosome as it stands at the right pole, in a box 16.25 × 34.25 about the origin.
 void poleCentrosome(Canvas& c);

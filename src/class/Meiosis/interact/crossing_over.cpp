@@ -45,12 +45,11 @@ Activity c_2_2_06() {
                            together(fadeIn(stages), tween(cell, {.y = 0}).scaleTo(1))));
     page->tapSteps({{cytoplasm, {fadeOut(organelles)}}}, tween(genome, {.x = 55}).after(500ms).over(1s), envelope);
 
-    return {
-        std::move(page),
-        "Meiosis I begins with prophase I, whose first stage is leptotene. Tap the cytoplasm to the right of the "
-        "nucleus to hide the organelles, so that only the parts that take part in meiosis stay in view.",
-        "2.2.6",
-        smallFont};
+    return {std::move(page),
+            "Meiosis I begins with prophase I, whose first stage is leptotene. Tap the cytoplasm to the right of "
+            "the nucleus to hide the organelles, so that you can see the chromosomes and centrosomes clearly.",
+            "2.2.6",
+            smallFont};
 }
 
 Activity c_2_2_06_2() {
@@ -152,8 +151,8 @@ Activity c_2_2_10() {
                        moveTo(label, aboveUpperBracket).over(250ms));
 
     return {std::move(page),
-            "The two chromatids that swapped DNA are now recombinant. Drag their label onto the gold bracket that "
-            "points to them.",
+            "The two inner chromatids swapped DNA, so they are now recombinant. Drag their label onto the upper "
+            "gold bracket.",
             "2.2.10"};
 }
 

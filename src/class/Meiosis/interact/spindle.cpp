@@ -71,11 +71,10 @@ Activity c_2_2_14() {
                            moveTo(four.purple, besideTheSpindle.purple)));
     page->pullPast({polarPull(handle, polar.left, 1, rightwardBy(130))}, hold(600ms));
 
-    return {
-        std::move(page),
-        "Now build the spindle. Drag from the left MTOC to the right, to the middle of the cell, to grow its polar "
-        "microtubules.",
-        "2.2.14"};
+    return {std::move(page),
+            "Now build the spindle. Put your finger on the left MTOC and drag right, to the middle of the cell, to "
+            "grow polar microtubules.",
+            "2.2.14"};
 }
 
 // When the two meet they push the poles apart.

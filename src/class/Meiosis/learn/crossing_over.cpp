@@ -159,8 +159,8 @@ Lesson c_2_1_15() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "In zygotene, each chromosome finds its homolog and lines up beside it, gene for gene. This pairing is "
-            "called synapsis.",
+            "In zygotene, each chromosome finds its partner, or homolog, and lines up beside it, gene for gene. "
+            "This pairing is called synapsis.",
             "2.1.15"};
 }
 

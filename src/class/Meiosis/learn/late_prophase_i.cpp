@@ -99,11 +99,10 @@ Lesson c_2_1_19_2() {
                                    moveTo(pair[1], pinkInNucleus).scaleTo(0.5).after(1s).over(1s)),
                           fadeIn(cell).over(1s)));
 
-    return {
-        std::move(page),
-        "Both tetrads have crossed over, and each stays together because its homologs are still linked at their "
-        "chiasmata (one: chiasma).",
-        "2.1.19-2"};
+    return {std::move(page),
+            "Both tetrads stay together, because their homologs are still linked at the points where they crossed "
+            "over, the chiasmata.",
+            "2.1.19-2"};
 }
 
 // The envelope crumbles away, and the centrosomes move out to the poles.
@@ -156,8 +155,9 @@ Lesson c_2_1_21_2() {
     page->script(together(fadeIn(spindle).after(1s), fadeIn(label).after(2s)));
 
     return {std::move(page),
-            "Each MTOC grows thin protein tubes called microtubules. Together they form the meiotic spindle, which "
-            "moves the chromosomes and has three kinds of microtubules: astral, polar and kinetochore.",
+            "Each MTOC grows thin protein tubes called microtubules. They form the meiotic spindle, or spindle "
+            "apparatus, which moves the chromosomes and has three kinds of microtubules: astral, polar and "
+            "kinetochore.",
             "2.1.21-2",
             smallFont};
 }
@@ -264,12 +264,12 @@ Lesson c_2_1_23_2() {
                           show(below),
                           moveBy(below, {0, -5})));
 
-    return {
-        std::move(page),
-        "Each chromatid has a kinetochore, a protein handle whose inner plate grips the centromere and whose outer "
-        "plate holds microtubules. In meiosis I, the two sisters' kinetochores are pulled toward the same pole.",
-        "2.1.23-2",
-        smallFont};
+    return {std::move(page),
+            "Each chromatid has a protein handle, the kinetochore: its inner plate grips the centromere, and its "
+            "outer plate holds microtubules. The sisters' handles are drawn back to back, but in meiosis I they "
+            "face the same pole.",
+            "2.1.23-2",
+            smallFont};
 }
 
 } // namespace
