@@ -1,6 +1,7 @@
 // The germ cell grows, copies its DNA and its centrosome, and is ready for meiosis.
 
 #include "class/Meiosis/scenes/germ_cell.h"
+#include "class/centrosome_inset.h"
 #include "class/chapters.h"
 #include "class/chart_widgets.h"
 #include "page/page.h"
@@ -49,21 +50,9 @@ CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
     cell.table(strands(strandCopies));
     auto& highlight = litCentrosome(cell, at(160, -35));
 
-    auto& inset = page.layer();
-    inset.row("window", {1230, 700.5}, at(2, -5));
-    inset.row("class/img_1_1/microtubules", {1098, 694.8}, at(-4, -2));
-    const Nodes pairs = inset.table(ImageTable(centriolePairs, {"centriole colour", {410, 233.5}, at(5, -2)}));
-    const Color ink = Color::grey(0.2);
-    inset.caption("Mother centriole", 12, at(-49, -52), ink);
-    inset.caption("Daughter centriole", 12, at(53, 48), ink);
-    inset.caption("Microtubules", 12, at(82, -53), ink);
-    inset.line(at(-49, -40), at(-25, -22), 2, ink);
-    inset.line(at(44, 37), at(16, 11), 2, ink);
-    inset.line(at(88, -39), at(47, -27), 2, ink);
-    inset.line(at(88, -39), at(77, -7), 2, ink);
-
+    const CentrosomeInset inset = centrosomeInset(page, centriolePairs);
     interphaseColumns(page, Step::synthesis);
-    return {centrosome, highlight, inset, pairs[centriolePairs - 1]};
+    return {centrosome, highlight, inset.window, inset.topPair};
 }
 
 /// The membrane, with a centrosome at each pole.

@@ -1,6 +1,7 @@
 // The cell cycle, the mite's cell that the lessons follow, and G1.
 
 #include "class/Mitosis/scenes/growing_cell.h"
+#include "class/centrosome_inset.h"
 #include "class/chapters.h"
 #include "class/chart_widgets.h"
 #include "page/page.h"
@@ -154,35 +155,12 @@ Lesson c_1_1_06() {
 /// The zoom window, shrunk to lie beside the centrosome.
 const Pose besideCentrosome{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .alpha = 0};
 
-Node& centriolePair(Layer& inset) { return inset.row("class/img_2_1/centriole colour", {410, 233.5}, at(5, -2)); }
-
-Layer& centrosomeInset(Layer& page) {
-    auto& inset = page.layer();
-    inset.row("class/img_2_1/window", {1230, 700.5}, at(2, -5));
-    inset.row("microtubules", {1098, 694.8}, at(-4, -2));
-    centriolePair(inset);
-    return inset;
-}
-
-void nameCentrosomeParts(Layer& inset) {
-    constexpr Color ink = Color::grey(0.2);
-    inset.caption("Mother centriole", 12, at(-49, -52), ink);
-    inset.caption("Daughter centriole", 12, at(53, 48), ink);
-    inset.caption("Microtubules", 12, at(82, -53), ink);
-    inset.line(at(-49, -40), at(-25, -22), 2, ink);
-    inset.line(at(44, 37), at(16, 11), 2, ink);
-    inset.line(at(88, -39), at(47, -27), 2, ink);
-    inset.line(at(88, -39), at(77, -7), 2, ink);
-}
-
 Lesson c_1_1_07() {
     auto page = LearnPage::make(folder);
     youngCell(*page);
     organellePairs(*page);
     auto& lit = litCentrosome(*page, at(126, -37));
-    auto& inset = centrosomeInset(*page);
-    nameCentrosomeParts(inset);
-    inset.posed(besideCentrosome);
+    auto& inset = centrosomeInset(*page, 1).window.posed(besideCentrosome);
     interphaseChart(*page, Stage::G1);
 
     page->script(sequence(scaleTo(lit, 1.5).after(500ms).over(200ms),
@@ -201,13 +179,12 @@ Lesson c_1_1_07_2() {
     youngCell(*page);
     organellePairs(*page);
     auto& newCentrosome = centrosome(*page, at(126, -37));
-    auto& inset = centrosomeInset(*page);
-    auto& newPair = centriolePair(inset).hidden();
-    nameCentrosomeParts(inset);
+    const CentrosomeInset inset = centrosomeInset(*page, 2);
+    auto& newPair = inset.topPair.hidden();
     interphaseChart(*page, Stage::G1);
 
     page->script(sequence(fadeIn(newPair).moveTo(at(-72, 36)).after(1500ms),
-                          tween(inset, besideCentrosome).after(1500ms).over(750ms),
+                          tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
                           tween(newCentrosome, {.x = _CX - 124, .rotation = 180}).over(1500ms)));
 
     return {std::move(page),
