@@ -24,7 +24,9 @@ constexpr double daughterX = 83;
 constexpr double daughterWidth = 160;
 
 /// How far `progress` has come between two of its values, from 0 to 1.
-double stretch(double progress, double from, double to) { return std::clamp((progress - from) / (to - from), 0.0, 1.0); }
+double stretch(double progress, double from, double to) {
+    return std::clamp((progress - from) / (to - from), 0.0, 1.0);
+}
 
 Point pole(double side) { return {side * poleX, 0}; }
 
@@ -40,7 +42,8 @@ void poles(Canvas& c) {
 void freeFibers(Canvas& c, double side) {
     for (const Path& ray : asterRays(pole(side), {38, 48})) fiber(c, ray, 0.9);
     for (const double y : {-9.0, 0.0, 9.0})
-        fiber(c, Path::bowed(pole(side), {-side * 16, y + side * 2}, side * y * 0.3), 0.9, sheer(palette::microtubule, 0.45));
+        fiber(c, Path::bowed(pole(side), {-side * 16, y + side * 2}, side * y * 0.3), 0.9,
+              sheer(palette::microtubule, 0.45));
 }
 
 void kinetochoreFibers(Canvas& c, double side, Point centromere) {
@@ -65,11 +68,12 @@ void metaphase(Canvas& c) {
     }
     poles(c);
     const auto upright = [&c](const Chromosome& which, Point centromere, double length) {
-        chromosome(c, which, Crossover::after, centromere + Point{0, (0.5 - which.pair.banding.centromere) * length}, length);
+        chromosome(c, which, Crossover::after,
+                   centromere + Point{0, (0.5 - which.pair.banding.centromere) * length}, length);
     };
     upright(stuck, stuckStart, stuckLength);
     upright(parting, partingStart, partingLength);
-    pill(c, "Metaphase II", {-88, 78});
+    pill(c, "Metaphase II", {-59, 84});
 }
 
 void dividingBody(Canvas& c, double pinch) {
@@ -82,7 +86,8 @@ void dividingBody(Canvas& c, double pinch) {
         body(c, furrowedOutline({whole.width, height}, waist));
         contractileRing(c, waist - 3);
     } else {
-        for (const double x : {-daughterX, daughterX}) body(c, Path::oval({x, 0}, {daughterWidth, daughterWidth}, 2.25));
+        for (const double x : {-daughterX, daughterX})
+            body(c, Path::oval({x, 0}, {daughterWidth, daughterWidth}, 2.25));
     }
 }
 
@@ -113,7 +118,8 @@ void unequalDivision(Canvas& c, double progress) {
 
     const double trail = 0.48 * (1 - settled);
     const auto single = [&c](const Chromatid& which, double length, Point place, double swept) {
-        rimmedChromatid(c, sweptSpine(which.of.pair, length, place, swept), styleOf(which, widthOf(which.of.pair, length)));
+        rimmedChromatid(c, sweptSpine(which.of.pair, length, place, swept),
+                        styleOf(which, widthOf(which.of.pair, length)));
     };
     single(recombinant(parting), partingLength, leftPlace, trail);
     single(pure(parting), partingLength, rightPlace, -trail);
@@ -144,7 +150,8 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     album.add("40a", mite::cellSize, metaphase);
     album.add("40b", mite::cellSize, [](Canvas& c) { unequalDivision(c, 0); });
     for (char frame = 'a'; frame <= 'm'; ++frame) {
-        album.add(std::string("46") + frame, mite::cellSize, [frame](Canvas& c) { unequalDivision(c, (frame - 'a') / 12.0); });
+        album.add(std::string("46") + frame, mite::cellSize,
+                  [frame](Canvas& c) { unequalDivision(c, (frame - 'a') / 12.0); });
     }
 });
 

@@ -130,12 +130,12 @@ Lesson c_2_1_40() {
         fadeOut(stuck.whole).after(1s).over(250ms),
         crossFade(metaphase, anaphase, {.delay = 750ms})));
 
-    return {std::move(page),
-            "Now and then meiosis goes wrong: here the protein that holds the upper sister chromatids together "
-            "does not break down, so both go to the same pole. A failure of chromosomes to separate is called "
-            "nondisjunction.",
-            "2.1.40",
-            smallFont};
+    return {
+        std::move(page),
+        "Now and then meiosis goes wrong: here cohesin, the protein that holds sisters together, breaks down in "
+        "the lower chromosome but not in the upper one. Such a failure to separate is called nondisjunction.",
+        "2.1.40",
+        smallFont};
 }
 
 // A flip-book: the cell divides unequally.

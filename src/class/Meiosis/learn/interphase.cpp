@@ -163,8 +163,8 @@ Lesson c_2_1_09() {
     page->script(sequence(fadeIn(phases).over(1s), hold(1s)));
 
     return {std::move(page),
-            "Meiosis is two divisions in a row, meiosis I and meiosis II. Each has a prophase, a metaphase, an "
-            "anaphase and a telophase.",
+            "Meiosis is made up of two divisions in a row, called meiosis I and meiosis II. Each one has a "
+            "prophase, a metaphase, an anaphase and a telophase.",
             "2.1.9"};
 }
 
