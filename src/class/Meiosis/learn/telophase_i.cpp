@@ -1,6 +1,7 @@
 // The end of meiosis I: two nuclei form, the cell divides, and its daughters pause.
 
 #include "class/Meiosis/scenes/daughter_cells.h"
+#include "class/cell_plate.h"
 #include "class/chapters.h"
 
 namespace sporivex::meiosis {
@@ -206,18 +207,8 @@ Lesson c_2_1_29() {
             smallFont};
 }
 
-// Three stages of a cell plate, and the arrows that drop in between them.
 Lesson c_2_1_30() {
-    auto page = LearnPage::make(folder);
-    const Nodes stages = page->table({{"30a", {444, 588}, at(-162, -16), 0},
-                                      {"30b", {444, 588}, at(-5, -16), 0},
-                                      {"30c", {444, 588}, at(151, -16), 0}});
-    const Nodes arrows = page->table({{"arrow", {105, 175}, at(-83, -200)}, {"arrow", {105, 175}, at(73, -200)}});
-
-    page->script(
-        sequence(stagger(1s, fadeIn(stages).after(500ms)), tween(arrows, {.y = _CY - 16}).after(500ms).bouncing()));
-
-    return {std::move(page),
+    return {cellPlatePage(),
             "A plant cell cannot pinch in two because of its stiff wall, so small sacs called vesicles line up "
             "across its middle and fuse into a cell plate, which grows into a new wall between the daughter cells.",
             "2.1.30",

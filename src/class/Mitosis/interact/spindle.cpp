@@ -9,13 +9,6 @@ namespace {
 
 using namespace dividing;
 
-/// The cell with its whole spindle. Answers the kinetochore microtubules.
-Nodes spindle(Layer& cell, Step step) {
-    cellWithPoles(cell);
-    polarFibers(cell);
-    return kinetochoreFibers(cell, step);
-}
-
 /// A pull away from one pole grows its four fibers. `way` is 1 for a pull to the right and -1 to the left.
 void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, double way) {
     const double rest = 40 * way;
@@ -44,7 +37,7 @@ void tapPoles(InteractionPage& page, const std::function<Script(std::size_t chro
 Activity c_1_2_11() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
-    const Nodes fibers = spindle(cell, Step::caught);
+    const Nodes fibers = cellWithSpindle(cell, Step::caught);
     duplicatedChromosomes(cell, Step::caught);
     coverFibers(rightOf(fibers), 0);
     page->opening(tween(cell, stretched));
@@ -61,7 +54,7 @@ Activity c_1_2_11() {
 Activity c_1_2_11_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes fibers = spindle(cell, Step::caught);
+    const Nodes fibers = cellWithSpindle(cell, Step::caught);
     duplicatedChromosomes(cell, Step::caught);
     pullFibers(*page, at(122, -40), rightOf(fibers), -1);
     stageColumns(*page, Stage::prophase);
@@ -107,7 +100,7 @@ Activity c_1_2_12() {
 Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    spindle(cell, Step::aligned);
+    cellWithSpindle(cell, Step::aligned);
     std::vector<Tap> taps;
     for (const Handled& chromosome : handledChromosomes(cell, Step::aligned))
         taps.push_back({chromosome.whole, fadeOut(chromosome.centromere)});
@@ -124,7 +117,7 @@ Activity c_1_2_13() {
 Activity c_1_2_14() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes fibers = spindle(cell, Step::aligned);
+    const Nodes fibers = cellWithSpindle(cell, Step::aligned);
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned);
     parted.centromeres.hidden();
     const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
@@ -142,7 +135,7 @@ Activity c_1_2_14() {
 Activity c_1_2_14_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes fibers = spindle(cell, Step::pulled);
+    const Nodes fibers = cellWithSpindle(cell, Step::pulled);
     const Nodes straight = chromatids(cell, released).hidden();
     const Nodes bent = bentChromatids(cell, Step::pulled);
     tapPoles(*page, [&](std::size_t i) { return together(hide(bent[i]), crossFade(fibers[i], straight[i])); });

@@ -29,9 +29,7 @@ Activity c_1_2_15() {
 Activity c_1_2_15_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
-    newEnvelopes(cell);
-    chromatids(cell, gathered);
+    cellWithTwoNuclei(cell);
     const Nodes both = nucleoli(cell).hidden();
     auto& left = page->hitCircle(at(-90, -32), 40).named("left");
     auto& right = page->hitCircle(at(63, -32), 40).named("right");
@@ -46,9 +44,7 @@ Activity c_1_2_15_2() {
 Activity c_1_2_15_3() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
-    newEnvelopes(cell);
-    const Nodes chromosomes = chromatids(cell, gathered);
+    const Nodes chromosomes = cellWithTwoNuclei(cell);
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     std::vector<Tap> taps;

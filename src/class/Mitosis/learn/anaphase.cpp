@@ -12,9 +12,7 @@ using namespace dividing;
 Lesson c_1_1_26() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
-    polarFibers(cell);
-    kinetochoreFibers(cell, Step::aligned);
+    cellWithSpindle(cell, Step::aligned);
     duplicatedChromosomes(cell, Step::aligned);
 
     auto& inset = page->layer({.x = _CX - 56, .y = _CY + 11, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
@@ -35,9 +33,7 @@ Lesson c_1_1_26() {
 Lesson c_1_1_26_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
-    polarFibers(cell);
-    const Nodes fibers = kinetochoreFibers(cell, Step::aligned);
+    const Nodes fibers = cellWithSpindle(cell, Step::aligned);
     const Nodes joined = duplicatedChromosomes(cell, Step::aligned).all();
     const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
     stageColumns(*page, Stage::anaphase);
@@ -89,9 +85,7 @@ Lesson c_1_1_27() {
 Lesson c_1_1_27_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
-    newEnvelopes(cell);
-    chromatids(cell, gathered);
+    cellWithTwoNuclei(cell);
     const Nodes both = nucleoli(cell).hidden();
     stageColumns(*page, Stage::telophase);
 
@@ -105,9 +99,7 @@ Lesson c_1_1_27_2() {
 Lesson c_1_1_27_3() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
-    newEnvelopes(cell);
-    const Nodes chromosomes = chromatids(cell, gathered);
+    const Nodes chromosomes = cellWithTwoNuclei(cell);
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     stageColumns(*page, Stage::telophase);

@@ -1,6 +1,7 @@
 // Cytokinesis in animals and in plants, and cells that go without it.
 
 #include "class/Mitosis/scenes/dividing_cell.h"
+#include "class/cell_plate.h"
 #include "class/chapters.h"
 
 namespace sporivex::mitosis {
@@ -99,18 +100,8 @@ Lesson c_1_1_29_2() {
                         "1.1.29-2");
 }
 
-// Three stages appear in turn, and arrows drop in between them.
 Lesson c_1_1_30() {
-    auto page = LearnPage::make("class/img_2_1/");
-    const Nodes stages = page->table({{"30a", {444, 588}, at(-162, -16)},
-                                      {"30b", {444, 588}, at(-5, -16)},
-                                      {"30c", {444, 588}, at(151, -16)}})
-                             .hidden();
-    const Nodes arrows = page->table({{"arrow", {105, 175}, at(-83, -200)}, {"arrow", {105, 175}, at(73, -200)}});
-
-    page->script(
-        sequence(stagger(1s, fadeIn(stages).after(500ms)), tween(arrows, {.y = _CY - 16}).after(500ms).bouncing()));
-    return {std::move(page),
+    return {cellPlatePage(),
             "A plant cell's wall is too stiff to pinch. Instead, vesicles full of wall material gather across the "
             "middle and fuse into a cell plate. The plate grows out to where the preprophase band was and becomes "
             "a new cell wall.",

@@ -12,9 +12,7 @@ using namespace dividing;
 Script metaphaseCell(Page& page, Step step) {
     auto& cell = page.layer(stretched);
     metaphasePlate(cell);
-    cellWithPoles(cell);
-    polarFibers(cell);
-    const Nodes fibers = kinetochoreFibers(cell, step);
+    const Nodes fibers = cellWithSpindle(cell, step);
     const Duplicated chromosomes = duplicatedChromosomes(cell, step);
     stageColumns(page, Stage::metaphase);
     return together(swingFibers(fibers, Step::aligned, 1s), chromosomes.lineUp(1s));

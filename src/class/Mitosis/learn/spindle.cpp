@@ -128,9 +128,7 @@ Lesson c_1_1_23() {
 Lesson c_1_1_23_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
-    polarFibers(cell);
-    kinetochoreFibers(cell, Step::caught);
+    cellWithSpindle(cell, Step::caught);
     duplicatedChromosomes(cell, Step::caught);
 
     auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});

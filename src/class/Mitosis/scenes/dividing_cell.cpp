@@ -128,6 +128,8 @@ Node& centred(Layer& cell, const std::string& name, Size source) {
     return cell.row("class/img_2_1/" + name, source, at(-15, -31));
 }
 
+constexpr int wholeEnvelopes = 5;
+
 Node& envelopeStage(Layer& cell, int stage) {
     return centred(cell, "nucleusMembrane" + std::to_string(stage), {948, 432});
 }
@@ -173,6 +175,12 @@ Nodes kinetochoreFibers(Layer& cell, Step step) {
     return makeInOrder(fiberOrder, [&](std::size_t which) -> Node& {
         return cell.row("class/img_2_1/microtubule kinetochore 2", {447, 186}, {}).posed(fiberPose(which, step));
     });
+}
+
+Nodes cellWithSpindle(Layer& cell, Step step) {
+    cellWithPoles(cell);
+    polarFibers(cell);
+    return kinetochoreFibers(cell, step);
 }
 
 void coverFibers(const Nodes& fibers, double offset) {
@@ -250,11 +258,15 @@ Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which) {
 
 Nodes formingEnvelopes(Layer& cell) {
     Nodes stages;
-    for (int stage = 1; stage <= 5; ++stage) stages.add(envelopeStage(cell, stage));
+    for (int stage = 1; stage <= wholeEnvelopes; ++stage) stages.add(envelopeStage(cell, stage));
     return stages.hidden();
 }
 
-Node& newEnvelopes(Layer& cell) { return envelopeStage(cell, 5); }
+Nodes cellWithTwoNuclei(Layer& cell) {
+    cellWithPoles(cell);
+    envelopeStage(cell, wholeEnvelopes);
+    return chromatids(cell, gathered);
+}
 
 Nodes nucleoli(Layer& cell) { return {nucleolus(cell, Side::left), nucleolus(cell, Side::right)}; }
 
@@ -263,7 +275,7 @@ Nodes chromatin(Layer& cell) {
 }
 
 void newNuclei(Layer& cell) {
-    newEnvelopes(cell);
+    envelopeStage(cell, wholeEnvelopes);
     nucleoli(cell);
     chromatin(cell);
 }

@@ -39,6 +39,8 @@ Node& metaphasePlate(Layer& cell);
 enum class Step : std::uint8_t { caught, aligned, pulled };
 
 Nodes kinetochoreFibers(Layer& cell, Step step);
+/// The cell with its poles and its whole spindle. Answers the kinetochore fibers.
+Nodes cellWithSpindle(Layer& cell, Step step);
 /// Masks all of each fiber but its end at the pole, or with an `offset` of 0 all of it.
 void coverFibers(const Nodes& fibers, double offset);
 /// One of the eight fibers, to where it lies at that step.
@@ -82,7 +84,8 @@ Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
 
 /// The five stages of both new envelopes, hidden.
 Nodes formingEnvelopes(Layer& cell);
-Node& newEnvelopes(Layer& cell);
+/// The cell with its poles and an envelope around each set of chromosomes. Answers the chromosomes.
+Nodes cellWithTwoNuclei(Layer& cell);
 /// Left, then right.
 Nodes nucleoli(Layer& cell);
 Nodes chromatin(Layer& cell);
