@@ -37,6 +37,9 @@ inline constexpr Color blue = hex(0x1F5FBF);
 inline constexpr Color orange = hex(0xF59E2B);
 
 inline constexpr Color microtubule = hex(0x12857F);
+/// The two plates of a kinetochore.
+inline constexpr Color innerPlate = hex(0xF0662B);
+inline constexpr Color outerPlate = hex(0x2B8FE0);
 inline constexpr Color centriole = hex(0x9FB0BD);
 inline constexpr Color mitochondrion = hex(0xEF6F4F);
 inline constexpr Color golgi = hex(0xE9A820);

@@ -238,9 +238,9 @@ Drawing innerChromatidLit(const Chromosome& which, double offset) {
             uprightSpine(which.pair, {-2.5 * which.innerSide - offset, 0}, tallLength, which.innerSide);
         const Path outline = chromatidOutline(spine, styleOf(pure(which), widthOf(which.pair, tallLength)));
         const auto inside = c.clippedTo(outline);
-        c.fill(outline, sheer(palette::gold, 0.25));
-        c.glow(outline, palette::gold, 9);
-        c.stroke(outline, palette::gold, 6);
+        c.fill(outline, sheer(white, 0.4));
+        c.glow(outline, white, 9);
+        c.stroke(outline, white, 5);
     };
 }
 

@@ -1,6 +1,7 @@
 // The figures of the mitosis test. They carry no names, since the names are what is asked.
 
 #include "kit/division.h"
+#include "kit/plant.h"
 #include "kit/signs.h"
 #include "pictures/questions/parts.h"
 #include "pictures/shared/cell.h"
@@ -116,7 +117,7 @@ void telophaseCell(Canvas& c) {
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});
-        const auto inNucleus = c.at({48, 0});
+        const auto inNucleus = c.at({47, 0}, 0, 0.97);
         youngNucleus(c, 0.85);
     }
 }
@@ -183,6 +184,24 @@ void condensedDna(Canvas& c) {
     duplicatedChromosome(c, {}, 112, {.width = 13.4, .banding = {.centromere = 0.335, .pattern = 3, .bands = 6}});
 }
 
+// The plant cell.
+
+/// A little short of its box, to leave room for the caption beneath it.
+void preprophaseCell(Canvas& c) {
+    const auto shorter = c.at({0, -2}, 0, {1, 0.965});
+    plantCell(c);
+    c.fill(Path::circle({0, 2}, 31), lighter(plantCytoplasm, 0.25));
+    plantNucleus(c, {0, 2}, 28);
+}
+
+/// One of the places where the band might form.
+void zone(Canvas& c) {
+    const Path outline = Path::box(c.box(2.2), 12);
+    c.fill(outline, sheer(white, 0.3));
+    c.stroke(outline, darker(palette::gold, 0.55), 4);
+    c.stroke(outline, palette::gold, 2.4);
+}
+
 // Diagrams with blanks, drawn in the coordinates of their pages.
 
 /// The place of a dropped name, with a leader to the part that is meant.
@@ -193,11 +212,18 @@ void blankFor(Canvas& c, Point centre, Point part, Point leaderOffset = {}) {
     blank(c, outline);
 }
 
+/// Two beaded plates, the outer one facing the pole on that side.
+void kinetochore(Canvas& c, Point centre, double side) {
+    for (const auto& [x, color] : {std::pair(-1.5, palette::innerPlate), std::pair(1.5, palette::outerPlate)}) {
+        for (const double y : {-5.2, 5.2, -2.6, 2.6, 0.0})
+            vesicle(c, centre + Point{side * (x + y * y * 0.04), y}, 1.9, color);
+    }
+}
+
 void spindleDiagram(Canvas& c) {
     constexpr Point middle{324, 158};
     constexpr double scale = 0.84;
-    constexpr double kinetochoreX = 8.2;
-    constexpr Color kinetochoreColor = hex(0x3FA34D);
+    constexpr double kinetochoreX = 9;
     const Spindle spindle{98, {73, 66}};
     const auto page = c.onPage({295, 160}, 0.8);
     const Point lower{0, 46};
@@ -210,15 +236,12 @@ void spindleDiagram(Canvas& c) {
             const double y = centromereOf(which, centre, scale).y;
             for (const double side : sides) spindle.kinetochoreFibers(c, side, {side * (kinetochoreX + 2), y});
             sisterPair(c, which, centre, scale);
-            for (const double side : sides) {
-                const Path plate = Path::oval({side * kinetochoreX, y}, {7.4, 12.5});
-                c.shape(plate, Paint::lit(plate.bounds(), kinetochoreColor), darker(kinetochoreColor), 0.7);
-            }
+            for (const double side : sides) kinetochore(c, {side * kinetochoreX, y}, side);
         }
         spindle.poles(c);
     }
     blankFor(c, {166, 210}, middle + spindle.astralFibers(-1).at(2).at(0.85));
-    blankFor(c, {226, 243}, middle + Point{-kinetochoreX - 1, lowerWaist + 3});
+    blankFor(c, {226, 243}, middle + Point{-kinetochoreX - 3, lowerWaist + 6});
     blankFor(c, {415, 238}, middle + spindle.tether(1, {kinetochoreX + 2, lowerWaist}).at(0.62));
     blankFor(c, {169, 124}, middle + spindle.pole(-1) + Point{-2, -7});
     blankFor(c, {426, 78}, middle + spindle.polarFiber(1, -10).at(0.62));
@@ -295,7 +318,11 @@ const Album mitosisTest("class/img_1_3/", [](Album& album) {
     album.add("aa", {48, 113}, looseDna);
     album.add("b", {58, 122}, condensingDna);
     album.add("c", {37, 120}, condensedDna);
-    album.add("arrow", {31, 28}, [](Canvas& c) { arrow(c, Path::line({-9.5, 0}, {14, 0}), 8); });
+    album.add("arrow", {31, 28}, [](Canvas& c) { arrow(c, Path::line({-9.5, 0}, {14, 0}), 8, palette::orange); });
+
+    album.add("cell", {168, 244}, preprophaseCell);
+    album.add("mark", {168, 51}, zone);
+    album.add("band", {159, 8}, [](Canvas& c) { preprophaseBand(c, 155, 4); });
 
     album.add("testkinetochore", {570, 360}, spindleDiagram);
     album.add("cells", {395, 279}, dividingCell);

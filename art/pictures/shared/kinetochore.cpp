@@ -10,8 +10,6 @@
 namespace sporivex::art {
 namespace {
 
-constexpr Color innerPlateColor = hex(0xF0662B);
-constexpr Color outerPlateColor = hex(0x2B8FE0);
 constexpr Color cohesinColor = hex(0x46D160);
 
 void sisters(Canvas& c, Color color, double length) {
@@ -57,9 +55,9 @@ void plates(Canvas& c, const std::array<Path, 2>& lines, Color color) {
     }
 }
 
-void innerPlates(Canvas& c) { plates(c, plateLines(21.4, 16.5), innerPlateColor); }
+void innerPlates(Canvas& c) { plates(c, plateLines(21.4, 16.5), palette::innerPlate); }
 std::array<Path, 2> outerPlateLines() { return plateLines(26.2, 15.8); }
-void outerPlates(Canvas& c) { plates(c, outerPlateLines(), outerPlateColor); }
+void outerPlates(Canvas& c) { plates(c, outerPlateLines(), palette::outerPlate); }
 
 void cohesinRings(Canvas& c, int eachSide) {
     for (int i = -eachSide; i <= eachSide; ++i) c.rope(Path::oval({i * 14.0, 0}, {6.5, 23}), cohesinColor, 2.2);
@@ -85,8 +83,8 @@ void lyingChromosome(Canvas& c) {
     insetPanel(c);
     keyEntry(c, "Centromere", palette::gold, {-93, -52}, 0);
     keyEntry(c, "Cohesin", cohesinColor, {-93, 53}, 0);
-    keyEntry(c, "Inner plate", innerPlateColor, {93, -52}, 1);
-    keyEntry(c, "Outer plate", outerPlateColor, {93, 53}, 1);
+    keyEntry(c, "Inner plate", palette::innerPlate, {93, -52}, 1);
+    keyEntry(c, "Outer plate", palette::outerPlate, {93, 53}, 1);
     const auto scope = c.at({0, 2});
     sisters(c, palette::purple, 190);
 }
@@ -100,8 +98,8 @@ void uprightChromosome(Canvas& c) {
         c.text(name, dot + Point{0, 14}, {12, palette::ink});
         c.text(secondLine, dot + Point{0, 27}, {12, palette::ink});
     };
-    key("Inner", "plate", innerPlateColor, {-78, -92});
-    key("Outer", "plate", outerPlateColor, {75, -92});
+    key("Inner", "plate", palette::innerPlate, {-78, -92});
+    key("Outer", "plate", palette::outerPlate, {75, -92});
     key("Cohesin", "", cohesinColor, {-78, 62});
     key("Micro-", "tubules", palette::microtubule, {75, 62});
     const auto scope = upright(c, -4);

@@ -61,7 +61,7 @@ Question c_2_3_03() {
     auto& ovary = page->row("class/img_2_1/highlight", {476, 287}, at(97, 6));
     auto& below = page->row("greyRing", {240, 240}, at(93, 48)).faded(hitAreaAlpha);
     auto& behind = page->row("greyRing", {240, 240}, at(152, 38)).faded(hitAreaAlpha);
-    page->question("3. Tap the germ cells inside this mite.", overFigure);
+    page->question("3. Tap the part of this mite that holds her germ cells.", overFigure);
 
     page->tapHotspots({elsewhere(mite, 0.7),
                        soughtPart(ovary, {.alpha = 0.5, .scale = 2.5}),
@@ -199,14 +199,14 @@ Question c_2_3_12() {
                        {"binding", {610.5, 297.5}, at(0, 2)}});
     for (const Point place : {at(-15, -47), at(0, -44), at(15, -47), at(-15, 50), at(0, 47), at(15, 50)})
         kinetochore.row("tubule", {15, 144.4}, place);
-    page->question("12. When does the protein joining sisters break down?");
+    page->question("12. When does cohesin at the centromere break down?");
     return {std::move(page), "2.3.12"};
 }
 
 Question c_2_3_13() {
     auto page = TestPage::make(folder);
     page->singleChoice({.options = {{"Homologous chromosomes move apart"},
-                                    {"The protein joining sister chromatids breaks down"},
+                                    {"The cohesin at the centromeres breaks down"},
                                     {"Kinetochore microtubules shorten toward the MTOC"},
                                     {"Astral microtubules help to lengthen the cell"}},
                         .right = 'a',

@@ -43,7 +43,7 @@ Question whichPhase(int number, std::string_view cell, double width, std::string
 
 Question c_1_3_01() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"To grow, and to repair and replace cells"},
+    page->singleChoice({.options = {{"To grow, heal and replace worn-out cells"},
                                     {"To halve the number of its chromosomes"},
                                     {"To mix the genes of its two parents"},
                                     {"To release the energy stored in its food"}},
@@ -55,7 +55,7 @@ Question c_1_3_01() {
 Question c_1_3_02() {
     auto page = TestPage::make(folder);
     page->singleChoice(
-        {.options = {{"In G1"}, {"In anaphase"}, {"In G2"}, {"Both A and C"}, {"Both B and C"}}, .right = 'd'});
+        {.options = {{"In G1"}, {"In metaphase"}, {"In G2"}, {"Both A and C"}, {"Both B and C"}}, .right = 'd'});
     page->question("2. When does a cell grow? Pick the fullest answer.");
     return {std::move(page), "1.3.2"};
 }
@@ -191,13 +191,13 @@ Question c_1_3_13() {
 
 Question c_1_3_14() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"The protein that joins sister chromatids"},
+    page->singleChoice({.options = {{"The cohesin between the sisters"},
                                     {"The kinetochore microtubules"},
-                                    {"The membrane around the nucleus"},
+                                    {"The envelope around the nucleus"},
                                     {"Both A and B"},
                                     {"Both A and C"}},
                         .right = 'd'});
-    page->question("14. What breaks down in anaphase? Answer in full.");
+    page->question("14. What breaks down in anaphase? Give the full answer.");
     return {std::move(page), "1.3.14"};
 }
 
