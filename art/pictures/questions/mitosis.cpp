@@ -124,8 +124,11 @@ void telophaseCell(Canvas& c) {
 
 // What disappears in prophase.
 
+/// Rounder than in the lessons, to keep clear of the rough ER, which takes the touches in its corner.
+Path roundNucleusOutline() { return Path::oval({}, {192, 164}); }
+
 void nucleusWithChromatin(Canvas& c) {
-    nucleus(c, mite::nucleusOutline(c.box(5).size()), mite::envelopeStyle);
+    nucleus(c, roundNucleusOutline(), mite::envelopeStyle);
     // Faint, so that nobody takes the chromatin for a thing to tap.
     const auto faint = c.sheet(0.3);
     double degrees = -160;
@@ -294,7 +297,7 @@ const Album mitosisTest("class/img_1_3/", [](Album& album) {
     album.add("membraneGrey", {379, 258}, [](Canvas& c) { cellBody(c, mite::cellOutline(c.box(0.5).size())); });
     album.add("nucleusMembrane", {208, 180}, nucleusWithChromatin);
     album.add("nucleusMembraneHighlited", {208, 180}, [](Canvas& c) {
-        const Path outline = mite::nucleusOutline(c.box(5).size());
+        const Path outline = roundNucleusOutline();
         EnvelopeStyle lit = mite::envelopeStyle;
         lit.color = palette::orange;
         c.glow(outline, palette::gold, 7);
