@@ -1,4 +1,4 @@
-// Quick fingers on the last meiosis activities: what an opening does must not undo what they have done.
+// The second meiotic division: what must stay in sight, and what an opening must not undo.
 
 #include "probe/run.h"
 #include "probe/sighting.h"
@@ -8,6 +8,21 @@
 
 namespace sporivex::probe {
 namespace {
+
+TEST(SecondDivision, TheCytoplasmLiesUnderTheNucleiAndTheChromatin) {
+    for (const char* page : {"c_2_1_31", "c_2_1_31_2"}) {
+        PageRun run(pageNamed(page));
+        const std::vector<Sighting> seen = sightings(run.subject());
+
+        std::vector<std::string> pictures;
+        for (const Sighting& one : seen) {
+            if (!one.file.empty()) pictures.push_back(one.file);
+        }
+        ASSERT_GE(pictures.size(), 2U) << page;
+        pictures.resize(2);
+        EXPECT_THAT(pictures, testing::Each(testing::EndsWith("/27f.png"))) << page;
+    }
+}
 
 TEST(SecondDivision, ACellDividedDuringTheOpeningStaysDivided) {
     PageRun run(pageNamed("c_2_2_28"));

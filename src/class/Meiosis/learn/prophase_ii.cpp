@@ -40,8 +40,9 @@ Script singleOut(const Nodes& fibers) { return sequence(beside(blink(fibers, 0, 
 Lesson c_2_1_31() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
-    cells.nuclei();
+    // The bodies come first: their cytoplasm would hide whatever lay beneath it.
     cells.bodies();
+    cells.nuclei();
     cells.centrosomes(outerPoles);
     cells.chromatin();
     cells.nucleoli(sunkenNucleoli);
@@ -59,9 +60,10 @@ Lesson c_2_1_31() {
 Lesson c_2_1_31_2() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
+    // Beneath the chromatin and the nuclei, as on the page before.
+    cells.bodies();
     const Nodes chromatin = cells.chromatin().all();
     const Twins nuclei = cells.nuclei();
-    cells.bodies();
     const Nodes nucleoli = cells.nucleoli(sunkenNucleoli).both();
     cells.centrosomes(outerPoles);
     const Sides<Nodes> envelopes = cells.breakingEnvelopes();
