@@ -2,6 +2,13 @@
 
 namespace sporivex::probe {
 
+Gestures narratedGestures(std::string_view page) {
+    Gestures gestures = findWalkthrough(page)->gestures;
+    // A page's own arrow keeps to the corner of the screen, wherever that is.
+    std::replace(gestures.begin(), gestures.end(), tapOwnArrow()[0], tap({_RHT - 24.5, _BTM - 36})[0]);
+    return gestures;
+}
+
 Sighting Student::control(std::string_view name) const {
     const auto all = sightings(subject());
     const auto found =
@@ -36,16 +43,18 @@ void Student::open(int topic, Section section, bool takesBreak) {
 }
 
 void Student::finish(std::string_view page) {
-    const Walkthrough& walkthrough = *findWalkthrough(page);
     const auto endsBefore = host.texts(Happening::Kind::endOfPage).size();
-    // A page's own arrow keeps to the corner of the screen, wherever that is.
-    const Gestures ownArrow = tapOwnArrow();
-    for (const std::string& line : walkthrough.gestures) {
-        execute(line == ownArrow[0] ? tap({_RHT - 24.5, _BTM - 36})[0] : line);
-    }
-    execute(wait(walkthrough.endsAfter));
+    execute(narratedGestures(page) + wait(findWalkthrough(page)->endsAfter));
     if (host.texts(Happening::Kind::endOfPage).size() != endsBefore + 1) {
         throw std::runtime_error(std::string(page) + " did not end once");
+    }
+}
+
+void Student::turnPage(Section section) {
+    if (section == Section::interact) {
+        execute(wait(1020ms));
+    } else {
+        use("next");
     }
 }
 
@@ -53,12 +62,7 @@ void Student::finishSection(Section section) {
     const auto& pages = catalogue(G_topic, section);
     for (const PageModule& page : pages) {
         finish(page.name);
-        if (&page == &pages.back()) return;
-        if (section == Section::interact) {
-            execute(wait(1020ms));
-        } else {
-            use("next");
-        }
+        if (&page != &pages.back()) turnPage(section);
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace sporivex::probe {
 
+/// What a page's narration or right answer asks for, on the device that is running.
+Gestures narratedGestures(std::string_view page);
+
 /// Uses the whole app by touch alone, finding its controls by looking at the screen.
 class Student : public AppRun {
 public:
@@ -28,6 +31,8 @@ public:
 
     /// Follows a page's walkthrough up to the moment it ends.
     void finish(std::string_view page);
+    /// From a page that has just ended to the next one.
+    void turnPage(Section section);
     /// From the first page of a section until its last has ended.
     void finishSection(Section section);
 

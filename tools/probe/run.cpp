@@ -51,6 +51,7 @@ const Listing& pageNamed(std::string_view name) {
 }
 
 void Run::execute(std::string_view line) {
+    if (onLine) onLine(line);
     const auto bad = [line] { return std::invalid_argument("bad script line: " + std::string(line)); };
     std::istringstream words{std::string(line)};
     std::string command;

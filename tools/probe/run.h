@@ -36,6 +36,8 @@ public:
     Surface shot(double scale);
 
     VirtualHost host;
+    /// Told of every line before it is carried out.
+    std::function<void(std::string_view line)> onLine;
 
 protected:
     virtual Page* page() const { return nullptr; }

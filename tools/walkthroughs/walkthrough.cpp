@@ -36,6 +36,7 @@ Gestures dragBy(Point from, Point displacement) { return drag(from, from + displ
 Gestures press(Point place) { return scriptLine("press", {place}); }
 Gestures move(Point place) { return scriptLine("move", {place}); }
 Gestures release(Point place) { return scriptLine("release", {place}); }
+Gestures cancel(Point place) { return scriptLine("cancel", {place}); }
 Gestures choose(char letter, Point firstLetter) { return tap(firstLetter + Point{0, 35.0 * (letter - 'a')}); }
 Gestures tapOwnArrow() { return tap({455.5, 284}); }
 

@@ -23,6 +23,7 @@ Gestures dragBy(Point from, Point displacement);
 Gestures press(Point place);
 Gestures move(Point place);
 Gestures release(Point place);
+Gestures cancel(Point place);
 /// The letter of an option on a single-choice question.
 Gestures choose(char letter, Point firstLetter = at(-170, -60));
 /// The arrow that a watch-then-next page shows, at its place on a 3:2 screen.
