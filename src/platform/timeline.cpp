@@ -44,10 +44,18 @@ std::optional<Millis> Timeline::nextDue() const {
     return next;
 }
 
-bool Timeline::isAnimating() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
+std::optional<Millis> Timeline::quietTime() const {
+    const auto isMoving = [](const Entry& entry) {
         return entry.hasBegun && entry.node() && !entry.tween.to.isEmpty();
-    });
+    };
+    if (std::any_of(entries_.begin(), entries_.end(), isMoving)) return 0ms;
+    const auto due = nextDue();
+    return due ? std::optional(*due - now_) : std::nullopt;
+}
+
+void Timeline::follow(Millis elapsed) {
+    constexpr Millis longestStall = 100ms;
+    advance(std::min(elapsed, quietTime().value_or(0ms) + longestStall));
 }
 
 Handle Timeline::add(Entry entry) {

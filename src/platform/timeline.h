@@ -36,8 +36,10 @@ public:
     void advance(Millis by);
     /// When the next callback is due, if anything is pending.
     std::optional<Millis> nextDue() const;
-    /// Whether some value is changing right now.
-    bool isAnimating() const;
+    /// How long nothing will change: zero while some value is moving, nothing when nothing is pending.
+    std::optional<Millis> quietTime() const;
+    /// Advances by time that has really passed, but does not race to catch up after a stall.
+    void follow(Millis elapsed);
 
 private:
     friend class Scheduler;

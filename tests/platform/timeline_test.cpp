@@ -69,8 +69,7 @@ TEST_F(Tweens, EndUnfinishedWithACancelTheirTargetOrTheirOwner) {
     wait(250ms);
     scheduler.cancel(handle);
     removed.removeSelf();
-    EXPECT_FALSE(running.timeline.isAnimating());
-    EXPECT_EQ(running.timeline.nextDue(), std::nullopt);
+    EXPECT_EQ(running.timeline.quietTime(), std::nullopt);
     wait(1s);
     EXPECT_EQ(cancelled.position.x, 50);
     EXPECT_THAT(diary, IsEmpty());
@@ -93,6 +92,14 @@ TEST_F(Tweens, MayRemoveEachOtherAndTheirOwnerInACallback) {
     EXPECT_THAT(diary, ElementsAre("first@500", "last@500"));
 }
 
+TEST_F(Tweens, DoNotRaceToCatchUpAfterAStall) {
+    scheduler.tween(square(), {.to = {.x = 100}, .delay = 2s, .time = 10s});
+    running.timeline.follow(2s);
+    EXPECT_EQ(running.timeline.quietTime(), 0ms);
+    running.timeline.follow(1min);
+    EXPECT_EQ(running.timeline.now(), 2100ms);
+}
+
 using Timers = OnStage;
 
 TEST_F(Timers, RepeatAsOftenAsAskedOrUntilTheyCancelThemselves) {
@@ -102,8 +109,7 @@ TEST_F(Timers, RepeatAsOftenAsAskedOrUntilTheyCancelThemselves) {
         if (running.timeline.now() == 750ms) scheduler.cancel(endless);
         note("endless")();
     });
-    EXPECT_FALSE(running.timeline.isAnimating());
-    EXPECT_EQ(running.timeline.nextDue(), 250ms);
+    EXPECT_EQ(running.timeline.quietTime(), 250ms);
     wait(1min);
     EXPECT_THAT(diary, ElementsAre("endless@250", "twice@300", "endless@500", "twice@600", "endless@750"));
 }

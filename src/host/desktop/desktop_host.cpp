@@ -11,8 +11,6 @@ namespace sporivex {
 namespace {
 
 constexpr std::int64_t mouseFinger = -1;
-/// The animation clock never jumps further than this past what the loop was waiting for.
-constexpr Millis longestStall = 100ms;
 
 void printLine(std::string_view line) {
     std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
@@ -69,17 +67,16 @@ void DesktopHost::run() {
 
         const auto elapsed = std::chrono::floor<Millis>(lastFrame - lastTick);
         lastTick += elapsed;
-        if (!isSuspended_) stage().timeline.advance(std::min(elapsed, idle.value_or(0ms) + longestStall));
+        if (!isSuspended_) stage().timeline.follow(elapsed);
         for (; hasEvent; hasEvent = SDL_PollEvent(&event) != 0) handle(event);
     }
     announce("exit");
 }
 
 std::optional<Millis> DesktopHost::idleTime(Clock::time_point lastFrame) const {
-    const Timeline& timeline = stage().timeline;
-    const auto due = timeline.nextDue();
-    if (isSuspended_ || !due) return std::nullopt;
-    const Millis wait = timeline.isAnimating() ? 1000ms / config::framesPerSecond : *due - timeline.now();
+    const auto quiet = stage().timeline.quietTime();
+    if (isSuspended_ || !quiet) return std::nullopt;
+    const Millis wait = *quiet == 0ms ? 1000ms / config::framesPerSecond : *quiet;
     return std::max(0ms, wait - std::chrono::floor<Millis>(Clock::now() - lastFrame));
 }
 

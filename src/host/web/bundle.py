@@ -1,0 +1,80 @@
+"""Puts together build/web/, a static site, from the WebAssembly module, site/ and the resources.
+
+Everything but the entry page and its worker lies in a folder named for its contents, so a browser
+can keep those files for good and a new build never mixes with an old one.
+"""
+
+import gzip
+import hashlib
+import json
+import multiprocessing
+import shutil
+import sys
+from pathlib import Path
+
+from fontTools import subset
+from PIL import Image
+
+SITE = Path(__file__).parent / "site"
+AT_ROOT = ("index.html", "worker.js", "manifest.webmanifest")
+# Latin letters, punctuation, arrows and the minus sign.
+CHARACTERS = "20-7E,A0-FF,2010-2027,2032,2190-2193,2212"
+
+
+def to_webp(job):
+    png, webp = job
+    if webp.exists() and webp.stat().st_mtime >= png.stat().st_mtime:
+        return
+    webp.parent.mkdir(parents=True, exist_ok=True)
+    Image.open(png).save(webp, quality=90, method=3)
+
+
+def contents(build):
+    """The files of the versioned folder, by name."""
+    resources = build / "resources"
+    pngs = sorted(resources.rglob("*.png"))
+    webps = [(build / "webp" / png.relative_to(resources)).with_suffix(".webp") for png in pngs]
+    with multiprocessing.Pool() as pool:
+        pool.map(to_webp, zip(pngs, webps), chunksize=8)
+    files = {webp.relative_to(build / "webp").as_posix(): webp.read_bytes() for webp in webps}
+
+    sounds = [path.relative_to(resources).as_posix() for path in sorted(resources.glob("sound/*"))]
+    files.update({sound: (resources / sound).read_bytes() for sound in sounds})
+    for font in resources.glob("fonts/*.ttf"):
+        small = build / "webp" / f"{font.stem}.woff2"
+        subset.main([str(font), f"--unicodes={CHARACTERS}", "--flavor=woff2", f"--output-file={small}"])
+        files[small.name] = small.read_bytes()
+    files.update({path.name: path.read_bytes() for path in SITE.iterdir() if path.name not in AT_ROOT})
+
+    # The interface comes first, then the topics in order: this is also the order of fetching ahead.
+    plain = sorted((png for png in pngs if "@" not in png.name), key=lambda png: "imgGUI" not in png.parts)
+    index = {"pictures": {png.relative_to(resources).as_posix(): Image.open(png).size for png in plain}, "sounds": sounds}
+    # Not every server compresses, so the two files that hold up the start come packed as well.
+    for name, data in (("index.json", json.dumps(index).encode()), ("sporivex.wasm", (build / "wasm/bin/sporivex.wasm").read_bytes())):
+        files[name] = data
+        files[name + ".packed"] = gzip.compress(data, mtime=0)
+    return files
+
+
+def main(build):
+    files = contents(build)
+    digest = hashlib.sha256()
+    for name in sorted(files):
+        digest.update(name.encode() + files[name])
+    version = digest.hexdigest()[:12]
+
+    web = build / "web"
+    shutil.rmtree(web, ignore_errors=True)
+    for name, data in files.items():
+        (web / version / name).parent.mkdir(parents=True, exist_ok=True)
+        (web / version / name).write_bytes(data)
+    shutil.copy(build / "resources/imgGUI/Email/EmailIcon@4x.png", web / "icon.png")
+
+    preloads = "".join(f'<link rel="modulepreload" href="{version}/{name}">' for name in files if name.endswith(".js"))
+    for name in AT_ROOT:
+        text = (SITE / name).read_text().replace("@VERSION@", version).replace("<!--PRELOADS-->", preloads)
+        (web / name).write_text(text)
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]))

@@ -1,0 +1,183 @@
+// The phone build in a real browser. Screenshots are left in build/screenshots/.
+
+import assert from "node:assert/strict";
+import { mkdirSync, readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { after, test } from "node:test";
+import { Visit, build, devices, launch, probe, serve, sleep } from "./visit.js";
+
+const browser = await launch();
+after(() => browser.close());
+const screenshots = join(build, "screenshots");
+mkdirSync(screenshots, { recursive: true });
+
+/** A test with a server and a visitor of its own. The page may raise no error and lack no file. */
+function visiting(name, device, body) {
+  test(name, async () => {
+    const site = await serve();
+    const visit = await Visit.prepare(browser, device);
+    visit.context.on("request", (request) => request.url().startsWith(site.address) || visit.errors.push(request.url()));
+    try {
+      await body(visit, site);
+      assert.deepEqual([...visit.errors, ...visit.lines.filter((line) => line.startsWith("Cannot"))], []);
+    } finally {
+      await visit.context.close();
+      site.close();
+    }
+  });
+}
+
+const at = (dx, dy) => [240 + dx, 160 + dy];
+const count = (visit, line) => visit.lines.filter((any) => any === line).length;
+const shoot = (visit, name) => visit.page.screenshot({ path: join(screenshots, `${name}.png`) });
+
+// The chromosomes topic: for each page its taps (one place) and drags (two).
+const karyotype = [
+  [58, -116, 200], [39, -11, 179], [-29, -99, 125], [77, -51, 105], [-49, -116, 75], [-46, -28, 55], [-26, -64, 25],
+  [34, -120, 5], [-85, -50, -27], [-9, -35, -47], [67, -119, -79], [-35, 10, -99], [30, -32, -129], [-46, -138, -149],
+  [8, -105, -179], [47, -1, -199]];
+const activities = [
+  [[at(20, -32)]], [[at(-14, -63)]], [[at(0, -32)]],
+  karyotype.map(([x, y, slot]) => [at(x, y), at(slot, 76)]),
+  [[at(60, -50), at(185, -50)], [at(60, -90), at(-60, -50)]],
+  [[at(-18, 28), at(-126, 42)], [at(-18, 28), at(126, 42)], [at(-18, 28), at(94, 42)], [at(18, 46), at(-94, 58)]],
+  [[at(200, -30), at(101, 28)], [at(200, -30), at(-35, 28)], [at(200, 40), at(-170, 28)]]];
+const questions = [
+  [[at(-160, -46)]], [[at(0, 60), at(-25, -10)], [at(0, 100), at(160, 90)]], [[at(-170, -60)]],
+  [[at(-65, 97), [137, 132]], [at(65, 97), [343, 132]]], [[at(-113, 87)]], [[at(-170, 80)]], [[at(-170, -25)]],
+  [[at(-170, -60)]]];
+
+async function solve(visit, gestures) {
+  for (const [from, to] of gestures) await visit.drag(from, to);
+  await visit.wait(6000);
+}
+
+for (const name of ["phone", "tablet"]) {
+  visiting(`a ${name} goes from Learn through Interact to the score, and shares it`, devices[name], async (visit, site) => {
+    await visit.page.addInitScript(() => {
+      navigator.canShare = () => true;
+      navigator.share = async ({ text, files }) => console.log(`Shared ${files[0].name}, ${files[0].size > 1000}: ${text}`);
+    });
+    await visit.open(site);
+    await visit.takeClock();
+    await visit.wait(0);
+    await shoot(visit, `${name}-menu`);
+    await visit.turnTo("c_0_1_12");
+    await visit.wait(5000);
+    await shoot(visit, `${name}-lesson`);
+    await visit.next();
+    await visit.wait(300);
+
+    await visit.choose("interact");
+    for (const gestures of activities) await solve(visit, gestures);
+    await visit.next();
+    await visit.wait(300);
+
+    await visit.choose("test");
+    for (const gestures of questions) {
+      await solve(visit, gestures);
+      if (gestures !== questions.at(-1)) await visit.next();
+    }
+    await shoot(visit, `${name}-score`);
+    await visit.tap([visit.screen.left + 268, visit.screen.bottom - 31]);
+    await visit.wait(0);
+    assert.ok(visit.lines.includes("Result: 100 % (8 out of 8)"), visit.lines.at(-1));
+    assert.match(visit.lines.at(-1), /^Shared Icon.png, true: I just scored 100 % .* at\n\S+$/);
+  });
+}
+
+visiting("a second finger does not disturb a drag", devices.phone, async (visit, site) => {
+  await visit.open(site);
+  await visit.takeClock();
+  await visit.enter(1, "test");
+  await solve(visit, questions[0]);
+  await visit.next();
+
+  const [[home, blank], other] = questions[1];
+  await visit.fingers("touchStart", home);
+  await visit.fingers("touchStart", home, [...other[0], 1]);
+  await visit.fingers("touchMove", blank, [...at(-100, 100), 1]);
+  await visit.fingers("touchEnd", [...at(-100, 100), 1]);
+  await visit.fingers("touchEnd");
+  await solve(visit, [other]);
+  assert.equal(count(visit, "Incorrect Number: 0"), 2);
+});
+
+const upright = { ...devices.phone, viewport: { width: 390, height: 844 } };
+visiting("a phone that starts upright fills the screen once turned, and keeps its back key", upright, async (visit, site) => {
+  await visit.open(site);
+  await visit.takeClock();
+  await visit.page.setViewportSize(devices.phone.viewport);
+  await visit.page.waitForFunction(() => document.querySelector("canvas").width === 3 * 844);
+  await visit.enter(1, "interact");
+  await visit.page.evaluate(() => new Promise((resolve) => (addEventListener("popstate", resolve), history.back())));
+  await solve(visit, activities[0]);
+  assert.equal(count(visit, "Back key ignored"), 1);
+  assert.equal(count(visit, "Page number:\t2"), 1);
+});
+
+visiting("a lesson waits for a picture whose fetch fails, and then plays", devices.phone, async (visit, site) => {
+  site.refuses = (name) => name.includes("kernelhiglight");
+  await visit.open(site);
+  await visit.takeClock();
+  await visit.tap([460, 120]);
+  await visit.wait(250);
+  await visit.tap([264, 60]);
+  await visit.wait(250);
+  await visit.takeClock(false);
+  await visit.tap([427, 290]);
+  await sleep(7000);
+  assert.equal(count(visit, "End of Page Routine"), 0);
+
+  site.refuses = () => false;
+  await visit.page.waitForEvent("console", { predicate: (line) => line.text() === "End of Page Routine", timeout: 60_000 });
+});
+
+visiting("it starts with the network off, and a new build replaces the stored one", devices.plain, async (visit, site) => {
+  const version = readdirSync(join(build, "web")).find((name) => /^[0-9a-f]{12}$/.test(name));
+  const storedBuilds = () => visit.page.evaluate(() => caches.keys());
+  await visit.open(site);
+  await visit.reach("everything is fetched");
+
+  site.refuses = () => true;
+  await visit.context.setOffline(true);
+  await visit.open(site);
+  await visit.takeClock();
+  await visit.enter(4, "learn");
+  await visit.wait(20_000);
+  assert.equal(count(visit, "End of Page Routine"), 1);
+
+  await visit.context.setOffline(false);
+  site.refuses = () => false;
+  site.rewrites = (name) => name.replace("newer", version);
+  site.edits = (name, body) => (name === "index.html" ? body.toString().replaceAll(version, "newer") : body);
+  await visit.open(site);
+  await visit.reach("everything is fetched");
+  assert.deepEqual(await storedBuilds(), ["sporivex /some/where/ /some/where/newer/"]);
+});
+
+/** Runs in the page: the share of pixels that differ plainly between the canvas and a PNG. */
+async function shareDiffering(base64) {
+  const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0))]));
+  const [ours, theirs] = [document.querySelector("canvas"), bitmap].map((source) => {
+    const context = new OffscreenCanvas(960, 490).getContext("2d"); // the page, above the narration
+    context.drawImage(source, 0, 0);
+    return context.getImageData(0, 0, 960, 490).data;
+  });
+  return ours.filter((value, i) => Math.abs(value - theirs[i]) > 48).length / ours.length;
+}
+
+for (const [kind, page, time] of [["masked", "c_0_1_1", 1900], ["tinted", "c_1_1_19", 2400], ["mirrored", "c_2_1_35_3", 4000],
+  ["picture-masked", "c_3_1_19", 400]]) {
+  visiting(`a ${kind} page looks as it does on the desktop`, devices.plain, async (visit, site) => {
+    const desktop = join(screenshots, `${kind}-desktop.png`);
+    probe(["run", page], `wait ${time}\nshot ${desktop}\n`);
+    await visit.open(site);
+    await visit.takeClock();
+    await visit.turnTo(page);
+    await visit.wait(time);
+    await shoot(visit, `${kind}-browser`);
+    const share = await visit.page.evaluate(shareDiffering, readFileSync(desktop, "base64"));
+    assert.ok(share < 0.004, `${share} of the picture differs`);
+  });
+}

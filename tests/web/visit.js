@@ -1,0 +1,160 @@
+// A static server and a Chromium that poses as a phone or a tablet, for the tests and the benchmark.
+
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import { delimiter, extname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+export const build = fileURLToPath(new URL("../../build/", import.meta.url));
+
+export const devices = {
+  phone: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, userAgent: "Mozilla/5.0 (Linux; Android 14)" },
+  tablet: { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, userAgent: "Mozilla/5.0 (iPad)" },
+  // Pixel for pixel what the probe draws by default.
+  plain: { viewport: { width: 480, height: 320 }, deviceScaleFactor: 2, userAgent: "Mozilla/5.0 (Linux)" },
+};
+
+export const probe = (words, input = "") => execFileSync(join(build, "bin/probe"), words, { input, encoding: "utf8" });
+export const catalogue = () => probe(["list"]).trim().split("\n").map((line) => JSON.parse(line));
+export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+/** Serves build/web from a sub-path, uncompressed. A test may replace `refuses`, `rewrites` or `edits`. */
+export async function serve() {
+  const types = { ".html": "text/html", ".js": "text/javascript" };
+  const site = { bytesSent: 0, refuses: () => false, rewrites: (name) => name, edits: (name, body) => body };
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(request.url).replace("/some/where/", "") || "index.html";
+    if (site.refuses(name)) return request.destroy();
+    const body = await readFile(join(build, "web", site.rewrites(name))).then((data) => site.edits(name, data), () => null);
+    site.bytesSent += body?.length ?? 0;
+    response.writeHead(body ? 200 : 404, { "Content-Type": types[extname(name)] ?? "", "Cache-Control": "no-store" }).end(body);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  site.address = `http://127.0.0.1:${server.address().port}/some/where/`;
+  site.close = () => server.close().closeAllConnections();
+  return site;
+}
+
+export function launch() {
+  const onPath = process.env.PATH.split(delimiter).map((folder) => join(folder, "chromium"));
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? onPath.find(existsSync), args: ["--disable-quic"] });
+}
+
+/** Runs in the page: catches the module's exports, and can take the clock away from the page. */
+function spyOnModule() {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...parts) => {
+    const { exports } = (await instantiate(...parts)).instance;
+    globalThis.app = exports;
+    const passTime = (time) => globalThis.isClockTaken || exports.passTime(time);
+    return { instance: { exports: { ...exports, passTime } } };
+  };
+}
+
+/** One student's visit. Places are on the logical screen. */
+export class Visit {
+  lines = [];
+  errors = [];
+
+  static async prepare(browser, device) {
+    const visit = new Visit();
+    visit.context = await browser.newContext({ ...device, isMobile: true, hasTouch: true });
+    visit.page = await visit.context.newPage();
+    visit.devtools = await visit.context.newCDPSession(visit.page);
+    visit.page.on("console", (message) => visit.lines.push(message.text()));
+    visit.page.on("pageerror", (error) => visit.errors.push(error));
+    await visit.page.addInitScript(spyOnModule);
+    return visit;
+  }
+
+  async open(site) {
+    await this.page.goto(site.address);
+    return this.reach("menu takes touches");
+  }
+
+  /** Waits for one of the page's performance marks, and answers its time. */
+  async reach(mark) {
+    const time = (name) => performance.getEntriesByName(name)[0]?.startTime;
+    const failure = this.page.waitForEvent("pageerror", { timeout: 0 }).then((error) => Promise.reject(error));
+    const reached = this.page.waitForFunction(time, mark, { timeout: 120_000, polling: 20 });
+    return (await Promise.race([reached, failure])).jsonValue();
+  }
+
+  /** The edges of the visible screen, and CSS pixels to a unit. */
+  get screen() {
+    const { width, height } = this.page.viewportSize();
+    const scale = Math.min(width / 480, height / 320);
+    const [across, down] = [Math.min(570, width / scale) / 2, Math.min(360, height / scale) / 2];
+    return { left: 240 - across, right: 240 + across, top: 160 - down, bottom: 160 + down, scale, width, height };
+  }
+
+  /** Real touch events: `fingers` are all that are down, or for "touchEnd" those that lift. */
+  async fingers(type, ...fingers) {
+    const { scale, width, height } = this.screen;
+    const touchPoints = fingers.map(([x, y, id = 0]) => ({ x: width / 2 + (x - 240) * scale, y: height / 2 + (y - 160) * scale, id }));
+    await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
+  }
+
+  async drag(from, to) {
+    await this.fingers("touchStart", from);
+    if (to) await this.fingers("touchMove", to);
+    await this.fingers("touchEnd");
+  }
+
+  tap(place) {
+    return this.drag(place);
+  }
+
+  /** From now on the app's time passes only through `wait`. */
+  takeClock(isTaken = true) {
+    return this.page.evaluate((value) => (globalThis.isClockTaken = value), isTaken);
+  }
+
+  /** Passes time on the app's clock at once, then lets the pictures of that moment arrive and be drawn. */
+  wait(milliseconds) {
+    return this.page.evaluate(async (time) => {
+      for (let left = time; left > 0; left -= 100) app.passTime(Math.min(left, 100));
+      app.draw(true);
+      await (await import(document.querySelector("script").src)).pictures.whenReady();
+      app.draw(true);
+    }, milliseconds);
+  }
+
+  /** From the topic menu to the moment the first page of a section is loaded. */
+  async enter(topic, section) {
+    await this.tap([this.screen.right - 60, 65 + 55 * topic]);
+    await this.wait(250);
+    await this.choose(section);
+  }
+
+  /** The same from the activity menu. */
+  async choose(section) {
+    await this.tap({ learn: [264, 60], interact: [368, 202], test: [110, 190] }[section]);
+    if (section === "learn") {
+      await this.wait(250);
+      await this.tap([427, this.screen.bottom - 32]); // no break
+    }
+    await this.wait(270);
+  }
+
+  /** The arrow in the bottom right corner, whichever it is. */
+  async next() {
+    await this.tap([this.screen.right - 24, this.screen.bottom - 33]);
+    await this.wait(20);
+  }
+
+  /** From the topic menu to the moment a lesson is loaded. */
+  async turnTo(name) {
+    const pages = catalogue();
+    const { topic } = pages.find(({ page }) => page === name);
+    await this.enter(topic, "learn");
+    for (const { page } of pages.filter((any) => any.topic === topic)) {
+      if (page === name) return;
+      await this.wait(20_000);
+      await this.next();
+    }
+  }
+}
