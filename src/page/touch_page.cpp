@@ -9,6 +9,7 @@ namespace sporivex {
 
 void TouchPage::pause() {
     for (Node* target : targets_) target->stopListening();
+    std::erase_if(targets_, [this](const Node* target) { return lapsing_.contains(*target); });
     pressed_ = nullptr;
 }
 
@@ -24,7 +25,8 @@ void TouchPage::arm(const Nodes& targets) {
 }
 
 void TouchPage::retire(const Nodes& targets, Used how) {
-    if (how == Used::swallowsTouches) inert_.add(targets);
+    if (how == Used::swallowsTouches || how == Used::swallowsUntilPaused) inert_.add(targets);
+    if (how == Used::swallowsUntilPaused) lapsing_.add(targets);
     if (how != Used::letsTouchesThrough) return;
     for (Node& target : targets) {
         std::erase(targets_, &target);

@@ -8,9 +8,10 @@ class TouchPage;
 
 /// What becomes of a touch target once it has been used.
 enum class Used : std::uint8_t {
-    letsTouchesThrough, ///< retired: touches reach what lies beneath it
-    swallowsTouches,    ///< retired, but it still shields what lies beneath
-    staysLive,          ///< a wrong answer that counts every time
+    letsTouchesThrough,  ///< retired: touches reach what lies beneath it
+    swallowsTouches,     ///< retired, but it still shields what lies beneath
+    swallowsUntilPaused, ///< the same, until a pause takes its listener for good
+    staysLive,           ///< a wrong answer that counts every time
 };
 
 /// What the student has to do on a page: one subclass for each family of pages. It hears only of
@@ -65,6 +66,7 @@ private:
     std::function<void(const Touch&)> trace_;
     std::vector<Node*> targets_;
     Nodes inert_;
+    Nodes lapsing_;
     const Node* pressed_ = nullptr;
     bool isFinished_ = false;
 };

@@ -32,5 +32,21 @@ TEST(MitosisDivision, AFlickThatFinishesThePinchShowsTwoCells) {
     EXPECT_EQ(seen.at("class/img_2_1/27f.png").alpha, 1);
 }
 
+TEST(MitosisDivision, ATappedChromosomeShieldsItsNeighbourUntilAPause) {
+    PageRun run(pageNamed("c_1_2_13"));
+    const auto centromeresAfterTappingTheOverlap = [&run] {
+        run.execute(tap(at(-13, 20.5)) + wait(500ms));
+        const auto seen = sightings(run.subject());
+        return std::count_if(seen.begin(), seen.end(), [](const Sighting& one) {
+            return one.file.ends_with("/centromer.png") && one.alpha > 0;
+        });
+    };
+    EXPECT_EQ(centromeresAfterTappingTheOverlap(), 3);
+    EXPECT_EQ(centromeresAfterTappingTheOverlap(), 3);
+    run.execute("pause");
+    run.execute("resume");
+    EXPECT_EQ(centromeresAfterTappingTheOverlap(), 2);
+}
+
 } // namespace
 } // namespace sporivex::probe

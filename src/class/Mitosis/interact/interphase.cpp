@@ -22,9 +22,7 @@ Activity c_1_2_01() {
     auto& cell = page->row("class/img_0_1/cell", {878, 887}, at(140, -40)).scaled(0.3).faded(hitAreaAlpha);
     auto& itsNucleus = page->row("nucleus", {830, 830}, at(-115, -71)).scaled(0.3).hidden();
 
-    page->tapToAdvance(cell,
-                       sequence(fadeIn(cell).moveTo(at(-110, -38)).scaleTo(1).over(800ms),
-                                fadeIn(itsNucleus).moveTo(at(0, -21)).scaleTo(1).after(1s).over(800ms)));
+    page->tapToAdvance(cell, zoomIntoMite(cell, itsNucleus));
 
     return {std::move(page),
             "Tap the white ring on the spider mite's back to zoom in on one of her cells and its "
@@ -38,7 +36,7 @@ Activity c_1_2_02() {
     youngCell(cell, at(110, -33));
 
     page->pullPast({stretch(*page, 60)}, moveTo(cell, {}).scaleTo(1).over(800ms));
-    interphaseChart(*page, Stage::G1);
+    stageColumns(*page, Stage::G1);
 
     return {std::move(page),
             "In G1 the young cell grows. Put a finger in the middle of its right half and drag to the right to "
@@ -61,7 +59,7 @@ Activity c_1_2_03() {
         auto& leaving = organelle.name == "golgi" ? upper : lower;
         copyings.push_back({upper, moveTo(leaving, organelle.copyPlace).over(400ms)});
     }
-    interphaseChart(*page, Stage::G1);
+    stageColumns(*page, Stage::G1);
 
     page->tapEach(copyings, hold(1s));
 
@@ -76,7 +74,7 @@ Activity c_1_2_03_2() {
     youngCell(*page);
     organellePairs(*page);
     auto& lit = litCentrosome(*page, at(126, -37));
-    interphaseChart(*page, Stage::G1);
+    stageColumns(*page, Stage::G1);
 
     page->tapEach({{lit, moveTo(lit, newCentrosomePlace).over(400ms)}}, hold(1s));
 
@@ -90,7 +88,7 @@ Activity c_1_2_04() {
     organellePairs(*page);
     litCentrosome(*page, newCentrosomePlace);
     const Nodes copies = strands(*page, linedUp);
-    interphaseChart(*page, Stage::S);
+    stageColumns(*page, Stage::S);
 
     std::vector<Tap> replications;
     for (std::size_t i = 0; i < copies.size(); ++i)
@@ -111,8 +109,8 @@ Activity c_1_2_05() {
     centrosome(cell, newCentrosomePlace);
     strands(cell, copiesLinedUp);
 
-    page->pullPast({stretch(*page, 70)}, tween(cell, widened).over(800ms));
-    interphaseChart(*page, Stage::G2);
+    page->pullPast({stretch(*page, 70)}, tween(cell, stretched).over(800ms));
+    stageColumns(*page, Stage::G2);
 
     return {std::move(page),
             "In G2 the cell grows again, ready to divide. Put a finger in the middle of its right half and drag "
@@ -122,10 +120,10 @@ Activity c_1_2_05() {
 
 Activity c_1_2_05_2() {
     auto page = InteractionPage::make(folder);
-    auto& cell = page->layer(widened);
+    auto& cell = page->layer(stretched);
     const PlainCell parts = crowdedCell(cell, at(4, -37), newCentrosomePlace);
     const Nodes clutter = organellePairs(cell);
-    interphaseChart(*page, Stage::G2);
+    stageColumns(*page, Stage::G2);
 
     page->watchThenNext(spreadOut(parts, clutter, 1s));
 

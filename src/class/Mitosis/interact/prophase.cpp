@@ -2,7 +2,6 @@
 
 #include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
-#include "class/chart_widgets.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::mitosis {
@@ -30,9 +29,8 @@ void joinedSisters(Layer& cell) {
 
 Activity c_1_2_06() {
     auto page = InteractionPage::make(folder);
-    plainCell(page->layer(widened));
-    objStage2(*page, {.shift = 26});
-    objTitle(*page, {.idx = 2});
+    plainCell(page->layer(stretched));
+    stageColumns(*page, Stage::mitosis);
 
     page->watchThenNext(hold(2s));
 
@@ -43,8 +41,8 @@ Activity c_1_2_06() {
 
 Activity c_1_2_06_2() {
     auto page = InteractionPage::make(folder);
-    const PlainCell cell = plainCell(page->layer(widened));
-    prophaseChart(*page);
+    const PlainCell cell = plainCell(page->layer(stretched));
+    stageColumns(*page, Stage::prophase);
 
     page->tapToAdvance(cell.nucleolus, fadeOut(cell.nucleolus).over(1s));
 
@@ -55,17 +53,17 @@ Activity c_1_2_06_2() {
 
 Activity c_1_2_07() {
     auto page = InteractionPage::make(folder);
-    auto& cell = page->layer(widened);
+    auto& cell = page->layer(stretched);
     cellWithoutNucleolus(cell);
     const Nodes chromatin{strands(cell, spread), strands(cell, copiesSpread)};
     const Nodes sisters = sisterPairs(cell).hidden();
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     constexpr std::array<std::size_t, 8> sisterOverStrand{7, 4, 3, 0, 6, 5, 2, 1};
     std::vector<Tap> condensings;
     for (std::size_t i = 0; i < chromatin.size(); ++i)
         condensings.push_back({chromatin[i], crossFade(chromatin[i], sisters[sisterOverStrand[i]])});
-    page->tapEach(condensings, hold(1s), Used::swallowsTouches);
+    page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
     return {
         std::move(page), "Tap each of the eight loose chromatin strands to condense it into a chromatid.", "1.2.7"};
@@ -73,16 +71,16 @@ Activity c_1_2_07() {
 
 Activity c_1_2_07_2() {
     auto page = InteractionPage::make(folder);
-    auto& cell = page->layer(widened);
+    auto& cell = page->layer(stretched);
     cellWithoutNucleolus(cell);
     const Nodes sisters = sisterPairs(cell);
     const Nodes beads = centromeres(cell).hidden();
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     std::vector<Tap> joinings;
     for (std::size_t pair = 0; pair < beads.size(); ++pair)
         joinings.push_back({sisters.slice(2 * pair, 2), fadeIn(beads[beads.size() - 1 - pair])});
-    page->tapEach(joinings, hold(1s), Used::swallowsTouches);
+    page->tapEach(joinings, hold(1s), Used::swallowsUntilPaused);
 
     return {std::move(page),
             "Tap each of the four pairs of sister chromatids to show the centromere that joins them.",
@@ -91,11 +89,11 @@ Activity c_1_2_07_2() {
 
 Activity c_1_2_08() {
     auto page = InteractionPage::make(folder);
-    auto& cell = page->layer(widened);
+    auto& cell = page->layer(stretched);
     auto& traveler = cellWithoutNucleolus(cell);
     joinedSisters(cell);
     auto& marker = cell.circle(leftPole, 16, {1, 1, 0, 0.5});
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->opening(blink(marker, 0, 0.5, 250ms));
     page->dragToTarget({.parts = traveler, .slot = Slot::around(leftPole, {16, 16})},
@@ -110,14 +108,14 @@ Activity c_1_2_08() {
 
 Activity c_1_2_08_2() {
     auto page = InteractionPage::make(folder);
-    auto& cell = page->layer(widened);
+    auto& cell = page->layer(stretched);
     membrane(cell);
     auto& envelope = nucleus(cell);
     centrosome(cell, centrosomePlace);
     centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
     auto& inside = cell.hitCircle(at(0, -38), 50);
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     Scripts fading;
     for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0}) fading.emplace_back(fadeTo(envelope, alpha).atOnce());
@@ -131,7 +129,7 @@ Activity c_1_2_08_2() {
 
 Activity c_1_2_09() {
     auto page = InteractionPage::make(folder);
-    auto& cell = page->layer(widened);
+    auto& cell = page->layer(stretched);
     membrane(cell);
     // The picture holds both asters, so each copy has one of them masked.
     const auto aster = [&](double maskX) -> Node& {
@@ -144,7 +142,7 @@ Activity c_1_2_09() {
     auto& right = centrosome(cell, centrosomePlace);
     auto& left = centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->tapEach({{left, together(show(leftAster), moveTo(left, at(-108, -38)).scaleTo(1).over(250ms))},
                    {right, together(show(rightAster), moveTo(right, at(109, -38)).scaleTo(1).over(250ms))}},
@@ -181,9 +179,9 @@ Pull growth(Node& handle, Node& fibers, double inward) {
 
 Activity c_1_2_10() {
     auto page = InteractionPage::make(folder);
-    auto& fibers = halfSpindle(page->layer(widened));
+    auto& fibers = halfSpindle(page->layer(stretched));
     auto& handle = page->hitCircle(at(-105, -40), 40);
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->pullPast({growth(handle, fibers, 1)}, hold(600ms));
 
@@ -195,11 +193,11 @@ Activity c_1_2_10() {
 
 Activity c_1_2_10_2() {
     auto page = InteractionPage::make(folder);
-    auto& cell = page->layer(widened);
+    auto& cell = page->layer(stretched);
     halfSpindle(cell);
     auto& fibers = part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(51, -38)).turned(180);
     auto& handle = page->hitCircle(at(100, -40), 40);
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->pullPast({growth(handle, fibers, -1)}, fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}));
 

@@ -87,7 +87,7 @@ Activity c_1_2_12() {
                               swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms))});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
-    page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsTouches});
+    page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
     stageColumns(*page, Stage::metaphase);
 
     return {
@@ -104,7 +104,7 @@ Activity c_1_2_13() {
     std::vector<Tap> taps;
     for (const Handled& chromosome : handledChromosomes(cell, Step::aligned))
         taps.push_back({chromosome.whole, fadeOut(chromosome.centromere)});
-    page->tapEach(taps, hold(600ms));
+    page->tapEach(taps, hold(600ms), Used::swallowsUntilPaused);
     stageColumns(*page, Stage::anaphase);
 
     return {

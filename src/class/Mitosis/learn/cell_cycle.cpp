@@ -64,7 +64,6 @@ Lesson c_1_1_02() {
             smallFont};
 }
 
-// A cell flies out of the mite, and its nucleus out of the cell.
 Lesson c_1_1_03() {
     auto page = LearnPage::make(folder);
     page->picture("mite", {456, 288}, at(120, -16));
@@ -72,8 +71,7 @@ Lesson c_1_1_03() {
     auto& itsNucleus = page->picture("nucleus", {207, 207}, at(-115, -71)).scaled(0.3).hidden();
     unlitChart(*page);
 
-    page->script(sequence(fadeIn(cell).moveTo(at(-110, -38)).scaleTo(1).over(800ms),
-                          fadeIn(itsNucleus).moveTo(at(0, -21)).scaleTo(1).after(1s).over(800ms)));
+    page->script(zoomIntoMite(cell, itsNucleus));
 
     return {std::move(page),
             "This female spider mite lives on a leaf and is only half a millimeter long. We will follow one of her "
@@ -119,7 +117,7 @@ Lesson c_1_1_05() {
     nucleolus(*page, at(4, -37));
     centrosome(*page, at(110, -33));
     const Nodes chromatin = strands(*page, linedUp).hidden();
-    interphaseChart(*page, Stage::none);
+    stageColumns(*page, Stage::interphase);
 
     page->script(together(crossFade(chromosomes, chromatin, {.delay = 1s}), hold().after(2500ms)));
 
@@ -141,7 +139,7 @@ Lesson c_1_1_06() {
         auto& label = part(*page, organelle.label, organelle.labelSource, organelle.labelPlace).hidden();
         copyings.push_back(sequence(moveTo(copy, organelle.copyPlace).over(400ms), fadeIn(label).over(200ms)));
     }
-    interphaseChart(*page, Stage::G1);
+    stageColumns(*page, Stage::G1);
 
     page->script(sequence(copyings));
 
@@ -161,7 +159,7 @@ Lesson c_1_1_07() {
     organellePairs(*page);
     auto& lit = litCentrosome(*page, at(126, -37));
     auto& inset = centrosomeInset(*page, 1).window.posed(besideCentrosome);
-    interphaseChart(*page, Stage::G1);
+    stageColumns(*page, Stage::G1);
 
     page->script(sequence(scaleTo(lit, 1.5).after(500ms).over(200ms),
                           scaleTo(lit, 1).over(200ms),
@@ -181,7 +179,7 @@ Lesson c_1_1_07_2() {
     auto& newCentrosome = centrosome(*page, at(126, -37));
     const CentrosomeInset inset = centrosomeInset(*page, 2);
     auto& newPair = inset.topPair.hidden();
-    interphaseChart(*page, Stage::G1);
+    stageColumns(*page, Stage::G1);
 
     page->script(sequence(fadeIn(newPair).moveTo(at(-72, 36)).after(1500ms),
                           tween(inset.window, besideCentrosome).after(1500ms).over(750ms),

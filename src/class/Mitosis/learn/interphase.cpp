@@ -23,7 +23,7 @@ std::unique_ptr<LearnPage> cellAfterG1(Point nucleolusAt) {
 
 Lesson c_1_1_08() {
     auto page = cellAfterG1(at(4, -37));
-    interphaseChart(*page, Stage::G0);
+    stageColumns(*page, Stage::G0);
 
     page->script(hold().after(2s));
 
@@ -42,7 +42,7 @@ Lesson c_1_1_09() {
     auto& heart = page->picture("heart", {120, 120}, at(74, -68)).scaled(0.01);
     auto& nerveCell = page->picture("neurone", {115, 70}, at(-74, 40)).hidden();
     auto& heartMuscle = page->picture("heartCell", {81, 65}, at(74, 45)).hidden();
-    interphaseChart(*page, Stage::G0);
+    stageColumns(*page, Stage::G0);
 
     page->script(sequence(scaleTo(brain, 1).after(300ms).over(800ms),
                           scaleTo(heart, 1).after(500ms).over(800ms),
@@ -59,7 +59,7 @@ Lesson c_1_1_09() {
 
 Lesson c_1_1_10() {
     auto page = cellAfterG1(nucleolusAside);
-    interphaseChart(*page, Stage::S);
+    stageColumns(*page, Stage::S);
 
     page->script(hold().after(2s));
 
@@ -72,7 +72,7 @@ Lesson c_1_1_10() {
 Lesson c_1_1_11() {
     auto page = cellAfterG1(nucleolusAside);
     const Nodes copies = strands(*page, linedUp);
-    interphaseChart(*page, Stage::S);
+    stageColumns(*page, Stage::S);
 
     page->script(glide(copies, copiesLinedUp, 1500ms, 500ms));
 
@@ -87,7 +87,7 @@ Lesson c_1_1_11_2() {
     const PlainCell cell = crowdedCell(*page, nucleolusAside, newCentrosomePlace);
     cell.upperCentrosome.turned(180);
     const Nodes clutter = organellePairs(*page);
-    interphaseChart(*page, Stage::S);
+    stageColumns(*page, Stage::S);
 
     page->script(together(spreadOut(cell, clutter, 0ms), hold(1200ms)));
 
@@ -100,7 +100,7 @@ Lesson c_1_1_11_2() {
 Lesson c_1_1_12() {
     auto page = LearnPage::make(folder);
     plainCell(*page);
-    interphaseChart(*page, Stage::G2);
+    stageColumns(*page, Stage::G2);
 
     page->script(hold(2s));
 
@@ -113,7 +113,7 @@ Lesson c_1_1_12() {
 Lesson c_1_1_13() {
     auto page = LearnPage::make(folder);
     const PlainCell cell = plainCell(*page);
-    interphaseChart(*page, Stage::G2);
+    stageColumns(*page, Stage::G2);
 
     page->script(together(scaleTo({cell.membrane, cell.nucleus}, 1).after(1s).over(1s),
                           moveTo(cell.centrosome, at(146, -50)).after(1s).over(1s),

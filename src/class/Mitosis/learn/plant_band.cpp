@@ -1,12 +1,11 @@
 // How a plant cell, which has no centrosomes, marks where it will divide.
 
+#include "class/Mitosis/scenes/setting.h"
 #include "class/chapters.h"
 #include "page/page.h"
 
 namespace sporivex::mitosis {
 namespace {
-
-constexpr std::string_view folder = "class/img_1_1/";
 
 Point cellCentre() { return at(0, -35); }
 Point nearTheWall() { return at(22, 47); }

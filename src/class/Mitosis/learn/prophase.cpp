@@ -61,7 +61,7 @@ Lesson c_1_1_15() {
     auto page = LearnPage::make(folder);
     grownCell(*page);
     looseChromatin(*page);
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->script(hold(1s).after(1s));
 
@@ -83,7 +83,7 @@ Lesson c_1_1_16() {
     const Nodes itsNucleolus{inset.row("nucleousUp", {374, 311}, at(-7, -14)).scaled(0.7).hidden(),
                              inset.row("nucleousDown", {374, 191}, at(-7, 5)).scaled(0.7).hidden()};
     auto& label = inset.row("line", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->script(sequence(zoomIn(inset).after(500ms),
                           crossFade(closed, {cutOpen, itsNucleolus, label}, {.delay = 1s}),
@@ -101,7 +101,7 @@ Lesson c_1_1_17() {
     const Nodes chromatin = looseChromatin(*page);
     const Nodes sisters = chromatids(*page, {48, 60, 12, 24, -13, -1, -51, -39}).hidden();
     const Nodes beads = centromeres(*page).hidden();
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     Scripts joining{fadeIn(beads).after(2500ms).over(1s)};
     for (std::size_t i = 0; i < sisters.size(); ++i)
@@ -161,7 +161,7 @@ Lesson c_1_1_18() {
     auto& rightCaption = big.caption("chromosome").hidden();
     auto& leftCaption = big.caption("chromosome").hidden();
     big.inset.posed(onChromosome);
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     const Nodes left{big.left, leftCaption};
     const Nodes right{big.right, rightCaption};
@@ -183,7 +183,7 @@ Lesson c_1_1_18_2() {
     const CloseUp big = closeUp(*page);
     auto& whole = big.caption("chromosome");
     const Nodes halves = big.chromatidCaptions().hidden();
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->script(sequence(fadeOut(whole).after(1s),
                           together(fadeOut(big.centromere).after(1s), moveApart(big.left, big.right, parting, 1s)),
@@ -202,7 +202,7 @@ Lesson c_1_1_18_3() {
     big.centromere.hidden();
     auto& sisters = big.caption("sister chromatids").hidden();
     const Nodes halves = big.chromatidCaptions();
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->script(sequence(
         together(crossFade(halves, big.centromere, {.delay = 1s}), moveApart(big.left, big.right, -parting, 1s)),
@@ -220,7 +220,7 @@ Lesson c_1_1_19() {
     const CloseUp big = closeUp(*page);
     const Nodes labels = big.partLabels().hidden();
     big.caption("chromosome");
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->script(sequence(tint(labels, Color::grey(0.7)), stagger(500ms, fadeIn(labels).after(1s))));
 
@@ -242,7 +242,7 @@ Lesson c_1_1_20() {
     const CloseUp big = closeUp(*page);
     big.partLabels();
     big.caption("chromosome");
-    prophaseChart(*page);
+    stageColumns(*page, Stage::prophase);
 
     page->script(sequence(tween(big.inset, onChromosome).over(1s),
                           sequence(crumbling),

@@ -67,8 +67,8 @@ Lesson c_1_1_22() {
     auto& lit = asters(*page, "class/img_2_1/microtubule astralHighlight").hidden();
     auto& labels = page->layer({.alpha = 0});
     labels.caption("Astral", 15, at(84, -87), captionGrey);
-    labels.caption("Astral", 15, at(-112, -87), captionGrey);
     labels.line(at(96, -76), at(128, -55), 1, captionGrey);
+    labels.caption("Astral", 15, at(-112, -87), captionGrey);
     labels.line(at(-120, -76), at(-158, -56), 1, captionGrey);
     stageColumns(*page, Stage::prophase);
 

@@ -1,7 +1,5 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 
-#include "class/chart_widgets.h"
-
 namespace sporivex::mitosis::dividing {
 namespace {
 
@@ -151,11 +149,6 @@ const Places onThePlate{{{-14, -108}, {-14, -52}, {-14, -3}, {-14, 49}, {-5, -10
 const Places released{{{-87, -64}, {-45, -53}, {-55, -9}, {-82, 18}, {65, -65}, {22, -52}, {35, -9}, {55, 20}}};
 const Places gathered{
     {{-109, -38}, {-78, -21}, {-65, -21}, {-96, -38}, {79, -38}, {33, -23}, {47, -23}, {65, -38}}};
-
-void stageColumns(Page& page, Stage stage) {
-    objStage2(page, {.idx = static_cast<int>(stage), .shift = 26});
-    objTitle(page, {.idx = 2});
-}
 
 Node& membrane(Layer& cell) { return centred(cell, "cellMembrane", {1327, 905}); }
 

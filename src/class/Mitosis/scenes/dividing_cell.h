@@ -5,13 +5,12 @@
 // Whatever there is one of for each chromatid comes as eight nodes: those of the left pole, then those of
 // the right, each four in the order of the metaphase plate from the top.
 
+#include "class/Mitosis/scenes/setting.h"
 #include "page/page.h"
 
 #include <array>
 
 namespace sporivex::mitosis::dividing {
-
-inline constexpr std::string_view folder = "class/img_1_1/";
 
 enum Chromosome : std::uint8_t { purple, pink, darkPink, darkPurple };
 inline constexpr std::size_t chromosomeCount = 4;
@@ -19,13 +18,6 @@ inline constexpr std::size_t chromatidCount = 8;
 
 inline Nodes leftOf(const Nodes& eight) { return eight.slice(0, chromosomeCount); }
 inline Nodes rightOf(const Nodes& eight) { return eight.slice(chromosomeCount, chromosomeCount); }
-
-/// The tiles of the mitosis column.
-enum class Stage : std::uint8_t { prophase = 1, metaphase, anaphase, telophase };
-void stageColumns(Page& page, Stage stage);
-
-/// The cell's group once the polar microtubules have pushed its poles apart.
-inline constexpr Pose stretched{.x = -10, .xScale = 1.05};
 
 Node& membrane(Layer& cell);
 Node& asters(Layer& cell, std::string_view name = "class/img_2_1/microtubule astral");

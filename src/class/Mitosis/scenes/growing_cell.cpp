@@ -1,17 +1,10 @@
 #include "class/Mitosis/scenes/growing_cell.h"
 
-#include "class/chart_widgets.h"
-
 namespace sporivex::mitosis::growing {
 
-void interphaseChart(Group& page, Stage stage) {
-    objStage(page, {.idx = static_cast<int>(stage), .shift = 26});
-    objTitle(page, {.idx = 1});
-}
-
-void prophaseChart(Group& page) {
-    objStage2(page, {.idx = 1, .shift = 26});
-    objTitle(page, {.idx = 2});
+Script zoomIntoMite(Node& cell, Node& itsNucleus) {
+    return sequence(fadeIn(cell).moveTo(at(-110, -38)).scaleTo(1).over(800ms),
+                    fadeIn(itsNucleus).moveTo(at(0, -21)).scaleTo(1).after(1s).over(800ms));
 }
 
 Node& part(Layer& cell, std::string_view name, Size source, Point centre) {

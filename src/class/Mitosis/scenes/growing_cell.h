@@ -3,23 +3,15 @@
 // The mite's cell from G1 to the end of prophase, as the lessons and the activities both show it.
 // Every function adds its pictures on top of the layer it is given.
 
-#include "page/layer.h"
+#include "class/Mitosis/scenes/setting.h"
 #include "page/script.h"
 
 #include <array>
 
 namespace sporivex::mitosis::growing {
 
-inline constexpr std::string_view folder = "class/img_1_1/";
-
-enum class Stage : std::uint8_t { none, G1, G0, S, G2 };
-/// The chart at the right edge, with Interphase lit.
-void interphaseChart(Group& page, Stage stage);
-/// The same with Mitosis and prophase lit.
-void prophaseChart(Group& page);
-
-/// How the activities show the cell once it has grown in G2.
-inline const Pose widened{.x = -10, .xScale = 1.05};
+/// A cell flies out of the mite, and its nucleus out of the cell.
+Script zoomIntoMite(Node& cell, Node& itsNucleus);
 
 /// A row at the scale at which the cell is drawn until it has finished growing.
 Node& part(Layer& cell, std::string_view name, Size source, Point centre);

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the lessons and activities of this topic share from first to last.
+
+#include "page/layer.h"
+
+namespace sporivex::mitosis {
+
+inline constexpr std::string_view folder = "class/img_1_1/";
+
+/// The cell's group once the cell has lengthened to divide.
+inline constexpr Pose stretched{.x = -10, .xScale = 1.05};
+
+/// Each phase as a whole, then its stages in the order of their tiles.
+enum class Stage : std::uint8_t { interphase, G1, G0, S, G2, mitosis, prophase, metaphase, anaphase, telophase };
+/// The chart at the right edge, with that stage and its phase lit.
+void stageColumns(Group& page, Stage stage);
+
+} // namespace sporivex::mitosis
