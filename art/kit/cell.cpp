@@ -1,14 +1,15 @@
 #include "kit/cell.h"
 
+#include <array>
 #include <cmath>
 
 namespace sporivex::art {
 namespace {
 
-void speckle(Canvas& c, const Path& outline, Color color, double areaPerSpeck, double largest) {
+void speckle(Canvas& c, const Path& outline, Color color, double areaPerSpeck, double largest, unsigned seed = 7) {
     const Rect box = outline.bounds();
     const auto inside = c.clippedTo(outline);
-    Random random(7);
+    Random random(seed);
     for (int i = 0; i < box.width() * box.height() / areaPerSpeck; ++i) {
         const Point place = random.within(box);
         c.fill(Path::circle(place, random.between(0.4, 1) * largest), color);
@@ -25,11 +26,15 @@ void cisterna(Canvas& c, const Path& middle, Color color, double width) {
 } // namespace
 
 void cytoplasm(Canvas& c, const Path& outline, double opacity) {
-    const auto sheet = c.sheet(opacity);
-    c.fill(outline, Paint::lit(outline.bounds(), palette::cytoplasmLight, palette::cytoplasmShade));
-    speckle(c, outline, sheer(palette::membrane, 0.16), 330, 1.1);
+    const Rect box = outline.bounds();
+    // The blue stage shows through a sheer cell and would turn it grey, so the paint is that much warmer.
+    const auto warmed = [opacity](Color color) { return mix(color, hex(0xFFC070), 1.3 * (1 - opacity)); };
+    c.fill(outline, Paint::lit(box, sheer(warmed(palette::cytoplasmLight), opacity),
+                               sheer(warmed(palette::cytoplasmShade), (1 + opacity) / 2)));
+    speckle(c, outline, sheer(palette::membrane, 0.2), 260, 1.1);
+    speckle(c, outline, sheer(white, 0.4), 420, 1.5, 12);
     const auto inside = c.clippedTo(outline);
-    c.glow(outline, sheer(palette::membrane, 0.5), std::min(12.0, outline.bounds().height() / 10));
+    c.glow(outline, sheer(palette::membrane, 0.5), std::min(12.0, box.height() / 10));
 }
 
 void membrane(Canvas& c, const Path& outline, double thickness) {
@@ -44,8 +49,12 @@ void cellBody(Canvas& c, const Path& outline, double opacity, double thickness) 
 }
 
 void nucleoplasm(Canvas& c, const Path& outline, double opacity) {
+    const Rect box = outline.bounds();
     const auto sheet = c.sheet(opacity);
-    c.fill(outline, Paint::lit(outline.bounds(), palette::nucleusLight, palette::nucleusShade));
+    c.fill(outline, Paint::lit(box, palette::nucleusLight, palette::nucleusShade));
+    speckle(c, outline, sheer(palette::envelope, 0.13), 110, 0.9);
+    const auto inside = c.clippedTo(outline);
+    c.glow(outline, sheer(palette::envelope, 0.45), std::min(10.0, box.height() / 10));
 }
 
 void envelope(Canvas& c, const Path& outline, const EnvelopeStyle& style) {
@@ -71,10 +80,18 @@ void nucleus(Canvas& c, const Path& outline, const EnvelopeStyle& style) {
 
 void nucleolus(Canvas& c, Point centre, double radius) {
     const auto scope = c.at(centre, 0, radius / 10);
-    const Path ball = Path::circle({}, 9.7);
-    c.shape(ball, Paint::lit(ball.bounds(), hex(0x8493D6), palette::nucleolus), darker(palette::nucleolus, 0.25),
-            0.6);
-    speckle(c, ball, sheer(darker(palette::nucleolus), 0.3), 12, 0.8);
+    // It has no membrane: it is a knot of granules around a few paler cores.
+    const Path knot = Path::trace(
+        [](double t) { return polar(9.3 + 0.22 * polar(1, 1800 * t).x + 0.16 * polar(1, 2880 * t).y, 360 * t); }, 120,
+        true);
+    c.shape(knot, Paint::lit(knot.bounds(), hex(0x7F8FDA), darker(palette::nucleolus, 0.1)),
+            darker(palette::nucleolus, 0.25), 0.5);
+    speckle(c, knot, sheer(darker(palette::nucleolus), 0.35), 3, 0.55);
+    speckle(c, knot, sheer(palette::nucleusShade, 0.3), 5, 0.45, 12);
+    for (const auto& [core, size] : {std::pair(Point{-3, -3.2}, 7.0), {Point{4, 0}, 5.0}, {Point{-1.5, 4.4}, 4.4}}) {
+        c.fill(Path::circle(core, size / 2),
+               Paint::radial(core, {size, size}, {sheer(palette::nucleusShade, 0.6), sheer(palette::nucleusShade, 0)}));
+    }
 }
 
 void mitochondrion(Canvas& c, Point centre, double width, double degrees) {
@@ -98,42 +115,50 @@ void mitochondrion(Canvas& c, Point centre, double width, double degrees) {
 
 void golgi(Canvas& c, Point centre, double width, double degrees) {
     const auto scope = c.at(centre, degrees, width / 52);
-    double y = -6.5;
-    for (const double half : {21.0, 18.5, 15.0, 10.5}) {
-        const Path middle = Path::bowed({-half, y}, {half, y}, -half * 0.32);
-        const Path sac = middle.tube([half](double t) {
-            const double fromEnd = std::min(t, 1 - t) * 2 * half;
-            return (3.1 + 2.2 * std::exp(-std::pow((fromEnd - 2) / 3, 2))) *
-                   std::sqrt(std::min(1.0, fromEnd / 2.2));
+    // The sacs ripen, and deepen in colour, from the top of the stack to the face that buds vesicles.
+    double ripeness = 0;
+    for (const char* course : {"M-17,-8 C-10,-13.5 6,-14 16,-9", "M-22,-1 C-14,-8.5 11,-10 22,-2.5",
+                               "M-18,5 C-11,-3.5 10,-4.5 19,4", "M-12,9.5 C-7,1.5 7,1 12,9"}) {
+        const Path middle = Path::svg(course);
+        const Path sac = middle.tube([&middle](double t) {
+            const double fromEnd = std::min(t, 1 - t) * middle.length();
+            const double intoTip = std::max(0.0, 1 - fromEnd / 2.8);
+            return (3.9 + 2 * std::exp(-std::pow((fromEnd - 2.6) / 3, 2))) * std::sqrt(1 - intoTip * intoTip);
         });
-        c.shape(sac, Paint::downward(sac.bounds(), lighter(palette::golgi, 0.4), palette::golgi),
-                darker(palette::golgi), 0.7);
-        y += 4.9;
+        const Color color = mix(lighter(palette::golgi, 0.15), hex(0xE88A1A), ripeness);
+        c.shape(sac, Paint::downward(sac.bounds(), lighter(color, 0.2), color), darker(color, 0.42), 0.7);
+        c.stroke(middle.part(0.07, 0.93), lighter(color, 0.7), 1.1);
+        ripeness += 0.3;
     }
-    for (const Point place : {Point{-23, 0}, {22.5, 0.5}, {-17.5, 8.5}, {17, 9}, {-5, 12}, {5, 12.6}})
-        vesicle(c, place, 2.1);
+    for (const auto& [place, radius] : {std::pair(Point{-23, 6}, 2.0), {Point{23.4, 7.5}, 1.8}, {Point{-17, 11.6}, 1.6},
+                                        {Point{17, 11.4}, 2.2}, {Point{-3.6, 11}, 2.8}, {Point{4.4, 12}, 2.1}})
+        vesicle(c, place, radius);
 }
 
 void roughEr(Canvas& c, Point centre, double width, double degrees) {
     const auto scope = c.at(centre, degrees, width / 58);
-    const Path folds =
-        Path::svg("M-22,-12 C-10,-16 6,-10 19,-13 C27,-14 27,-5 19,-4.5 C6,-3 -8,-8 -20,-4 C-28,-2 -27,5 -19,4.5 "
-                  "C-6,2 6,6 17,4 C25,3 25,12 17,12.5 C6,14 -6,10 -17,13");
-    cisterna(c, folds, palette::roughEr, 4.6);
-    constexpr int ribosomes = 60;
-    for (int i = 0; i <= ribosomes; ++i) {
-        const double t = 1.0 * i / ribosomes;
-        c.fill(Path::circle(folds.at(t) + folds.normal(t) * (i % 2 == 0 ? 2.6 : -2.6), 0.85), palette::ribosome);
+    // Flat sacs, joined by short necks into one space.
+    const std::array sacs{Path::svg("M-22,-12.5 C-12,-8 -2,-14 8,-12 C13,-11 17,-11 21,-13"),
+                          Path::svg("M-25.5,-2 C-12,4 -3,-3 8,-0.5 C15,1 20,0.5 25.5,-2.5"),
+                          Path::svg("M-20,10.5 C-10,15 -2,8.5 7,11 C12,12.4 16,12 20,10")};
+    cisterna(c, sacs[0] + sacs[1] + sacs[2] + Path::svg("M-9,-11 L-9,0 M11,0 L11,11.6"), palette::roughEr, 6.2);
+    for (const Path& sac : sacs) {
+        const int count = static_cast<int>(sac.length() / 4.2);
+        for (int i = 0; i <= 2 * count; ++i) {
+            const double t = 0.5 * i / count;
+            c.fill(Path::circle(sac.at(t) + sac.normal(t) * (i % 2 == 0 ? 3.2 : -3.2), 1), palette::ribosome);
+        }
     }
 }
 
 void smoothEr(Canvas& c, Point centre, double width, double degrees) {
     const auto scope = c.at(centre, degrees, width / 28);
     const Path tubules =
-        Path::svg("M-3,-21 C0,-16 1,-13 -1,-9 C-8,-7 -8,1 -2,3 C5,3 7,-7 -1,-9 M0,-14 C5,-15 8,-18 8.5,-22.5 "
-                  "M-6,-5 C-9,-7 -10,-10 -11,-13 M4,-3 C7,-4 10,-3 11.5,0 M-2,3 C0,7 2,9 1,12 C0,15 -3,18 -5,21 "
-                  "M1,10 C5,10 8,13 9,18 M0,7 C-4,7 -8,8 -10,12");
-    cisterna(c, tubules, palette::smoothEr, 4.3);
+        Path::svg("M8.5,-22 C8,-18 5,-17 2,-17.5 C-5,-20 -11,-14 -7,-8.5 C-4,-5 0,-7 3,-7 C8,-9 7,-15 2,-17.5 "
+                  "M3,-7 C11,-6 13,2 7,5 C3,7 0,4 -3,4 C-9,2 -10,-4 -7,-8.5 "
+                  "M-3,4 C-10,6 -12,13 -6,15.5 C-2,17 1,15 3,14 C7,12 8,8 7,5 "
+                  "M3,14 C5,17 8,18 9.5,17.5 M-6,15.5 C-5,18 -4,20 -5,21.5");
+    cisterna(c, tubules, palette::smoothEr, 4.8);
 }
 
 void vesicle(Canvas& c, Point centre, double radius, Color color) {

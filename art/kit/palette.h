@@ -40,7 +40,8 @@ inline constexpr Color microtubule = hex(0x12857F);
 /// The two plates of a kinetochore.
 inline constexpr Color innerPlate = hex(0xF0662B);
 inline constexpr Color outerPlate = hex(0x2B8FE0);
-inline constexpr Color centriole = hex(0x9FB0BD);
+inline constexpr Color motherCentriole = hex(0x0E9F8A);
+inline constexpr Color daughterCentriole = hex(0x62C046);
 inline constexpr Color mitochondrion = hex(0xEF6F4F);
 inline constexpr Color golgi = hex(0xE9A820);
 inline constexpr Color roughEr = hex(0x4F8FD6);

@@ -11,23 +11,32 @@ void fiber(Canvas& c, const Path& path, double width, Color color) {
 
 void centriole(Canvas& c, Point centre, double length, double degrees, Color color) {
     const auto scope = c.at(centre, degrees, length / 16);
-    const Path barrel = Path::box({-8, -4, 7, 4}, 1.6);
-    c.shape(barrel, Paint::linear({0, -4}, {0, 4}, {color, lighter(color, 0.6), color, darker(color, 0.2)}),
-            darker(color, 0.55), 0.7);
-    for (const double y : {-2.1, 0.0, 2.1}) c.stroke(Path::line({-7.4, y}, {6, y}), darker(color, 0.4), 0.45);
-    c.shape(Path::oval({6.4, 0}, {3.2, 8}), lighter(color, 0.5), darker(color, 0.55), 0.6);
-    c.fill(Path::oval({6.4, 0}, {1.3, 4.2}), darker(color, 0.5));
+    const Color edge = darker(color, 0.6);
+    constexpr double radius = 3.5;
+    constexpr double mouth = 5.9;
+    constexpr double foreshortening = 0.5;
+    c.stroke(Path::box({-7.2, -radius, mouth, radius}, 0.8), edge, 1.6);
+    // The tubes of the near side, each outlined, from the rim to the middle.
+    for (const double y : {-3.2, 3.2, -1.9, 1.9, 0.0}) {
+        const Point bulge{-foreshortening * std::sqrt(radius * radius - y * y), y};
+        const Path tube = Path::line(bulge + Point{-5.7, 0}, bulge + Point{mouth, 0});
+        c.stroke(tube, edge, 2.2);
+        c.stroke(tube, lighter(color, 0.26 - 0.08 * y), 1.45);
+    }
+    c.fill(Path::oval({mouth, 0}, {4.9, 8.7}), edge);
+    for (int triplet = 0; triplet < 9; ++triplet) {
+        const Point way = polar(3.1, 40 * triplet);
+        c.fill(Path::oval({mouth + way.x * foreshortening, way.y}, {1.1, 1.6}), lighter(color, 0.75));
+    }
 }
 
 void centrosome(Canvas& c, Point centre, double height, double degrees) {
     const auto scope = c.at(centre, degrees, height / 32);
-    const Size cloud{16, 32};
-    c.fill(Path::oval({}, cloud),
-           Paint::radial({}, cloud,
-                         {sheer(palette::microtubule, 0.5), sheer(palette::microtubule, 0.35),
-                          sheer(palette::microtubule, 0)}));
-    centriole(c, {0, -4.5}, 15, -90);
-    centriole(c, {0, 7.6}, 14, 0);
+    const Size cloud{15, 32};
+    const Color haze = hex(0xC9F2DC);
+    c.fill(Path::oval({}, cloud), Paint::radial({}, cloud, {white, haze, haze, sheer(haze, 0.3)}));
+    centriole(c, {-0.9, -6.4}, 16, -62, palette::motherCentriole);
+    centriole(c, {-0.3, 8.2}, 13.6, 32, palette::daughterCentriole);
 }
 
 void aster(Canvas& c, Point centre, double reach, double fromDegrees, double toDegrees, int rays) {

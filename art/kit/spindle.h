@@ -8,7 +8,7 @@ namespace sporivex::art {
 /// A microtubule, or a bundle of them.
 void fiber(Canvas& c, const Path& path, double width = 1.3, Color color = palette::microtubule);
 /// A barrel of microtubules seen from the side, lying along `degrees`.
-void centriole(Canvas& c, Point centre, double length, double degrees, Color color = palette::centriole);
+void centriole(Canvas& c, Point centre, double length, double degrees, Color color);
 /// Two centrioles at right angles in their cloud of protein: about half as wide as `height`.
 void centrosome(Canvas& c, Point centre, double height, double degrees = 0);
 /// Short microtubules fanning out between two directions.

@@ -11,7 +11,7 @@ namespace sporivex::art {
 
 void mite::poleCentrosome(Canvas& c) {
     // Kept to the inner side of its box, since some pages stand it hard against the membrane.
-    centrosome(c, {-1.3, 0}, 30);
+    centrosome(c, {-1, 0}, 30);
 }
 
 void mite::protein(Canvas& c, Point centre, double width) {
@@ -62,9 +62,8 @@ void litCentrosome(Canvas& c) {
     const Path halo = Path::box(c.box(1.6), 8.6);
     c.glow(halo, palette::gold, 1.6);
     c.shape(halo, Paint::radial({}, c.size(), {white, lighter(palette::gold, 0.5), palette::gold}),
-            palette::goldEdge, 0.6);
-    centriole(c, {0, -6}, 17, -90);
-    centriole(c, {0, 7.6}, 15, 0);
+            hex(0xE07B00), 1.1);
+    centrosome(c, {}, 34);
 }
 
 void addParts(Album& album) {

@@ -38,10 +38,10 @@ void centrioleCloseUp(Canvas& c, double length, Color color) {
 void motherAndDaughter(Canvas& c) {
     {
         const auto mother = c.at({-25, -2}, -90);
-        centrioleCloseUp(c, 51, hex(0x3F86D4));
+        centrioleCloseUp(c, 51, palette::motherCentriole);
     }
     const auto daughter = c.at({13, 13});
-    centrioleCloseUp(c, 46, hex(0xF08A3C));
+    centrioleCloseUp(c, 46, palette::daughterCentriole);
 }
 
 /// In the coordinates of the pages, whose captions the rays stop short of.

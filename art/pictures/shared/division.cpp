@@ -13,12 +13,18 @@ constexpr double membraneMargin = 2.3;
 
 Path newNucleusOutline() { return Path::oval({}, {87.5, 103.5}, 2.25); }
 
+void newNucleus(Canvas& c) { nucleus(c, newNucleusOutline(), {.thickness = 3.4}); }
+
 /// Sheer in the middle, because some pages lay it over the chromosomes.
-void newNucleus(Canvas& c) {
+void sheerNewNucleus(Canvas& c) {
     const Path outline = newNucleusOutline();
-    const Color sap = hex(0xBDD3FF);
+    const Color sap = hex(0xBFD4FF);
     c.fill(outline, Paint::radial({}, outline.bounds().size() * 1.06,
-                                  {sheer(sap, 0.28), sheer(sap, 0.28), sheer(sap, 0.31), sheer(sap, 0.44), sap}));
+                                  {sheer(sap, 0.3), sheer(sap, 0.3), sheer(sap, 0.36), sheer(sap, 0.68), sap}));
+    {
+        const auto inside = c.clippedTo(outline);
+        c.glow(outline, sheer(palette::envelope, 0.45), 10);
+    }
     envelope(c, outline, {.thickness = 3.4});
 }
 
@@ -64,7 +70,7 @@ Drawing bothNuclei(int stage) {
     return [=](Canvas& c) {
         for (const double x : {-72.0, 72.5}) {
             const auto scope = c.at({x, 0});
-            stage == 5 ? newNucleus(c) : formingEnvelope(c, stage);
+            stage == 5 ? sheerNewNucleus(c) : formingEnvelope(c, stage);
         }
     };
 }
@@ -74,9 +80,8 @@ void furrowedCell(Canvas& c, double waist) {
              mite::membraneThickness);
 }
 
-/// A little sheerer than its parent: in prophase II it lies over its own nucleus.
 void daughterCell(Canvas& c) {
-    cellBody(c, Path::oval({}, c.box(membraneMargin).size(), 2.25), 0.8, mite::membraneThickness);
+    cellBody(c, Path::oval({}, c.box(membraneMargin).size(), 2.25), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
 /// The first furrow is as deep as the separate pictures of the ring are long.

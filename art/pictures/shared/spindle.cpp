@@ -81,9 +81,9 @@ Fibers kinetochoreFibers() {
 /// A disc seen almost edge-on. It is bright enough to show through the cytoplasm from behind.
 void metaphasePlate(Canvas& c) {
     const Path disc = Path::oval({}, {c.size().width - 2, c.size().height - 3}, 2.8);
-    c.shape(disc, sheer(white, 0.92), hex(0xE09A00), 1.6);
+    c.shape(disc, white, hex(0xB4500A), 1.4);
     const double reach = c.box(4).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x5A2D0C), 1.5, 5, 5);
+    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x2A1206), 2, 5, 5.5);
 }
 
 Drawing pole(double degrees) {
