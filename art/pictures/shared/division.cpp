@@ -18,9 +18,11 @@ void newNucleus(Canvas& c) { nucleus(c, newNucleusOutline(), {.thickness = 3.4})
 /// Sheer in the middle, because some pages lay it over the chromosomes.
 void sheerNewNucleus(Canvas& c) {
     const Path outline = newNucleusOutline();
-    const Color sap = hex(0xBFD4FF);
+    const Color sap = hex(0xCAD6FF);
+    // Plain blue would mix to grey with the cytoplasm beneath it.
+    const Color veil = hex(0xE2D8FF, 0.34);
     c.fill(outline, Paint::radial({}, outline.bounds().size() * 1.06,
-                                  {sheer(sap, 0.3), sheer(sap, 0.3), sheer(sap, 0.36), sheer(sap, 0.68), sap}));
+                                  {veil, veil, mix(veil, sap, 0.12), mix(veil, sap, 0.62), sap}));
     {
         const auto inside = c.clippedTo(outline);
         c.glow(outline, sheer(palette::envelope, 0.45), 10);
@@ -81,7 +83,8 @@ void furrowedCell(Canvas& c, double waist) {
 }
 
 void daughterCell(Canvas& c) {
-    cellBody(c, Path::oval({}, c.box(membraneMargin).size(), 2.25), mite::cytoplasmOpacity, mite::membraneThickness);
+    cellBody(c, Path::oval({}, c.box(membraneMargin).size(), 2.25), mite::cytoplasmOpacity,
+             mite::membraneThickness);
 }
 
 /// The first furrow is as deep as the separate pictures of the ring are long.

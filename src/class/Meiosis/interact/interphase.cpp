@@ -115,7 +115,7 @@ Activity c_2_2_05() {
     page->tapToAdvance(original, moveTo(copy, newCentrosomePlace).fadeIn());
 
     return {std::move(page),
-            "The centrosome is also copied in the S phase. Tap it, the small gray pair of centrioles at the right "
+            "The centrosome is also copied in the S phase. Tap it, the small green pair of centrioles at the right "
             "edge of the cell.",
             "2.2.5"};
 }

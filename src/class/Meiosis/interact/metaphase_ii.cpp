@@ -57,10 +57,11 @@ Activity c_2_2_24() {
                    hold(600ms));
     addColumns(*page, Lit::metaphase);
 
-    return {std::move(page),
-            "Metaphase II: a fiber sprouts above and below each gray centrosome. Drag all eight, each one past the "
-            "centromere it points to.",
-            "2.2.24"};
+    return {
+        std::move(page),
+        "Metaphase II: a fiber sprouts above and below each green centrosome. Drag all eight, each one past the "
+        "centromere it points to.",
+        "2.2.24"};
 }
 
 // Each chromosome is dragged onto its plate, where its two fibers find it again.
@@ -139,7 +140,7 @@ Activity c_2_2_25_2() {
     page->tapEach(taps, hold(1s));
 
     return {std::move(page),
-            "Tap the gray MTOC at each end of both cells. Its kinetochore microtubules shorten and pull two "
+            "Tap the green MTOC at each end of both cells. Its kinetochore microtubules shorten and pull two "
             "chromosomes to that pole.",
             "2.2.25-2"};
 }

@@ -27,7 +27,7 @@ Activity c_2_2_26() {
     page->tapEach(taps, hold(1s));
 
     return {std::move(page),
-            "Telophase II is the last phase of meiosis. Tap the gray centrosome at each end of both cells to take "
+            "Telophase II is the last phase of meiosis. Tap the green centrosome at each end of both cells to take "
             "the spindles apart.",
             "2.2.26"};
 }

@@ -101,7 +101,7 @@ Activity c_1_2_08() {
                        {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag the upper of the two gray centrosomes across the cell to the blinking yellow spot at the left "
+            "Drag the upper of the two green centrosomes across the cell to the blinking yellow spot at the left "
             "pole.",
             "1.2.8"};
 }
