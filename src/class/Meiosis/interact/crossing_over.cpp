@@ -73,8 +73,7 @@ Activity c_2_2_06_2() {
     page->tapEach(taps, {});
 
     return {std::move(page),
-            "Tap a chromatin strand of each color. It and its copy coil up into the two sister chromatids of one "
-            "chromosome.",
+            "Tap one thread of chromatin in each of the four colors. It condenses with its copy into the two sister chromatids of one chromosome.",
             "2.2.6-2"};
 }
 
@@ -87,8 +86,7 @@ Activity c_2_2_07() {
     pairUp(*page, four.orange.turned(orangeTilt), paired.orange, four.purple, paired.purple);
 
     return {std::move(page),
-            "In zygotene, homologous chromosomes pair up. Drag the orange chromosome onto its homolog, the "
-            "purple one.",
+            "In zygotene, homologous chromosomes pair up. Drag the short orange chromosome onto its homolog, the short purple one.",
             "2.2.7"};
 }
 
@@ -102,7 +100,7 @@ Activity c_2_2_07_2() {
     pairUp(*page, four.blue, paired.blue, four.pink, paired.pink);
 
     return {std::move(page),
-            "That makes one tetrad. Now drag the blue chromosome onto its homolog, the pink one.",
+            "That makes one tetrad. Now drag the long blue chromosome onto its homolog, the long pink one.",
             "2.2.7-2"};
 }
 
@@ -117,7 +115,7 @@ Activity c_2_2_08() {
     page->tapEach({{ofLongPair, fadeIn(ofLongPair)}, {ofShortPair, fadeIn(ofShortPair)}}, hold(500ms));
 
     return {std::move(page),
-            "Tap between the lower arms of each homologous pair to zip it together with a synaptonemal complex.",
+            "Tap between the lower arms of each pair of homologs to zip them together with a synaptonemal complex.",
             "2.2.8"};
 }
 
@@ -136,8 +134,7 @@ Activity c_2_2_09() {
 
     return {
         std::move(page),
-        "Crossing over takes place in pachytene. Tap a chromosome of each pair, and watch the two inner chromatids "
-        "swap their ends.",
+        "In pachytene, the homologs cross over. Tap one chromosome of each tetrad, and watch the two inner chromatids swap their ends.",
         "2.2.9"};
 }
 
@@ -151,8 +148,7 @@ Activity c_2_2_10() {
                        moveTo(label, aboveUpperBracket).over(250ms));
 
     return {std::move(page),
-            "The two inner chromatids swapped DNA, so they are now recombinant. Drag their label onto the upper "
-            "gold bracket.",
+            "The two inner chromatids swapped DNA, so they are now recombinant. Drag the words Recombinant chromatids onto the upper gold bracket.",
             "2.2.10"};
 }
 

@@ -60,8 +60,7 @@ Activity c_2_2_28() {
     page->dragToScrub(scrubs, sequence(tween(handles, {.y = handleY}).atOnce(), hold(500ms)));
 
     return {std::move(page),
-            "Cytokinesis: in each cell, drag the top of the cleavage furrow down, so that the contractile ring "
-            "tightens and divides the cell.",
+            "Finish with cytokinesis. In each cell, drag the top of the cleavage furrow down, so that the contractile ring tightens and pinches the cell in two.",
             "2.2.28"};
 }
 
@@ -77,8 +76,7 @@ Activity c_2_2_28_2() {
     page->autoEnd(hold(1s));
 
     return {std::move(page),
-            "You have turned one diploid germ cell into four haploid daughter cells, each with its own mix of both "
-            "parents' DNA.",
+            "You have turned one diploid germ cell into four haploid cells. Compare their colors: each has its own mix of DNA from the mite's mother and father.",
             "2.2.28-2"};
 }
 

@@ -100,8 +100,7 @@ Activity c_2_2_04() {
     page->tapEach(tapsToCopy(copies, strandCopies), {});
 
     return {std::move(page),
-            "In the S phase the cell replicates its DNA. Tap each of the four coiled strands of chromatin in the "
-            "nucleus to copy it.",
+            "In the S phase, the cell copies its DNA. Tap each of the four coiled threads of chromatin in the nucleus to make its copy.",
             "2.2.4"};
 }
 
@@ -115,8 +114,7 @@ Activity c_2_2_05() {
     page->tapToAdvance(original, moveTo(copy, newCentrosomePlace).fadeIn());
 
     return {std::move(page),
-            "The centrosome is also copied in the S phase. Tap it, the small green pair of centrioles at the right "
-            "edge of the cell.",
+            "The centrosome is also copied in the S phase. Tap the small pair of centrioles at the right edge of the cell to make a second centrosome.",
             "2.2.5"};
 }
 
@@ -132,8 +130,7 @@ Activity c_2_2_05_2() {
                        crossFade(carried, settled));
 
     return {std::move(page),
-            "Drag the glowing centrosome to the far left of the cell. Drop it just inside the membrane, straight "
-            "across from the other one.",
+            "Drag the glowing centrosome to the far left of the cell. Drop it in the narrow gap between the nucleus and the cell membrane, level with the other one.",
             "2.2.5-2"};
 }
 

@@ -21,8 +21,7 @@ Activity c_2_2_10_2() {
 
     return {
         std::move(page),
-        "The two outer chromatids kept their own DNA, so they are non-recombinant. Drag their label onto the lower "
-        "bracket.",
+        "The two outer chromatids kept all of their own DNA. Drag the words Non-recombinant chromatids onto the lower gold bracket.",
         "2.2.10-2"};
 }
 
@@ -37,8 +36,7 @@ Activity c_2_2_11() {
 
     return {
         std::move(page),
-        "In diplotene, the synaptonemal complex breaks down. Tap the green zipper between the chromosomes of each "
-        "pair.",
+        "In diplotene, the synaptonemal complex breaks down. Tap the green zipper between the homologs of each tetrad to take it apart.",
         "2.2.11"};
 }
 
@@ -60,8 +58,7 @@ Activity c_2_2_12() {
 
     return {
         std::move(page),
-        "Diakinesis is the last stage of prophase I. Tap the nuclear envelope, the rim of the nucleus, five times "
-        "to break it down.",
+        "Diakinesis is the last stage of prophase I. Tap the nuclear envelope, the blue rim of the nucleus, five times to break it down.",
         "2.2.12"};
 }
 
@@ -76,7 +73,7 @@ Activity c_2_2_12_2() {
     page->tapSteps({{body, {fadeTo(body, 0.66).atOnce(), fadeTo(body, 0.33).atOnce(), hide(body)}}}, hold(1s));
 
     return {std::move(page),
-            "The nucleolus goes too. It is the dark ball below the orange chromosome: tap it three times.",
+            "The nucleolus breaks down too. It is the dark ball below the orange chromosome: tap it three times.",
             "2.2.12-2"};
 }
 
@@ -95,8 +92,7 @@ Activity c_2_2_13() {
 
     return {
         std::move(page),
-        "Tap the centrioles at each end of the cell to grow astral microtubules from each microtubule organizing "
-        "center (MTOC).",
+        "Each centrosome is a microtubule organizing center (MTOC). Tap the centrioles at both ends of the cell to grow astral microtubules.",
         "2.2.13"};
 }
 

@@ -66,8 +66,7 @@ Activity c_2_2_16() {
 
     return {
         std::move(page),
-        "In metaphase I the tetrads line up. Drag each one sideways onto the metaphase plate, with one homolog on "
-        "each side of the line.",
+        "In metaphase I, the tetrads line up. Drag each one sideways onto the metaphase plate, with one homolog on each side of the dashed line.",
         "2.2.16"};
 }
 
@@ -106,8 +105,7 @@ Activity c_2_2_17() {
         hold(1s));
 
     return {std::move(page),
-            "In anaphase I the tetrads come apart. Tap each MTOC twice to shorten its microtubules and pull the "
-            "homologs to opposite poles.",
+            "Either homolog may face either pole: here they have changed sides. For anaphase I, tap each centrosome twice to pull the homologs to opposite poles.",
             "2.2.17"};
 }
 

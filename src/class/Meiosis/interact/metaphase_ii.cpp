@@ -57,11 +57,9 @@ Activity c_2_2_24() {
                    hold(600ms));
     addColumns(*page, Lit::metaphase);
 
-    return {
-        std::move(page),
-        "Metaphase II: a fiber sprouts above and below each green centrosome. Drag all eight, each one past the "
-        "centromere it points to.",
-        "2.2.24"};
+    return {std::move(page),
+            "In metaphase II, grow the kinetochore microtubules. Drag from just above each centrosome past the upper centromere, then from just below past the lower one.",
+            "2.2.24"};
 }
 
 // Each chromosome is dragged onto its plate, where its two fibers find it again.
@@ -115,8 +113,7 @@ Activity c_2_2_25() {
 
     return {
         std::move(page),
-        "In anaphase II, cohesin, the protein that holds sister chromatids together, breaks down. Tap each of the "
-        "four chromosomes between its two chromatids to part it into two daughter chromosomes.",
+        "In anaphase II, the cohesin that holds sister chromatids together breaks down. Tap each of the four chromosomes, between its two chromatids, to separate them into two daughter chromosomes.",
         "2.2.25",
         smallFont};
 }
@@ -140,8 +137,7 @@ Activity c_2_2_25_2() {
     page->tapEach(taps, hold(1s));
 
     return {std::move(page),
-            "Tap the green MTOC at each end of both cells. Its kinetochore microtubules shorten and pull two "
-            "chromosomes to that pole.",
+            "Tap the centrosome at each end of both cells. Its kinetochore microtubules shorten and pull two daughter chromosomes to that pole.",
             "2.2.25-2"};
 }
 

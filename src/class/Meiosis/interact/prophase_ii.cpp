@@ -32,7 +32,7 @@ Activity c_2_2_19() {
                   hold(800ms));
 
     return {std::move(page),
-            "Meiosis II begins with prophase II. Tap the nucleolus, the dark ball in each nucleus, to break it up.",
+            "Meiosis II begins with prophase II. Tap the nucleolus, the dark ball in each nucleus, to break it down.",
             "2.2.19"};
 }
 
@@ -106,7 +106,7 @@ Activity c_2_2_21() {
                   hold(600ms));
 
     return {std::move(page),
-            "A spindle needs two poles. Tap the small green centrosome at the outer edge of each cell to copy it.",
+            "A spindle needs two poles. Tap the small centrosome at the outer edge of each cell to copy it.",
             "2.2.21"};
 }
 
@@ -127,8 +127,7 @@ Activity c_2_2_21_2() {
                       {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag each new centrosome, the upper one, across its cell to the opposite pole, just inside where the "
-            "two cells touch.",
+            "Drag each new centrosome, the upper one, across its cell to the opposite pole. Drop it just inside the membrane, where the two cells touch.",
             "2.2.21-2"};
 }
 
@@ -147,8 +146,7 @@ Activity c_2_2_22() {
     page->tapEach(taps, hold(600ms));
 
     return {std::move(page),
-            "Each centrosome is a microtubule organizing center (MTOC). Tap all four to grow astral microtubules "
-            "into the cytoplasm.",
+            "Each centrosome is a microtubule organizing center (MTOC). Tap all four of them to grow astral microtubules into the cytoplasm.",
             "2.2.22"};
 }
 
@@ -191,8 +189,7 @@ Activity c_2_2_23() {
     page->pullPast(pulls, hold(600ms));
 
     return {std::move(page),
-            "Drag from each of the four centrosomes to just past the middle of its cell to extend the polar "
-            "microtubules.",
+            "Now grow the polar microtubules. Drag from each of the four centrosomes to just past the middle of its own cell.",
             "2.2.23"};
 }
 

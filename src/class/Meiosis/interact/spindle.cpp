@@ -72,8 +72,7 @@ Activity c_2_2_14() {
     page->pullPast({polarPull(handle, polar.left, 1, rightwardBy(130))}, hold(600ms));
 
     return {std::move(page),
-            "Now build the spindle. Put your finger on the left MTOC and drag right, to the middle of the cell, to "
-            "grow polar microtubules.",
+            "Now grow the polar microtubules of the spindle. Put your finger on the left centrosome and drag right, to the middle of the cell.",
             "2.2.14"};
 }
 
@@ -94,8 +93,7 @@ Activity c_2_2_14_2() {
                             moveBy({polar.right, poles.right}, {stretch, 0})));
 
     return {std::move(page),
-            "Drag from the right MTOC to the left until the polar microtubules meet. They push on each other and "
-            "stretch the cell.",
+            "Drag left from the right centrosome to the middle of the cell. The two sets of polar microtubules push on each other and make the cell longer.",
             "2.2.14-2"};
 }
 
@@ -105,8 +103,7 @@ Activity c_2_2_15() {
                              .rest = 80,
                              .offset = [](double dx) { return std::max(80.0, dx + 40); },
                              .threshold = rightwardBy(140)}),
-            "Each chromosome needs a kinetochore microtubule. Drag from the left MTOC all the way to the blue "
-            "chromosome at the top.",
+            "Kinetochore microtubules must catch each chromosome. Drag from the left centrosome all the way to the blue chromosome at the top.",
             "2.2.15"};
 }
 
@@ -117,8 +114,7 @@ Activity c_2_2_15_2() {
                          .rest = -80,
                          .offset = [](double dx) { return dx - 80; },
                          .threshold = leftwardBy(105)}),
-        "Its homolog must be tied to the opposite pole. Drag from the right MTOC to the left, just past the pink "
-        "chromosome.",
+        "The blue chromosome's homolog must be tied to the opposite pole. Drag left from the right centrosome, to just past the pink chromosome.",
         "2.2.15-2"};
 }
 
@@ -129,7 +125,7 @@ Activity c_2_2_15_3() {
                          .rest = 90,
                          .offset = [](double dx) { return dx + 90; },
                          .threshold = rightwardBy(83)}),
-        "Now attach the lower tetrad. Drag a kinetochore microtubule from the left MTOC to the purple chromosome.",
+        "Now attach the lower tetrad. Drag from the left centrosome to the purple chromosome to grow its kinetochore microtubules.",
         "2.2.15-3"};
 }
 
@@ -140,8 +136,7 @@ Activity c_2_2_15_4() {
                          .rest = -80,
                          .offset = [](double dx) { return std::min(-80.0, dx - 40); },
                          .threshold = leftwardBy(142)}),
-        "Finish the spindle: drag the last kinetochore microtubule from the right MTOC all the way to the orange "
-        "chromosome.",
+        "Only one chromosome is still loose. To finish the spindle, drag from the right centrosome all the way to the orange chromosome.",
         "2.2.15-4"};
 }
 

@@ -48,8 +48,7 @@ Activity c_2_2_18() {
                   crossFade({stretched, asters}, furrowed));
 
     return {std::move(page),
-            "Telophase I is the last stage of meiosis I, and cytokinesis begins during it. Tap the two blinking "
-            "arrows, at the top and bottom of where the metaphase plate was, to start a cleavage furrow.",
+            "Telophase I is the last phase of meiosis I, and cytokinesis begins during it. Tap the two blinking arrows, above and below where the metaphase plate was, to start a cleavage furrow.",
             "2.2.18",
             smallFont};
 }
@@ -69,8 +68,7 @@ Activity c_2_2_18_2() {
                   chromosomes.glide(gathered, hold().after(500ms)));
 
     return {std::move(page),
-            "Tap the centrosome (MTOC) at each end of the cell to break down the kinetochore microtubules and "
-            "release the chromosomes.",
+            "Tap the centrosome at each end of the cell to break down its kinetochore microtubules and set the chromosomes free.",
             "2.2.18-2"};
 }
 
@@ -149,8 +147,7 @@ Activity c_2_2_18_5() {
                   hold(800ms));
 
     return {std::move(page),
-            "Both cells are now haploid. Tap each of the four chromosomes to unwind its sister chromatids into "
-            "chromatin.",
+            "Both daughter cells are haploid. Tap each of the four chromosomes to unwind its sister chromatids into threads of chromatin.",
             "2.2.18-5"};
 }
 

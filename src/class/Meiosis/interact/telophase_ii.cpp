@@ -27,8 +27,7 @@ Activity c_2_2_26() {
     page->tapEach(taps, hold(1s));
 
     return {std::move(page),
-            "Telophase II is the last phase of meiosis. Tap the green centrosome at each end of both cells to take "
-            "the spindles apart.",
+            "Telophase II is the last phase of meiosis. Tap the centrosome at each end of both cells to break down what is left of the spindles.",
             "2.2.26"};
 }
 
@@ -50,8 +49,7 @@ Activity c_2_2_26_2() {
     page->tapSteps({builds(cells[0], left), builds(cells[1], right)}, hold(1s));
 
     return {std::move(page),
-            "Tap each cell four times to build a nuclear envelope, piece by piece, around both of its sets of "
-            "chromosomes.",
+            "Tap each cell four times to build a nuclear envelope, piece by piece, around each set of chromosomes.",
             "2.2.26-2"};
 }
 

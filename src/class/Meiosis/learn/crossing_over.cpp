@@ -81,8 +81,7 @@ Lesson c_2_1_11() {
 
     return {
         std::move(page),
-        "In leptotene, the long threads of chromatin coil up, or condense, into chromosomes. Each chromosome is "
-        "made of DNA wound around proteins, in two identical strands called chromatids.",
+        "In leptotene, the long threads of chromatin coil up, or condense, until each chromosome can be seen clearly. A chromosome is made of DNA wound around proteins, and its two identical halves are called chromatids.",
         "2.1.11",
         smallFont};
 }
@@ -132,8 +131,7 @@ Lesson c_2_1_14() {
 
     return {
         std::move(page),
-        "Each chromosome was copied in the S phase, so it has two identical sister chromatids, joined at the gold "
-        "centromere.",
+        "Each chromosome was copied in the S phase, so it has two identical sister chromatids, joined at a narrow waist, the centromere (gold).",
         "2.1.14"};
 }
 
@@ -159,8 +157,7 @@ Lesson c_2_1_15() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "In zygotene, each chromosome finds its partner, or homolog, and lines up beside it, gene for gene. "
-            "This pairing is called synapsis.",
+            "In zygotene, each chromosome finds its matching partner, or homolog, and lines up beside it, gene for gene. This pairing is called synapsis.",
             "2.1.15"};
 }
 
@@ -175,8 +172,7 @@ Lesson c_2_1_15_2() {
 
     return {
         std::move(page),
-        "A pair of homologous chromosomes is called a bivalent, for its two chromosomes, or a tetrad, for its four "
-        "chromatids.",
+        "A pair of homologs joined like this has two names: it is a bivalent because it has two chromosomes, and a tetrad because it has four chromatids.",
         "2.1.15-2"};
 }
 
@@ -201,8 +197,7 @@ Lesson c_2_1_16() {
                           fadeIn(label)));
 
     return {std::move(page),
-            "A zipper of proteins, the synaptonemal complex, holds the two homologous chromosomes of each tetrad "
-            "tightly together.",
+            "Up close, you can see the zipper of proteins that holds the two homologous chromosomes of a tetrad tightly together: the synaptonemal complex.",
             "2.1.16"};
 }
 
@@ -226,9 +221,7 @@ Lesson c_2_1_17() {
 
     return {
         std::move(page),
-        "In pachytene, the paired homologs (1) cross over. Two non-sister chromatids meet at a point called a "
-        "chiasma (2). There they break, and each joins the other's end (3). They have swapped matching pieces of "
-        "DNA (4).",
+        "In pachytene, the paired homologs (1) swap DNA by crossing over. Two non-sister chromatids, one from each homolog, cross at a chiasma (2). Both break there and join the other's end (3). Each now carries a piece of the other (4).",
         "2.1.17",
         smallFont};
 }

@@ -108,8 +108,7 @@ Lesson c_2_1_39() {
     page->script(crossFade({cells, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "In animals, the haploid cells mature into sperm or eggs. In plants they are spores, which grow and "
-            "then make the sperm and eggs.",
+            "In animals, the haploid cells mature into sperm or an egg. In plants they are spores, which grow by mitosis and only then make sperm or eggs.",
             "2.1.39"};
 }
 
@@ -132,8 +131,7 @@ Lesson c_2_1_40() {
 
     return {
         std::move(page),
-        "Now and then meiosis goes wrong: here cohesin, the protein that holds sisters together, breaks down in "
-        "the lower chromosome but not in the upper one. Such a failure to separate is called nondisjunction.",
+        "Now and then meiosis goes wrong: in this cell, cohesin breaks down in the lower chromosome but not in the upper one, so both upper sisters go to the same pole. Such a failure to separate is called nondisjunction.",
         "2.1.40",
         smallFont};
 }
@@ -148,9 +146,7 @@ Lesson c_2_1_41() {
     page->script(sequence(hold(1500ms), flipThrough(frames, {.out = 200ms, .in = 100ms})));
 
     return {std::move(page),
-            "Nondisjunction leaves one gamete with an extra chromosome and another with one missing, so an embryo "
-            "made from either may not survive, or may have a condition such as Down syndrome (three copies of "
-            "chromosome 21).",
+            "Nondisjunction leaves one gamete with an extra chromosome and another with one missing, so an embryo made from either may die or have a condition such as Down syndrome (in humans, three copies of chromosome 21).",
             "2.1.41",
             smallFont};
 }

@@ -74,8 +74,7 @@ Lesson c_2_1_05() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "Before meiosis can begin, the germ cell goes through interphase, a long and busy time of growing and "
-            "copying.",
+            "Before meiosis can begin, the germ cell goes through interphase, a long and busy time in which it grows and copies its DNA.",
             "2.1.5"};
 }
 
@@ -90,8 +89,7 @@ Lesson c_2_1_06() {
     page->script(together(slideApart(copies, organelleCopies), tween(cell, grown).over(1500ms)));
 
     return {std::move(page),
-            "In the growth phase, or G phase, the cell gets bigger and copies its parts, such as mitochondria and "
-            "ribosomes.",
+            "In the growth phase, or G phase, the cell gets bigger and makes more of its working parts, the organelles, such as mitochondria and ribosomes.",
             "2.1.6"};
 }
 
@@ -107,8 +105,7 @@ Lesson c_2_1_07() {
     page->script(slideApart(copies, strandCopies));
 
     return {std::move(page),
-            "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes now has "
-            "two identical strands of chromatin.",
+            "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes is now two identical threads of chromatin (DNA and protein).",
             "2.1.7"};
 }
 
@@ -123,8 +120,7 @@ Lesson c_2_1_08() {
                           moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s)));
 
     return {std::move(page),
-            "Outside the nucleus lies the centrosome, which will build the fibers that move the chromosomes. It is "
-            "made of two centrioles, a mother and a daughter, with many thin protein tubes called microtubules.",
+            "Outside the nucleus lies the centrosome, which will build the fibers that move the chromosomes. It has two centrioles, a mother and a daughter, and many thin protein tubes called microtubules grow out around them.",
             "2.1.8",
             smallFont};
 }
@@ -141,8 +137,7 @@ Lesson c_2_1_08_2() {
                           tween(view.centrosome, {.x = _CX - 176, .rotation = 180}).over(1500ms)));
 
     return {std::move(page),
-            "The centrioles are also copied during the S phase, making a second centrosome that will work from "
-            "the opposite side of the cell.",
+            "The centrioles are also copied in the S phase, making a second centrosome that will work from the opposite side of the cell.",
             "2.1.8-2"};
 }
 
@@ -163,8 +158,7 @@ Lesson c_2_1_09() {
     page->script(sequence(fadeIn(phases).over(1s), hold(1s)));
 
     return {std::move(page),
-            "Meiosis is made up of two divisions in a row, called meiosis I and meiosis II. Each one has a "
-            "prophase, a metaphase, an anaphase and a telophase.",
+            "Meiosis is two divisions in a row, meiosis I and meiosis II. Each has four phases: prophase (P), metaphase (M), anaphase (A) and telophase (T).",
             "2.1.9"};
 }
 
@@ -202,8 +196,7 @@ Lesson c_2_1_10() {
         sequence(together(tween(phases, {.x = 28}).after(500ms), fadeOut(divisions).after(500ms)), fadeIn(stages)));
 
     return {std::move(page),
-            "Prophase I, the longest phase of meiosis, has five stages: leptotene, zygotene, pachytene, diplotene "
-            "and diakinesis.",
+            "Prophase I is the longest phase of meiosis, and it has five stages of its own: leptotene, zygotene, pachytene, diplotene and diakinesis.",
             "2.1.10"};
 }
 

@@ -56,7 +56,7 @@ Lesson c_2_1_01() {
     page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
 
     return {std::move(page),
-            "People, pines and spider mites all need a special cell division, meiosis, to get their gametes: eggs and sperm, which a pine keeps in its cones.",
+            "People and mites make their gametes, eggs and sperm, by a special cell division called meiosis; a pine uses it to make spores in its cones, and these lead to gametes.",
 "2.1.1"};
 }
 
@@ -71,8 +71,7 @@ Lesson c_2_1_02() {
                           tween(pair.sperm, {.y = _CY + 40}).over(400ms)));
 
     return {std::move(page),
-            "Gametes are sex cells, eggs from the female and sperm from the male, and each one carries a single "
-            "set of chromosomes.",
+            "Gametes are sex cells, eggs from the female and sperm from the male, and the nucleus of each one holds just one set of chromosomes.",
             "2.1.2"};
 }
 
@@ -97,9 +96,7 @@ Lesson c_2_1_03() {
                           fadeIn(diploidAgain).over(250ms)));
 
     return {std::move(page),
-            "In most animals the parents are diploid, with two sets of chromosomes, and their gametes are haploid, "
-            "with one. At fertilization an egg and a sperm fuse into a diploid zygote, which grows into a new "
-            "animal.",
+            "In most animals the parents are diploid (2n), with two sets of chromosomes, and their gametes are haploid (n), with one. At fertilization an egg and a sperm fuse into one diploid cell, the zygote, which grows into a new animal.",
             "2.1.3",
             smallFont};
 }
@@ -128,8 +125,7 @@ Lesson c_2_1_04_2() {
                           stagger(500ms, fadeIn(mite.labels))));
 
     return {std::move(page),
-            "Only the germ cells, here in her ovary, go through meiosis. It turns each diploid germ cell into four "
-            "haploid cells.",
+            "Only germ cells, like those in her ovary, go through meiosis. It turns one diploid germ cell into four haploid cells, which can become gametes.",
             "2.1.4-2"};
 }
 
@@ -143,7 +139,7 @@ Lesson c_2_1_04_3() {
                           moveTo(germCell, middle).scaleTo(2.25).fadeIn().over(1s)));
 
     return {std::move(page),
-            "We will follow this germ cell through meiosis, which is easy to do in this mite because it has only four chromosomes (2n = 4).",
+            "We will follow one germ cell through meiosis, which is easy to do in this mite because her cells have only four chromosomes (2n = 4).",
 "2.1.4-3"};
 }
 

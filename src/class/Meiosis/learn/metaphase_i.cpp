@@ -70,8 +70,7 @@ Lesson c_2_1_24() {
                           together(lineUp)));
 
     return {std::move(page),
-            "In metaphase I, kinetochore microtubules from the two MTOCs tug the tetrads into line on the cell's "
-            "equator, the metaphase plate.",
+            "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line across the middle of the cell, on the metaphase plate.",
             "2.1.24"};
 }
 
@@ -84,8 +83,7 @@ Lesson c_2_1_25() {
 
     return {
         std::move(page),
-        "Which homolog of a tetrad faces which pole is pure chance, and this adds still more genetic variation to "
-        "the gametes.",
+        "Which homolog of a tetrad faces which pole is pure chance, so metaphase I adds still more genetic variation to the gametes.",
         "2.1.25"};
 }
 
@@ -99,8 +97,7 @@ Lesson c_2_1_25_2() {
 
     return {
         std::move(page),
-        "Each tetrad could just as well have lined up the other way around, whatever the other one does. This "
-        "independent assortment gives 4 possible mixes from 2 pairs, and over 8 million from a human's 23 pairs.",
+        "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This independent assortment gives 4 possible mixes from this mite's 2 pairs, and over 8 million from a human's 23 pairs.",
         "2.1.25-2",
         smallFont};
 }
@@ -152,8 +149,7 @@ Lesson c_2_1_26_2() {
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),
-            "The kinetochore microtubules shorten and pull the homologous chromosomes to opposite poles. Sister "
-            "chromatids do not part yet: a protein called cohesin still holds them together at the centromere.",
+            "The kinetochore microtubules shorten and pull the two homologs of each tetrad to opposite poles. Sister chromatids do not separate yet, because a protein called cohesin still holds them together at the centromere.",
             "2.1.26-2",
             smallFont};
 }

@@ -38,8 +38,7 @@ Lesson c_2_1_34_2() {
                                    glide(chromosomes, chromosomePoses(Moment::aligned), hold(1s)))));
 
     return {std::move(page),
-            "Pulled equally from both poles, the chromosomes line up on the metaphase plate, this time in single "
-            "file and not in pairs.",
+            "Pulled equally from both poles, the chromosomes line up on the metaphase plate, this time in single file instead of in pairs.",
             "2.1.34-2"};
 }
 
@@ -55,8 +54,7 @@ Lesson c_2_1_34_3() {
     page->script(fadeOut(plates).after(1s).over(1s));
 
     return {std::move(page),
-            "Look at the colored tips: since crossing over, the two sisters of each chromosome are no longer "
-            "identical. Which sister faces which pole is a matter of chance, and that adds more genetic variation.",
+            "Look at the colored tips: because of crossing over, the two sisters of each chromosome are no longer identical. Which sister faces which pole is pure chance, so metaphase II adds even more genetic variation.",
             "2.1.34-3",
             smallFont};
 }
@@ -73,8 +71,7 @@ Lesson c_2_1_35() {
     page->script(stretch(cells, spindles, chromosomes, hold(1s).after(1s)));
 
     return {std::move(page),
-            "In anaphase II, polar microtubules lengthen and push the poles apart while astral ones pull, so each "
-            "cell stretches.",
+            "In anaphase II, the polar microtubules push the poles apart and the astral microtubules pull them outward, so each cell gets longer.",
             "2.1.35"};
 }
 
@@ -92,8 +89,7 @@ Lesson c_2_1_35_2() {
                           crossFade(stretchedCells, longCells, {.delay = 1500ms, .out = 1500ms, .in = 1500ms})));
 
     return {std::move(page),
-            "Only now, in anaphase II, does the cell break down cohesin, the protein that holds sister chromatids "
-            "together at the centromere, so the sisters part and each becomes a daughter chromosome.",
+            "Only now, in anaphase II, does the cohesin that holds the sister chromatids together at the centromere break down, so the sisters separate and each becomes a daughter chromosome.",
             "2.1.35-2",
             smallFont};
 }

@@ -51,8 +51,7 @@ Lesson c_2_1_31() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "In meiosis II both haploid cells divide again, this time parting their sister chromatids, to make "
-            "four haploid cells.",
+            "In meiosis II, both haploid cells divide again, and this time the sister chromatids separate, making four haploid cells in all.",
             "2.1.31"};
 }
 
@@ -80,8 +79,7 @@ Lesson c_2_1_31_2() {
                           crossFade({chromatin, nucleoli}, chromosomes, {.out = 250ms})));
 
     return {std::move(page),
-            "Prophase II begins much as prophase I did. The nuclear envelope and nucleolus break down, and the "
-            "chromatin condenses. But there are no homologs to pair up now, so there is no crossing over.",
+            "Prophase II begins much as prophase I did. The nuclear envelope and the nucleolus break down, and the chromatin condenses. But there are no homologs to pair up now, so this time there is no crossing over.",
             "2.1.31-2",
             smallFont};
 }
@@ -104,7 +102,7 @@ Lesson c_2_1_32() {
                                    moveTo(copies.left, innerPoles.left).turnTo(0).over(1s))));
 
     return {std::move(page),
-            "The centrosome of each cell has been copied, and the two now move apart to opposite poles.",
+            "The centrosome of each cell is copied, and the two centrosomes move apart to opposite poles.",
             "2.1.32"};
 }
 
@@ -120,8 +118,7 @@ Lesson c_2_1_32_2() {
                                    tween(spindles.polar, {.maskScaleX = 0.001}).after(500ms).over(1s))));
 
     return {std::move(page),
-            "A new spindle grows out of the centrosomes, which are the microtubule organizing centers (MTOCs) of "
-            "each cell.",
+            "A new spindle grows in each cell, built as before by its two centrosomes, which are its microtubule organizing centers (MTOCs).",
             "2.1.32-2"};
 }
 
@@ -144,8 +141,7 @@ Lesson c_2_1_33_2() {
 
     return {
         std::move(page),
-        "Polar microtubules grow from both poles and overlap in the middle of the cell, without attaching to "
-        "any chromosome. Later they will slide past each other, pushing the poles apart and stretching the cell.",
+        "Polar microtubules grow from both poles and overlap in the middle of the cell, without attaching to any chromosome. Later they will slide past each other, which pushes the poles apart and makes the cell longer.",
         "2.1.33-2",
         smallFont};
 }

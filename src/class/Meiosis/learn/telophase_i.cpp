@@ -76,8 +76,7 @@ Lesson c_2_1_27() {
                           fadeIn({whole, nucleoli}).over(250ms)));
 
     return {std::move(page),
-            "In telophase I the spindle breaks down, leaving one chromosome of each homologous pair at each pole. "
-            "A nuclear envelope forms around each set, and a nucleolus appears inside it.",
+            "In telophase I, the spindle breaks down, leaving one long and one short chromosome at each pole: pink and orange on the left, blue and purple on the right. A nuclear envelope forms around each set, and a nucleolus appears inside it.",
             "2.1.27",
             smallFont};
 }
@@ -102,8 +101,7 @@ Lesson c_2_1_27_2() {
                           stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),
-            "Now cytokinesis divides the cytoplasm. A contractile ring of protein fibers forms where the metaphase "
-            "plate was.",
+            "Now cytokinesis divides the cytoplasm. A belt of protein fibers, the contractile ring, forms where the metaphase plate was.",
             "2.1.27-2"};
 }
 
@@ -124,8 +122,7 @@ Lesson c_2_1_27_3() {
     page->script(sequence(beside(tween(scene, {.y = roomForLabels()})), fadeIn(labels).over(250ms)));
 
     return {std::move(page),
-            "The ring tightens like a drawstring and pulls the cell membrane inward, making a groove called the "
-            "cleavage furrow.",
+            "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove called the cleavage furrow.",
             "2.1.27-3"};
 }
 
@@ -167,8 +164,7 @@ Lesson c_2_1_28() {
     page->script(fadeIn(labels).after(1s));
 
     return {std::move(page),
-            "Each daughter cell is haploid (n): it has just one set of chromosomes, one long and one short, where "
-            "the parent cell had two sets. Every chromosome is still made of two sister chromatids.",
+            "Each daughter cell is haploid (n): it has just one set of chromosomes, one long and one short, where the germ cell had two sets. Every chromosome is still made of two sister chromatids, joined at the centromere.",
             "2.1.28",
             smallFont};
 }

@@ -39,8 +39,7 @@ Lesson c_2_1_35_3() {
 
     return {
         std::move(page),
-        "As in anaphase I, the kinetochore microtubules are taken apart at the MTOC of each pole, so they shorten. "
-        "They pull the daughter chromosomes apart, centromere first: one long and one short to each pole.",
+        "As in anaphase I, the kinetochore microtubules shorten toward the centrosome (MTOC) at each pole. They pull the daughter chromosomes apart, centromere first, so each pole gets one long and one short chromosome.",
         "2.1.35-3",
         smallFont};
 }
@@ -98,8 +97,7 @@ Lesson c_2_1_37() {
                           fadeIn(rings[2]).over(250ms)));
 
     return {std::move(page),
-            "Cytokinesis now divides the cytoplasm a second time. A contractile ring of protein forms where each "
-            "metaphase plate lay.",
+            "Cytokinesis now divides the cytoplasm a second time. In each cell, a contractile ring forms where the metaphase plate was.",
             "2.1.37"};
 }
 
@@ -148,7 +146,7 @@ Lesson c_2_1_37_3() {
     page->script(crossFade({nearlyDivided, envelopes}, daughters, {.delay = 1s, .out = 1s}));
 
     return {std::move(page),
-            "One cell has become four daughter cells, and their colors show that no two carry the same mix of DNA.",
+            "One germ cell has become four daughter cells, and the colors of their chromatin show that no two carry the same mix of DNA.",
             "2.1.37-3"};
 }
 

@@ -72,9 +72,9 @@ Question c_2_3_03() {
 
 Question c_2_3_04() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"The centrosome is replicated"},
-                                    {"New DNA is synthesized"},
-                                    {"The cell's organelles are copied"},
+    page->singleChoice({.options = {{"The centrosome is copied"},
+                                    {"All of the DNA is copied"},
+                                    {"More organelles are made"},
                                     {"All three of these"}},
                         .right = 'd',
                         .size = 15});
@@ -112,9 +112,9 @@ Question c_2_3_06() {
 Question c_2_3_07() {
     auto page = TestPage::make(folder);
     page->singleChoice({.options = {{"Two tetrads"},
-                                    {"A pair of homologous chromosomes"},
+                                    {"One homologous pair"},
                                     {"Four bivalents"},
-                                    {"The synaptonemal complex"}},
+                                    {"A synaptonemal complex"}},
                         .right = 'b',
                         .size = 15});
     // They stand the other way round here, so they are mirrored to keep the swapped ends side by side.
@@ -206,9 +206,9 @@ Question c_2_3_12() {
 Question c_2_3_13() {
     auto page = TestPage::make(folder);
     page->singleChoice({.options = {{"Homologous chromosomes move apart"},
-                                    {"The cohesin at the centromeres breaks down"},
-                                    {"Kinetochore microtubules shorten toward the MTOC"},
-                                    {"Astral microtubules help to lengthen the cell"}},
+                                    {"Cohesin at the centromere breaks down"},
+                                    {"Kinetochore microtubules get shorter"},
+                                    {"Astral microtubules help stretch the cell"}},
                         .right = 'a',
                         .size = 15,
                         .firstLetter = underTwoLines});
@@ -219,7 +219,7 @@ Question c_2_3_13() {
 
 Question c_2_3_14() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"It splits the cell where the metaphase plate lay"},
+    page->singleChoice({.options = {{"It splits the cell where the metaphase plate was"},
                                     {"It happens only at the end of meiosis I"},
                                     {"It forms a cleavage furrow in an animal cell"},
                                     {"It uses a contractile ring in an animal cell"}},
