@@ -6,9 +6,90 @@
 namespace sporivex::art {
 namespace {
 
+/// A line right across a chromatid, sagging as a ring around a rod does.
+Points ringAt(const Path& spine, double t, double width) {
+    const double sag = t > 0 ? width * 0.13 : 0;
+    const double lift = t > 0 && t < 1 ? 0.6 : 0;
+    Points ring;
+    for (int step = -4; step <= 4; ++step) {
+        const double out = step / 4.0;
+        ring.push_back(spine.at(t) + spine.normal(t) * (out * width * 0.6) +
+                       spine.tangent(t) * (sag * (1 - lift - out * out)));
+    }
+    return ring;
+}
+
 /// A strip right across the spine, wider than the chromatid.
 Path across(const Path& spine, double from, double to, double width) {
-    return spine.part(from, to).tube([width](double /*t*/) { return width * 1.15; });
+    constexpr int steps = 24;
+    Points corners = ringAt(spine, from, width);
+    const auto addSide = [&](double start, double end, double side) {
+        for (int i = 1; i < steps; ++i) {
+            const double t = std::lerp(start, end, static_cast<double>(i) / steps);
+            corners.push_back(spine.at(t) + spine.normal(t) * (side * width * 0.6));
+        }
+    };
+    addSide(from, to, 1);
+    const Points farEnd = ringAt(spine, to, width);
+    corners.insert(corners.end(), farEnd.rbegin(), farEnd.rend());
+    addSide(to, from, -1);
+    return Path::polygon(corners);
+}
+
+/// A shade that grows richer instead of greyer, so that a band never passes for a piece of another chromatid.
+Color deepened(Color color) {
+    const auto deeper = [](double channel) { return 0.76 * std::pow(channel, 1.8); };
+    return {deeper(color.red), deeper(color.green), deeper(color.blue), color.alpha};
+}
+
+/// The whole chromatid in one colour: its bands, the grooves of its coil, and the shade that rounds it.
+void paintRod(Canvas& c, const Path& spine, const Path& outline, const ChromatidStyle& style, Color color) {
+    const Banding& banding = style.banding;
+    const Color deep = deepened(color);
+    c.fill(outline, lighter(color, 0.06));
+
+    Random random(banding.pattern);
+    for (int i = 0; i < banding.bands; ++i) {
+        const double middle = 0.12 + 0.82 * (i + random.between(0.25, 0.75)) / banding.bands;
+        const double half = random.between(0.08, 0.24) / banding.bands;
+        if (std::abs(middle - banding.centromere) < half + 0.03) continue;
+        c.fill(across(spine, middle - half, middle + half, style.width), sheer(deep, 0.55));
+    }
+    const int turns = static_cast<int>(spine.length() / (style.width * 0.21));
+    for (int i = 1; i < turns; ++i) {
+        const double t = (i + random.between(-0.2, 0.2)) / turns;
+        c.stroke(Path::polyline(ringAt(spine, t, style.width)), sheer(deep, 0.13), style.width * 0.045);
+    }
+    c.glow(outline.moved(Point{-0.08, -0.04} * style.width), sheer(darker(deep, 0.15), 0.72), style.width * 0.28);
+    const double gleamSide = spine.normal(0.5).x + spine.normal(0.5).y < 0 ? 1 : -1;
+    c.glow(spine.part(0.06, 0.94).offset(gleamSide * style.width * 0.18), sheer(white, 0.6), style.width * 0.2);
+}
+
+/// Lays down a coiled thread half a turn at a time, the far halves first and in shade.
+void windThread(Canvas& c, const std::function<Point(double)>& place, double halfTurns, double phase,
+                const ChromatinStyle& style) {
+    const auto piece = [&](double from, double to) {
+        return Path::trace([&](double t) { return place(std::lerp(from, to, t)); }, 16);
+    };
+    const double edge = std::min(0.6, style.thread * 0.17);
+    for (const bool isNear : {false, true}) {
+        for (int half = static_cast<int>(phase); half < phase + halfTurns; ++half) {
+            if ((half % 2 == 0) != isNear) continue;
+            const double from = std::max(0.0, (half - phase) / halfTurns);
+            const double to = std::min(1.0, (half + 1 - phase) / halfTurns);
+            Color color = style.color;
+            for (const Stretch& stretch : style.stretches) {
+                if (from + to >= 2 * stretch.from && from + to <= 2 * stretch.to) color = stretch.color;
+            }
+            const Path turn = piece(from, to);
+            const bool isTip = from == 0 || to == 1;
+            c.stroke(turn, darker(deepened(color), 0.12), style.thread, isNear && !isTip ? Ends::cut : Ends::round);
+            c.stroke(turn, isNear ? color : mix(color, deepened(color), 0.4), style.thread - 2 * edge);
+            if (isNear)
+                c.stroke(turn.part(0.2, 0.8).moved(Point{-0.06, -0.1} * style.thread),
+                         sheer(lighter(color, 0.65), 0.7), style.thread * 0.22);
+        }
+    }
 }
 
 } // namespace
@@ -28,34 +109,19 @@ Path chromatidOutline(const Path& spine, const ChromatidStyle& style) {
 void chromatid(Canvas& c, const Path& spine, const ChromatidStyle& style) {
     const Path outline = chromatidOutline(spine, style);
     const Banding& banding = style.banding;
-    c.fill(outline, style.color);
-    {
-        const auto inside = c.clippedTo(outline);
-        for (const Stretch& stretch : style.stretches)
-            c.fill(across(spine, stretch.from, stretch.to, style.width), stretch.color);
-
-        Random random(banding.pattern);
-        for (int i = 0; i < banding.bands; ++i) {
-            const double middle = 0.12 + 0.82 * (i + random.between(0.25, 0.75)) / banding.bands;
-            const double half = random.between(0.08, 0.24) / banding.bands;
-            if (std::abs(middle - banding.centromere) < half + 0.03) continue;
-            c.fill(across(spine, middle - half, middle + half, style.width), hex(0x1A0F2E, 0.27));
+    const double edge = std::clamp(style.width * 0.06, 0.5, 1.3);
+    const auto paint = [&](Color color, Color outlineColor) {
+        {
+            const auto inside = c.clippedTo(outline);
+            paintRod(c, spine, outline, style, color);
         }
-        c.glow(outline.moved(Point{-0.07, -0.04} * style.width), hex(0x1A0F2E, 0.4), style.width * 0.24);
-        const double gleamSide = spine.normal(0.5).x + spine.normal(0.5).y < 0 ? 1 : -1;
-        c.glow(spine.part(0.06, 0.94).offset(gleamSide * style.width * 0.18), sheer(white, 0.62),
-               style.width * 0.2);
-    }
-    const double edge = std::clamp(style.width * 0.07, 0.5, 1.4);
-    c.stroke(outline, darker(style.color, 0.42), edge);
+        c.stroke(outline, darker(deepened(outlineColor), 0.25), edge);
+    };
+    paint(style.color, style.color);
     for (const Stretch& stretch : style.stretches) {
-        if (stretch.to < 1) continue;
+        const auto within = c.clippedTo(across(spine, stretch.from, stretch.to, style.width));
         // A swapped end is outlined in its own colour, right round the tip.
-        for (const Path& part :
-             {across(spine, stretch.from, 1, style.width), Path::circle(spine.at(1), style.width / 2)}) {
-            const auto within = c.clippedTo(part);
-            c.stroke(outline, darker(stretch.color, 0.42), edge);
-        }
+        paint(stretch.color, stretch.to < 1 ? style.color : stretch.color);
     }
     if (style.showsCentromere) {
         centromere(c, spine.at(banding.centromere), {style.width * 0.7, style.width * 0.46},
@@ -67,7 +133,9 @@ void centromere(Canvas& c, Point centre, Size size, double degrees) {
     const auto scope = c.at(centre, degrees);
     const Path bead = Path::oval({}, size);
     c.shape(bead, Paint::lit(bead.bounds(), palette::gold), palette::goldEdge,
-            std::clamp(size.height * 0.09, 0.4, 1.3));
+            std::clamp(size.height * 0.08, 0.4, 1.2));
+    const auto upright = c.at({}, -degrees);
+    c.fill(Path::oval(Point{-0.16, -0.17} * size.height, size * 0.3), sheer(white, 0.55));
 }
 
 Path sisterSpine(Point centre, double length, const ChromatidStyle& style, int side) {
@@ -97,17 +165,14 @@ void duplicatedChromosome(Canvas& c, Point centre, double length, const Chromati
 void chromatin(Canvas& c, const Path& spine, const ChromatinStyle& style) {
     const double turns = spine.length() / style.pitch;
     const double drift = Random(style.seed).between(0, 360);
-    const Path thread = Path::trace(
-        [&](double t) {
-            const double unevenness = polar(1, drift + t * turns * 83).x;
-            const Point round = polar(0.88 + 0.12 * unevenness, drift + 360 * turns * t);
-            return spine.at(t) + spine.normal(t) * (round.x * (style.width - style.thread) / 2) +
-                   spine.tangent(t) * (round.y * style.pitch * 0.46);
-        },
-        static_cast<int>(turns * 28) + 8);
-    c.rope(thread, style.color, style.thread);
-    for (const Stretch& stretch : style.stretches)
-        c.rope(thread.part(stretch.from, stretch.to), stretch.color, style.thread);
+    const auto place = [&](double t) {
+        const double unevenness = polar(1, drift + t * turns * 83).x;
+        const Point round = polar(0.88 + 0.12 * unevenness, drift + 360 * turns * t);
+        return spine.at(t) + spine.normal(t) * (round.x * (style.width - style.thread) / 2) +
+               spine.tangent(t) * (round.y * style.pitch * 0.46);
+    };
+    // Counted from the side of the coil, where the thread passes from the back to the front.
+    windThread(c, place, 2 * turns, drift / 180, style);
 }
 
 void doubleHelix(Canvas& c, const Path& axis, const HelixStyle& style) {

@@ -12,7 +12,7 @@ Drawing single(const Chromatid& which) {
         const double length = (c.size().width - 1.2) * which.of.pair.length;
         const auto upright = c.at({}, 90);
         rimmedChromatid(c, Path::line({0, -length / 2}, {0, length / 2}),
-                        styleOf(which, widthOf(which.of.pair, length) * 1.1));
+                        styleOf(which, widthOf(which.of.pair, length) * 1.2));
     };
 }
 

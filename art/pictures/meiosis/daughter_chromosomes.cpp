@@ -50,7 +50,7 @@ Drawing folded(const Chromatid& which, const Arrival& arrival, bool isShownMirro
         const Pair& pair = which.of.pair;
         const double length = std::lerp(12.0, 45.5, pair.length);
         rimmedChromatid(c, foldedSpine(arrival, length, pair.banding.centromere),
-                        styleOf(which, widthOf(pair, length) * 1.1));
+                        styleOf(which, widthOf(pair, length) * 1.25));
     };
 }
 

@@ -13,7 +13,7 @@ std::vector<Stretch> swappedStretch(const Chromatid& which) {
 }
 
 void rim(Canvas& c, const Path& spine, const ChromatidStyle& style) {
-    c.stroke(chromatidOutline(spine, style), hex(0xF3F6FF, 0.85), std::min(style.width * 0.15, 3.0));
+    c.glow(chromatidOutline(spine, style), hex(0xCFE4FF, 0.62), std::min(style.width * 0.13, 2.6));
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width)
     chromatin(c, spine,
               {.color = which.of.color,
                .width = width,
-               .thread = width * 0.27,
+               .thread = width * 0.28,
                .pitch = width * 0.82,
                .seed = which.of.pair.banding.pattern,
                .stretches = swappedStretch(which)});
@@ -105,9 +105,9 @@ Drawing pulled(const Chromosome& which) {
 /// A coil that wanders as far as its box allows.
 Drawing thread(const Chromatid& which) {
     return [=](Canvas& c) {
-        constexpr double coil = 10;
-        const double length = (c.size().height - 10) * (isLong(which.of) ? 1 : 0.84);
-        const double sway = std::min(3.2, (c.size().width - coil) / 2 - 0.4);
+        constexpr double coil = 11.4;
+        const double length = (c.size().height - 13) * (isLong(which.of) ? 1 : 0.84);
+        const double sway = std::min(2.6, (c.size().width - coil) / 2 - 0.3);
         const Path spine = Path::trace([&](double t) {
             return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length};
         });

@@ -18,8 +18,8 @@ struct Pair {
     double crossover = 0.7;
 };
 
-inline constexpr Pair longPair{{.centromere = 0.4, .pattern = 3, .bands = 7}, 1, 0.69};
-inline constexpr Pair shortPair{{.centromere = 0.47, .pattern = 8, .bands = 5}, 0.74, 0.72};
+inline constexpr Pair longPair{{.centromere = 0.4, .pattern = 3, .bands = 7}, 1, 0.63};
+inline constexpr Pair shortPair{{.centromere = 0.47, .pattern = 8, .bands = 5}, 0.74, 0.66};
 
 struct Chromosome {
     Pair pair;
@@ -61,7 +61,7 @@ inline constexpr std::array threads{pure(blue),        pure(orange),        pure
 ChromatidStyle styleOf(const Chromatid& which, double width);
 /// The width that suits a chromatid of that length: 6.4 for a long one of 51, 5.4 for a short one of 38.
 double widthOf(const Pair& pair, double length);
-/// The kit's `chromatid` in a pale rim, which keeps the dark colours clear of the dark stage.
+/// The kit's `chromatid` in a faint light, which keeps the dark colours clear of the dark stage.
 void rimmedChromatid(Canvas& c, const Path& spine, const ChromatidStyle& style);
 
 enum class Crossover : unsigned char { before, after };

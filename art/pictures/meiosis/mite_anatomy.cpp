@@ -21,9 +21,11 @@ Drawing femaleMite(Point centre, const char* css) {
 /// Also laid over the ovary to mark it as the answer to a question.
 void ovaryHighlight(Canvas& c) {
     const auto page = c.onPage({106, -36});
-    const Path outline = Path::oval({108, -41}, {100, 53}, 2.15);
+    const Path outline =
+        Path::blob({{54, -47}, {68, -66}, {104, -71.2}, {138, -66}, {151, -50}, {137, -32}, {114, -21}, {74, -27}});
     c.fill(outline, sheer(palette::gold, 0.35));
-    highlight(c, outline);
+    c.stroke(outline, palette::goldEdge, 1);
+    c.stroke(outline.offset(1.6), palette::gold, 2.4);
 }
 
 /// On a tighter pill than other labels, because these boxes are barely wider than their words.
@@ -84,7 +86,7 @@ const Album anatomy("class/img_2_1/", [](Album& album) {
     album.add("highlight", {119, 72}, ovaryHighlight);
     album.add("receptacle", {78, 24}, organLabel("Receptacle", {20, 9}, {10, 13.5}, {47, 0}));
     album.add("oviduct", {42, 39}, organLabel("Oviduct", {73, 18}, {73, 28}, {78, 1.5}));
-    album.add("ovary", {31, 61}, organLabel("Ovary", {116, 5}, {116, 28}, {116, -22}));
+    album.add("ovary", {31, 61}, organLabel("Ovary", {116, 5}, {116, 28}, {116, -23}));
     album.add("reproductive-system", {142, 45}, systemLabel);
     album.add("egg", {90, 88}, germCell, 2.25);
     album.add("ribosome", quarter(91, 73), ribosomes, 1.1);

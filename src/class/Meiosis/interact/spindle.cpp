@@ -72,7 +72,8 @@ Activity c_2_2_14() {
     page->pullPast({polarPull(handle, polar.left, 1, rightwardBy(130))}, hold(600ms));
 
     return {std::move(page),
-            "Now grow the polar microtubules of the spindle. Put your finger on the left centrosome and drag right, to the middle of the cell.",
+            "Now grow the polar microtubules of the spindle. Put your finger on the left centrosome and drag "
+            "right, to the middle of the cell.",
             "2.2.14"};
 }
 
@@ -93,7 +94,8 @@ Activity c_2_2_14_2() {
                             moveBy({polar.right, poles.right}, {stretch, 0})));
 
     return {std::move(page),
-            "Drag left from the right centrosome to the middle of the cell. The two sets of polar microtubules push on each other and make the cell longer.",
+            "Drag left from the right centrosome to the middle of the cell. The two sets of polar microtubules "
+            "push on each other and make the cell longer.",
             "2.2.14-2"};
 }
 
@@ -103,41 +105,42 @@ Activity c_2_2_15() {
                              .rest = 80,
                              .offset = [](double dx) { return std::max(80.0, dx + 40); },
                              .threshold = rightwardBy(140)}),
-            "Kinetochore microtubules must catch each chromosome. Drag from the left centrosome all the way to the blue chromosome at the top.",
+            "Kinetochore microtubules must catch each chromosome. Drag from the left centrosome all the way to the "
+            "blue chromosome at the top.",
             "2.2.15"};
 }
 
 Activity c_2_2_15_2() {
-    return {
-        kinetochorePage({.grown = 1,
-                         .handle = at(119, -50),
-                         .rest = -80,
-                         .offset = [](double dx) { return dx - 80; },
-                         .threshold = leftwardBy(105)}),
-        "The blue chromosome's homolog must be tied to the opposite pole. Drag left from the right centrosome, to just past the pink chromosome.",
-        "2.2.15-2"};
+    return {kinetochorePage({.grown = 1,
+                             .handle = at(119, -50),
+                             .rest = -80,
+                             .offset = [](double dx) { return dx - 80; },
+                             .threshold = leftwardBy(105)}),
+            "The blue chromosome's homolog must be tied to the opposite pole. Drag left from the right centrosome, "
+            "to just past the pink chromosome.",
+            "2.2.15-2"};
 }
 
 Activity c_2_2_15_3() {
-    return {
-        kinetochorePage({.grown = 2,
-                         .handle = at(-157, -19),
-                         .rest = 90,
-                         .offset = [](double dx) { return dx + 90; },
-                         .threshold = rightwardBy(83)}),
-        "Now attach the lower tetrad. Drag from the left centrosome to the purple chromosome to grow its kinetochore microtubules.",
-        "2.2.15-3"};
+    return {kinetochorePage({.grown = 2,
+                             .handle = at(-157, -19),
+                             .rest = 90,
+                             .offset = [](double dx) { return dx + 90; },
+                             .threshold = rightwardBy(83)}),
+            "Now attach the lower tetrad. Drag from the left centrosome to the purple chromosome to grow its "
+            "kinetochore microtubules.",
+            "2.2.15-3"};
 }
 
 Activity c_2_2_15_4() {
-    return {
-        kinetochorePage({.grown = 3,
-                         .handle = at(113, -19),
-                         .rest = -80,
-                         .offset = [](double dx) { return std::min(-80.0, dx - 40); },
-                         .threshold = leftwardBy(142)}),
-        "Only one chromosome is still loose. To finish the spindle, drag from the right centrosome all the way to the orange chromosome.",
-        "2.2.15-4"};
+    return {kinetochorePage({.grown = 3,
+                             .handle = at(113, -19),
+                             .rest = -80,
+                             .offset = [](double dx) { return std::min(-80.0, dx - 40); },
+                             .threshold = leftwardBy(142)}),
+            "The orange chromosome is still loose. To finish the spindle, drag from the right centrosome all the "
+            "way across to it.",
+            "2.2.15-4"};
 }
 
 } // namespace

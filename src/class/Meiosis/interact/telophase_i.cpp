@@ -48,7 +48,8 @@ Activity c_2_2_18() {
                   crossFade({stretched, asters}, furrowed));
 
     return {std::move(page),
-            "Telophase I is the last phase of meiosis I, and cytokinesis begins during it. Tap the two blinking arrows, above and below where the metaphase plate was, to start a cleavage furrow.",
+            "Telophase I is the last phase of meiosis I, and cytokinesis begins during it. Tap the two blinking "
+            "arrows, above and below where the metaphase plate was, to start a cleavage furrow.",
             "2.2.18",
             smallFont};
 }
@@ -68,7 +69,8 @@ Activity c_2_2_18_2() {
                   chromosomes.glide(gathered, hold().after(500ms)));
 
     return {std::move(page),
-            "Tap the centrosome at each end of the cell to break down its kinetochore microtubules and set the chromosomes free.",
+            "The chromosomes have reached the poles. Tap the centrosome at each end of the cell to break down its "
+            "kinetochore microtubules.",
             "2.2.18-2"};
 }
 
@@ -147,7 +149,8 @@ Activity c_2_2_18_5() {
                   hold(800ms));
 
     return {std::move(page),
-            "Both daughter cells are haploid. Tap each of the four chromosomes to unwind its sister chromatids into threads of chromatin.",
+            "Both daughter cells are haploid. Tap each of the four chromosomes to unwind its sister chromatids "
+            "into threads of chromatin.",
             "2.2.18-5"};
 }
 
