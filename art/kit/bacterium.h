@@ -48,12 +48,11 @@ void ribosome(Canvas& c, Point centre, double radius);
 /// Ribosomes strewn through the cytoplasm wherever `isFree` allows. More `tries` add to the same ones.
 void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::function<bool(Point)>& isFree);
 
-/// The chromosome: a closed loop that fills `size`, plain at a `coiling` of 0 and tangled at 1.
-Path chromosomeLoop(Size size, double coiling, int coils = 17);
-/// A thread of DNA that passes over and under itself.
-void dnaThread(Canvas& c, const Path& path, double width, Color color = palette::bacterialDna);
-/// The coiled chromosome in the paler region that it occupies.
-void nucleoid(Canvas& c, Point centre, Size size, double thread, int coils = 17);
+/// A closed loop of DNA along `course`, its two strands wound about each other.
+void dnaLoop(Canvas& c, const Path& course, double width);
+/// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
+/// As `coiling` falls from 1, the ring widens and the loops shorten and unwind.
+void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling = 1);
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {

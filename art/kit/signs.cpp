@@ -117,10 +117,10 @@ void tile(Canvas& c, std::string_view words, bool isLit, double size) {
 }
 
 void buttonFace(Canvas& c, const Path& outline, bool isPressed) {
-    const Color face = isPressed ? hex(0xE09A1F) : palette::gold;
+    const Color face = isPressed ? hex(0xD18A14) : palette::gold;
     c.shape(outline,
             Paint::downward(outline.bounds(), isPressed ? face : lighter(face, 0.2),
-                            isPressed ? palette::gold : hex(0xFBBC3E)),
+                            isPressed ? hex(0xEDA92C) : hex(0xFBBC3E)),
             palette::goldEdge, 0.7);
 }
 

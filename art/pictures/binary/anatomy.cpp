@@ -25,8 +25,8 @@ const Rod face{.size = {262, 134}, .capsule = 0, .wall = 3.4, .membrane = 4.4};
 const Affine bodyToPage = Affine::placement({-25.2, -25.4}, tilt, {1, 1});
 constexpr Point faceCentre{-29, -30};
 const Affine faceToPage = Affine::placement(faceCentre, tilt, {1, 1});
-constexpr Point nucleoidCentre{14, 0};
-constexpr Size nucleoidSize{156, 66};
+constexpr Point nucleoidCentre{22, 0};
+constexpr Size nucleoidSize{166, 88};
 constexpr Point plasmidCentre{-107, -15};
 constexpr double plasmidRadius = 12;
 /// Just past the end of its leader, whose dot would hide it.
@@ -54,11 +54,6 @@ Point pilusNear(Point wanted) {
     return nearest(tips, wanted);
 }
 
-Point dnaNear(Point wanted) {
-    const Path dna = chromosomeLoop(nucleoidSize, 1, 19).moved(nucleoidCentre).transformed(faceToPage);
-    return nearest(dna.contours().front().points, wanted);
-}
-
 void cell(Canvas& c) {
     const auto page = c.onPage({0, -30});
     pili(c, hairs(), 1.4);
@@ -76,7 +71,7 @@ void cell(Canvas& c) {
             return isOutside(place, nucleoidCentre, nucleoidSize) && length(onPage - plasmidCentre) > 18 &&
                    length(onPage - namedRibosome) > 9;
         });
-        nucleoid(c, nucleoidCentre, nucleoidSize, 3.6, 19);
+        nucleoid(c, nucleoidCentre, nucleoidSize, 2.4);
     }
     ribosome(c, namedRibosome, 2.4);
     plasmid(c, plasmidCentre, plasmidRadius);
@@ -100,7 +95,7 @@ void addAll(Album& album) {
     addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", {-180, -62}, {{-137, -27.5}});
     addLabel(album, "plasmid", {50, 79}, {-131, -63}, "Plasmid", {-131, -93},
              {plasmidCentre + polar(plasmidRadius, -108)});
-    addLabel(album, "nucleoid", {60, 59}, {-44, -86}, "Nucleoid", {-46, -107}, {dnaNear({-24, -66})});
+    addLabel(album, "nucleoid", {60, 59}, {-44, -86}, "Nucleoid", {-46, -107}, {{-20, -58}});
 }
 
 } // namespace labeled
@@ -113,14 +108,14 @@ void plainCell(Canvas& c) {
     flagellum(c, flagellumAlong(Path::curve({{60, -14}, {96, 22}, {128, 82}}), 2.5, 8), 4.2);
 
     constexpr Point nucleoidCentre{8, 0};
-    constexpr Size nucleoidSize{136, 44};
+    constexpr Size nucleoidSize{142, 56};
     const auto placed = c.at(Point{-42, -17} - polar(nucleoidCentre.x, tilt), tilt);
     pili(c, piliOf(rod, 11), 1.3);
     openRod(c, rod);
     ribosomes(c, rod, 400, 1.8, [&](Point place) {
         return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - Point{-83, -9}) > 24;
     });
-    nucleoid(c, nucleoidCentre, nucleoidSize, 3.2, 19);
+    nucleoid(c, nucleoidCentre, nucleoidSize, 1.9);
 }
 
 /// The clone that stands for every cell of the family, its flagella trailing to the left.
@@ -130,7 +125,7 @@ void clone(Canvas& c) {
     flagellum(c, flagellumAlong(Path::bowed({-34, -4}, {-59, -17}, -3), 1.5, 2.6), 2);
     flagellum(c, flagellumAlong(Path::bowed({-34, 3}, {-60, -2}, -4), 1.5, 2.6), 2);
     openRod(c, rod);
-    nucleoid(c, {4, 0}, {38, 15}, 1.4, 10);
+    nucleoid(c, {4, 0}, {41, 19}, 0.95);
     plasmid(c, {-22, 1}, 3.4);
     for (const Point place : {Point{-16, -7}, {-14, 8}, {25, -3}, {22, 6}, {2, 9}}) ribosome(c, place, 0.8);
 }
@@ -150,15 +145,15 @@ constexpr Color coatProtein = hex(0x3FB8C9);
 constexpr double geneRingRadius = 17;
 
 void protectedCell(Canvas& c) {
-    constexpr Point nucleoidCentre{28, -14};
-    constexpr Size nucleoidSize{170, 66};
+    constexpr Point nucleoidCentre{20, -15};
+    constexpr Size nucleoidSize{190, 88};
     constexpr Point plasmidCentre{-87, 43};
     const auto placed = c.at({-8, -1});
     openRod(c, protectedRod);
     ribosomes(c, protectedRod, 300, 2, [&](Point place) {
         return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - plasmidCentre) > 25;
     });
-    nucleoid(c, nucleoidCentre, nucleoidSize, 3.8, 19);
+    nucleoid(c, nucleoidCentre, nucleoidSize, 2.5);
     label(c, "Plasmid gene", {-14, 48}, {plasmidCentre + Point{geneRingRadius + 3, 0}});
 }
 
@@ -189,6 +184,11 @@ void coatAndAntibiotic(Canvas& c) {
     antibiotic(c, {170, 62}, -60);
     antibiotic(c, {152, 85}, -25);
     antibiotic(c, {173, 84}, 50);
+    antibiotic(c, {-165, 70}, 55);
+    antibiotic(c, {-146, 90}, 20);
+    antibiotic(c, {-168, 92}, -50);
+    antibiotic(c, {171, -64}, 60);
+    antibiotic(c, {-162, -74}, -50);
     label(c, "Antibiotic", {146, 108}, {{149, 87}});
     label(c, "Protein coat", {142, -108}, {{132, -81}});
 }

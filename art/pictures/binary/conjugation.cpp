@@ -1,6 +1,7 @@
 // A donor, a recipient, and all that passes between them.
 
 #include "kit/bacterium.h"
+#include "kit/signs.h"
 #include "studio/album.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace sporivex::art {
 namespace {
 
 constexpr double closeUp = 1.2;
-constexpr Color donorColor = hex(0xE3CF3F);
+constexpr Color donorColor = hex(0xF7DE3B);
 constexpr Color recipientColor = hex(0x58A6E8);
 constexpr double ringRadius = 11;
 /// Where a cell's plasmid rests.
@@ -17,14 +18,14 @@ constexpr Point restingPlace{-39, 20};
 
 /// The lower half and the facing ends stay clear for the plasmid and the enzymes.
 void partner(Canvas& c, Color color, double nucleoidX) {
-    const Rod rod{.size = {176, 86}, .capsule = 4.6, .wall = 2.2, .membrane = 2.4, .color = color};
-    const Point nucleoidCentre{nucleoidX, -12};
+    const Rod rod{.size = {176, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
+    const Point nucleoidCentre{nucleoidX, -12.5};
     openRod(c, rod);
     ribosomes(c, rod, 200, 1.1, [&](Point place) {
         const bool isInWay = length(place - restingPlace) < 20 || place.x * nucleoidX < -480;
-        return !isInWay && !Path::oval(nucleoidCentre, {90, 36}, 2.6).contains(place);
+        return !isInWay && !Path::oval(nucleoidCentre, {98, 40}, 2.6).contains(place);
     });
-    nucleoid(c, nucleoidCentre, {80, 28}, 2.1, 15);
+    nucleoid(c, nucleoidCentre, {94, 37}, 1.35);
 }
 
 void donor(Canvas& c) { partner(c, donorColor, -14); }
@@ -37,13 +38,15 @@ Drawing withPlasmid(const Drawing& cell) {
     };
 }
 
-/// A tube wound from rings of protein.
+/// A tube wound from a helix of protein beads.
 void pilus(Canvas& c) {
-    for (int i = 0; i < 15; ++i) {
-        const Path turn = Path::capsule({}, {5.2, 9});
-        const auto placed = c.at({-29.2 + 4.17 * i, 0}, 10);
-        c.shape(turn, Paint::downward(turn.bounds(), lighter(donorColor, 0.65), donorColor), darker(donorColor),
-                0.6);
+    c.fill(Path::capsule({}, {63, 8}), darker(donorColor, 0.5));
+    for (int turn = 0; turn < 18; ++turn) {
+        for (const double y : {-3.2, 3.2, 0.0}) {
+            const Path bead = Path::circle({-29.3 + 3.45 * turn - y * 0.3, y}, 2);
+            const Color color = y > 0 ? darker(donorColor, 0.15) : donorColor;
+            c.shape(bead, Paint::lit(bead.bounds(), lighter(color, 0.6), color), darker(donorColor, 0.45), 0.35);
+        }
     }
 }
 
@@ -72,6 +75,25 @@ void polymerase(Canvas& c) {
     c.shape(hand, Paint::lit(hand.bounds(), hex(0x2F7BE0)), darker(palette::blue), 0.55);
 }
 
+/// The enzymes are too small to carry names of their own, so the donor carries a key to them.
+void keyEntry(Canvas& c, std::string_view name, double y, const Drawing& enzyme) {
+    c.text(name, {-15, y}, {7.7, palette::ink, 0});
+    const auto icon = c.at({-20.4, y}, 0, 0.85);
+    enzyme(c);
+}
+
+/// The donor once the cells have met, with a ring to mark where its plasmid is to be nicked.
+void donorAtWork(Canvas& c) {
+    constexpr Point nickingPlace{55, 2};
+    donor(c);
+    const Path spot = Path::circle(nickingPlace, 15.5);
+    c.fill(spot, sheer(white, 0.7));
+    c.dashed(spot, palette::goldEdge, 0.8, 2.4, 2.47);
+    c.shape(Path::box({-26, 8.5, 44, 31.5}, 5), white, sheer(palette::ink, 0.45), 0.4);
+    keyEntry(c, "Relaxosome", 14.6, relaxosome);
+    keyEntry(c, "DNA polymerase", 25.4, polymerase);
+}
+
 void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
 
 /// The outer strand unwinds from the ring as its cut end travels to the right.
@@ -87,7 +109,7 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
         album.add(name, size, drawing, closeUp);
     };
     constexpr Size cellSize{177, 87};
-    add("left", cellSize, donor);
+    add("left", cellSize, donorAtWork);
     add("yellowP", cellSize, withPlasmid(donor));
     add("blue", cellSize, recipient);
     add("blueP", cellSize, withPlasmid(recipient));

@@ -1,6 +1,7 @@
 // One bacterium, from its coiled nucleoid to its two daughters. Places are measured from the cell's centre.
 
 #include "kit/bacterium.h"
+#include "kit/signs.h"
 #include "studio/album.h"
 
 #include <cmath>
@@ -11,9 +12,8 @@ namespace {
 constexpr double height = 130;
 constexpr double youngLength = 268;
 constexpr double grownLength = 398;
-constexpr double thread = 3.6;
-constexpr Size loopSize{150, 50};
-constexpr Color copyColor = hex(0x3D97EA);
+constexpr double thread = 2.1;
+constexpr double helixWidth = 7;
 /// Where the first loop holds on to the membrane, and how much farther along its copy does.
 constexpr Point firstAnchor{-47, -49};
 constexpr double copyOffset = 26;
@@ -38,53 +38,61 @@ Point copiedPlasmidAt(double stocking) {
     return {-95 + 85 * way + 70 * way * way, 22 + 6 * way};
 }
 
-/// The cell with everything in it but its chromosomes.
-void cellAt(Canvas& c, const Progress& progress) {
+/// The cell with everything in it but its chromosomes. Ribosomes keep out of the `nucleoids`.
+void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleoids = {}) {
     const Rod rod = rodAt(progress);
     openRod(c, rod);
 
     Points plasmids{mix(youngPlasmid, grownPlasmid, progress.growth)};
     if (progress.stocking > 0) plasmids.push_back(copiedPlasmidAt(progress.stocking));
-    ribosomes(c, rod, 70 + static_cast<int>(260 * progress.stocking * progress.stocking), 1.7, [&](Point place) {
+    ribosomes(c, rod, 110 + static_cast<int>(400 * progress.stocking * progress.stocking), 1.7, [&](Point place) {
+        for (const Rect& region : nucleoids) {
+            if (Path::oval(region.centre(), region.size(), 2.5).contains(place)) return false;
+        }
         return std::all_of(plasmids.begin(), plasmids.end(),
                            [place](Point ring) { return length(ring - place) > plasmidRadius + 4; });
     });
     for (const Point place : plasmids) plasmid(c, place, plasmidRadius);
 }
 
-/// The plain loop drawn out to a peak, which is at the origin.
-Path hangingLoop() {
-    constexpr Point peak{-44, -39};
-    constexpr double nearestToPeak = 0.635;
-    const Path loose = chromosomeLoop(loopSize, 0);
-    const Point pull = peak - loose.at(nearestToPeak);
-    return Path::trace(
-        [&](double t) { return loose.at(t) - peak + pull * std::exp(-std::pow((t - nearestToPeak) / 0.04, 2)); },
-        400, true);
+/// The uncoiled chromosome, whose highest bend is at `crest`.
+Path looseLoop(Point crest) {
+    return Path::blob(
+        {crest, {-16, -20}, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
 
-void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 6, hex(0x2FB389)); }
+Path freeLoop() { return looseLoop({-46, -25}); }
 
-void anchoredLoop(Canvas& c, Point place, Color color, double scale = 1) {
-    dnaThread(c, hangingLoop().transformed(Affine::placement(place, 0, {scale, scale})), thread, color);
+/// The loop drawn out to a peak, which is at the origin.
+Path hangingLoop() {
+    constexpr Point peak{-44, -37};
+    return looseLoop(peak).moved(-peak + Point{0, 2});
+}
+
+void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
+
+void anchoredLoop(Canvas& c, Point place, double scale = 1) {
+    {
+        const auto placed = c.at(place, 0, scale);
+        dnaLoop(c, hangingLoop(), helixWidth);
+    }
     anchor(c, place);
 }
 
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
-    const double scale = std::lerp(1, 0.8, progress.growth);
+    const double scale = std::lerp(1, 0.86, progress.growth);
     const auto along = [&](double from, double to) {
         return Point{std::lerp(from, to, progress.growth), firstAnchor.y};
     };
-    anchoredLoop(c, along(firstAnchor.x, -134), palette::bacterialDna, scale);
-    // The copy is told apart only for as long as the two share a cell.
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, 68), mix(copyColor, palette::bacterialDna, progress.division),
-                 scale);
+    anchoredLoop(c, along(firstAnchor.x, -138), scale);
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, 64), scale);
 }
 
 void daughters(Canvas& c) {
-    cellAt(c, {1, 1, 1});
-    for (const double x : {-100, 100}) nucleoid(c, {x, -10}, {104, 46}, thread, 13);
+    const std::vector regions{Rect::around({-100, -13}, {122, 58}), Rect::around({100, -13}, {122, 58})};
+    cellAt(c, {1, 1, 1}, regions);
+    for (const Rect& region : regions) nucleoid(c, region.centre(), region.size(), thread * 0.9);
 }
 
 void hairsAndTails(Canvas& c) {
@@ -98,12 +106,17 @@ void hairsAndTails(Canvas& c) {
 void uncoiling(Canvas& c, double coiling) {
     const auto page = c.onPage({-25, 0});
     hairsAndTails(c);
-    cellAt(c, {});
-    if (coiling == 1) {
-        nucleoid(c, {}, {128, 56}, thread);
+    if (coiling > 0) {
+        const Rect region = Rect::around({4, 0}, {156, 76});
+        cellAt(c, {}, {region});
+        nucleoid(c, region.centre(), region.size(), thread, coiling);
     } else {
-        dnaThread(c, chromosomeLoop({loopSize.width, loopSize.height + 20 * coiling}, coiling, 11), thread);
+        cellAt(c, {});
+        dnaLoop(c, freeLoop(), helixWidth);
     }
+    label(c, "Cell membrane", {20, -94}, {{34, -49}});
+    label(c, "Cell wall", {124, -84}, {{96, -45}});
+    label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 
 void addFrames(Album& album, const std::string& run, int count, Progress (*progressAt)(double)) {
@@ -119,19 +132,19 @@ const Album fission("class/img_3_1/", [](Album& album) {
         wholeRod(c, rodAt({}));
     });
     album.add("a", {406, 219}, [](Canvas& c) { uncoiling(c, 1); });
-    album.add("b", {406, 219}, [](Canvas& c) { uncoiling(c, 0.65); });
+    album.add("b", {406, 219}, [](Canvas& c) { uncoiling(c, 0.5); });
     album.add("c", {406, 219}, [](Canvas& c) { uncoiling(c, 0); });
 
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
-    album.add("RNA", {171, 90}, [](Canvas& c) { dnaThread(c, chromosomeLoop(loopSize, 0), thread); });
+    album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
     album.add("RNABinded", {171, 90}, [](Canvas& c) {
         const auto page = c.onPage({0, -8});
-        dnaThread(c, hangingLoop().moved(firstAnchor), thread);
+        dnaLoop(c, hangingLoop().moved(firstAnchor), helixWidth);
     });
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredLoop(c, firstAnchor, copyColor);
+        anchoredLoop(c, firstAnchor);
     });
 
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });

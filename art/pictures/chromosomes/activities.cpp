@@ -11,7 +11,7 @@ namespace {
 using kangaroo::From;
 using kangaroo::Kind;
 
-constexpr double longestInStrip = 87;
+constexpr double longestInStrip = 82;
 /// The height on the page at which the chromosomes of the strip stand.
 constexpr double stripFloor = 125.8;
 
@@ -19,19 +19,22 @@ constexpr double stripFloor = 125.8;
 void slotStrip(Canvas& c) {
     constexpr std::array places{-200.0, -180.0, -150.0, -130.0, -100.0, -80.0, -47.0, -27.0,
                                 5.0,    25.0,   55.0,   75.0,   105.0,  125.0, 179.0, 199.0};
+    // The autosomes and the allosomes, for the page that has them named.
+    brace(c, {-207, -45.5}, {133, -45.5}, -7, palette::gold, 1.3);
+    brace(c, {171, -45.5}, {207, -45.5}, -7, palette::gold, 1.3);
     const auto* x = places.begin();
     for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
         const ChromatidStyle style = kangaroo::styleOf(loose.kind, loose.parent, 11);
-        const Rect well = Rect::around({*x, 0}, {16, 106});
+        const Rect well = {*x - 8, -45, *x + 8, 53};
         c.fill(Path::box(well, 5), sheer(palette::panel, 0.6));
         c.shape(Path::box(well, 5), Paint::downward(well, sheer(style.color, 0.4), sheer(style.color, 0.04)),
                 sheer(style.color, 0.7), 0.7);
         // The nucleus overhangs the middle of the strip, so the tabs reach down as far as they can.
-        const double tabEnd = well.top + (loose.kind.length > 0.8 ? 14 : 27);
+        const double tabEnd = well.top + (loose.kind.length > 0.8 ? 13 : 20);
         c.fill(Path::box({well.left, well.top, well.right, tabEnd}, 5), style.color);
-        const bool isDark = loose.parent == From::mother && &loose.kind != &kangaroo::x;
-        c.text(loose.kind.name, {*x, tabEnd - 7}, {11, isDark ? white : palette::panel});
-        const auto ghost = c.sheet(0.42);
+        const bool isDark = style.color.green < 0.48;
+        c.text(loose.kind.name, {*x, tabEnd - 6.5}, {11, isDark ? white : palette::panel});
+        const auto ghost = c.sheet(0.3);
         chromatid(c,
                   kangaroo::hanging(loose.kind, {*x++, stripFloor - 75 - loose.kind.length * longestInStrip},
                                     longestInStrip),
@@ -42,9 +45,12 @@ void slotStrip(Canvas& c) {
 /// Stands on the floor of its picture. One picture serves both partners, so it is of a shade between theirs.
 Drawing straightened(const Kind& kind, double floor) {
     return [&kind, floor](Canvas& c) {
-        ChromatidStyle style = kangaroo::styleOf(kind, From::father, 11.6);
-        style.color = mix(kind.light, kind.dark, 0.45);
-        chromatid(c, kangaroo::hanging(kind, {0, floor - kind.length * longestInStrip}, longestInStrip), style);
+        ChromatidStyle style = kangaroo::styleOf(kind, From::father, 11);
+        style.color = mix(kind.light, kind.dark, 0.3);
+        const Path spine = kangaroo::hanging(kind, {0, floor - kind.length * longestInStrip}, longestInStrip);
+        // The rim lets it show through the text field.
+        c.stroke(chromatidOutline(spine, style), white, 2.2);
+        chromatid(c, spine, style);
     };
 }
 
@@ -104,10 +110,10 @@ void threeCells(Canvas& c) {
     nucleus(c, Path::circle(egg, 27), {.thickness = 2.6, .pores = 9});
     sampleSet(c, egg + Point{1, 0}, {From::mother}, 36);
 
-    const Point head{130, -52};
-    sperm(c, head, 52, 200,
-          Path::curve({{170, -37.5}, {186, -27}, {184, -8}, {160, 2}, {132, -2}, {110, 6}, {92, 14}}));
-    sampleSet(c, head + Point{5, 1.5}, {From::father}, 23);
+    const Point head{122, -50};
+    sperm(c, head, 66, 195,
+          Path::curve({{176, -35.5}, {191, -24}, {186, -4}, {160, 5}, {132, 0}, {110, 7}, {88, 15}}));
+    sampleSet(c, head + Point{6, 1.5}, {From::father}, 30);
 
     for (const auto& [x, name] : {std::pair{-135.0, "Skin cell"}, {0.0, "Egg"}, {136.0, "Sperm"}}) {
         c.text(name, {x, -90}, {12});
@@ -140,7 +146,9 @@ const Album activities("class/img_0_2/", [](Album& album) {
 
     album.add("boy", {156, 121}, child(Sex::male, "Boy"));
     album.add("girl", {156, 121}, child(Sex::female, "Girl"));
-    album.add("chromoseomesSLot", {62, 72}, [](Canvas& c) { blank(c, Path::box(c.box(1), 9)); });
+    album.add("chromoseomesSLot", {62, 72}, [](Canvas& c) {
+        for (const double x : {-15.7, 15.7}) blank(c, Path::box(Rect::around({x, 0}, {28, 70}), 8));
+    });
     album.add("X", {21, 60}, allosome(kangaroo::x));
     album.add("Y", {21, 27}, allosome(kangaroo::y));
 
@@ -194,14 +202,24 @@ void chromatinCloseUp(Canvas& c) {
                                      {62, 4},
                                      {76, 34},
                                      {98, 16}});
-    chromatin(c, thread, {.color = kangaroo::kinds[0].light, .width = 17, .thread = 3.6, .pitch = 17});
+    c.rope(thread, palette::purple, 3.2);
+    // At this size the DNA can be seen to go twice around each bead.
+    constexpr int beads = 17;
+    for (int i = 0; i < beads; ++i) {
+        const double t = (i + 0.5) / beads;
+        const auto placed = c.at(thread.at(t), angleOf(thread.tangent(t)));
+        const Path bead = Path::circle({}, 8.6);
+        c.shape(bead, Paint::lit(bead.bounds(), white, hex(0xB9A6F0)), palette::darkPurple, 0.8);
+        for (const double x : {-2.8, 2.8})
+            c.rope(Path::bowed({x - 1.5, -8}, {x + 1.5, 8}, 1.6), kangaroo::kinds[0].dark, 3);
+    }
 }
 
 void femaleAndMale(Canvas& c) {
     for (const Sex sex : {Sex::female, Sex::male}) {
         const double side = sex == Sex::female ? -1 : 1;
         blank(c, Path::box(Rect::around({side * 103, -10}, {96, 100}), 12));
-        portrait(c, {side * 27, -10}, 25, sex);
+        portrait(c, {side * 26.5, -10}, 24, sex);
         sexLabel(c, sex, sex == Sex::female ? "Female" : "Male", {side * 103, 51}, 13);
     }
 }

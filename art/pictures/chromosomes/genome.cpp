@@ -6,46 +6,75 @@
 #include "pictures/chromosomes/kangaroo_genome.h"
 #include "studio/album.h"
 
+#include <cmath>
+
 namespace sporivex::art {
 namespace {
 
+/// A long thread that meanders along `territory`, never straying far from it or out of the nucleus.
+Path meander(const Path& territory, double threadLength, Random& random) {
+    constexpr double stride = 3;
+    constexpr Point middle{0, 5};
+    const int steps = static_cast<int>(threadLength / stride);
+    Points points{territory.at(0) * 0.9};
+    double heading = random.between(0, 360);
+    double curl = 0;
+    for (int i = 0; i < steps; ++i) {
+        const Point here = points.back();
+        const auto turnTo = [&](Point goal) { return std::remainder(angleOf(goal - here) - heading, 360); };
+        const Point home = territory.at(1.0 * i / steps) * 0.9;
+        if (i % 5 == 0) curl = random.between(14, 34) * (curl > 0 ? -1 : 1);
+        heading += curl + turnTo(home) * std::clamp((length(home - here) - 13) / 50, 0.0, 0.3) +
+                   turnTo(middle) * std::clamp((length(here - middle) - 80) / 16, 0.0, 0.6);
+        points.push_back(here + polar(stride, heading));
+    }
+    return Path::curve(points);
+}
+
+/// Chromatin: a thread of DNA, wound at short intervals around beads of protein.
+void beadedThread(Canvas& c, const Path& path, double width, Color color) {
+    c.stroke(path, darker(color, 0.15), width);
+    const int beads = static_cast<int>(path.length() / (width * 4.4));
+    for (int i = 0; i < beads; ++i) {
+        const Path bead = Path::circle(path.at((i + 0.5) / beads), width * 1.2);
+        c.shape(bead, Paint::lit(bead.bounds(), lighter(color, 0.55), color), darker(color, 0.2), width * 0.32);
+    }
+}
+
 /// The sixteen chromosomes unwound, each in the part of the nucleus where it will wind up.
 void unwoundGenome(Canvas& c, bool inColor) {
-    const Path outline = kangaroo::nucleusOutline();
-    nucleus(c, outline, {.thickness = 4.2, .pores = 16});
+    nucleus(c, kangaroo::nucleusOutline(), {.thickness = 4.2, .pores = 16});
     Random random(4);
-    unsigned seed = 0;
     for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
-        const Path wound = Path::curve(loose.spine);
-        const int bends = 2 + static_cast<int>(loose.kind.length * 3);
-        Points wandering;
-        for (int i = 0; i <= bends; ++i) {
-            const double t = 1.0 * i / bends;
-            const Point place =
-                wound.at(t) * 0.92 + wound.normal(t) * (random.between(4, 11) * (i % 2 == 0 ? 1 : -1));
-            wandering.push_back(Point{0, 5} + place * std::min(1.0, 86 / length(place)));
-        }
-        const Color own = mix(loose.kind.dark, loose.kind.light, loose.parent == kangaroo::From::father ? 0.55 : 0);
-        chromatin(
-            c, Path::curve(wandering),
-            {.color = inColor ? own : hex(0x9186DC), .width = 9.5, .thread = 1.7, .pitch = 6, .seed = ++seed});
+        const Path thread = meander(Path::curve(loose.spine), 60 + 330 * loose.kind.length, random);
+        const double paleness = loose.parent == kangaroo::From::father ? 0.5 : 0;
+        beadedThread(c, thread, 1.25,
+                     inColor ? mix(loose.kind.dark, loose.kind.light, paleness)
+                             : mix(hex(0x7265C8), palette::purple, 2 * paleness));
     }
     nucleolus(c, {48, 34}, 11);
 }
 
 void animalCell(Canvas& c) {
-    cellBody(c,
-             Path::blob({{0, -105},
-                         {62, -95},
-                         {99, -48},
-                         {104, 20},
-                         {80, 80},
-                         {18, 105},
-                         {-52, 97},
-                         {-98, 52},
-                         {-104, -20},
-                         {-72, -84}}),
-             1, 5);
+    const Path outline = Path::blob({{0, -105},
+                                     {62, -95},
+                                     {99, -48},
+                                     {104, 20},
+                                     {80, 80},
+                                     {18, 105},
+                                     {-52, 97},
+                                     {-98, 52},
+                                     {-104, -20},
+                                     {-72, -84}});
+    cellBody(c, outline, 1, 5);
+    // The cytoskeleton spreads from the centrosome.
+    for (int i = 0; i < 17; ++i) {
+        const double t = i / 17.0;
+        const Point end = outline.at(t) + outline.normal(t) * 8;
+        const Point centrosomePlace{76, 6};
+        c.stroke(Path::bowed(centrosomePlace, end, (end.y - centrosomePlace.y) * -0.16),
+                 sheer(palette::microtubule, 0.16), 0.8);
+    }
     roughEr(c, {-20, 17}, 62, 4);
     roughEr(c, {32, -40}, 48, -98);
     smoothEr(c, {-69, -30}, 28, 14);
@@ -83,6 +112,7 @@ Drawing genomeView(const Drawing& nucleusAndContents) {
 void nucleusHighlight(Canvas& c) {
     const auto page = c.onPage({92, -21});
     highlight(c, Path::oval({57, -19}, {209, 200}, 2.2));
+    leader(c, {59, -129.5}, {59, -116});
     label(c, "Genome", {200, -82}, {{132, -58}}, 14);
 }
 
@@ -106,38 +136,58 @@ void fork(Canvas& c) {
 Drawing parent(Sex sex, const char* words, Facing facing, double inset) {
     return [=](Canvas& c) {
         const double x = facing == Facing::right ? -inset : inset;
-        const double height = c.size().height - 22;
+        const double height = c.size().height - 26;
         kangarooFigure(c, Rect::around({x, -10}, {height * 1.2, height}), sex, facing);
         sexLabel(c, sex, words, {x * 1.8, c.box().bottom - 10});
     };
 }
 
 // Fertilization, in the coordinates of the pages that show it.
-constexpr Point eggCentre{-66, -21};
-constexpr Point eggNucleus{-62, -21};
+constexpr Point eggCentre{-65, -22};
+constexpr double eggRadius = 38.5;
 
-void smallNucleus(Canvas& c, Point centre, double radius, const char* sets) {
-    nucleus(c, Path::circle(centre, radius), {.thickness = 1.7, .pores = 7});
-    c.text(sets, centre + Point{0, -1}, {std::min(14.0, radius * 1.5), palette::ink});
+/// One or two sets of eight in two rows, about 26 across for each set.
+void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<kangaroo::From> parents) {
+    const auto placed = c.at(centre, 0, scale);
+    const auto sets = static_cast<double>(parents.size());
+    for (std::size_t i = 0; i <= kangaroo::autosomePairs; ++i) {
+        double x = (static_cast<double>(i % 4) - 1.5) * (2.6 + 3 * sets) - 1.7 * (sets - 1);
+        for (const kangaroo::From parent : parents) {
+            const bool isY = i == kangaroo::autosomePairs && parent == kangaroo::From::father;
+            const kangaroo::Kind& kind = isY ? kangaroo::y : kangaroo::kinds.at(i);
+            const double length = 2 + 11 * kind.length;
+            const Color color = mix(kind.dark, kind.light, parent == kangaroo::From::father ? 0.6 : 0);
+            const Point top{x, i < 4 ? 0.5 - length : 3};
+            c.shape(Path::box({top.x - 1.4, top.y, top.x + 1.4, top.y + length}, 1.4), color, darker(color), 0.4);
+            x += 3.4;
+        }
+    }
 }
 
-void swimmingSperm(Canvas& c, Point head, double sway) {
-    const Path tail =
-        Path::curve({{13, 0}, {21, -3 + sway}, {23, -13}, {16 + sway, -23}, {17, -33}, {25 + sway, -41}});
-    sperm(c, head, 17, 180, tail.moved(head));
-    c.text("n", head + Point{1.3, -1}, {10, palette::ink});
+void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<kangaroo::From> parents) {
+    nucleus(c, Path::circle(centre, radius), {.thickness = 1.7, .pores = 9});
+    chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 21.5), parents);
+}
+
+/// About the centre of its picture.
+void swimmingSperm(Canvas& c, double sway) {
+    constexpr Point head{-12, 17};
+    const Path tail = Path::curve({{11, 15}, {21, 10}, {24, -1}, {14 + sway, -12}, {12, -24}, {22 + sway, -35}});
+    sperm(c, head, 28, 175, tail);
+    chromosomeSets(c, head + Point{2.2, 0.2}, 0.52, {kangaroo::From::father});
 }
 
 /// The sperm enters, loses its tail, and its nucleus swells and joins the egg's.
 void fertilization(Canvas& c, int frame) {
+    using enum kangaroo::From;
     const auto page = c.onPage({-35, -24});
     if (frame <= 2) {
-        const auto scope = c.at({frame == 1 ? -32.0 : -39.0, -15}, 0, 1.15);
-        swimmingSperm(c, {}, frame == 1 ? 3 : -2);
+        const auto scope = c.at({frame == 1 ? -27.0 : -32.0, -25}, 0, 1.15);
+        swimmingSperm(c, frame == 1 ? 3 : -2);
     } else if (frame <= 4) {
-        smallNucleus(c, frame == 3 ? Point{-43, -16} : Point{-46, -18}, frame == 3 ? 7 : 9, "n");
+        smallNucleus(c, frame == 3 ? Point{-47, -6} : Point{-49, -10}, frame == 3 ? 10 : 13, {father});
     } else {
-        smallNucleus(c, eggNucleus + Point{1, 0}, 14.5, "2n");
+        smallNucleus(c, {-55.5, -25}, 21, {father, mother});
     }
 }
 
@@ -167,15 +217,11 @@ const Album genome("class/img_0_1/", [](Album& album) {
 
     album.add("egg", quarter(395, 387), [](Canvas& c) {
         const auto page = c.onPage({-62, -21});
-        eggCell(c, eggCentre, 33);
-        smallNucleus(c, eggNucleus, 10, "n");
+        eggCell(c, eggCentre, eggRadius);
+        smallNucleus(c, {-58.5, -27}, 17, {kangaroo::From::mother});
     });
     album.add(
-        "sperm", quarter(232, 306),
-        [](Canvas& c) {
-            swimmingSperm(c, {-2, 8}, 0);
-        },
-        1.15);
+        "sperm", quarter(232, 306), [](Canvas& c) { swimmingSperm(c, 0); }, 1.15);
     for (int frame = 1; frame <= 5; ++frame) {
         album.add("sperm" + std::to_string(frame), quarter(341, 353),
                   [frame](Canvas& c) { fertilization(c, frame); });

@@ -29,8 +29,15 @@ struct Chart {
         one(c, mothers, top, From::mother);
         one(c, fathers, top, From::father);
     }
-    void light(Canvas& c, const Kind& kind, Point top, From parent) const {
-        highlight(c, chromatidOutline(spine(kind, top, parent), kangaroo::styleOf(kind, parent, width + 1)));
+    Path outline(const Kind& kind, Point top, From parent) const {
+        return chromatidOutline(spine(kind, top, parent), kangaroo::styleOf(kind, parent, width + 1));
+    }
+    /// Lights up one parent's chromosome of a pair and puts the other's in the shade.
+    void light(Canvas& c, const Kind& mothers, const Kind& fathers, Point top, From parent) const {
+        const Path fromMother = outline(mothers, top, From::mother);
+        const Path fromFather = outline(fathers, top, From::father);
+        c.fill(parent == From::mother ? fromFather : fromMother, sheer(palette::stageEdge, 0.62));
+        highlight(c, parent == From::mother ? fromMother : fromFather);
     }
 };
 
@@ -39,17 +46,19 @@ void kangarooKaryotype(Canvas& c) {
     constexpr std::array columns{-202.0, -155.0, -110.0, -65.0, -18.0, 32.0, 79.0};
     for (std::size_t i = 0; i < columns.size(); ++i)
         chart.pair(c, kangaroo::kinds[i], kangaroo::kinds[i], {columns[i], -94});
+    for (const double x : {148, 196}) card(c, {x - 21.5, -95.5, x + 21.5, -17}, 7);
     chart.pair(c, kangaroo::x, kangaroo::x, {148, -94});
     chart.pair(c, kangaroo::x, kangaroo::y, {196, -94});
-    c.text("XX", {148, -26}, {12, palette::mist});
-    c.text("or", {172, -26}, {12, palette::gold});
-    c.text("XY", {196, -26}, {12, palette::mist});
-    kangarooFigure(c, Rect::around({160, 38}, {104, 84}), Sex::male, Facing::left);
+    c.text("XX", {146, -26}, {12});
+    pill(c, "or", {172, -26}, 10.5, palette::gold);
+    c.text("XY", {198, -26}, {12});
+    kangarooFigure(c, Rect::around({162, 38}, {114, 92}), Sex::male, Facing::left);
+    pill(c, "Kangaroo\n16 chromosomes", {64, 68}, 11);
 }
 
-constexpr Chart smallChart{124, 12.5, 9};
+constexpr Chart smallChart{124, 13, 9};
 
-Point autosomeTop(std::size_t index) { return {-174 + 51.0 * static_cast<double>(index), -59}; }
+Point autosomeTop(std::size_t index) { return {-174 + 46.0 * static_cast<double>(index), -59}; }
 
 void autosomes(Canvas& c) {
     for (std::size_t i = 0; i < kangaroo::autosomePairs; ++i) {
@@ -63,7 +72,7 @@ Drawing autosomesFrom(From parent) {
     return [parent](Canvas& c) {
         const auto sameTopEdge = c.at({0, -25.75});
         for (std::size_t i = 0; i < kangaroo::autosomePairs; ++i)
-            smallChart.light(c, kangaroo::kinds[i], autosomeTop(i), parent);
+            smallChart.light(c, kangaroo::kinds[i], kangaroo::kinds[i], autosomeTop(i), parent);
         const bool isFather = parent == From::father;
         sexLabel(c, isFather ? Sex::male : Sex::female, isFather ? "From the father" : "From the mother",
                  {112, isFather ? 58.0 : 86.0}, 15);
@@ -73,37 +82,46 @@ Drawing autosomesFrom(From parent) {
 constexpr Chart allosomeChart{94, 11, 8.5};
 constexpr Point allosomeTop{0, -10};
 
-/// How another species' chromosomes are laid out: lengths and centromeres pair by pair, in rows.
+/// Another species: its likeness on the left, and its chromosomes in rows on a card.
 struct Species {
+    const char* figure;
+    Rect figureBox;
     const char* caption;
+    Rect chart;
+    /// The length of each pair, and the place of its centromere.
     std::vector<std::pair<double, double>> pairs;
     /// The Y, where the last pair is XY.
     double yLength = 0;
     std::size_t perRow;
+    /// Where the chromosomes of each row start, below the top of the card.
+    std::vector<double> rowTops;
     double width;
-    Point first;
-    Point step;
 };
 
-void karyotypeOf(Canvas& c, const Species& species, Point captionPlace) {
+void karyotypeOf(Canvas& c, const Species& species) {
+    c.figure(species.figure, species.figureBox);
+    pill(c, species.caption, {species.figureBox.centre().x, species.chart.bottom - 15}, 11);
+    card(c, species.chart);
+
+    const double step = (species.chart.width() - 8) / static_cast<double>(species.perRow);
     for (std::size_t i = 0; i < species.pairs.size(); ++i) {
         const auto [length, centromere] = species.pairs[i];
-        const std::size_t row = i / species.perRow;
-        const Point top = species.first + Point{species.step.x * static_cast<double>(i % species.perRow),
-                                                species.step.y * static_cast<double>(row)};
+        const Point top{species.chart.left + 4 + step * (static_cast<double>(i % species.perRow) + 0.5),
+                        species.chart.top + species.rowTops.at(i / species.perRow)};
         const bool isXy = species.yLength > 0 && i + 1 == species.pairs.size();
         const Kind& hue = isXy ? kangaroo::x : kangaroo::kinds[i % kangaroo::autosomePairs];
-        const Banding banding{centromere, static_cast<unsigned>(i + 20), 2 + static_cast<int>(length / 12)};
-        c.text(isXy ? "X Y" : std::to_string(i + 1), top + Point{0, -7}, {10, palette::mist});
+        const Banding banding{centromere, static_cast<unsigned>(i + 20), 2 + static_cast<int>(length / 10)};
+        c.text(isXy ? "X Y" : std::to_string(i + 1), top + Point{0, -7},
+               {10, isXy ? palette::gold : palette::mist});
         for (const double side : {-1.0, 1.0}) {
-            const Point start = top + Point{side * species.width * 0.7, 0};
-            const double own = isXy && side > 0 ? species.yLength : length;
-            const Color color = (side < 0) != isXy ? hue.light : hue.dark;
+            const Point start = top + Point{side * species.width * 0.64, 0};
+            const bool isY = isXy && side > 0;
+            const double own = isY ? species.yLength : length;
+            const Color color = isY ? kangaroo::y.light : (side < 0) != isXy ? hue.light : hue.dark;
             chromatid(c, Path::line(start, start + Point{0, own}),
-                      {.color = color, .width = species.width, .banding = banding});
+                      {.color = color, .width = std::min(species.width, 3 + own * 0.22), .banding = banding});
         }
     }
-    pill(c, species.caption, captionPlace, 13);
 }
 
 /// From lengths in millions of base pairs.
@@ -126,8 +144,15 @@ void riceKaryotype(Canvas& c) {
                                {24, .35},
                                {24, .42},
                                {23, .43}},
-                              1.6);
-    karyotypeOf(c, {"Rice: 24 chromosomes", pairs, 0, 6, 12, {-130, -80}, {54, 90}}, {5, 82});
+                              1.8);
+    karyotypeOf(c, {.figure = "rice",
+                    .figureBox = {-195, -98, -63, 70},
+                    .caption = "Rice\n24 chromosomes",
+                    .chart = {-56, -96, 195, 98},
+                    .pairs = pairs,
+                    .perRow = 6,
+                    .rowTops = {20, 126},
+                    .width = 12});
 }
 
 void humanKaryotype(Canvas& c) {
@@ -135,8 +160,16 @@ void humanKaryotype(Canvas& c) {
         scaled({{248, .49}, {242, .39}, {198, .46}, {190, .26}, {182, .27}, {171, .35}, {159, .38}, {145, .31},
                 {138, .31}, {134, .3},  {135, .4},  {133, .27}, {114, .17}, {107, .17}, {102, .19}, {90, .41},
                 {83, .3},   {80, .24},  {59, .45},  {64, .44},  {50, .26},  {54, .28},  {156, .39}},
-               0.33);
-    karyotypeOf(c, {"Human: 46 chromosomes", pairs, 20, 12, 9.5, {-198, -76}, {35.5, 103}}, {-10, 83});
+               0.36);
+    karyotypeOf(c, {.figure = "student",
+                    .figureBox = {-222, -94, -122, 66},
+                    .caption = "Human\n46 chromosomes",
+                    .chart = {-117, -95, 222, 95},
+                    .pairs = pairs,
+                    .yLength = 21,
+                    .perRow = 12,
+                    .rowTops = {18, 127},
+                    .width = 9});
 }
 
 void horseKaryotype(Canvas& c) {
@@ -146,8 +179,16 @@ void horseKaryotype(Canvas& c) {
                 {86, .36},  {85, .35}, {62, .42},  {46, .4},   {48, .38}, {95, .14}, {93, .14},  {89, .14},
                 {81, .15},  {82, .15}, {63, .18},  {65, .18},  {59, .2},  {51, .2},  {55, .2},   {48, .22},
                 {44, .22},  {45, .22}, {43, .22},  {47, .22},  {40, .24}, {38, .24}, {36, .24},  {128, .38}},
-               0.36);
-    karyotypeOf(c, {"Horse: 64 chromosomes", pairs, 15, 16, 8, {-211, -60}, {28.2, 86}}, {0, 88});
+               0.37);
+    karyotypeOf(c, {.figure = "horse",
+                    .figureBox = {-231, -78, -71, 70},
+                    .caption = "Horse\n64 chromosomes",
+                    .chart = {-66, -103, 230, 104},
+                    .pairs = pairs,
+                    .yLength = 16,
+                    .perRow = 11,
+                    .rowTops = {17, 102, 154},
+                    .width = 8});
 }
 
 /// Chromosome 1 close up, with two genes near its top.
@@ -177,9 +218,9 @@ const Album karyotypes("class/img_0_1/", [](Album& album) {
         allosomeChart.pair(c, kangaroo::x, kangaroo::y, allosomeTop);
     });
     album.add("allosomesMale", allosomeBox,
-              [](Canvas& c) { allosomeChart.light(c, kangaroo::y, allosomeTop, From::father); });
+              [](Canvas& c) { allosomeChart.light(c, kangaroo::x, kangaroo::y, allosomeTop, From::father); });
     album.add("allosomesFemale", allosomeBox,
-              [](Canvas& c) { allosomeChart.light(c, kangaroo::x, allosomeTop, From::mother); });
+              [](Canvas& c) { allosomeChart.light(c, kangaroo::x, kangaroo::y, allosomeTop, From::mother); });
 
     album.add("chromosomeSilhpouette", {56.7, 173.5},
               [](Canvas& c) { c.fill(Path::box(c.box(), 10), sheer(palette::panel, 0.45)); });

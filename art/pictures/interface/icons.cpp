@@ -12,8 +12,10 @@ namespace sporivex::art {
 void arrowKey(Canvas& c, ArrowKey key, Size size) {
     buttonFace(c, Path::box(Rect::around({}, size), 10));
     const auto facing = c.at({}, 0, {key == ArrowKey::previous ? -1.0 : 1.0, 1});
-    c.stroke(Path::svg(key == ArrowKey::end ? "M-9,-10 L1,0 L-9,10 M8,-10 L8,10" : "M-4,-10 L6,0 L-4,10"),
-             palette::ink, 4);
+    // Solid, because the test shows the same picture at half the height, where a stroke would thin out.
+    const auto sized = c.at({key == ArrowKey::end ? -3.0 : 1.0, 0}, 0, std::min(1.0, size.height / 46));
+    c.shape(Path::svg("M-6,-12.5 L7,0 L-6,12.5 Z"), palette::ink, palette::ink, 3);
+    if (key == ArrowKey::end) c.stroke(Path::line({12.5, -12.2}, {12.5, 12.2}), palette::ink, 3.6);
 }
 
 void menuKey(Canvas& c) {
@@ -55,6 +57,13 @@ void stageBackdrop(Canvas& c) {
            Paint::radial({0, -25}, {680, 480}, {palette::stageMiddle, hex(0x1C4059), palette::stageEdge}));
 }
 
+void driftingCells(Canvas& c, Color color, std::initializer_list<std::pair<Point, double>> cells) {
+    for (const auto& [centre, radius] : cells) {
+        c.shape(Path::oval(centre, {radius * 2.1, radius * 1.9}, 2.2), color, color, radius * 0.07);
+        c.fill(Path::circle(centre + Point{-0.2, -0.15} * radius, radius * 0.36), color);
+    }
+}
+
 void dividingCell(Canvas& c) {
     cellBody(c, Path::svg("M0,-45 C8,-45 18,-59 44,-59 C76,-59 97,-34 97,0 C97,34 76,59 44,59 C18,59 8,45 0,45 "
                           "C-8,45 -18,59 -44,59 "
@@ -65,6 +74,8 @@ void dividingCell(Canvas& c) {
         for (const double y : {-24.0, -12.0, 0.0, 12.0, 24.0}) {
             fiber(c, Path::bowed(pole, {-12, y + side}, y * -0.22), 0.7, sheer(palette::microtubule, 0.55));
         }
+        mitochondrion(c, {62, side * 44}, 17, side * -24);
+        vesicle(c, {66, side * -42}, 2.4);
         aster(c, pole, 17, -110, 110, 11);
         double y = -36;
         for (const Color color : {palette::purple, palette::pink, palette::darkPink, palette::darkPurple}) {

@@ -16,6 +16,8 @@ void menuIcon(Canvas& c, MenuEntry entry);
 void hand(Canvas& c);
 /// The dark stage that every lesson plays on.
 void stageBackdrop(Canvas& c);
+/// Out-of-focus cells, as under a microscope; each is a centre and a radius.
+void driftingCells(Canvas& c, Color color, std::initializer_list<std::pair<Point, double>> cells);
 /// A cell in late anaphase, 200 × 124.
 void dividingCell(Canvas& c);
 

@@ -11,19 +11,11 @@ namespace {
 
 constexpr Size screen{570, 360};
 
-/// Out-of-focus cells, as under a microscope.
-void driftingCells(Canvas& c, Color color, std::initializer_list<std::pair<Point, double>> cells) {
-    for (const auto& [centre, radius] : cells) {
-        c.shape(Path::oval(centre, {radius * 2.1, radius * 1.9}, 2.2), color, color, radius * 0.07);
-        c.fill(Path::circle(centre + Point{-0.2, -0.15} * radius, radius * 0.36), color);
-    }
-}
-
 void topicBackdrop(Canvas& c) {
     stageBackdrop(c);
     driftingCells(c, sheer(palette::mist, 0.05),
                   {{{-250, -130}, 62}, {{235, -140}, 48}, {{60, 150}, 44}, {{-265, 95}, 36}, {{270, 60}, 70}});
-    const auto scope = c.at({-98, 19}, -10, 1.14);
+    const auto scope = c.at({-100, 23}, -8, 1.12);
     dividingCell(c);
 }
 
@@ -223,7 +215,7 @@ const Album menus("imgGUI/", [](Album& album) {
     addActivity(album, "test", {147.6, 107.1}, "Test", "See what you know", checklistIcon);
     album.add("menuBack", {83, 27}, [](Canvas& c) {
         buttonFace(c, Path::capsule({}, c.box(1).size()));
-        c.stroke(Path::svg("M-24,-5 L-29,0 L-24,5"), palette::ink, 2.4);
+        c.shape(Path::svg("M-24,-4.5 L-29.5,0 L-24,4.5 Z"), palette::ink, palette::ink, 1.8);
         c.text("Topics", {6, 0}, {14, palette::ink});
     });
 

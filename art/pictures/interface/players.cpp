@@ -34,6 +34,20 @@ void mark(Canvas& c, const char* strokes, Color color) {
     c.stroke(path, color, 4.4);
 }
 
+/// Edged in ink, because it blinks over pale cytoplasm.
+void hintArrow(Canvas& c) {
+    const Path outline = Path::svg("M-20,-5.5 L2,-5.5 L2,-14 L21,0 L2,14 L2,5.5 L-20,5.5 Z");
+    c.shadow(outline, 3);
+    c.stroke(outline, white, 5);
+    c.shape(outline, Paint::downward(outline.bounds(), lighter(palette::gold), palette::orange), palette::ink, 1.8);
+}
+
+void testBackdrop(Canvas& c) {
+    stageBackdrop(c);
+    driftingCells(c, sheer(palette::mist, 0.03),
+                  {{{232, 96}, 84}, {{104, 168}, 46}, {{262, -128}, 50}, {{-262, 150}, 58}});
+}
+
 void instructions(Canvas& c) {
     stageBackdrop(c);
     c.text("How to use Sporivex", {0, -138}, {20});
@@ -70,17 +84,16 @@ void instructions(Canvas& c) {
 
 const Album players("imgGUI/", [](Album& album) {
     album.add("sceneBackground", screen, stageBackdrop);
-    album.add("testBackground", screen, stageBackdrop);
+    album.add("testBackground", screen, testBackdrop);
     album.add("textField", {384, 72}, [](Canvas& c) {
-        c.shape(Path::box({-190, -35.6, 190, 60}, 11), sheer(palette::panel, 0.76), sheer(palette::mist, 0.18),
-                0.7);
+        c.shape(Path::box({-190, -35.6, 190, 60}, 11), hex(0x040E19, 0.66), sheer(palette::mist, 0.18), 0.7);
     });
     album.add("left", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::previous, {36, 66}); });
     album.add("end", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::end, {36, 66}); });
     album.add("right", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::next, {36, 66}); });
     album.add("menu", {41, 40}, menuKey);
     album.add("menu1", {35, 102}, popOut);
-    album.add("arrowRight", {50, 40}, [](Canvas& c) { arrow(c, Path::line({-16, 0}, {23, 0}), 13); });
+    album.add("arrowRight", {50, 40}, hintArrow);
 
     for (const char letter : {'a', 'b', 'c', 'd', 'e', 'f'}) {
         const auto add = [&](const char* state, double width, double radius, Color face) {
@@ -100,7 +113,7 @@ const Album players("imgGUI/", [](Album& album) {
     album.add("instruction2", screen, instructions);
     album.add("backButton", {46, 60}, [](Canvas& c) {
         buttonFace(c, Path::box(c.box(1), 11));
-        c.stroke(Path::svg("M4,-17 L-5,-8 L4,1"), palette::ink, 3.6);
+        c.shape(Path::svg("M4,-17 L-6,-8 L4,1 Z"), palette::ink, palette::ink, 2.6);
         c.text("Back", {0, 16}, {13, palette::ink});
     });
 });

@@ -56,7 +56,7 @@ Activity c_3_2_07() {
                    sequence(stop(tube), show(tube), hold(500ms)));
 
     return {std::move(page),
-            "Drag the blinking pilus to the right, out of the donor and well into the recipient.",
+            "Touch the blinking pilus at the donor's right end, and drag it well into the recipient.",
             "3.2.7"};
 }
 
@@ -72,8 +72,8 @@ Activity c_3_2_08() {
         {ring, Slot::around(nickingPlace, {10, 10})}, moveTo(ring, nickingPlace).over(200ms), {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag the pink plasmid right, to the green relaxosome. Let go when the top of its ring is under the "
-            "blue enzyme.",
+            "Drag the pink plasmid to the right, into the middle of the dashed ring, where the green relaxosome"
+            " is waiting for it.",
             "3.2.8"};
 }
 

@@ -26,11 +26,10 @@ Lesson c_3_1_13() {
     page->picture("bacteria", {382, 268}, middle);
     page->script(hold().after(1s));
 
-    return {
-        std::move(page),
-        "Fission makes identical cells, yet bacteria do vary. Their DNA can mutate, and they can also gain genes "
-        "from other bacteria.",
-        "3.1.13"};
+    return {std::move(page),
+            "Fission makes identical cells, yet bacteria do vary. Their DNA can change by chance, or mutate, "
+            "and they can gain genes from other bacteria.",
+            "3.1.13"};
 }
 
 Lesson c_3_1_13_2() {
@@ -61,8 +60,8 @@ Lesson c_3_1_14() {
     page->script(sequence(beside(loop(flash(litPlasmid), flash(litCoat))), hold().after(2s)));
 
     return {std::move(page),
-            "Plasmid genes can be very useful. This one codes for a protein coat that keeps an antibiotic out, so "
-            "the cell is resistant to it.",
+            "Plasmid genes can be very useful. This one codes for a protein coat that keeps out an antibiotic, "
+            "a drug that kills bacteria. The cell is resistant.",
             "3.1.14"};
 }
 
@@ -128,8 +127,8 @@ Lesson c_3_1_17() {
     page->script(sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)));
 
     return {std::move(page),
-            "This recipient has no plasmid, so the pilus holds on. It will pull the cells together, and a channel "
-            "will join their cytoplasm.",
+            "This recipient has no plasmid, so the pilus holds on. It will pull the two cells together, and "
+            "then a channel will open between them.",
             "3.1.17"};
 }
 
@@ -150,8 +149,8 @@ Lesson c_3_1_18() {
                  together(moveTo(ring, nickingPlace).over(1s), moveTo(builders[0], at(-25, -28)).over(1s))));
 
     return {std::move(page),
-            "In the donor, a group of proteins called the relaxosome (green) nicks the plasmid: it cuts one of the "
-            "two DNA strands.",
+            "In the donor, a group of proteins called the relaxosome (green) nicks the plasmid: it cuts just "
+            "one of the ring's two DNA strands.",
             "3.1.18"};
 }
 
@@ -197,8 +196,8 @@ Lesson c_3_1_18_3() {
                           together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms))));
 
     return {std::move(page),
-            "In each cell, the enzyme DNA polymerase (blue) builds a complementary strand. Both plasmids are now "
-            "double-stranded rings.",
+            "In each cell, the enzyme DNA polymerase (blue) builds a complementary, or matching, strand. Both "
+            "plasmids now have two strands.",
             "3.1.18-3"};
 }
 

@@ -108,8 +108,8 @@ Lesson c_3_1_05() {
     page->script(sequence(beside(blink(cells.third, 0, 1, 400ms)), hold().after(2s)));
 
     return {std::move(page),
-            "Every new cell gets a copy of its parent's DNA. The offspring are clones: they are genetically "
-            "identical to the parent.",
+            "Every new cell gets a copy of its parent's DNA. So the offspring are clones: they are genetically "
+            "identical to the parent and to each other.",
             "3.1.5"};
 }
 
@@ -123,8 +123,10 @@ Lesson c_3_1_06() {
                           sequence(moveTo(whole, middle).fadeIn().turnTo(0).scaleTo(1).after(500ms).over(1s),
                                    crossFade(whole, cutOpen, {.out = 1s, .in = 1s}))));
 
-    return {
-        std::move(page), "Let's look inside a typical bacterium and follow binary fission step by step.", "3.1.6"};
+    return {std::move(page),
+            "Let's look inside a typical bacterium and follow binary fission step by step. Keep your eye on the"
+            " purple DNA of the nucleoid.",
+            "3.1.6"};
 }
 
 Lesson c_3_1_06_2() {
@@ -136,7 +138,8 @@ Lesson c_3_1_06_2() {
     page->script(together(fadeIn(loosened).after(500ms).over(1s), fadeIn(uncoiled).after(2s).over(1s)));
 
     return {std::move(page),
-            "First, the tightly packed DNA of the nucleoid uncoils. Now you can see that it is one closed loop.",
+            "First, the tightly twisted DNA of the nucleoid uncoils. Now you can see that it is one closed "
+            "loop, made of two strands.",
             "3.1.6-2"};
 }
 
@@ -150,7 +153,8 @@ Lesson c_3_1_07() {
         moveTo(free, at(-3, -40)).after(600ms), hide(free), show(attached[0]), fadeIn(attached[1]).over(200ms)));
 
     return {std::move(page),
-            "Next, the DNA loop attaches to the cell membrane, the orange layer just inside the cell wall.",
+            "Next, a protein anchor (green) attaches the DNA loop to the cell membrane, the orange layer just "
+            "inside the cell wall.",
             "3.1.7"};
 }
 
@@ -162,11 +166,10 @@ Lesson c_3_1_08() {
 
     page->script(together(fadeIn(copy).after(600ms).over(600ms), moveBy(copy, {24, 0}).after(1500ms).over(600ms)));
 
-    return {
-        std::move(page),
-        "The DNA is copied, or replicated. The identical copy, shown in blue, attaches to the membrane close to "
-        "the first loop.",
-        "3.1.8"};
+    return {std::move(page),
+            "The DNA is copied, or replicated, into two identical loops, each with one old strand and one new. "
+            "The second loop attaches beside the first.",
+            "3.1.8"};
 }
 
 Lesson c_3_1_09() {
@@ -184,11 +187,10 @@ Lesson c_3_1_10() {
     auto page = LearnPage::make(folder);
     page->script(playFrames(longCellFrames(*page, 10, 1, 6)));
 
-    return {
-        std::move(page),
-        "The growing cell also makes more ribosomes (dark dots) and copies its plasmids (small pink DNA rings), "
-        "enough for two cells.",
-        "3.1.10"};
+    return {std::move(page),
+            "The cell also makes more ribosomes (dark dots), which build its proteins, and copies its plasmid, "
+            "a small ring of extra DNA (pink).",
+            "3.1.10"};
 }
 
 Lesson c_3_1_11() {
@@ -198,11 +200,10 @@ Lesson c_3_1_11() {
     page->script(
         sequence(hold(800ms), flipThrough(frames, {.out = frameTime, .in = frameTime}), hold().after(400ms)));
 
-    return {
-        std::move(page),
-        "A new cell wall starts to form at the middle of the cell. It grows inward from the edge and splits the "
-        "cytoplasm in two.",
-        "3.1.11"};
+    return {std::move(page),
+            "A new cell wall starts to form at the middle of the cell. It grows inward from the edge, until it "
+            "has split the cytoplasm in two.",
+            "3.1.11"};
 }
 
 Lesson c_3_1_12() {
@@ -213,8 +214,8 @@ Lesson c_3_1_12() {
     page->script(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)));
 
     return {std::move(page),
-            "With the new wall complete, the cell has divided into two daughter cells. Each has one DNA loop, "
-            "ribosomes and a plasmid.",
+            "With the new wall complete, the cell has divided into two daughter cells. Each one has its own DNA"
+            " loop, ribosomes and plasmid.",
             "3.1.12"};
 }
 
@@ -224,8 +225,8 @@ Lesson c_3_1_12_2() {
     page->script(hold().after(800ms));
 
     return {std::move(page),
-            "Finally, the DNA in each daughter cell is coiled up into a nucleoid again. Some bacteria can do all "
-            "this in just 20 minutes.",
+            "The DNA in each daughter cell has coiled up into a nucleoid again. Some bacteria can go through "
+            "all these steps in just 20 minutes.",
             "3.1.12-2"};
 }
 

@@ -66,8 +66,9 @@ Activity c_0_2_3() {
     page->opening(sequence(tween(wound, {.y = _CY - 65}), hide(wound), show({nucleus, loose})));
     page->dragToSlots(pieces, hold(1500ms), {.glideHome = 200ms});
 
-    return {
-        std::move(page), "Drag each one to the slot of its shade.\nLongest go left, X and Y go right.", "0.2.3"};
+    return {std::move(page),
+            "Drag each chromosome to the\nslot of its shade. The longest\ngo left; X and Y go right.",
+            "0.2.3"};
 }
 
 Activity c_0_2_4() {
@@ -117,8 +118,8 @@ Activity c_0_2_5() {
                             hold(1500ms));
 
     return {std::move(page),
-            "Drag X and Y chromosomes from the middle into the boxes, to give the boy and the girl the right pair "
-            "of allosomes.",
+            "Give the boy and the girl their allosomes. Under each of them, drag an X into the left box, then "
+            "an X or a Y into the right box.",
             "0.2.5"};
 }
 
@@ -131,10 +132,10 @@ Activity c_0_2_6() {
     const auto slot = [](double x) { return Slot::around(at(x, 38), {30, 30}).snapping(); };
     page->dragCopiesToSlots({{haploid, {slot(101), slot(-35)}}, {diploid, {slot(-170)}}}, hold(1500ms));
 
-    return {
-        std::move(page),
-        "Which cells are diploid (2n), and which haploid (n)? Drag the right label into the ring under each cell.",
-        "0.2.6"};
+    return {std::move(page),
+            "Which cells are diploid (2n), and which are haploid (n)? Count the sets, then drag a label into "
+            "the ring under each cell.",
+            "0.2.6"};
 }
 
 } // namespace

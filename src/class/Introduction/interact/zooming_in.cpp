@@ -42,7 +42,9 @@ Activity c_0_2_2_2() {
 
     page->tapToAdvance(chromatin, crossFade(chromatin, chromosomes, {.out = 1s, .in = 1500ms}));
 
-    return {std::move(page), "Tap the loose threads of chromatin to wind them up into chromosomes.", "0.2.2-2"};
+    return {std::move(page),
+            "Tap the loose threads of chromatin to wind them up into short, thick chromosomes.",
+            "0.2.2-2"};
 }
 
 } // namespace

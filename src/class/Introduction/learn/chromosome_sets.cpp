@@ -33,10 +33,10 @@ Lesson c_0_1_8() {
     kangarooWithChart(*page);
     page->script(blinking(fathersSet(*page).hidden()));
 
-    return {
-        std::move(page),
-        "Why pairs? The kangaroo has two copies of each chromosome. One copy in every pair came from its father.",
-        "1.0.8"};
+    return {std::move(page),
+            "Why pairs? The kangaroo has two copies of each chromosome. One copy in every pair, lit up here, "
+            "came from its father.",
+            "1.0.8"};
 }
 
 Lesson c_0_1_8_2() {
@@ -108,11 +108,10 @@ Lesson c_0_1_8_4() {
                           pointOut(gene2.first),
                           pointOut(gene2.second)));
 
-    return {
-        std::move(page),
-        "The two are homologous: equal in length, with the same genes (single instructions) at the same places, or "
-        "loci.",
-        "1.0.8-4"};
+    return {std::move(page),
+            "The two are homologous: they match in length and carry the same genes, or single instructions. "
+            "Each gene has its own place, called its locus.",
+            "1.0.8-4"};
 }
 
 Lesson c_0_1_9() {
@@ -144,19 +143,17 @@ std::unique_ptr<LearnPage> setsInTurn() {
 
 Lesson c_0_1_10() {
     return {setsInTurn(),
-            "The letter n is the number of chromosomes in the set that one parent gives. A kangaroo "
-            "gets 8 from its mother and 8 from its father, so n = 8 and 2n = 16. Humans get 23 from each parent: "
-            "2n = 46.",
+            "The letter n is the number of chromosomes in one set. A kangaroo gets 8 from its mother and 8 from"
+            " its father, so n = 8 and 2n = 16. You got 23 from each of your parents, so in humans 2n = 46.",
             "1.0.10",
             smallFont};
 }
 
 Lesson c_0_1_10_2() {
-    return {
-        setsInTurn(),
-        "Most animals are diploid. Some organisms, such as wheat and strawberries, have more than two sets: they "
-        "are polyploid.",
-        "1.0.10-2"};
+    return {setsInTurn(),
+            "Most animals are diploid, like this kangaroo. Some organisms, such as bread wheat, have more than "
+            "two sets: they are polyploid.",
+            "1.0.10-2"};
 }
 
 const Row egg{"egg", {395, 387}, at(-62, -21)};
@@ -174,12 +171,11 @@ Lesson c_0_1_11() {
 
     page->script(sequence(fadeIn(overEgg).after(1s).over(1s), fadeIn(overSperm).over(1s), fadeIn(sum).over(1s)));
 
-    return {
-        std::move(page),
-        "Eggs and sperm, the sex cells or gametes, are different: each carries just one set of chromosomes. A cell "
-        "with one set is haploid, written n. A kangaroo's egg or sperm has n = 8.",
-        "1.0.11",
-        smallFont};
+    return {std::move(page),
+            "The mother's egg and the father's sperm are sex cells, or gametes. Each carries just one set of "
+            "chromosomes: it is haploid, written n. Count them: in a kangaroo, n = 8.",
+            "1.0.11",
+            smallFont};
 }
 
 // The sperm swims to the egg and enters it.
@@ -196,11 +192,10 @@ Lesson c_0_1_12() {
                           flipThrough(frames, {.delay = 250ms, .out = 250ms, .in = 50ms}),
                           fadeIn(sum)));
 
-    return {
-        std::move(page),
-        "In fertilization a sperm joins an egg. Their two sets add up, so the first cell of the new kangaroo is "
-        "diploid again.",
-        "0.1.12"};
+    return {std::move(page),
+            "In fertilization, a sperm joins an egg. Their two sets of 8 add up to 16, so the first cell of the"
+            " new kangaroo is diploid again.",
+            "0.1.12"};
 }
 
 } // namespace

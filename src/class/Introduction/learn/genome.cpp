@@ -61,10 +61,10 @@ Lesson c_0_1_2() {
                           scaleTo(family.joey, 0.45),
                           scaleTo(family.joey, 0.5)));
 
-    return {
-        std::move(page),
-        "Each parent passes half of its genome to the young. This handing on of instructions is called heredity.",
-        "0.1.2"};
+    return {std::move(page),
+            "Each parent passes half of its genome to the young kangaroo, or joey. This handing on of "
+            "instructions is called heredity.",
+            "0.1.2"};
 }
 
 // The view closes in on one of the joey's cells, which gives rise to two more.
@@ -143,11 +143,10 @@ Lesson c_0_1_4_3() {
 
     page->script(crossFade(chromosomes, chromatin, {.in = 1s}));
 
-    return {
-        std::move(page),
-        "When the cell is not dividing, the same DNA lies unwound in long, thin threads. This loose form is called "
-        "chromatin.",
-        "0.1.4-3"};
+    return {std::move(page),
+            "When the cell is not dividing, the same DNA lies in long, thin threads, dotted with beads of "
+            "protein. This loose form is called chromatin.",
+            "0.1.4-3"};
 }
 
 } // namespace

@@ -14,16 +14,16 @@ std::unique_ptr<LearnPage> onePicture(std::string_view name, Size size, Point ce
 }
 
 Lesson c_0_1_5() {
-    return {
-        onePicture("kangaroo2", {215, 183}, at(20, -20)),
-        "Each species has its own number of chromosomes. A bigger or more complex organism does not always have "
-        "more.",
-        "0.1.5"};
+    return {onePicture("kangaroo2", {215, 183}, at(20, -20)),
+            "Each species has its own number of chromosomes. Do bigger or more complex organisms have more? "
+            "Let's count, starting with the kangaroo.",
+            "0.1.5"};
 }
 
 Lesson c_0_1_5_2() {
     return {onePicture("kangaroo", {440, 192}, at(0, -8)),
-            "A kangaroo's body cell has 16 chromosomes: seven pairs, plus one last pair that is XX or XY.",
+            "A kangaroo's body cell has 16 chromosomes, in 8 pairs. The last pair is either XX or XY, so count "
+            "only one of those two.",
             "0.1.5-2"};
 }
 
@@ -41,8 +41,8 @@ Lesson c_0_1_5_4() {
 
 Lesson c_0_1_5_5() {
     return {onePicture("horse", {464, 210}, at(0, -25)),
-            "A horse has 64 chromosomes, in 32 pairs. That does not make it more complex: its DNA just comes in "
-            "more pieces.",
+            "A horse has 64 chromosomes, in 32 pairs. That does not make it more complex than you: its DNA just"
+            " comes in more pieces.",
             "0.1.5-5"};
 }
 

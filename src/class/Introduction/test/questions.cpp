@@ -34,7 +34,7 @@ Question c_0_3_2() {
 Question c_0_3_3() {
     auto page = TestPage::make(folder);
     page->singleChoice({.options = {{"Allosomes"}, {"Autosomes"}}, .right = 'a', .size = 15});
-    page->question("3. Which chromosomes determine an animal's sex?");
+    page->question("3. Which chromosomes decide a mammal's sex?");
     return {std::move(page), "0.3.3"};
 }
 
