@@ -17,7 +17,7 @@ Activity c_2_2_27() {
     addNucleoli(*page);
     const Nodes chromatin = addChromatin(*page).hidden();
     const Nodes nuclei = addNucleusHitAreas(*page);
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
@@ -43,7 +43,7 @@ Activity c_2_2_28() {
     const Nodes rings = addToBothCells(*page, "cellMembrane1", ringSource).hidden();
     constexpr double handleY = _CY - 108;
     const Nodes handles{page->hitCircle({_CX - 130, handleY}, 50), page->hitCircle({_CX + 78, handleY}, 50)};
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     std::vector<Scrub> scrubs;
     for (std::size_t cell = 0; cell < handles.size(); ++cell) {
@@ -60,7 +60,8 @@ Activity c_2_2_28() {
     page->dragToScrub(scrubs, sequence(tween(handles, {.y = handleY}).atOnce(), hold(500ms)));
 
     return {std::move(page),
-            "Finish with cytokinesis. In each cell, drag the top of the cleavage furrow down, so that the contractile ring tightens and pinches the cell in two.",
+            "Finish with cytokinesis. In each cell, drag the top of the cleavage furrow down, so that the "
+            "contractile ring tightens and pinches the cell in two.",
             "2.2.28"};
 }
 
@@ -71,12 +72,13 @@ Activity c_2_2_28_2() {
     addCentrosomes(*page);
     addEnvelopes(*page);
     addNuclearContents(*page);
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     page->autoEnd(hold(1s));
 
     return {std::move(page),
-            "You have turned one diploid germ cell into four haploid cells. Compare their colors: each has its own mix of DNA from the mite's mother and father.",
+            "You have turned one diploid germ cell into four haploid cells. Compare their colors: each has its own "
+            "mix of DNA from the mite's mother and father.",
             "2.2.28-2"};
 }
 

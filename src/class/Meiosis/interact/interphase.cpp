@@ -11,8 +11,6 @@ namespace {
 
 using namespace germ_cell;
 
-constexpr std::string_view folder = "class/img_2_1/";
-
 constexpr OrganellePlaces organelleCopies{at(108, -37), at(58, -103), at(66, 34), at(120, -72), at(65, -6)};
 constexpr StrandPlaces strandCopies{at(-56, -5), at(-35, -66), at(-104, -46), at(9, -32)};
 constexpr Point newCentrosomePlace = at(134, -55);
@@ -100,7 +98,8 @@ Activity c_2_2_04() {
     page->tapEach(tapsToCopy(copies, strandCopies), {});
 
     return {std::move(page),
-            "In the S phase, the cell copies its DNA. Tap each of the four coiled threads of chromatin in the nucleus to make its copy.",
+            "In the S phase, the cell copies its DNA. Tap each of the four coiled threads of chromatin in the "
+            "nucleus to make its copy.",
             "2.2.4"};
 }
 
@@ -114,7 +113,8 @@ Activity c_2_2_05() {
     page->tapToAdvance(original, moveTo(copy, newCentrosomePlace).fadeIn());
 
     return {std::move(page),
-            "The centrosome is also copied in the S phase. Tap the small pair of centrioles at the right edge of the cell to make a second centrosome.",
+            "The centrosome is also copied in the S phase. Tap the small pair of centrioles at the right edge of "
+            "the cell to make a second centrosome.",
             "2.2.5"};
 }
 
@@ -130,7 +130,8 @@ Activity c_2_2_05_2() {
                        crossFade(carried, settled));
 
     return {std::move(page),
-            "Drag the glowing centrosome to the far left of the cell. Drop it in the narrow gap between the nucleus and the cell membrane, level with the other one.",
+            "Drag the glowing centrosome to the far left of the cell. Drop it in the narrow gap between the "
+            "nucleus and the cell membrane, level with the other one.",
             "2.2.5-2"};
 }
 

@@ -47,7 +47,7 @@ Activity c_2_2_16() {
     const Spindle cell = spindleCell(*page, reaching, besideTheSpindle);
     const Nodes upper = cell.four.longPair();
     const Nodes lower = cell.four.shortPair();
-    divisionColumns(*page, Stage::metaphase);
+    meiosisIColumns(*page, Stage::metaphase);
 
     page->opening(fadeIn(cell.plate.hidden()).over(1s));
     page->traceReleases([upper, lower](const Touch& touch) {
@@ -64,10 +64,10 @@ Activity c_2_2_16() {
                               {toThePlate[2], toThePlate[3]})},
                       hold(1s));
 
-    return {
-        std::move(page),
-        "In metaphase I, the tetrads line up. Drag each one sideways onto the metaphase plate, with one homolog on each side of the dashed line.",
-        "2.2.16"};
+    return {std::move(page),
+            "In metaphase I, the tetrads line up. Drag each one sideways onto the metaphase plate, with one "
+            "homolog on each side of the dashed line.",
+            "2.2.16"};
 }
 
 // The homologs change sides. Then each tap on a pole reels one of them in.
@@ -78,7 +78,7 @@ Activity c_2_2_17() {
     auto& purple = page->row("ch4a", partedSize, at(-13, 25)).hidden();
     auto& orange = page->row("ch3a", partedSize, at(-24, 25)).hidden();
     auto& blue = page->row("ch1a", partedSize, at(-13, -96)).hidden();
-    divisionColumns(*page, Stage::anaphase);
+    meiosisIColumns(*page, Stage::anaphase);
 
     const auto reelIn = [](Node& waiting, const Motion& travel, const Motion& shorten) {
         return together(hide(waiting), show(travel.targets), travel, shorten);
@@ -105,7 +105,8 @@ Activity c_2_2_17() {
         hold(1s));
 
     return {std::move(page),
-            "Either homolog may face either pole: here they have changed sides. For anaphase I, tap each centrosome twice to pull the homologs to opposite poles.",
+            "Either homolog may face either pole: here they have changed sides. For anaphase I, tap each "
+            "centrosome twice to pull the homologs to opposite poles.",
             "2.2.17"};
 }
 

@@ -55,10 +55,11 @@ Activity c_2_2_24() {
                     growable(*page, fibers[6], at(146, -14), leftward, longFiber),
                     growable(*page, fibers[7], at(146, -46), leftward, shortFiber)},
                    hold(600ms));
-    addColumns(*page, Lit::metaphase);
+    meiosisIIColumns(*page, Stage::metaphase);
 
     return {std::move(page),
-            "In metaphase II, grow the kinetochore microtubules. Drag from just above each centrosome past the upper centromere, then from just below past the lower one.",
+            "In metaphase II, grow the kinetochore microtubules. Drag from just above each centrosome past the "
+            "upper centromere, then from just below past the lower one.",
             "2.2.24"};
 }
 
@@ -69,7 +70,7 @@ Activity c_2_2_24_2() {
     const Nodes plates = addPlates(*page).hidden();
     const Nodes fibers = Spindles(*page, Moment::attached).kinetochore;
     const Nodes chromosomes = addChromosomes(*page, Moment::attached);
-    addColumns(*page, Lit::metaphase);
+    meiosisIIColumns(*page, Stage::metaphase);
 
     const auto piece = [&](Colour chromosome, std::size_t leftFiber, std::size_t rightFiber) {
         const Pose& onPlate = chromosomePoses(Moment::aligned)[chromosome];
@@ -102,7 +103,7 @@ Activity c_2_2_25() {
     const Spindles spindles(*page, Moment::aligned);
     const Nodes chromosomes = addChromosomes(*page, Moment::aligned);
     const Nodes chromatids = addChromatids(*page, Moment::stretched).hidden();
-    addColumns(*page, Lit::anaphase);
+    meiosisIIColumns(*page, Stage::anaphase);
 
     const auto parts = [&](Colour which) {
         return Tap{chromosomes[which],
@@ -111,11 +112,11 @@ Activity c_2_2_25() {
     page->opening(stretch(cells, spindles, chromosomes, hold(750ms).after(500ms)));
     page->tapEach({parts(pink), parts(purple), parts(orange), parts(blue)}, hold(1s));
 
-    return {
-        std::move(page),
-        "In anaphase II, the cohesin that holds sister chromatids together breaks down. Tap each of the four chromosomes, between its two chromatids, to separate them into two daughter chromosomes.",
-        "2.2.25",
-        smallFont};
+    return {std::move(page),
+            "In anaphase II, the cohesin that holds sister chromatids together breaks down. Tap each of the four "
+            "chromosomes, between its two chromatids, to separate them into two daughter chromosomes.",
+            "2.2.25",
+            smallFont};
 }
 
 // Each pole that is tapped draws in its two daughter chromosomes.
@@ -125,7 +126,7 @@ Activity c_2_2_25_2() {
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
-    addColumns(*page, Lit::anaphase);
+    meiosisIIColumns(*page, Stage::anaphase);
 
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
@@ -137,7 +138,8 @@ Activity c_2_2_25_2() {
     page->tapEach(taps, hold(1s));
 
     return {std::move(page),
-            "Tap the centrosome at each end of both cells. Its kinetochore microtubules shorten and pull two daughter chromosomes to that pole.",
+            "Tap the centrosome at each end of both cells. Its kinetochore microtubules shorten and pull two "
+            "daughter chromosomes to that pole.",
             "2.2.25-2"};
 }
 

@@ -25,15 +25,16 @@ Activity c_2_2_19() {
     const Twins nucleoli = cells.nucleoli();
     cells.asters();
     cells.chromatin();
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     page->tapEach({{nucleoli.left, fadeOut(nucleoli.left).over(300ms)},
                    {nucleoli.right, fadeOut(nucleoli.right).over(300ms)}},
                   hold(800ms));
 
-    return {std::move(page),
-            "Meiosis II begins with prophase II. Tap the nucleolus, the dark ball in each nucleus, to break it down.",
-            "2.2.19"};
+    return {
+        std::move(page),
+        "Meiosis II begins with prophase II. Tap the nucleolus, the dark ball in each nucleus, to break it down.",
+        "2.2.19"};
 }
 
 // Each tap takes one layer of the envelope away. Taps in the middle of a nucleus do not count.
@@ -46,7 +47,7 @@ Activity c_2_2_19_2() {
     cells.chromatin();
     const Sides<Nodes> envelopes = cells.breakingEnvelopes();
     const Nodes middles{page->hitCircle(at(-102, -25), 30), page->hitCircle(at(86, -29), 30)};
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     const auto breakUp = [](Node& nucleus, const Nodes& layers) {
         TapSteps taps{.targets = nucleus};
@@ -71,7 +72,7 @@ Activity c_2_2_20() {
     const Genome chromatin = cells.chromatin();
     const Genome chromosomes = cells.chromosomes();
     chromosomes.all().posed({.alpha = hitAreaAlpha});
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     const auto condense = [](const Nodes& threads, const Nodes& chromosome) {
         return Tap{chromosome, together(hide(threads), fadeIn(chromosome).over(300ms))};
@@ -97,7 +98,7 @@ Activity c_2_2_21() {
     const Twins centrosomes = cells.centrosomes(originals);
     const Twins copies = cells.centrosomes(originals);
     Nodes{centrosomes.both(), copies.both()}.hidden();
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     page->opening(together(chromosomes.glide(adrift, hold(300ms)),
                            crossFade(asters.both(), centrosomes.both(), {.out = 300ms, .in = 300ms})));
@@ -117,7 +118,7 @@ Activity c_2_2_21_2() {
     cells.chromosomes(adrift);
     cells.centrosomes(originals);
     const Twins copies = cells.centrosomes(freshCopies);
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     const auto carry = [](Node& copy, Point pole, double degrees) {
         return Piece{copy, Slot::around(pole, {30, 30}), moveTo(copy, pole).turnTo(degrees).over(300ms)};
@@ -127,7 +128,8 @@ Activity c_2_2_21_2() {
                       {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag each new centrosome, the upper one, across its cell to the opposite pole. Drop it just inside the membrane, where the two cells touch.",
+            "Drag each new centrosome, the upper one, across its cell to the opposite pole. Drop it just inside "
+            "the membrane, where the two cells touch.",
             "2.2.21-2"};
 }
 
@@ -138,7 +140,7 @@ Activity c_2_2_22() {
     cells.chromosomes(adrift);
     const Nodes centrosomes{cells.centrosomes(originals).both(), cells.innerCentrosomes(otherPoles).both()};
     const Nodes asters = Nodes{cells.asters().both(), cells.innerAsters().both()}.hidden();
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < centrosomes.size(); ++i)
@@ -146,7 +148,8 @@ Activity c_2_2_22() {
     page->tapEach(taps, hold(600ms));
 
     return {std::move(page),
-            "Each centrosome is a microtubule organizing center (MTOC). Tap all four of them to grow astral microtubules into the cytoplasm.",
+            "Each centrosome is a microtubule organizing center (MTOC). Tap all four of them to grow astral "
+            "microtubules into the cytoplasm.",
             "2.2.22"};
 }
 
@@ -180,7 +183,7 @@ Activity c_2_2_23() {
                             growPolarFibers(*page, inLeftCell[1], at(-54, -31), -1),
                             growPolarFibers(*page, inRightCell[0], at(23, -31), 1),
                             growPolarFibers(*page, inRightCell[1], at(136, -31), -1)};
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),
                            moveTo(bodies.right, inLessons.cells.right).over(300ms),
@@ -189,7 +192,8 @@ Activity c_2_2_23() {
     page->pullPast(pulls, hold(600ms));
 
     return {std::move(page),
-            "Now grow the polar microtubules. Drag from each of the four centrosomes to just past the middle of its own cell.",
+            "Now grow the polar microtubules. Drag from each of the four centrosomes to just past the middle of "
+            "its own cell.",
             "2.2.23"};
 }
 

@@ -40,7 +40,7 @@ Activity c_2_2_18() {
     auto& downArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, 64)).turned(90);
     auto& top = page->hitCircle(at(-21, -131), 30).named("up");
     auto& bottom = page->hitCircle(at(-21, 71), 30).named("down");
-    markTelophaseI(*page);
+    meiosisIColumns(*page, Stage::telophase);
 
     page->opening(beside(blink(upArrow, 0, 1, 250ms), blink(downArrow, 0, 1, 250ms)));
     page->tapEach({{top, sequence(stop(upArrow), hide({upArrow, top}))},
@@ -62,7 +62,7 @@ Activity c_2_2_18_2() {
     const Genome chromosomes = cells.chromosomes(atPoles);
     auto& leftPole = page->hitCircle(at(-156, -33), 30).named("left");
     auto& rightPole = page->hitCircle(at(122, -33), 30).named("right");
-    markTelophaseI(*page);
+    meiosisIColumns(*page, Stage::telophase);
 
     page->tapEach({{leftPole, together(hide(leftPole), fadeOut(fibers.left))},
                    {rightPole, together(hide(rightPole), fadeOut(fibers.right))}},
@@ -84,7 +84,7 @@ Activity c_2_2_18_3() {
     cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
     nucleoli.both().hidden();
-    markTelophaseI(*page);
+    meiosisIColumns(*page, Stage::telophase);
 
     page->tapEach({{nuclei.left, fadeIn({nuclei.left, nucleoli.left})},
                    {nuclei.right, fadeIn({nuclei.right, nucleoli.right})}},
@@ -109,7 +109,7 @@ Activity c_2_2_18_4() {
     const Twins asters = cells.asters({at(-155, -32), at(124, -32)});
     asters.both().hidden();
     auto& furrowTop = page->hitCircle(at(-16, -132), 40).named("up");
-    markInterkinesis(*page);
+    meiosisIIColumns(*page, Stage::none);
 
     const Nodes left{nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left, asters.left};
     const Nodes right{nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right, asters.right};
@@ -137,7 +137,7 @@ Activity c_2_2_18_5() {
     cells.asters();
     const Genome chromatin = cells.chromatin();
     chromatin.all().hidden();
-    markInterkinesis(*page);
+    meiosisIIColumns(*page, Stage::none);
 
     const auto unwind = [](const Nodes& chromosome, const Nodes& threads) {
         return Tap{chromosome, crossFade(chromosome, threads, {.out = 300ms, .in = 300ms})};

@@ -14,7 +14,7 @@ Activity c_2_2_26() {
     const Spindles spindles(*page, Moment::atPoles);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
@@ -27,7 +27,8 @@ Activity c_2_2_26() {
     page->tapEach(taps, hold(1s));
 
     return {std::move(page),
-            "Telophase II is the last phase of meiosis. Tap the centrosome at each end of both cells to break down what is left of the spindles.",
+            "Telophase II is the last phase of meiosis. Tap the centrosome at each end of both cells to break down "
+            "what is left of the spindles.",
             "2.2.26"};
 }
 
@@ -39,7 +40,7 @@ Activity c_2_2_26_2() {
     addDaughterChromosomes(*page, Moment::atPoles).hidden();
     const Nodes chromatids = addChromatids(*page, Moment::atPoles);
     const auto [left, right] = addEnvelopeStages(*page);
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     const auto builds = [](Node& cell, const Nodes& stages) {
         return TapSteps{cell, {show(stages[1]), show(stages[2]), show(stages[3]), show(stages[4])}};
@@ -62,7 +63,7 @@ Activity c_2_2_26_3() {
     addEnvelopes(*page);
     const Nodes nucleoli = addNucleoli(*page).hidden();
     const Nodes nuclei = addNucleusHitAreas(*page);
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) taps.push_back({nuclei[pole], fadeIn(nucleoli[pole])});

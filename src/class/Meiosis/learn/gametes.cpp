@@ -1,7 +1,7 @@
 // What becomes of the four haploid cells, and what happens when chromosomes fail to part.
 
+#include "class/Meiosis/scenes/four_nuclei.h"
 #include "class/chapters.h"
-#include "class/chart_widgets.h"
 #include "page/page.h"
 
 #include <array>
@@ -9,49 +9,20 @@
 namespace sporivex::meiosis {
 namespace {
 
-constexpr std::string_view folder = "class/img_2_1/";
-
 /// What takes each cell, from the left, out of the row and to its corner of a square.
 constexpr std::array<Point, 4> toCorners{at(-153, -228), at(-262, -88), at(-218, -88), at(-323, -228)};
 
 /// The four cells in a row, each a group of its own.
 Nodes daughterCells(Layer& page) {
-    const auto body = [](double x) { return Row{"27f", {418.18, 418.18}, at(x, -30)}; };
-    const auto nucleus = [](double x) { return Row{"nucleus B1", {220.8, 258.6}, at(x, -28)}; };
-    const auto nucleolus = [](Point place) { return Row{"nucleoulus", {53.4, 53.4}, place}; };
-    const auto centrosome = [](double x, double rotation) {
-        return Row{.name = "centrioles A1", .source = {45.5, 95.9}, .position = at(x, -30), .rotation = rotation};
-    };
-    const std::array<ImageTable, 4> tables{{
-        {body(-186),
-         nucleus(-174),
-         {"chromatin6", {25, 189.75}, at(-180, -28)},
-         {"chromatin7", {31.5, 205.25}, at(-168, -28)},
-         nucleolus(at(-156, -27)),
-         centrosome(-215, 180)},
-        {body(-80),
-         nucleus(-86),
-         {"chromatin2", {25, 189.75}, at(-92, -27)},
-         {"chromatin4", {31.5, 205.25}, at(-82, -28)},
-         centrosome(-47, 0),
-         nucleolus(at(-69, -28))},
-        {body(26),
-         nucleus(34),
-         {"chromatin1", {42.25, 198.5}, at(40, -28)},
-         {"chromatin3", {24.75, 182.75}, at(29, -29)},
-         centrosome(-4, 180),
-         nucleolus(at(52, -26))},
-        {body(132),
-         nucleus(122),
-         {"chromatin5", {42.25, 198.5}, at(128, -29)},
-         {"chromatin8", {24.75, 182.75}, at(113, -29)},
-         nucleolus(at(140, -29)),
-         centrosome(162, 0)},
-    }};
     Nodes cells;
-    for (const ImageTable& table : tables) {
+    for (std::size_t pole = 0; pole < parting::poleCount; ++pole) {
+        const parting::DaughterCell parts = parting::daughterCell(pole);
         auto& cell = page.layer();
-        cell.table(table);
+        cell.table({parts.body, parts.nucleus});
+        cell.table(parts.chromatin);
+        const bool outermost = pole == 0 || pole == parting::poleCount - 1;
+        cell.table(outermost ? ImageTable{parts.nucleolus, parts.centrosome}
+                             : ImageTable{parts.centrosome, parts.nucleolus});
         cells.add(cell);
     }
     return cells;
@@ -83,8 +54,7 @@ Lesson c_2_1_38() {
     auto page = LearnPage::make(folder);
     const Nodes cells = daughterCells(*page);
     auto& label = haploidLabel(*page).hidden();
-    objPhase(*page, {3, 0});
-    objMeiosis_II(*page, {4, 28});
+    meiosisIIColumns(*page, Stage::telophase);
 
     Scripts moves{fadeIn(label).after(1s).over(1s)};
     for (std::size_t i = 0; i < cells.size(); ++i)
@@ -108,7 +78,8 @@ Lesson c_2_1_39() {
     page->script(crossFade({cells, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "In animals, the haploid cells mature into sperm or an egg. In plants they are spores, which grow by mitosis and only then make sperm or eggs.",
+            "In animals, the haploid cells mature into sperm or an egg. In plants they are spores, which grow by "
+            "mitosis and only then make sperm or eggs.",
             "2.1.39"};
 }
 
@@ -129,11 +100,12 @@ Lesson c_2_1_40() {
         fadeOut(stuck.whole).after(1s).over(250ms),
         crossFade(metaphase, anaphase, {.delay = 750ms})));
 
-    return {
-        std::move(page),
-        "Now and then meiosis goes wrong: in this cell, cohesin breaks down in the lower chromosome but not in the upper one, so both upper sisters go to the same pole. Such a failure to separate is called nondisjunction.",
-        "2.1.40",
-        smallFont};
+    return {std::move(page),
+            "Now and then meiosis goes wrong: in this cell, cohesin breaks down in the lower chromosome but not in "
+            "the upper one, so both upper sisters go to the same pole. Such a failure to separate is called "
+            "nondisjunction.",
+            "2.1.40",
+            smallFont};
 }
 
 // A flip-book: the cell divides unequally.
@@ -145,10 +117,12 @@ Lesson c_2_1_41() {
 
     page->script(sequence(hold(1500ms), flipThrough(frames, {.out = 200ms, .in = 100ms})));
 
-    return {std::move(page),
-            "Nondisjunction leaves one gamete with an extra chromosome and another with one missing, so an embryo made from either may die or have a condition such as Down syndrome (in humans, three copies of chromosome 21).",
-            "2.1.41",
-            smallFont};
+    return {
+        std::move(page),
+        "Nondisjunction leaves one gamete with an extra chromosome and another with one missing, so an embryo made "
+        "from either may die or have a condition such as Down syndrome (in humans, three copies of chromosome 21).",
+        "2.1.41",
+        smallFont};
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr StrandPlaces strandCopies{at(-57, -8), at(-37, -69), at(-130, -33), at
 /// The inset's group while it is tucked away at the centrosome.
 constexpr Pose insetClosed{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .alpha = 0};
 
-std::unique_ptr<LearnPage> cellPage() { return LearnPage::make("class/img_2_1/", {.xShift = leftShift}); }
+std::unique_ptr<LearnPage> cellPage() { return LearnPage::make(folder, {.xShift = leftShift}); }
 
 /// Each copy slides off its original to where the following pages show it.
 Script slideApart(const Nodes& copies, std::span<const Point> places) {
@@ -74,7 +74,8 @@ Lesson c_2_1_05() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "Before meiosis can begin, the germ cell goes through interphase, a long and busy time in which it grows and copies its DNA.",
+            "Before meiosis can begin, the germ cell goes through interphase, a long and busy time in which it "
+            "grows and copies its DNA.",
             "2.1.5"};
 }
 
@@ -89,7 +90,8 @@ Lesson c_2_1_06() {
     page->script(together(slideApart(copies, organelleCopies), tween(cell, grown).over(1500ms)));
 
     return {std::move(page),
-            "In the growth phase, or G phase, the cell gets bigger and makes more of its working parts, the organelles, such as mitochondria and ribosomes.",
+            "In the growth phase, or G phase, the cell gets bigger and makes more of its working parts, the "
+            "organelles, such as mitochondria and ribosomes.",
             "2.1.6"};
 }
 
@@ -105,7 +107,8 @@ Lesson c_2_1_07() {
     page->script(slideApart(copies, strandCopies));
 
     return {std::move(page),
-            "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes is now two identical threads of chromatin (DNA and protein).",
+            "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes is now two "
+            "identical threads of chromatin (DNA and protein).",
             "2.1.7"};
 }
 
@@ -120,7 +123,9 @@ Lesson c_2_1_08() {
                           moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s)));
 
     return {std::move(page),
-            "Outside the nucleus lies the centrosome, which will build the fibers that move the chromosomes. It has two centrioles, a mother and a daughter, and many thin protein tubes called microtubules grow out around them.",
+            "Outside the nucleus lies the centrosome, which will build the fibers that move the chromosomes. It "
+            "has two centrioles, a mother and a daughter, and many thin protein tubes called microtubules grow out "
+            "around them.",
             "2.1.8",
             smallFont};
 }
@@ -137,7 +142,8 @@ Lesson c_2_1_08_2() {
                           tween(view.centrosome, {.x = _CX - 176, .rotation = 180}).over(1500ms)));
 
     return {std::move(page),
-            "The centrioles are also copied in the S phase, making a second centrosome that will work from the opposite side of the cell.",
+            "The centrioles are also copied in the S phase, making a second centrosome that will work from the "
+            "opposite side of the cell.",
             "2.1.8-2"};
 }
 
@@ -152,13 +158,13 @@ Lesson c_2_1_09() {
     page->table(organelles(organelleCopies));
     centrosome(*page, -161);
     nucleusWithCopiedDna(*page);
-    objPhase(*page, {2, 0});
-    auto& phases = objMeiosis_I(*page, {0, 28}).hidden();
+    auto& phases = meiosisIColumns(*page, Stage::none)[1].hidden();
 
     page->script(sequence(fadeIn(phases).over(1s), hold(1s)));
 
     return {std::move(page),
-            "Meiosis is two divisions in a row, meiosis I and meiosis II. Each has four phases: prophase (P), metaphase (M), anaphase (A) and telophase (T).",
+            "Meiosis is two divisions in a row, meiosis I and meiosis II. Each has four phases: prophase (P), "
+            "metaphase (M), anaphase (A) and telophase (T).",
             "2.1.9"};
 }
 
@@ -171,8 +177,7 @@ Lesson c_2_1_09_2() {
     bystanders.table(organelles(organelleCopies));
     auto& genome = page->layer();
     nucleusWithCopiedDna(genome);
-    objPhase(*page, {2, 0});
-    objMeiosis_I(*page, {0, 28});
+    meiosisIColumns(*page, Stage::none);
 
     page->script(sequence(fadeOut(bystanders).after(500ms).over(1s), tween(genome, {.x = nucleusTravel})));
 
@@ -196,7 +201,8 @@ Lesson c_2_1_10() {
         sequence(together(tween(phases, {.x = 28}).after(500ms), fadeOut(divisions).after(500ms)), fadeIn(stages)));
 
     return {std::move(page),
-            "Prophase I is the longest phase of meiosis, and it has five stages of its own: leptotene, zygotene, pachytene, diplotene and diakinesis.",
+            "Prophase I is the longest phase of meiosis, and it has five stages of its own: leptotene, zygotene, "
+            "pachytene, diplotene and diakinesis.",
             "2.1.10"};
 }
 

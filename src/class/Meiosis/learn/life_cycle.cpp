@@ -1,12 +1,12 @@
 // Why meiosis is needed, and where in a spider mite it happens.
 
+#include "class/Meiosis/scenes/setting.h"
 #include "class/chapters.h"
 #include "page/page.h"
 
 namespace sporivex::meiosis {
 namespace {
 
-constexpr std::string_view folder = "class/img_2_1/";
 constexpr Size eggSize{90, 88};
 constexpr Point middle = at(0, -30);
 
@@ -56,8 +56,9 @@ Lesson c_2_1_01() {
     page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
 
     return {std::move(page),
-            "People and mites make their gametes, eggs and sperm, by a special cell division called meiosis; a pine uses it to make spores in its cones, and these lead to gametes.",
-"2.1.1"};
+            "People and mites make their gametes, eggs and sperm, by a special cell division called meiosis; a "
+            "pine uses it to make spores in its cones, and these lead to gametes.",
+            "2.1.1"};
 }
 
 // An egg drops in below the female, then a sperm below the male.
@@ -71,7 +72,8 @@ Lesson c_2_1_02() {
                           tween(pair.sperm, {.y = _CY + 40}).over(400ms)));
 
     return {std::move(page),
-            "Gametes are sex cells, eggs from the female and sperm from the male, and the nucleus of each one holds just one set of chromosomes.",
+            "Gametes are sex cells, eggs from the female and sperm from the male, and the nucleus of each one "
+            "holds just one set of chromosomes.",
             "2.1.2"};
 }
 
@@ -96,7 +98,9 @@ Lesson c_2_1_03() {
                           fadeIn(diploidAgain).over(250ms)));
 
     return {std::move(page),
-            "In most animals the parents are diploid (2n), with two sets of chromosomes, and their gametes are haploid (n), with one. At fertilization an egg and a sperm fuse into one diploid cell, the zygote, which grows into a new animal.",
+            "In most animals the parents are diploid (2n), with two sets of chromosomes, and their gametes are "
+            "haploid (n), with one. At fertilization an egg and a sperm fuse into one diploid cell, the zygote, "
+            "which grows into a new animal.",
             "2.1.3",
             smallFont};
 }
@@ -125,7 +129,8 @@ Lesson c_2_1_04_2() {
                           stagger(500ms, fadeIn(mite.labels))));
 
     return {std::move(page),
-            "Only germ cells, like those in her ovary, go through meiosis. It turns one diploid germ cell into four haploid cells, which can become gametes.",
+            "Only germ cells, like those in her ovary, go through meiosis. It turns one diploid germ cell into "
+            "four haploid cells, which can become gametes.",
             "2.1.4-2"};
 }
 
@@ -139,8 +144,9 @@ Lesson c_2_1_04_3() {
                           moveTo(germCell, middle).scaleTo(2.25).fadeIn().over(1s)));
 
     return {std::move(page),
-            "We will follow one germ cell through meiosis, which is easy to do in this mite because her cells have only four chromosomes (2n = 4).",
-"2.1.4-3"};
+            "We will follow one germ cell through meiosis, which is easy to do in this mite because her cells have "
+            "only four chromosomes (2n = 4).",
+            "2.1.4-3"};
 }
 
 } // namespace

@@ -11,24 +11,13 @@ using namespace first_division::lesson;
 
 constexpr Size shortSize{55.8, 168.4};
 constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
-constexpr Size anaphaseCell{1380, 880};
 
-constexpr std::array<FiberPose, 4> toThePlate{
-    {{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}}};
-
-Fibers kinetochoreFibers(Layer& layer, const std::array<FiberPose, 4>& poses = toThePlate) {
-    constexpr Size left{424.65, 176.7};
-    constexpr Size right{402.3, 167.4};
-    return {kinetochoreFiber(layer, left, poses[0]),
-            kinetochoreFiber(layer, right, poses[1]),
-            kinetochoreFiber(layer, left, poses[2]),
-            kinetochoreFiber(layer, right, poses[3])};
-}
+constexpr FiberPoses toThePlate{{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}}};
 
 Chromosomes metaphaseCell(Layer& layer) {
     cellWithAsters(layer);
     polarFibers(layer);
-    kinetochoreFibers(layer);
+    kinetochoreFibers(layer, toThePlate);
     return crossedOver(layer, sizes, onThePlate);
 }
 
@@ -48,7 +37,7 @@ Lesson c_2_1_24() {
         {{{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}}});
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
     const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
-    divisionColumns(*page, Stage::metaphase);
+    meiosisIColumns(*page, Stage::metaphase);
 
     const auto growing = [](const Nodes& fromOnePole, double maskX) {
         return tween(fromOnePole, {.maskX = maskX}).after(500ms).over(1s);
@@ -70,36 +59,38 @@ Lesson c_2_1_24() {
                           together(lineUp)));
 
     return {std::move(page),
-            "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line across the middle of the cell, on the metaphase plate.",
+            "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line across "
+            "the middle of the cell, on the metaphase plate.",
             "2.1.24"};
 }
 
 Lesson c_2_1_25() {
     auto page = LearnPage::make(folder);
     metaphaseCell(*page);
-    divisionColumns(*page, Stage::metaphase);
+    meiosisIColumns(*page, Stage::metaphase);
 
     page->script(hold().after(2s));
 
-    return {
-        std::move(page),
-        "Which homolog of a tetrad faces which pole is pure chance, so metaphase I adds still more genetic variation to the gametes.",
-        "2.1.25"};
+    return {std::move(page),
+            "Which homolog of a tetrad faces which pole is pure chance, so metaphase I adds still more genetic "
+            "variation to the gametes.",
+            "2.1.25"};
 }
 
 // First the long homologs change sides, then the short ones.
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const Chromosomes tetrads = metaphaseCell(*page);
-    divisionColumns(*page, Stage::metaphase);
+    meiosisIColumns(*page, Stage::metaphase);
 
     page->script(sequence(tradePlaces(tetrads.blue, tetrads.pink), tradePlaces(tetrads.orange, tetrads.purple)));
 
-    return {
-        std::move(page),
-        "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This independent assortment gives 4 possible mixes from this mite's 2 pairs, and over 8 million from a human's 23 pairs.",
-        "2.1.25-2",
-        smallFont};
+    return {std::move(page),
+            "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "
+            "independent assortment gives 4 possible mixes from this mite's 2 pairs, and over 8 million from a "
+            "human's 23 pairs.",
+            "2.1.25-2",
+            smallFont};
 }
 
 // The astral and polar microtubules pulse while the cell grows longer.
@@ -109,12 +100,12 @@ Lesson c_2_1_26() {
     auto& astral = astralFibers(*page, "microtubule astralHighlight");
     centrosomes(*page);
     auto& polar = polarFibers(*page, "microtubule polar1Highlight");
-    kinetochoreFibers(*page);
+    kinetochoreFibers(*page, toThePlate);
     page->table({{"crossedover ch4", longSize, onThePlate.blue},
                  {"crossedover ch3", shortSize, onThePlate.orange},
                  {"crossedover ch2", shortSize, onThePlate.purple},
                  {"crossedover ch1", longSize, onThePlate.pink}});
-    divisionColumns(*page, Stage::anaphase);
+    meiosisIColumns(*page, Stage::anaphase);
 
     page->script(sequence(beside(blink({astral, polar}, 0.25, 1, 250ms)),
                           tween(cell, {.xScale = anaphaseCell.width / 1327, .yScale = anaphaseCell.height / 905})));
@@ -131,25 +122,27 @@ Lesson c_2_1_26_2() {
     auto page = LearnPage::make(folder);
     cellWithAsters(*page, anaphaseCell);
     auto& polar = polarFibers(*page).masked(G_mask256_256).posed({.maskScaleX = 0.1});
-    const Fibers fibers = kinetochoreFibers(*page);
+    const Fibers fibers = kinetochoreFibers(*page, toThePlate);
     auto& pink = page->row("ch2a", partedSize, at(-22, -87));
     auto& purple = page->row("ch4a", partedSize, at(3, 23));
     auto& orange = page->row("ch3a", partedSize, at(-23, 19));
     auto& blue = page->row("ch1a", partedSize, at(2, -87));
-    divisionColumns(*page, Stage::anaphase);
+    meiosisIColumns(*page, Stage::anaphase);
 
     page->script(together(moveTo(pink, at(-80, -74)).turnTo(45).over(2s),
                           moveTo(purple, at(56, 1)).turnTo(50).over(2s),
                           moveTo(orange, at(-77, -2)).turnTo(-55).over(2s),
                           moveTo(blue, at(61, -70)).turnTo(-45).over(2s),
-                          swingTo(fibers.topLeft, {at(-107, -67), -55, 0.55}).over(2s),
-                          swingTo(fibers.topRight, {at(86, -61), 20, 0.45}).over(2s),
-                          swingTo(fibers.bottomLeft, {at(-109, -12), 10, 0.5}).over(2s),
-                          swingTo(fibers.bottomRight, {at(84, -9), -60, 0.45}).over(2s),
+                          swingTo(fibers.topLeft, shortened[0]).over(2s),
+                          swingTo(fibers.topRight, shortened[1]).over(2s),
+                          swingTo(fibers.bottomLeft, shortened[2]).over(2s),
+                          swingTo(fibers.bottomRight, shortened[3]).over(2s),
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),
-            "The kinetochore microtubules shorten and pull the two homologs of each tetrad to opposite poles. Sister chromatids do not separate yet, because a protein called cohesin still holds them together at the centromere.",
+            "The kinetochore microtubules shorten and pull the two homologs of each tetrad to opposite poles. "
+            "Sister chromatids do not separate yet, because a protein called cohesin still holds them together at "
+            "the centromere.",
             "2.1.26-2",
             smallFont};
 }

@@ -12,7 +12,7 @@ Lesson c_2_1_34() {
     addRoundCells(*page);
     const Spindles spindles(*page, Moment::attached);
     addChromosomes(*page, Moment::attached);
-    addColumns(*page, Lit::metaphase);
+    meiosisIIColumns(*page, Stage::metaphase);
     for (Node& fiber : spindles.kinetochore) fiber.masked(G_mask256_256);
 
     page->script(together(tween({spindles.fibersOf(0), spindles.fibersOf(2)}, {.maskX = 200}).over(2500ms),
@@ -31,14 +31,15 @@ Lesson c_2_1_34_2() {
     addRoundCells(*page);
     const Spindles spindles(*page, Moment::attached);
     const Nodes chromosomes = addChromosomes(*page, Moment::attached);
-    addColumns(*page, Lit::metaphase);
+    meiosisIIColumns(*page, Stage::metaphase);
 
     page->script(sequence(fadeIn(plates).after(500ms),
                           together(glide(spindles.kinetochore, kinetochoreFiberPoses(Moment::aligned), hold(1s)),
                                    glide(chromosomes, chromosomePoses(Moment::aligned), hold(1s)))));
 
     return {std::move(page),
-            "Pulled equally from both poles, the chromosomes line up on the metaphase plate, this time in single file instead of in pairs.",
+            "Pulled equally from both poles, the chromosomes line up on the metaphase plate, this time in single "
+            "file instead of in pairs.",
             "2.1.34-2"};
 }
 
@@ -49,12 +50,14 @@ Lesson c_2_1_34_3() {
     addRoundCells(*page);
     const Spindles spindles(*page, Moment::aligned);
     addChromosomes(*page, Moment::aligned);
-    addColumns(*page, Lit::metaphase);
+    meiosisIIColumns(*page, Stage::metaphase);
 
     page->script(fadeOut(plates).after(1s).over(1s));
 
     return {std::move(page),
-            "Look at the colored tips: because of crossing over, the two sisters of each chromosome are no longer identical. Which sister faces which pole is pure chance, so metaphase II adds even more genetic variation.",
+            "Look at the colored tips: because of crossing over, the two sisters of each chromosome are no longer "
+            "identical. Which sister faces which pole is pure chance, so metaphase II adds even more genetic "
+            "variation.",
             "2.1.34-3",
             smallFont};
 }
@@ -66,12 +69,13 @@ Lesson c_2_1_35() {
     addLongCells(*page).hidden();
     const Spindles spindles(*page, Moment::aligned);
     const Nodes chromosomes = addChromosomes(*page, Moment::aligned);
-    addColumns(*page, Lit::anaphase);
+    meiosisIIColumns(*page, Stage::anaphase);
 
     page->script(stretch(cells, spindles, chromosomes, hold(1s).after(1s)));
 
     return {std::move(page),
-            "In anaphase II, the polar microtubules push the poles apart and the astral microtubules pull them outward, so each cell gets longer.",
+            "In anaphase II, the polar microtubules push the poles apart and the astral microtubules pull them "
+            "outward, so each cell gets longer.",
             "2.1.35"};
 }
 
@@ -83,13 +87,14 @@ Lesson c_2_1_35_2() {
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromosomes = addChromosomes(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched).hidden();
-    addColumns(*page, Lit::anaphase);
+    meiosisIIColumns(*page, Stage::anaphase);
 
     page->script(together(crossFade(chromosomes, chromatids, {.delay = 1s, .out = 1500ms, .in = 1500ms}),
                           crossFade(stretchedCells, longCells, {.delay = 1500ms, .out = 1500ms, .in = 1500ms})));
 
     return {std::move(page),
-            "Only now, in anaphase II, does the cohesin that holds the sister chromatids together at the centromere break down, so the sisters separate and each becomes a daughter chromosome.",
+            "Only now, in anaphase II, does the cohesin that holds the sister chromatids together at the "
+            "centromere break down, so the sisters separate and each becomes a daughter chromosome.",
             "2.1.35-2",
             smallFont};
 }

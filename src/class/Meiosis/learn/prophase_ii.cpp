@@ -31,7 +31,7 @@ Spindles cellsWithSpindles(Page& page, const Colours<Point>& chromosomePlaces, c
     for (const double x : {-108, 81}) spindles.polar.add(page.row(fibers.polar, {562.1, 83.6}, at(x, -29)));
     cells.centrosomes(outerPoles);
     cells.innerCentrosomes(innerPoles);
-    markProphaseII(page);
+    meiosisIIColumns(page, Stage::prophase);
     return spindles;
 }
 
@@ -46,12 +46,13 @@ Lesson c_2_1_31() {
     cells.centrosomes(outerPoles);
     cells.chromatin();
     cells.nucleoli(sunkenNucleoli);
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     page->script(hold(2s));
 
     return {std::move(page),
-            "In meiosis II, both haploid cells divide again, and this time the sister chromatids separate, making four haploid cells in all.",
+            "In meiosis II, both haploid cells divide again, and this time the sister chromatids separate, making "
+            "four haploid cells in all.",
             "2.1.31"};
 }
 
@@ -68,7 +69,7 @@ Lesson c_2_1_31_2() {
     const Sides<Nodes> envelopes = cells.breakingEnvelopes();
     const Nodes chromosomes = cells.chromosomes().all();
     Nodes{envelopes.left, envelopes.right, chromosomes}.hidden();
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     const auto dissolve = [](Node& nucleus, const Nodes& frames) {
         return sequence(flipThrough({nucleus, frames}, {.out = 250ms, .in = 250ms}),
@@ -78,10 +79,12 @@ Lesson c_2_1_31_2() {
                           together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
                           crossFade({chromatin, nucleoli}, chromosomes, {.out = 250ms})));
 
-    return {std::move(page),
-            "Prophase II begins much as prophase I did. The nuclear envelope and the nucleolus break down, and the chromatin condenses. But there are no homologs to pair up now, so this time there is no crossing over.",
-            "2.1.31-2",
-            smallFont};
+    return {
+        std::move(page),
+        "Prophase II begins much as prophase I did. The nuclear envelope and the nucleolus break down, and the "
+        "chromatin condenses. But there are no homologs to pair up now, so this time there is no crossing over.",
+        "2.1.31-2",
+        smallFont};
 }
 
 // Each centrosome flashes, and its copy crosses the cell.
@@ -94,7 +97,7 @@ Lesson c_2_1_32() {
     const Twins copies = cells.centrosomes(outerPoles);
     const Nodes highlights = page->table({{"centriole grey higlited", {82, 173}, outerPoles.right, 0},
                                           {"centriole grey higlited", {82, 173}, outerPoles.left, 0, 180}});
-    markProphaseII(*page);
+    meiosisIIColumns(*page, Stage::prophase);
 
     page->script(sequence(hold(1s),
                           repeat(2, sequence(fadeIn(highlights).over(250ms), fadeOut(highlights).over(250ms))),
@@ -118,7 +121,8 @@ Lesson c_2_1_32_2() {
                                    tween(spindles.polar, {.maskScaleX = 0.001}).after(500ms).over(1s))));
 
     return {std::move(page),
-            "A new spindle grows in each cell, built as before by its two centrosomes, which are its microtubule organizing centers (MTOCs).",
+            "A new spindle grows in each cell, built as before by its two centrosomes, which are its microtubule "
+            "organizing centers (MTOCs).",
             "2.1.32-2"};
 }
 
@@ -139,11 +143,12 @@ Lesson c_2_1_33_2() {
 
     page->script(singleOut(spindles.polar));
 
-    return {
-        std::move(page),
-        "Polar microtubules grow from both poles and overlap in the middle of the cell, without attaching to any chromosome. Later they will slide past each other, which pushes the poles apart and makes the cell longer.",
-        "2.1.33-2",
-        smallFont};
+    return {std::move(page),
+            "Polar microtubules grow from both poles and overlap in the middle of the cell, without attaching to "
+            "any chromosome. Later they will slide past each other, which pushes the poles apart and makes the "
+            "cell longer.",
+            "2.1.33-2",
+            smallFont};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The end of meiosis I: two nuclei form, the cell divides, and its daughters pause.
 
 #include "class/Meiosis/scenes/daughter_cells.h"
+#include "class/Meiosis/scenes/first_division.h"
 #include "class/cell_plate.h"
 #include "class/chapters.h"
 
@@ -8,15 +9,15 @@ namespace sporivex::meiosis {
 namespace {
 
 using namespace daughters;
+namespace spindle = first_division::lesson;
 
 constexpr Point middle = at(-15, -31);
 
 // Before the cell has divided.
-constexpr Sides<Point> poles{at(-142, -37), at(113, -37)};
 constexpr Colours<Point> gathered{at(-98, -26), at(66, -22), at(-79, -22), at(47, -26)};
 constexpr Sides<Point> newNucleoli{at(-73, -66), at(75, -63)};
 
-Node& stretchedCell(Layer& layer) { return layer.row("cellMembrane", {1380, 880}, middle); }
+Node& stretchedCell(Layer& layer) { return spindle::membrane(layer, spindle::anaphaseCell); }
 
 /// Both nuclear envelopes, from their first pieces in frame 1 to whole in frame 5.
 Node& envelopes(Layer& layer, int frame = 5) {
@@ -48,7 +49,7 @@ Layer& labelledCells(Page& page) {
     for (const Point chromosome : {at(-110, -58), at(-98, -47), at(58, -53), at(86, -46)})
         labels.line(at(-17, -128), chromosome, 1, {0.5, 0.5, 0.5});
     for (const double x : {84, -109}) labels.caption("haploid (n)", 14, at(x, 69), lettering);
-    markTelophaseI(page);
+    meiosisIColumns(page, Stage::telophase);
     return labels;
 }
 
@@ -57,18 +58,15 @@ Lesson c_2_1_27() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
     stretchedCell(*page);
-    auto& astral = page->row("microtubule astral", {1277, 163}, at(-15, -39));
-    cells.centrosomes(poles);
-    const Nodes fibers = page->table({{"microtubule kinetochore 2", {424.65, 176.7}, at(-107, -67), 1, -55, 0.55},
-                                      {"microtubule kinetochore 2", {402.3, 167.4}, at(86, -61), 1, 20, 0.45},
-                                      {"microtubule kinetochore 2", {424.65, 176.7}, at(-109, -12), 1, 10, 0.5},
-                                      {"microtubule kinetochore 2", {402.3, 167.4}, at(84, -9), 1, -60, 0.45}});
+    auto& astral = spindle::astralFibers(*page);
+    spindle::centrosomes(*page);
+    const Nodes fibers = spindle::kinetochoreFibers(*page, spindle::shortened).all();
     const Genome chromosomes = cells.chromosomes({at(-83, -76), at(62, 11), at(-83, 6), at(65, -72)});
     Nodes pieces;
     for (int frame = 1; frame <= 4; ++frame) pieces.add(envelopes(*page, frame).hidden());
     auto& whole = envelopes(*page).hidden();
     const Nodes nucleoli = cells.nucleoli(newNucleoli).both().hidden();
-    markTelophaseI(*page);
+    meiosisIColumns(*page, Stage::telophase);
 
     page->script(sequence(fadeOut({fibers, astral}).after(1s).over(2s),
                           chromosomes.glide(gathered, hold().after(1s)),
@@ -76,7 +74,9 @@ Lesson c_2_1_27() {
                           fadeIn({whole, nucleoli}).over(250ms)));
 
     return {std::move(page),
-            "In telophase I, the spindle breaks down, leaving one long and one short chromosome at each pole: pink and orange on the left, blue and purple on the right. A nuclear envelope forms around each set, and a nucleolus appears inside it.",
+            "In telophase I, the spindle breaks down, leaving one long and one short chromosome at each pole: pink "
+            "and orange on the left, blue and purple on the right. A nuclear envelope forms around each set, and a "
+            "nucleolus appears inside it.",
             "2.1.27",
             smallFont};
 }
@@ -87,7 +87,7 @@ Lesson c_2_1_27_2() {
     auto& scene = page->layer();
     Cells cells(scene, inLessons);
     auto& furrowed = cells.furrowed().hidden();
-    const Nodes stretched{stretchedCell(scene), cells.centrosomes(poles).both()};
+    const Nodes stretched{stretchedCell(scene), spindle::centrosomes(scene)};
     cells.chromosomes(gathered);
     envelopes(scene);
     const Nodes ring{scene.row("cellMembrane1", {19, 647}, middle),
@@ -95,13 +95,14 @@ Lesson c_2_1_27_2() {
                      contractileRing(scene)};
     ring.hidden();
     cells.nucleoli(newNucleoli);
-    markTelophaseI(*page);
+    meiosisIColumns(*page, Stage::telophase);
 
     page->script(sequence(crossFade(stretched, furrowed, {.delay = 1s, .in = 100ms}),
                           stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),
-            "Now cytokinesis divides the cytoplasm. A belt of protein fibers, the contractile ring, forms where the metaphase plate was.",
+            "Now cytokinesis divides the cytoplasm. A belt of protein fibers, the contractile ring, forms where "
+            "the metaphase plate was.",
             "2.1.27-2"};
 }
 
@@ -117,12 +118,13 @@ Lesson c_2_1_27_3() {
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
     cells.nucleoli(newNucleoli);
-    markTelophaseI(*page);
+    meiosisIColumns(*page, Stage::telophase);
 
     page->script(sequence(beside(tween(scene, {.y = roomForLabels()})), fadeIn(labels).over(250ms)));
 
     return {std::move(page),
-            "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove called the cleavage furrow.",
+            "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove "
+            "called the cleavage furrow.",
             "2.1.27-3"};
 }
 
@@ -141,7 +143,7 @@ Lesson c_2_1_27_4() {
     const Nodes divided = Nodes{bodies.both(), nuclei.both(), cells.asters().both()}.hidden();
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
-    markTelophaseI(*page);
+    meiosisIColumns(*page, Stage::telophase);
 
     page->script(
         sequence(tween(scene, {.y = 0}),
@@ -164,7 +166,9 @@ Lesson c_2_1_28() {
     page->script(fadeIn(labels).after(1s));
 
     return {std::move(page),
-            "Each daughter cell is haploid (n): it has just one set of chromosomes, one long and one short, where the germ cell had two sets. Every chromosome is still made of two sister chromatids, joined at the centromere.",
+            "Each daughter cell is haploid (n): it has just one set of chromosomes, one long and one short, where "
+            "the germ cell had two sets. Every chromosome is still made of two sister chromatids, joined at the "
+            "centromere.",
             "2.1.28",
             smallFont};
 }
@@ -190,8 +194,8 @@ Lesson c_2_1_29() {
     const Nodes chromosomes = cells.chromosomes().all();
     const Nodes chromatin = cells.chromatin().all().hidden();
     cells.nucleoli();
-    const Nodes firstDivision = markTelophaseI(*page);
-    const Nodes secondDivision = markInterkinesis(*page).hidden();
+    const Nodes firstDivision = meiosisIColumns(*page, Stage::telophase);
+    const Nodes secondDivision = meiosisIIColumns(*page, Stage::none).hidden();
 
     page->script(sequence(crossFade(chromosomes, chromatin, {.delay = 1500ms}),
                           crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));

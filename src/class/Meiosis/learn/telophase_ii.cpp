@@ -9,11 +9,10 @@ using namespace parting;
 constexpr Size nearlyDividedSource{769.66, 418.76};
 
 Nodes addSmallCentrosomes(Layer& page) {
-    constexpr Size source{45.5, 95.9};
-    return {page.row("centrioles A1", source, at(-47, -30)),
-            page.row("centrioles A1", source, at(-215, -30)).turned(180),
-            page.row("centrioles A1", source, at(162, -30)),
-            page.row("centrioles A1", source, at(-4, -30)).turned(180)};
+    return page.table({daughterCell(1).centrosome,
+                       daughterCell(0).centrosome,
+                       daughterCell(3).centrosome,
+                       daughterCell(2).centrosome});
 }
 
 /// The last of them ends up hindmost.
@@ -28,7 +27,7 @@ Lesson c_2_1_35_3() {
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
-    addColumns(*page, Lit::anaphase);
+    meiosisIIColumns(*page, Stage::anaphase);
 
     Scripts pulls;
     for (std::size_t pole = 0; pole < poleCount; ++pole) pulls.push_back(pullTo(pole, spindles, daughters, 2s));
@@ -37,11 +36,12 @@ Lesson c_2_1_35_3() {
                           hold(100ms),
                           together(pulls)));
 
-    return {
-        std::move(page),
-        "As in anaphase I, the kinetochore microtubules shorten toward the centrosome (MTOC) at each pole. They pull the daughter chromosomes apart, centromere first, so each pole gets one long and one short chromosome.",
-        "2.1.35-3",
-        smallFont};
+    return {std::move(page),
+            "As in anaphase I, the kinetochore microtubules shorten toward the centrosome (MTOC) at each pole. "
+            "They pull the daughter chromosomes apart, centromere first, so each pole gets one long and one short "
+            "chromosome.",
+            "2.1.35-3",
+            smallFont};
 }
 
 // The spindles go, envelopes close around the chromosomes, and these unwind.
@@ -53,7 +53,7 @@ Lesson c_2_1_36() {
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
     const auto [left, right] = addEnvelopeStages(*page);
     const Nodes contents = addNuclearContents(*page).hidden();
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     Scripts building;
     for (std::size_t stage = 0; stage < left.size(); ++stage) {
@@ -88,7 +88,7 @@ Lesson c_2_1_37() {
                 page->row("cellMembrane" + std::to_string(stage + 1), ringSource, cell.position).hidden());
         }
     }
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     page->script(sequence(beside(fadeOut(cells).after(1500ms)),
                           fadeIn(dentedCells).after(1500ms).over(100ms),
@@ -97,7 +97,8 @@ Lesson c_2_1_37() {
                           fadeIn(rings[2]).over(250ms)));
 
     return {std::move(page),
-            "Cytokinesis now divides the cytoplasm a second time. In each cell, a contractile ring forms where the metaphase plate was.",
+            "Cytokinesis now divides the cytoplasm a second time. In each cell, a contractile ring forms where the "
+            "metaphase plate was.",
             "2.1.37"};
 }
 
@@ -117,7 +118,7 @@ Lesson c_2_1_37_2() {
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource).hidden();
     const Nodes centrosomes = addSmallCentrosomes(*page).hidden();
     sendToBack({dented, pinched[0], nearlyDivided[0], pinched[1], nearlyDivided[1]});
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     page->script(sequence(fadeIn(labels).after(500ms),
                           hold(1500ms),
@@ -135,18 +136,18 @@ Lesson c_2_1_37_2() {
 Lesson c_2_1_37_3() {
     auto page = LearnPage::make(folder);
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource);
-    Nodes daughters = addDaughterCells(*page);
-    for (const double x : {-174, -86, 34, 122}) daughters.add(page->row("nucleus B1", {220.8, 258.6}, at(x, -28)));
+    const Nodes daughters{addDaughterCells(*page), addToEachDaughter(*page, &DaughterCell::nucleus)};
     daughters.hidden();
     const Nodes envelopes = addEnvelopes(*page);
     addNuclearContents(*page);
     addSmallCentrosomes(*page);
-    addColumns(*page, Lit::telophase);
+    meiosisIIColumns(*page, Stage::telophase);
 
     page->script(crossFade({nearlyDivided, envelopes}, daughters, {.delay = 1s, .out = 1s}));
 
     return {std::move(page),
-            "One germ cell has become four daughter cells, and the colors of their chromatin show that no two carry the same mix of DNA.",
+            "One germ cell has become four daughter cells, and the colors of their chromatin show that no two "
+            "carry the same mix of DNA.",
             "2.1.37-3"};
 }
 

@@ -1,7 +1,5 @@
 #include "class/Meiosis/scenes/daughter_cells.h"
 
-#include "class/chart_widgets.h"
-
 namespace sporivex::meiosis::daughters {
 namespace {
 
@@ -91,9 +89,5 @@ Nodes Cells::astralFibers(std::string_view picture) {
     constexpr Size source{702.35, 89.65};
     return {layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
 }
-
-Nodes markTelophaseI(Group& page) { return {objPhase(page, {2, 0}), objMeiosis_I(page, {4, 28})}; }
-Nodes markInterkinesis(Group& page) { return {objPhase(page, {3, 0}), objMeiosis_II(page, {0, 28})}; }
-Nodes markProphaseII(Group& page) { return {objPhase(page, {3, 0}), objMeiosis_II(page, {1, 28})}; }
 
 } // namespace sporivex::meiosis::daughters

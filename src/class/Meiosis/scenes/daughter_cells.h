@@ -3,11 +3,10 @@
 // The two cells that meiosis I makes, from telophase I to prophase II. Pink and orange go to the
 // left cell, purple and blue to the right.
 
+#include "class/Meiosis/scenes/setting.h"
 #include "page/page.h"
 
 namespace sporivex::meiosis::daughters {
-
-inline constexpr std::string_view folder = "class/img_2_1/";
 
 /// One of something for the left cell and one for the right.
 template <class T> struct Sides { T left, right; };
@@ -100,10 +99,5 @@ private:
     Layer& layer_;
     const Layout& layout_;
 };
-
-// Each adds the two stage columns for its stage.
-Nodes markTelophaseI(Group& page);
-Nodes markInterkinesis(Group& page);
-Nodes markProphaseII(Group& page);
 
 } // namespace sporivex::meiosis::daughters

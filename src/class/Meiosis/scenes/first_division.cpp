@@ -1,7 +1,5 @@
 #include "class/Meiosis/scenes/first_division.h"
 
-#include "class/chart_widgets.h"
-
 namespace sporivex::meiosis::first_division {
 namespace {
 
@@ -12,17 +10,14 @@ Chromosomes numbered(Layer& layer, const std::string& name, const Sizes& sizes, 
              layer.row(name + "4", sizes.pink, places.pink)}};
 }
 
+Fibers fibersFromPoles(Layer& layer, Size left, Size right, const FiberPoses& poses) {
+    const auto fiber = [&](Size source, const FiberPose& pose) -> Node& {
+        return layer.row("microtubule kinetochore 2", source, pose.centre).turned(pose.rotation).scaled(pose.scale);
+    };
+    return {fiber(left, poses[0]), fiber(right, poses[1]), fiber(left, poses[2]), fiber(right, poses[3])};
+}
+
 } // namespace
-
-void prophaseColumns(Group& page, Substage lit) {
-    objMeiosis_I(page, {1, 0});
-    objSubChart(page, {static_cast<int>(lit), 37});
-}
-
-void divisionColumns(Group& page, Stage lit) {
-    objPhase(page, {2, 0});
-    objMeiosis_I(page, {static_cast<int>(lit), 28});
-}
 
 Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places) {
     return numbered(layer, "ch", sizes, places);
@@ -30,10 +25,6 @@ Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places) 
 
 Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places) {
     return numbered(layer, "crossedover ch", sizes, places);
-}
-
-Node& kinetochoreFiber(Layer& layer, Size source, const FiberPose& pose) {
-    return layer.row("microtubule kinetochore 2", source, pose.centre).turned(pose.rotation).scaled(pose.scale);
 }
 
 Motion swingTo(Node& fiber, const FiberPose& pose) {
@@ -60,6 +51,10 @@ void cellWithAsters(Layer& layer, Size source) {
     membrane(layer, source);
     astralFibers(layer);
     centrosomes(layer);
+}
+
+Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses) {
+    return fibersFromPoles(layer, {424.65, 176.7}, {402.3, 167.4}, poses);
 }
 
 } // namespace lesson
@@ -93,8 +88,7 @@ Poles polarFibers(Layer& layer, double outward) {
 }
 
 Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses) {
-    const auto fiber = [&](std::size_t i) -> Node& { return kinetochoreFiber(layer, {447, 186}, poses.at(i)); };
-    return {fiber(0), fiber(1), fiber(2), fiber(3)};
+    return fibersFromPoles(layer, {447, 186}, {447, 186}, poses);
 }
 
 Node& cellWithNucleus(Layer& layer) {

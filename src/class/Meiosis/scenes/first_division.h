@@ -2,22 +2,13 @@
 
 // The germ cell from leptotene to anaphase I, as its lessons and activities show it.
 
+#include "class/Meiosis/scenes/setting.h"
 #include "page/layer.h"
 #include "page/script.h"
 
 #include <array>
 
 namespace sporivex::meiosis::first_division {
-
-inline constexpr std::string_view folder = "class/img_2_1/";
-
-enum class Substage : std::uint8_t { leptotene = 1, zygotene, pachytene, diplotene, diakinesis };
-/// The stage columns, with prophase I and one of its stages lit.
-void prophaseColumns(Group& page, Substage lit);
-
-enum class Stage : std::uint8_t { metaphase = 2, anaphase };
-/// The stage columns, with meiosis I and one of its phases lit.
-void divisionColumns(Group& page, Stage lit);
 
 /// Something for each of the four chromosomes. Blue pairs with pink, and orange with purple.
 template <class T> struct ByColor {
@@ -48,7 +39,7 @@ struct FiberPose {
     double rotation = 0;
     double scale = 1;
 };
-Node& kinetochoreFiber(Layer& layer, Size source, const FiberPose& pose);
+using FiberPoses = std::array<FiberPose, 4>;
 Motion swingTo(Node& fiber, const FiberPose& pose);
 
 /// One kinetochore microtubule for each chromosome.
@@ -76,6 +67,13 @@ Node& astralFibers(Layer& layer, std::string_view picture = "microtubule astral"
 Node& polarFibers(Layer& layer, std::string_view picture = "microtubule polar");
 /// The membrane, the astral microtubules and the centrosomes.
 void cellWithAsters(Layer& layer, Size source = {1327, 905});
+
+/// The source size of the membrane from anaphase on.
+inline constexpr Size anaphaseCell{1380, 880};
+/// Once they have drawn the chromosomes to the poles.
+inline constexpr FiberPoses shortened{
+    {{at(-107, -67), -55, 0.55}, {at(86, -61), 20, 0.45}, {at(-109, -12), 10, 0.5}, {at(84, -9), -60, 0.45}}};
+Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
 
 } // namespace lesson
 
@@ -105,7 +103,6 @@ Poles centrosomes(Layer& layer);
 Poles mtocs(Layer& layer, double outward = 0);
 Poles polarFibers(Layer& layer, double outward = 0);
 
-using FiberPoses = std::array<FiberPose, 4>;
 /// To the tetrads where they wait beside the spindle.
 inline constexpr FiberPoses reaching{
     {{at(-83, -72), -40, 1.5}, {at(80, -71), 10, 0.9}, {at(-124, -4), 5, 0.85}, {at(38, -2), -35, 1.55}}};

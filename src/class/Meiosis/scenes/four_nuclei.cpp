@@ -10,17 +10,50 @@ Node& addEnvelope(Layer& page, int stage, double cellMiddle) {
     return page.row("nucleusMembrane" + std::to_string(stage), {568.8, 259.2}, at(cellMiddle, -28));
 }
 
+ImageTable chromatinRows() {
+    return {{"chromatin1", {42.25, 198.5}, at(40, -28)},
+            {"chromatin2", {25, 189.75}, at(-92, -27)},
+            {"chromatin3", {24.75, 182.75}, at(29, -29)},
+            {"chromatin4", {31.5, 205.25}, at(-82, -28)},
+            {"chromatin5", {42.25, 198.5}, at(128, -29)},
+            {"chromatin6", {25, 189.75}, at(-180, -28)},
+            {"chromatin7", {31.5, 205.25}, at(-168, -28)},
+            {"chromatin8", {24.75, 182.75}, at(113, -29)}};
+}
+
+/// For each pole, where its two threads stand among the eight.
+constexpr std::array<std::array<std::size_t, 2>, poleCount> threadsOfPoles{{{5, 6}, {1, 3}, {0, 2}, {4, 7}}};
+
 } // namespace
 
 Nodes addToBothCells(Layer& page, std::string_view name, Size source) {
     return {page.row(name, source, at(cellMiddles[0], -30)), page.row(name, source, at(cellMiddles[1], -30))};
 }
 
-Nodes addDaughterCells(Layer& page) {
-    Nodes cells;
-    for (const double x : {-186, -80, 26, 132}) cells.add(page.row("27f", {418.18, 418.18}, at(x, -30)));
-    return cells;
+DaughterCell daughterCell(std::size_t pole) {
+    constexpr std::array<double, poleCount> bodies{-186, -80, 26, 132};
+    constexpr std::array<double, poleCount> nuclei{-174, -86, 34, 122};
+    constexpr std::array<Point, poleCount> nucleoli{at(-156, -27), at(-69, -28), at(52, -26), at(140, -29)};
+    constexpr std::array<double, poleCount> centrosomes{-215, -47, -4, 162};
+    const ImageTable threads = chromatinRows();
+    const auto& own = threadsOfPoles.at(pole);
+    return {.body = {"27f", {418.18, 418.18}, at(bodies.at(pole), -30)},
+            .nucleus = {"nucleus B1", {220.8, 258.6}, at(nuclei.at(pole), -28)},
+            .nucleolus = {"nucleoulus", {53.4, 53.4}, nucleoli.at(pole)},
+            .centrosome = {.name = "centrioles A1",
+                           .source = {45.5, 95.9},
+                           .position = at(centrosomes.at(pole), -30),
+                           .rotation = pole % 2 == 0 ? 180.0 : 0.0},
+            .chromatin = {threads[own[0]], threads[own[1]]}};
 }
+
+Nodes addToEachDaughter(Layer& page, Row DaughterCell::*part) {
+    ImageTable rows;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) rows.push_back(daughterCell(pole).*part);
+    return page.table(rows);
+}
+
+Nodes addDaughterCells(Layer& page) { return addToEachDaughter(page, &DaughterCell::body); }
 
 std::array<Nodes, 2> addEnvelopeStages(Layer& page) {
     std::array<Nodes, 2> stages;
@@ -45,36 +78,14 @@ Poses gatheredPoses() {
 
 Nodes addGatheredChromatids(Layer& page) { return poseEach(addChromatids(page, Moment::atPoles), gatheredPoses()); }
 
-Nodes addChromatin(Layer& page) {
-    return page.table({{"chromatin1", {42.25, 198.5}, at(40, -28)},
-                       {"chromatin2", {25, 189.75}, at(-92, -27)},
-                       {"chromatin3", {24.75, 182.75}, at(29, -29)},
-                       {"chromatin4", {31.5, 205.25}, at(-82, -28)},
-                       {"chromatin5", {42.25, 198.5}, at(128, -29)},
-                       {"chromatin6", {25, 189.75}, at(-180, -28)},
-                       {"chromatin7", {31.5, 205.25}, at(-168, -28)},
-                       {"chromatin8", {24.75, 182.75}, at(113, -29)}});
-}
+Nodes addChromatin(Layer& page) { return page.table(chromatinRows()); }
 
 Nodes chromatinAt(std::size_t pole, const Nodes& chromatin) {
-    const Nodes fromTheLeft{chromatin[5],
-                            chromatin[6],
-                            chromatin[1],
-                            chromatin[3],
-                            chromatin[2],
-                            chromatin[0],
-                            chromatin[7],
-                            chromatin[4]};
-    return fromTheLeft.slice(2 * pole, 2);
+    const auto& own = threadsOfPoles.at(pole);
+    return {chromatin[own[0]], chromatin[own[1]]};
 }
 
-Nodes addNucleoli(Layer& page) {
-    Nodes nucleoli;
-    for (const Point centre : {at(-156, -27), at(-69, -28), at(52, -26), at(140, -29)}) {
-        nucleoli.add(page.row("nucleoulus", {53.4, 53.4}, centre));
-    }
-    return nucleoli;
-}
+Nodes addNucleoli(Layer& page) { return addToEachDaughter(page, &DaughterCell::nucleolus); }
 
 Nodes addNuclearContents(Layer& page) { return {addChromatin(page), addNucleoli(page)}; }
 

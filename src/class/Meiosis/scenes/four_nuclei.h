@@ -11,6 +11,16 @@ Nodes addToBothCells(Layer& page, std::string_view name, Size source);
 inline constexpr Size dentedCellSource{769.66, 524.9};
 inline constexpr Size pinchedCellSource{767.92, 486.04};
 inline constexpr Size ringSource{11.02, 375.26};
+
+/// The pictures of the cell that forms around a pole.
+struct DaughterCell {
+    Row body, nucleus, nucleolus, centrosome;
+    ImageTable chromatin;
+};
+DaughterCell daughterCell(std::size_t pole);
+/// The same part of all four cells, from the left.
+Nodes addToEachDaughter(Layer& page, Row DaughterCell::*part);
+/// Their bodies alone.
 Nodes addDaughterCells(Layer& page);
 
 /// The five stages in which the envelopes of the left and of the right cell are built, all hidden.

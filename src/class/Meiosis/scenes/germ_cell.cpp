@@ -1,7 +1,5 @@
 #include "class/Meiosis/scenes/germ_cell.h"
 
-#include "class/chart_widgets.h"
-
 namespace sporivex::meiosis::germ_cell {
 
 ImageTable organelles(const OrganellePlaces& places) {
@@ -43,11 +41,6 @@ Cell beforeCopying(Layer& layer, double sourceWidth) {
     auto& centrioles = centrosome(layer, 149);
     layer.table({parts[2], parts[3], parts[4]});
     return {outline, centrioles};
-}
-
-void interphaseColumns(Group& page, Step step) {
-    objPhase(page, {1, 0});
-    objGrowth(page, {static_cast<int>(step), 28});
 }
 
 } // namespace sporivex::meiosis::germ_cell

@@ -2,6 +2,7 @@
 
 // The mite's germ cell in interphase, as its lessons and activities show it.
 
+#include "class/Meiosis/scenes/setting.h"
 #include "page/layer.h"
 
 #include <array>
@@ -37,9 +38,5 @@ struct Cell {
 
 /// The whole cell, with one of everything.
 Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth);
-
-enum class Step : std::uint8_t { growth = 1, synthesis };
-/// The stage columns, with interphase and one of its steps lit.
-void interphaseColumns(Group& page, Step step);
 
 } // namespace sporivex::meiosis::germ_cell

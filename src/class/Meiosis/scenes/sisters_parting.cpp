@@ -1,6 +1,6 @@
 #include "class/Meiosis/scenes/sisters_parting.h"
 
-#include "class/chart_widgets.h"
+#include "class/Meiosis/scenes/daughter_cells.h"
 
 namespace sporivex::meiosis::parting {
 namespace {
@@ -103,7 +103,7 @@ Node& Spindles::centrosomeOf(std::size_t pole) const {
     return centrosomes[fromTheLeft.at(pole)];
 }
 
-Nodes addRoundCells(Layer& page) { return addCopies(page, "27f", {721, 721}, {place(-108, -31), place(78, -31)}); }
+Nodes addRoundCells(Layer& page) { return daughters::Cells(page, daughters::inLessons).bodies().both(); }
 
 Nodes addLongCells(Layer& page) {
     return addCopies(page, "cellMembrane", {763.025, 543}, {place(-130, -30), place(78, -30)});
@@ -118,13 +118,7 @@ Nodes addCentrosomes(Layer& page, Moment moment) {
 }
 
 Nodes addChromosomes(Layer& page, Moment moment) {
-    constexpr Size longOne{69.75, 210.5};
-    constexpr Size shortOne{55.8, 168.4};
-    return poseEach({page.row("crossedover ch4", longOne, {}),
-                     page.row("crossedover ch3", shortOne, {}),
-                     page.row("crossedover ch2", shortOne, {}),
-                     page.row("crossedover ch1", longOne, {})},
-                    chromosomePoses(moment));
+    return poseEach(daughters::Cells(page, daughters::inLessons).chromosomes().all(), chromosomePoses(moment));
 }
 
 Nodes addChromatids(Layer& page, Moment moment) {
@@ -201,11 +195,6 @@ Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters
     return glide({spindles.fibersOf(pole), boundFor(pole, daughters)},
                  {shortened[2 * pole], shortened[2 * pole + 1], arrived[pair[0]], arrived[pair[1]]},
                  hold(time));
-}
-
-void addColumns(Layer& page, Lit phase) {
-    objPhase(page, {.idx = 3});
-    objMeiosis_II(page, {.idx = static_cast<int>(phase), .shift = 28});
 }
 
 } // namespace sporivex::meiosis::parting

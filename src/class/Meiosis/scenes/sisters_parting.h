@@ -3,13 +3,12 @@
 // Two cells side by side, from metaphase II until their sister chromatids have reached the poles.
 // Lists of eight chromatids or threads are in the order of the numbers in their pictures' names.
 
+#include "class/Meiosis/scenes/setting.h"
 #include "page/page.h"
 
 #include <array>
 
 namespace sporivex::meiosis::parting {
-
-inline constexpr std::string_view folder = "class/img_2_1/";
 
 /// One pose for each node of a list.
 using Poses = std::vector<Pose>;
@@ -68,10 +67,5 @@ const Poses& chromosomePoses(Moment moment);
 Script stretch(const Nodes& cells, const Spindles& spindles, const Nodes& chromosomes, const Motion& how);
 /// The kinetochore microtubules of one pole shorten and bring in its two daughter chromosomes.
 Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters, Millis time);
-
-/// The tile of the meiosis II column that is lit.
-enum class Lit : std::uint8_t { metaphase = 2, anaphase, telophase };
-/// The two stage columns, on top of all that is there.
-void addColumns(Layer& page, Lit phase);
 
 } // namespace sporivex::meiosis::parting

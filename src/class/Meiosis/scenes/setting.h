@@ -1,0 +1,24 @@
+#pragma once
+
+// What all lessons and activities of meiosis share: their picture folder and their stage columns.
+
+#include "page/layer.h"
+#include "page/script.h"
+
+namespace sporivex::meiosis {
+
+inline constexpr std::string_view folder = "class/img_2_1/";
+
+// The tiles of the inner column, numbered from its top.
+enum class Step : std::uint8_t { growth = 1, synthesis };
+enum class Substage : std::uint8_t { leptotene = 1, zygotene, pachytene, diplotene, diakinesis };
+enum class Stage : std::uint8_t { none, prophase, metaphase, anaphase, telophase };
+
+// Each adds two columns on top of all that is there, and answers the outer one, then the inner.
+Nodes interphaseColumns(Group& page, Step lit);
+Nodes meiosisIColumns(Group& page, Stage lit);
+Nodes meiosisIIColumns(Group& page, Stage lit);
+/// The stages of prophase I, beside those of meiosis I.
+Nodes prophaseColumns(Group& page, Substage lit);
+
+} // namespace sporivex::meiosis
