@@ -101,16 +101,25 @@ void mitochondrion(Canvas& c, Point centre, double width, double degrees) {
         return [girth](double t) { return girth * std::pow(1 - std::pow(std::abs(2 * t - 1), 3.4), 0.5); };
     };
     const Path outer = spine.tube(bean(19));
-    c.shape(outer, Paint::lit(outer.bounds(), palette::mitochondrion), darker(palette::mitochondrion));
+    const Color edge = darker(palette::mitochondrion, 0.42);
+    c.shape(outer, Paint::lit(outer.bounds(), palette::mitochondrion), edge);
 
     // The inner membrane, folded into cristae from each side in turn.
     const Path matrix = spine.part(0.06, 0.94).tube(bean(14.4));
-    c.shape(matrix, hex(0xFFDCC4), darker(palette::mitochondrion, 0.15), 0.5);
+    std::vector<Path> cristae;
     for (int i = 0; i < 6; ++i) {
         const double t = 0.21 + 0.116 * i;
         const Point side = spine.normal(t) * (i % 2 == 0 ? 1 : -1);
-        c.stroke(Path::bowed(spine.at(t) + side * 6.9, spine.at(t) - side * 2.6, 0.7), palette::mitochondrion, 2.5);
+        cristae.push_back(Path::bowed(spine.at(t) + side * 8.4, spine.at(t) - side * 2.8, 0.9));
     }
+    const auto sheet = c.sheet();
+    c.shape(matrix, Paint::lit(matrix.bounds(), hex(0xFFEBD6), hex(0xFBB890)), edge, 0.5);
+    {
+        const auto inside = c.clippedTo(matrix);
+        for (const Path& crista : cristae) c.stroke(crista, edge, 3.1);
+    }
+    for (const Path& crista : cristae)
+        c.erase(crista.tube([](double t) { return 2.1 * std::sqrt(1 - std::pow(t, 14)); }));
 }
 
 void golgi(Canvas& c, Point centre, double width, double degrees) {

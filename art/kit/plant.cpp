@@ -15,42 +15,14 @@ Rect shrunk(Rect box, double by) { return {box.left + by, box.top + by, box.righ
 constexpr Color cellSap = hex(0xA5D8EE);
 constexpr Color vacuoleMembrane = darker(cellSap, 0.3);
 
+/// One vacuole, seen as four lobes between the strands of cytoplasm.
 void strandedVacuole(Canvas& c) {
-    const auto sheet = c.sheet();
-    const Path outline = Path::blob({{0, -99},
-                                     {36, -96},
-                                     {55, -76},
-                                     {60, -36},
-                                     {61, 4},
-                                     {59, 48},
-                                     {55, 80},
-                                     {32, 99},
-                                     {-4, 100},
-                                     {-36, 97},
-                                     {-55, 76},
-                                     {-60, 34},
-                                     {-61, -8},
-                                     {-60, -56},
-                                     {-52, -84},
-                                     {-32, -97}});
-    vacuole(c, outline);
-
-    std::vector<Path> cytoplasm{Path::circle({}, 8)};
-    const auto strand = [&cytoplasm](Point end, double bow, double width) {
-        // Each strand flares where it leaves the middle and where it joins the rim.
-        cytoplasm.push_back(Path::bowed({}, end, bow).tube([width](double t) {
-            return width + 13 * std::pow(1 - t, 7) + 20 * std::pow(t, 9);
-        }));
-    };
-    strand({-56, -86}, 7, 3.5);
-    strand({61, -68}, -6, 3.5);
-    strand({-62, 66}, -7, 3.5);
-    strand({27, 104}, 2, 7);
-    {
-        const auto inside = c.clippedTo(outline);
-        for (const Path& part : cytoplasm) c.stroke(part, vacuoleMembrane, 1.8);
-    }
-    for (const Path& part : cytoplasm) c.erase(part);
+    for (const char* lobe :
+         {"M-2,-11 C-14,-12 -22,-42 -42,-72 C-54,-92 -40,-99 -4,-99 C34,-99 60,-96 53,-74 C46,-56 12,-12 -2,-11 Z",
+          "M10,2 C10,-14 36,-44 52,-58 C62,-66 61,-40 61,0 C61,40 62,76 50,90 C38,102 32,84 27,58 C22,34 10,16 10,2 Z",
+          "M-1,11 C9,11 17,52 21,78 C24,98 14,100 -12,100 C-40,100 -60,92 -53,72 C-46,54 -14,12 -1,11 Z",
+          "M-10,0 C-10,12 -36,40 -50,54 C-62,64 -61,40 -61,0 C-61,-40 -63,-80 -52,-72 C-40,-60 -10,-14 -10,0 Z"})
+        vacuole(c, Path::svg(lobe).offset(1));
 }
 
 } // namespace
@@ -62,11 +34,26 @@ void walledCell(Canvas& c, Rect box, double wallThickness) {
              wallThickness * 0.1, wallThickness * 1.6, wallThickness * 0.5);
     const Path inside = Path::box(shrunk(box, wallThickness), wallThickness * 1.7);
     c.fill(inside, Paint::lit(box, lighter(plantCytoplasm, 0.4), darker(plantCytoplasm, 0.04)));
+    {
+        const auto within = c.clippedTo(inside);
+        c.glow(inside, sheer(plantWall, 0.6), wallThickness);
+        Random random(5);
+        for (int i = 0; i < box.width() * box.height() / 70; ++i)
+            c.fill(Path::circle(random.within(box), 0.5), sheer(darker(plantWall), 0.2));
+    }
     membrane(c, inside, wallThickness * 0.3);
 }
 
 void vacuole(Canvas& c, const Path& outline) {
-    c.shape(outline, Paint::lit(outline.bounds(), lighter(cellSap, 0.45), cellSap), vacuoleMembrane, 0.9);
+    const Rect box = outline.bounds();
+    const double depth = std::min(8.0, std::min(box.width(), box.height()) / 6);
+    c.fill(outline, Paint::lit(box, lighter(cellSap, 0.6), cellSap));
+    {
+        const auto inside = c.clippedTo(outline);
+        c.glow(outline, hex(0x4AA3D8, 0.6), depth);
+        c.glow(outline.moved(Point{0.4, 0.45} * depth), sheer(white, 0.55), depth / 4);
+    }
+    c.stroke(outline, vacuoleMembrane, 0.9);
 }
 
 void chloroplast(Canvas& c, Point centre, double length, double degrees) {
@@ -111,13 +98,13 @@ void plantCell(Canvas& c) {
 }
 
 void preprophaseBand(Canvas& c, double width, int microtubules) {
-    constexpr std::array<double, 4> heights{-0.95, 0.95, -2.85, 2.85};
-    const double half = width / 2 - 2;
+    // Seen from a little above, so that the far side of each ring shows faintly.
+    constexpr std::array<double, 4> heights{-0.45, 0.45, -1.3, 1.3};
+    const auto ring = [&](int i) { return Path::oval({0, heights.at(static_cast<std::size_t>(i))}, {width - 3, 3.8}, 3); };
+    for (int i = 0; i < microtubules; ++i) c.stroke(ring(i), lighter(palette::microtubule, 0.55), 1.1);
     for (int i = 0; i < microtubules; ++i) {
-        const double y = heights.at(static_cast<std::size_t>(i));
-        const Path ring = Path::line({-half, y}, {half, y});
-        c.stroke(ring, lighter(palette::microtubule, 0.7), 1.9);
-        fiber(c, ring, 1.3);
+        c.stroke(ring(i).part(0, 0.5), darker(palette::microtubule, 0.3), 1.3);
+        c.stroke(ring(i).part(0, 0.5), lighter(palette::microtubule, 0.1), 0.6);
     }
 }
 

@@ -11,27 +11,27 @@ namespace {
 /// Bent towards the left pole, or with a `side` of 1 the right. Its fiber meets it at `centromereHeight`.
 Drawing bent(const mite::Chromosome& chromosome, double centromereHeight, double side) {
     return [=](Canvas& c) {
-        constexpr double reach = 9;
-        constexpr double trail = 19;
-        const auto arm = [&](double share) {
-            const double armLength = chromosome.length * share * 0.94;
-            const double across = std::min(trail, armLength * 0.72);
-            return Point{-side * across, std::sqrt(armLength * armLength - across * across)};
-        };
-        const Point apex{side * reach, centromereHeight};
-        const Point upper = arm(chromosome.banding.centromere);
-        const Point lower = arm(1 - chromosome.banding.centromere);
         const double share = chromosome.banding.centromere;
-        // Two straight arms, rounded into one another at the apex.
-        const Path spine = Path::trace([&](double t) {
-            const double along = t < share ? t / share - 1 : (t - share) / (1 - share);
-            const Point tip = t < share ? upper : lower;
-            const double rounding = 3.5 / length(tip);
-            return apex + Point{tip.x * (std::hypot(along, rounding) - rounding), tip.y * along};
-        });
-        ChromatidStyle style = chromosome.chromatid();
-        style.showsCentromere = true;
+        const Point apex{side * 10.5, centromereHeight};
+        // Each arm leaves the centromere in a round bend, and a long one then sags under the drag.
+        const auto arm = [&](double part, double down) {
+            const double armLength = chromosome.length * part;
+            const double across = std::min(21.0, armLength * 0.76);
+            const Point tip{-side * across, down * std::sqrt(armLength * armLength - across * across) * 0.96};
+            const Point bend{0, down * 5};
+            const Point sag{tip.x * 0.8, tip.y * 0.5};
+            return [=](double t) {
+                const double rest = 1 - t;
+                return apex + bend * (3 * rest * rest * t) + sag * (3 * rest * t * t) + tip * (t * t * t);
+            };
+        };
+        const auto upper = arm(share, -1);
+        const auto lower = arm(1 - share, 1);
+        const Path spine = Path::trace([&](double t) { return t < 0.5 ? upper(1 - 2 * t) : lower(2 * t - 1); });
+        ChromatidStyle style = chromosome.chromatid(0.95);
+        style.banding.centromere = Path::trace(upper).length() / spine.length();
         chromatid(c, spine, style);
+        centromere(c, apex, {8.6, 7.4});
     };
 }
 

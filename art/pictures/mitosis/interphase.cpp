@@ -8,32 +8,47 @@
 namespace sporivex::art {
 namespace {
 
+/// She stands upright, between the nucleus that flies out and the stage chart.
 void miteOnLeaf(Canvas& c) {
     const auto page = c.onPage({120, -16});
     c.figure("bean_leaf", Rect::around({120, -37}, {450, 240}));
-    c.figure("mite", Rect::around({94, -39}, {252, 210}));
+    {
+        const auto upright = c.at({113, -49}, 90);
+        c.figure("mite", Rect::around({}, {174, 145}));
+    }
     // Where the cell comes from, and where the activity takes its tap.
-    const Path ring = Path::circle({142, -39}, 12);
+    const Path ring = Path::circle({130, -34}, 10.5);
     c.stroke(ring, palette::ink, 4);
     c.stroke(ring, white, 2.4);
+    pill(c, "Spider mite", {116, 54}, 11);
 }
 
+/// Low in its box, so that the cell and the mite both stay in view, with a beam back to the cell's own nucleus.
 void miteNucleus(Canvas& c) {
-    nucleus(c, Path::circle({}, 100), {.thickness = 5, .pores = 16});
-    const std::vector<std::pair<mite::Chromosome, Points>> threads{
-        {mite::darkPurple, {{-30, -76}, {-58, -54}, {-52, -24}, {-76, 2}, {-68, 36}, {-48, 48}}},
-        {mite::purple, {{4, -80}, {-16, -50}, {-6, -22}, {-30, 4}, {-20, 36}, {-32, 72}}},
-        {mite::darkPink, {{34, -74}, {24, -48}, {50, -40}, {72, -36}, {76, -4}}},
-        {mite::pink, {{4, 22}, {10, 52}, {8, 74}, {38, 72}, {62, 48}}}};
-    for (const auto& [chromosome, course] : threads) chromatin(c, Path::curve(course), chromosome.chromatin(1.2));
-    nucleolus(c, {38, 8}, 16);
+    constexpr Point centre{-8, 32};
+    const Path outline = Path::circle(centre, 66);
+    const Path beam = Path::polygon({{-103, -58}, centre + polar(66, -66), centre + polar(66, 152), {-103, -24}});
+    c.fill(beam, Paint::linear({-103, -41}, {-50, 2}, {sheer(palette::envelope, 0), sheer(palette::envelope, 0.6)}));
+    c.shadow(outline.offset(-2), 3);
+    nucleus(c, outline, {.thickness = 4, .pores = 14});
+    {
+        const auto inside = c.at(centre, 0, 0.66);
+        const std::vector<std::pair<mite::Chromosome, Points>> threads{
+            {mite::darkPurple, {{-30, -76}, {-58, -54}, {-52, -24}, {-76, 2}, {-68, 36}, {-48, 48}}},
+            {mite::purple, {{4, -80}, {-16, -50}, {-6, -22}, {-30, 4}, {-20, 36}, {-32, 72}}},
+            {mite::darkPink, {{34, -74}, {24, -48}, {50, -40}, {72, -36}, {76, -4}}},
+            {mite::pink, {{4, 22}, {10, 52}, {8, 74}, {38, 72}, {62, 48}}}};
+        for (const auto& [chromosome, course] : threads) chromatin(c, Path::curve(course), chromosome.chromatin(1.3));
+        nucleolus(c, {38, 8}, 17);
+    }
+    pill(c, "Nucleus", centre + Point{-64, 59}, 11);
 }
 
 /// A label for a box too tight for the usual pill.
-void slimLabel(Canvas& c, std::string_view words, Point centre, Point part) {
-    const Lettering lettering{9, palette::ink};
+void slimLabel(Canvas& c, std::string_view words, Point centre, Point part, double size = 10) {
+    const Lettering lettering{size, palette::ink};
     leader(c, centre, part);
-    c.shape(Path::capsule(centre, {Canvas::textWidth(words, lettering) + 7.4, 12.2}), white,
+    c.shape(Path::capsule(centre, {Canvas::textWidth(words, lettering) + size * 0.82, 12.2}), white,
             sheer(palette::ink, 0.45), 0.5);
     c.text(words, centre - Point{0, 0.3}, lettering);
 }
@@ -41,10 +56,10 @@ void slimLabel(Canvas& c, std::string_view words, Point centre, Point part) {
 constexpr double cellScale = 0.8;
 
 /// All three places are on the page: of the picture, of its words, and of the part they name.
-Drawing naming(Point picture, const char* words, Point centre, Point part) {
+Drawing naming(Point picture, const char* words, Point centre, Point part, double size = 10) {
     return [=](Canvas& c) {
         const auto page = c.onPage(picture, cellScale);
-        slimLabel(c, words, centre, part);
+        slimLabel(c, words, centre, part, size);
     };
 }
 
@@ -79,18 +94,19 @@ const Album interphase("class/img_1_1/", [](Album& album) {
     album.add("nucleus", {207, 207}, miteNucleus);
 
     album.add("molecularmembrane", quarter(401, 106),
-              naming({-123, 27}, "Nuclear envelope", {-123.2, 31}, {-85.4, 18.8}));
+              naming({-123, 27}, "Nuclear envelope", {-123.2, 31}, {-85.4, 18.8}, 9));
     album.add("chromosomes", quarter(629, 318), chromosomesLabel);
     album.add("cellularmembrane", quarter(634, 108),
-              naming({107, -112}, "Cell membrane", {135, -116}, {79.5, -120}));
-    album.add("nucleus2", quarter(664, 71), naming({-102, -108}, "Nucleus", {-144, -108.6}, {-46, -103.3}));
+              naming({107, -112}, "Cell membrane", {131, -116}, {79.5, -120}));
+    // A tag on the nucleus itself: a leader could reach no farther than the envelope.
+    album.add("nucleus2", quarter(664, 71), naming({-102, -108}, "Nucleus", {-59, -107.4}, {-59, -107.4}));
 
-    album.add("golgiLabel", quarter(294, 305), naming({120, 22}, "Golgi body", {123.5, 45}, {96, -6.1}));
+    album.add("golgiLabel", quarter(294, 305), naming({120, 22}, "Golgi body", {120, 45}, {96, -6.1}));
     album.add("mitochondriumLabel", quarter(752, 71),
-              naming({-80, -105}, "Mitochondrion", {-120, -105.6}, {-9, -109.5}));
-    album.add("proteinLabel", quarter(362, 66), naming({110, -108}, "Protein", {127, -108}, {76.3, -103.9}));
-    album.add("rerLabel", quarter(127, 209), naming({30, 47}, "RER", {30, 61}, {21, 29}));
-    album.add("SERLabel", quarter(526, 64), naming({120, -72}, "SER", {159.5, -72}, {69.8, -68}));
+              naming({-80, -105}, "Mitochondrion", {-116, -105.6}, {-9, -109.5}));
+    album.add("proteinLabel", quarter(362, 66), naming({110, -108}, "Protein", {124.5, -108}, {76.3, -103.9}));
+    album.add("rerLabel", quarter(127, 209), naming({30, 47}, "RER", {30, 61}, {21, 28.4}, 9.2));
+    album.add("SERLabel", quarter(526, 64), naming({120, -72}, "SER", {158, -72}, {69.8, -68.2}));
 
     album.add("greyBkg", {278, 110}, zoomBeams);
     album.add("brain", {120, 120}, organ("brain"));

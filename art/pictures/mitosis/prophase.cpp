@@ -72,7 +72,41 @@ void nucleolusLabel(Canvas& c) {
     label(c, "Nucleolus", {-42, -7}, {{-4, -7}}, 10);
 }
 
-void largeChromatid(Canvas& c) { chromatid(c, Path::line({0, -102}, {0, 102}), mite::darkPink.chromatid(3.05)); }
+/// Close enough to show that it is one thread, packed in loops.
+void largeChromatid(Canvas& c) {
+    const Path spine = Path::line({0, -102}, {0, 102});
+    const ChromatidStyle style = mite::darkPink.chromatid(3.05);
+    const Path outline = chromatidOutline(spine, style);
+    Random random(2);
+    for (int i = 0; i < 104; ++i) {
+        const Path loop = Path::circle(outline.at(i / 104.0), random.between(1.3, 2.2));
+        c.shape(loop, darker(style.color, 0.12), darker(style.color, 0.42), 0.7);
+    }
+    chromatid(c, spine, style);
+    const auto inside = c.clippedTo(outline);
+    for (int row = 0; row < 46; ++row) {
+        for (int column = -4; column <= 4; ++column) {
+            const Point place{column * 5.2 + row % 2 * 2.6 + random.between(-1, 1),
+                              -102 + row * 4.5 + random.between(-1, 1)};
+            const double turn = random.between(-40, 40);
+            c.stroke(Path::arc(place, 2.3, turn - 10, turn + 170), sheer(darker(style.color, 0.6), 0.3), 0.8);
+            c.stroke(Path::arc(place, 1.7, turn + 180, turn + 300), sheer(white, 0.22), 0.8);
+        }
+    }
+}
+
+/// One knot of tightly packed DNA on each sister, joined in the middle.
+void largeCentromere(Canvas& c) {
+    const Path knot = Path::blob({{0, -14}, {16, -17.5}, {31, -11}, {31, 11}, {16, 17.5}, {0, 14}, {-16, 17.5},
+                                  {-31, 11}, {-31, -11}, {-16, -17.5}}).moved({0.4, 0});
+    c.shadow(knot, 3);
+    c.shape(knot, Paint::lit(knot.bounds(), lighter(palette::gold, 0.45), hex(0xF2A92E)), palette::goldEdge, 1.5);
+    const auto inside = c.clippedTo(knot);
+    for (int row = -3; row <= 3; ++row) {
+        for (int column = -5; column <= 5; ++column)
+            c.stroke(Path::arc({column * 6.4 + row % 2 * 3.2, row * 5.4 - 1}, 2.8, 0, 180), sheer(palette::goldEdge, 0.45), 1);
+    }
+}
 
 /// Dark words straight on the white window, since one page tints them and a pill would turn grey.
 Drawing armLabel(Point picture, const char* words, double wordsEnd, Point part) {
@@ -95,7 +129,7 @@ const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("line", quarter(759, 190), nucleolusLabel);
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);
-    album.add("centromerBig", quarter(276, 198), [](Canvas& c) { centromere(c, {0.8, 0}, {65, 42}); });
+    album.add("centromerBig", quarter(276, 198), largeCentromere);
     album.add("longArm", quarter(492, 83), armLabel({-59, 40}, "Long arm", -95.5, {-24.8, 40}));
     album.add("shortArm", quarter(492, 83), armLabel({61, -65}, "Short arm", 97.5, {26.8, -65}));
     album.add("centromereLabel", quarter(741, 72), armLabel({69, -32}, "Centromere", 108, {16, -30.5}));

@@ -168,7 +168,15 @@ void looseDna(Canvas& c) {
                                      {-17, 45},
                                      {-4, 52},
                                      {12, 52}});
-    chromatin(c, tangle, {.width = 7, .thread = 1.6, .pitch = 6.6});
+    // Beads on a string: the DNA is wound round one ball of protein after another.
+    c.stroke(tangle, palette::darkPurple, 1.3);
+    constexpr int beads = 38;
+    for (int i = 0; i < beads; ++i) {
+        const double t = (i + 0.5) / beads;
+        const auto bead = c.at(tangle.at(t) + tangle.normal(t) * (i % 2 == 0 ? 1.5 : -1.5), angleOf(tangle.tangent(t)));
+        vesicle(c, {}, 3, palette::purple);
+        for (const double x : {-0.9, 0.9}) c.stroke(Path::bowed({x - 0.5, -2.7}, {x + 0.5, 2.7}, 0.5), palette::darkPurple, 0.7);
+    }
 }
 
 void condensingDna(Canvas& c) {
@@ -197,12 +205,19 @@ void preprophaseCell(Canvas& c) {
     plantNucleus(c, {0, 2}, 28);
 }
 
-/// One of the places where the band might form.
+/// One of the places where the band might form. Each has a badge, so that the gaps do not look like more.
 void zone(Canvas& c) {
-    const Path outline = Path::box(c.box(2.2), 12);
+    const Path outline = Path::box(c.box(2.2), 14);
     c.fill(outline, sheer(white, 0.3));
+    {
+        const auto inside = c.clippedTo(outline);
+        c.glow(outline, palette::gold, 11);
+    }
     c.stroke(outline, darker(palette::gold, 0.55), 4);
     c.stroke(outline, palette::gold, 2.4);
+    constexpr Point badge{-53, 0};
+    buttonFace(c, Path::circle(badge, 11));
+    c.text("?", badge, {16, palette::ink});
 }
 
 // Diagrams with blanks, drawn in the coordinates of their pages.
@@ -219,21 +234,21 @@ void blankFor(Canvas& c, Point centre, Point part, Point leaderOffset = {}) {
 void kinetochore(Canvas& c, Point centre, double side) {
     for (const auto& [x, color] : {std::pair(-1.5, palette::innerPlate), std::pair(1.5, palette::outerPlate)}) {
         for (const double y : {-5.2, 5.2, -2.6, 2.6, 0.0})
-            vesicle(c, centre + Point{side * (x + y * y * 0.04), y}, 1.9, color);
+            vesicle(c, centre + Point{side * (x * 1.2 + y * y * 0.04), y}, 2.2, color);
     }
 }
 
 void spindleDiagram(Canvas& c) {
-    constexpr Point middle{324, 158};
-    constexpr double scale = 0.84;
+    constexpr Point middle{330, 158};
+    constexpr double scale = 0.74;
     constexpr double kinetochoreX = 9;
-    const Spindle spindle{98, {73, 66}};
+    const Spindle spindle{82, {58, 64}};
     const auto page = c.onPage({295, 160}, 0.8);
-    const Point lower{0, 46};
+    const Point lower{0, 42};
     const double lowerWaist = centromereOf(mite::darkPink, lower, scale).y;
     {
         const auto cell = c.at(middle);
-        cellBody(c, Path::oval({}, {274, 170}, 2.05));
+        cellBody(c, Path::oval({}, {230, 150}, 2.1));
         spindle.polarFibers(c, 3, 8);
         for (const auto& [which, centre] : {std::pair(mite::pink, -lower), std::pair(mite::darkPink, lower)}) {
             const double y = centromereOf(which, centre, scale).y;
@@ -245,8 +260,8 @@ void spindleDiagram(Canvas& c) {
     }
     blankFor(c, {166, 210}, middle + spindle.astralFibers(-1).at(2).at(0.85));
     blankFor(c, {226, 243}, middle + Point{-kinetochoreX - 3, lowerWaist + 6});
-    blankFor(c, {415, 238}, middle + spindle.tether(1, {kinetochoreX + 2, lowerWaist}).at(0.62));
-    blankFor(c, {169, 124}, middle + spindle.pole(-1) + Point{-2, -7});
+    blankFor(c, {415, 238}, middle + spindle.tether(1, {kinetochoreX + 2, lowerWaist}).at(0.55));
+    blankFor(c, {169, 124}, middle + spindle.pole(-1) + Point{-1, -2});
     blankFor(c, {426, 78}, middle + spindle.polarFiber(1, -10).at(0.62));
 }
 

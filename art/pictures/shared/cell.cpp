@@ -5,6 +5,7 @@
 #include "kit/spindle.h"
 #include "studio/album.h"
 
+#include <array>
 #include <cmath>
 
 namespace sporivex::art {
@@ -18,9 +19,10 @@ void mite::protein(Canvas& c, Point centre, double width) {
     const auto scope = c.at(centre, 0, width / 24);
     const Path chain = Path::curve(
         {{-9.5, 6}, {-9, -3}, {-3, -8.4}, {5, -7.6}, {9.5, -1}, {6, 7}, {-1.5, 8}, {-3.6, 1}, {1, -2.4}, {3.4, 2}});
-    constexpr int aminoAcids = 17;
-    for (int i = 0; i < aminoAcids; ++i)
-        vesicle(c, chain.at(i / (aminoAcids - 1.0)), 2.3, i % 3 == 1 ? hex(0xC3DC5A) : hex(0x6BA83A));
+    constexpr std::size_t aminoAcids = 17;
+    constexpr std::array kinds{hex(0x3F7FD0), hex(0xF2B632), hex(0xE2574C), hex(0x3F7FD0), hex(0x8E63CE)};
+    for (std::size_t i = 0; i < aminoAcids; ++i)
+        vesicle(c, chain.at(static_cast<double>(i) / (aminoAcids - 1)), 2.4, kinds.at(i % kinds.size()));
 }
 
 namespace {

@@ -50,8 +50,15 @@ void radiatingMicrotubules(Canvas& c) {
     constexpr Point centre{-2, 0};
     constexpr std::array captions{Rect{-100, -64, 2, -40}, Rect{-4, 37, 110, 60}, Rect{40, -65, 124, -39}};
     constexpr Size cloud{150, 112};
-    const Color haze = lighter(palette::microtubule, 0.72);
+    const Color haze = hex(0xC9F2DC);
     c.fill(Path::oval(centre, cloud), Paint::radial(centre, cloud, {haze, haze, sheer(haze, 0)}));
+
+    Random grains(2);
+    for (int i = 0; i < 260; ++i) {
+        const Point way = polar(std::sqrt(grains.between(0, 1)), grains.between(0, 360));
+        c.fill(Path::circle(centre + Point{way.x * 54, way.y * 41}, grains.between(0.5, 1.2)),
+               sheer(palette::microtubule, 0.2));
+    }
 
     const Path room = Path::oval({-2, -5}, {268, 158}, 2.8);
     const auto isFree = [&](Point place) {
@@ -67,10 +74,15 @@ void radiatingMicrotubules(Canvas& c) {
         double reach = 30;
         while (isFree(centre + polar(reach + 2, degrees))) reach += 1;
         if (i % 2 == 1) reach *= random.between(0.72, 0.9);
-        fiber(c, Path::line(centre + polar(24, degrees), centre + polar(reach, degrees)), 2.2,
-              lighter(palette::microtubule, 0.25));
+        // Each grows from a ring of protein in the cloud, and is built of small subunits.
+        const Point way = polar(1, degrees);
+        const double root = random.between(0.9, 1.08) / std::hypot(way.x / 46, way.y / 35);
+        if (reach < root + 4) continue;
+        const Path tube = Path::line(centre + way * root, centre + way * reach);
+        c.stroke(tube, palette::microtubule, 2.8);
+        c.dashed(tube, lighter(palette::microtubule, 0.6), 1.3, 0.6, 2.2);
+        c.shape(Path::circle(tube.at(0), 2), palette::gold, palette::goldEdge, 0.6);
     }
-    c.fill(Path::oval(centre, {92, 78}), Paint::radial(centre, {92, 78}, {haze, haze, haze, sheer(haze, 0)}));
 }
 
 const Album mitosisCloseUp("class/img_1_1/", [](Album& album) {

@@ -2,6 +2,7 @@
 // Every layer is drawn lying, about the middle of the centromere.
 
 #include "kit/chromosome.h"
+#include "kit/signs.h"
 #include "studio/album.h"
 
 #include <array>
@@ -73,38 +74,43 @@ void microtubule(Canvas& c, const Path& axis, double width) {
 
 void insetPanel(Canvas& c) { c.shape(Path::box(c.box(1.2), 10), white, palette::gold, 2.2); }
 
-/// A dot of the part's colour with its name. `align` is 0 at the left of the panel and 1 at the right.
-void keyEntry(Canvas& c, std::string_view name, Color color, Point dot, double align) {
-    c.shape(Path::circle(dot, 3.6), color, darker(color), 0.7);
-    c.text(name, dot + Point{7 - 14 * align, 0}, {10.5, palette::ink, align});
+/// A name on a tag in the colour of its part.
+void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part, double size) {
+    leader(c, centre, part);
+    pill(c, name, centre, size, lighter(color, 0.68));
 }
 
+/// It stands for any chromosome of either topic, so it has none of their colours. Every named part
+/// is there faintly, since some pages leave out its layer.
 void lyingChromosome(Canvas& c) {
     insetPanel(c);
-    keyEntry(c, "Centromere", palette::gold, {-93, -52}, 0);
-    keyEntry(c, "Cohesin", cohesinColor, {-93, 53}, 0);
-    keyEntry(c, "Inner plate", palette::innerPlate, {93, -52}, 1);
-    keyEntry(c, "Outer plate", palette::outerPlate, {93, 53}, 1);
-    const auto scope = c.at({0, 2});
-    sisters(c, palette::purple, 190);
+    {
+        const auto scope = c.at({0, 2});
+        sisters(c, hex(0xA9B6CC), 190);
+        const auto faint = c.sheet(0.45);
+        centromereDna(c);
+        innerPlates(c);
+        outerPlates(c);
+    }
+    tag(c, "Centromere", palette::gold, {-63, -52}, {-19, -10}, 10.5);
+    tag(c, "Cohesin", cohesinColor, {-71, 53}, {-57, 15.5}, 10.5);
+    tag(c, "Inner plate", palette::innerPlate, {66, -52}, {20, -21}, 10.5);
+    tag(c, "Outer plate", palette::outerPlate, {65, 53}, {19.5, 32.5}, 10.5);
 }
 
 Canvas::Scope upright(Canvas& c, double x = 0) { return c.at({x, 0}, 90, 1.36); }
 
 void uprightChromosome(Canvas& c) {
     insetPanel(c);
-    const auto key = [&c](std::string_view name, std::string_view secondLine, Color color, Point dot) {
-        c.shape(Path::circle(dot, 4.5), color, darker(color), 0.8);
-        c.text(name, dot + Point{0, 14}, {12, palette::ink});
-        c.text(secondLine, dot + Point{0, 27}, {12, palette::ink});
-    };
-    key("Inner", "plate", palette::innerPlate, {-78, -92});
-    key("Outer", "plate", palette::outerPlate, {75, -92});
-    key("Cohesin", "", cohesinColor, {-78, 62});
-    key("Micro-", "tubules", palette::microtubule, {75, 62});
-    const auto scope = upright(c, -4);
-    sisters(c, lighter(palette::darkPurple, 0.12), 180);
-    outerPlates(c);
+    {
+        const auto scope = upright(c, -4);
+        sisters(c, lighter(palette::darkPurple, 0.22), 180);
+        outerPlates(c);
+    }
+    tag(c, "Inner\nplate", palette::innerPlate, {-79, -78}, {-35.5, -27}, 12);
+    tag(c, "Outer\nplate", palette::outerPlate, {76, -78}, {37, -26}, 12);
+    tag(c, "Cohesin", cohesinColor, {-76.5, 60}, {-8, 25.5}, 11.3);
+    tag(c, "Micro-\ntubules", palette::microtubule, {73, 74}, {73, 22}, 12);
 }
 
 void uprightCentromere(Canvas& c) {

@@ -13,12 +13,12 @@ namespace {
 
 void labelledPlantCell(Canvas& c) {
     plantCell(c);
-    c.text("Vacuole", {-2, -76}, {11, hex(0x1D4F6B)});
+    c.text("Vacuole", {2, -76}, {12, hex(0x1D4F6B)});
 }
 
 /// The nucleus takes a coat of cytoplasm with it.
 void travellingNucleus(Canvas& c) {
-    c.fill(Path::circle({}, 48), plantCytoplasm);
+    c.fill(Path::circle({}, 48), lighter(plantCytoplasm, 0.25));
     plantNucleus(c, {}, 43);
 }
 

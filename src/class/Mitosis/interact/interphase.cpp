@@ -128,7 +128,7 @@ Activity c_1_2_05_2() {
     page->watchThenNext(spreadOut(parts, clutter, 1s));
 
     return {std::move(page),
-            "We now hide the other organelles so that you can follow the DNA; tap the arrow when it appears.",
+            "We now hide the other organelles so that you can follow the DNA. Tap the arrow when it appears.",
             "1.2.5-2"};
 }
 

@@ -35,7 +35,7 @@ Activity c_1_2_06() {
     page->watchThenNext(hold(2s));
 
     return {std::move(page),
-            "Interphase is over and the cell is ready for mitosis, so tap the arrow when it appears.",
+            "Interphase is over and the cell is ready for mitosis. Tap the arrow when it appears.",
             "1.2.6"};
 }
 
@@ -66,7 +66,7 @@ Activity c_1_2_07() {
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
     return {
-        std::move(page), "Tap each of the eight loose chromatin strands to condense it into a chromatid.", "1.2.7"};
+        std::move(page), "Prophase packs the DNA for moving. Tap each of the eight loose chromatin strands to condense it into a short, thick chromatid.", "1.2.7"};
 }
 
 Activity c_1_2_07_2() {
@@ -202,8 +202,7 @@ Activity c_1_2_10_2() {
     page->pullPast({growth(handle, fibers, -1)}, fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}));
 
     return {std::move(page),
-            "Now drag from the right centrosome to the left, well past the middle, so that the two sets of polar "
-            "microtubules overlap.",
+            "Now drag from the right centrosome to the left, well past the middle of the cell, so that the two sets of polar microtubules overlap.",
             "1.2.10-2"};
 }
 

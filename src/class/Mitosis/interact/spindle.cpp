@@ -109,8 +109,7 @@ Activity c_1_2_13() {
 
     return {
         std::move(page),
-        "Anaphase begins. Tap each of the four chromosomes to break the cohesin that joins its sister chromatids "
-        "at the centromere.",
+        "Anaphase begins. Tap each of the four chromosomes to break the cohesin that holds its sister chromatids together at the centromere.",
         "1.2.13"};
 }
 
@@ -142,8 +141,7 @@ Activity c_1_2_14_2() {
     stageColumns(*page, Stage::anaphase);
 
     return {std::move(page),
-            "Tap each MTOC four more times to break down its kinetochore microtubules and release the daughter "
-            "chromosomes.",
+            "Tap each MTOC four more times to break down its kinetochore microtubules and set all eight daughter chromosomes free.",
             "1.2.14-2"};
 }
 

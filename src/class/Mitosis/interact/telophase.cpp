@@ -68,8 +68,7 @@ Activity c_1_2_16() {
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),
-            "During telophase, cytokinesis starts to divide the cytoplasm. Tap the dashed line of the metaphase "
-            "plate to form the cleavage furrow.",
+            "As telophase ends, cytokinesis starts to divide the cytoplasm. Tap the dashed line, where the metaphase plate was, to form the cleavage furrow.",
             "1.1.16"};
 }
 

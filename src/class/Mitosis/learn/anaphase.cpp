@@ -58,8 +58,7 @@ Lesson c_1_1_26_3() {
 
     page->script(sequence(hold().after(500ms), beside(crossFade({fibers, bent}, straight)), hold().after(500ms)));
     return {std::move(page),
-            "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and the "
-            "chromosomes are let go.",
+            "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and four chromosomes lie near each pole.",
             "1.1.26_3"};
 }
 

@@ -104,8 +104,7 @@ Lesson c_1_1_04() {
         sequence(name(envelopeLabel).after(1s), name(chromosomesLabel), name(membraneLabel), name(nucleusLabel)));
 
     return {std::move(page),
-            "This mite is diploid, with 2n = 4: a long purple pair and a short pink pair, one of each from each "
-            "parent. They lie in the nucleus, inside a double membrane called the nuclear envelope.",
+            "This mite is diploid (2n = 4): each parent gave her one long purple and one short pink chromosome. Drawn here as rods, they lie in the nucleus, inside a double membrane called the nuclear envelope.",
             "1.1.4",
             smallFont};
 }
@@ -144,8 +143,7 @@ Lesson c_1_1_06() {
     page->script(sequence(copyings));
 
     return {std::move(page),
-            "In G1 the cell grows. It makes proteins and more of its working parts, the organelles: mitochondria, "
-            "Golgi bodies, and rough and smooth endoplasmic reticulum (RER and SER).",
+            "In G1 the cell grows, making proteins and more organelles, its working parts. Mitochondria release energy, the rough and smooth endoplasmic reticulum (RER and SER) build molecules, and Golgi bodies pack them.",
             "1.1.6",
             smallFont};
 }

@@ -33,9 +33,7 @@ Lesson c_1_1_28() {
                           beside(tween(cell, {.y = raised}).after(1s).over(250ms)),
                           fadeIn(label).over(1s)));
     return {std::move(page),
-            "While telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
-            "filaments form a belt just under the membrane, where the metaphase plate was. This belt is the "
-            "contractile ring.",
+            "While telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile ring, seen here edge-on.",
             "1.1.28",
             smallFont};
 }
@@ -89,14 +87,12 @@ Lesson muscleLesson(std::string narration, std::string label) {
 }
 
 Lesson c_1_1_29() {
-    return muscleLesson("Cytokinesis is not part of mitosis. Mitosis divides the nucleus and cytokinesis the "
-                        "cytoplasm, so a cell need not have just one nucleus.",
+    return muscleLesson("Cytokinesis is not part of mitosis, which divides only the nucleus. In fact, one cell can hold many nuclei, as each of these muscle cells does.",
                         "1.1.29");
 }
 
 Lesson c_1_1_29_2() {
-    return muscleLesson("Mitosis without cytokinesis leaves several nuclei in one cell, as in many fungi. These "
-                        "muscle cells got their many nuclei by cells fusing.",
+    return muscleLesson("Mitosis without cytokinesis leaves several nuclei in one cell, as in many fungi. Muscle cells get theirs another way: many small cells fuse.",
                         "1.1.29-2");
 }
 

@@ -28,8 +28,7 @@ Lesson c_1_1_08() {
     page->script(hold().after(2s));
 
     return {std::move(page),
-            "G1 holds a checkpoint. A cell that is big enough, healthy and needed commits to dividing. Otherwise "
-            "it leaves the cycle for G0, a resting phase in which it does its usual job but does not divide.",
+            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Any other leaves the cycle for G0, a resting phase in which it still does its usual job but does not divide.",
             "1.1.8",
             smallFont};
 }
@@ -77,8 +76,7 @@ Lesson c_1_1_11() {
     page->script(glide(copies, copiesLinedUp, 1500ms, 500ms));
 
     return {std::move(page),
-            "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each is now two "
-            "identical threads.",
+            "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each one is now made of two identical threads.",
             "1.1.11"};
 }
 
@@ -105,8 +103,7 @@ Lesson c_1_1_12() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "With its DNA copied, the cell enters G2, the last stage of interphase. It checks the copies and "
-            "repairs any mistakes.",
+            "With its DNA copied, the cell enters G2, the last stage of interphase. Here it checks the new copies and repairs any mistakes.",
             "1.1.12"};
 }
 

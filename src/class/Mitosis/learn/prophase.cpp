@@ -52,8 +52,7 @@ Lesson c_1_1_14() {
                           tween(mitosisStages, {.x = 0}).after(1s).over(1s)));
 
     return {std::move(page),
-            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus, then the "
-            "cell itself splits.",
+            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus, and then the whole cell splits in two.",
             "1.1.14"};
 }
 
@@ -90,8 +89,7 @@ Lesson c_1_1_16() {
                           fadeOut(itsNucleolus).after(1200ms).over(250ms)));
 
     return {std::move(page),
-            "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase "
-            "it disappears.",
+            "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase it stops work and disappears.",
             "1.1.16"};
 }
 
