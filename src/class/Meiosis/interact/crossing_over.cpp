@@ -31,11 +31,11 @@ Activity c_2_2_06() {
     germ_cell::centrosome(cell, -154);
     auto& organelles = cell.layer();
     organelles.table(germ_cell::organelles());
-    organelles.table(germ_cell::organelles({at(108, -37), at(58, -103), at(66, 34), at(120, -72), at(65, -6)}));
+    organelles.table(germ_cell::organelles(germ_cell::activity::organelleCopies));
     auto& genome = cell.layer();
     auto& envelope = germ_cell::nucleus(genome);
     genome.table(germ_cell::strands());
-    genome.table(germ_cell::strands({at(-56, -5), at(-35, -66), at(-104, -46), at(9, -32)}));
+    genome.table(germ_cell::strands(germ_cell::activity::strandCopies));
     germ_cell::nucleolus(genome);
     auto& divisions = objPhase(*page, {2, 0});
     auto& phases = objMeiosis_I(*page, {1, 28});
@@ -73,7 +73,8 @@ Activity c_2_2_06_2() {
     page->tapEach(taps, {});
 
     return {std::move(page),
-            "Tap one thread of chromatin in each of the four colors. It condenses with its copy into the two sister chromatids of one chromosome.",
+            "Tap one thread of chromatin in each of the four colors. It condenses with its copy into the two "
+            "sister chromatids of one chromosome.",
             "2.2.6-2"};
 }
 
@@ -86,7 +87,8 @@ Activity c_2_2_07() {
     pairUp(*page, four.orange.turned(orangeTilt), paired.orange, four.purple, paired.purple);
 
     return {std::move(page),
-            "In zygotene, homologous chromosomes pair up. Drag the short orange chromosome onto its homolog, the short purple one.",
+            "In zygotene, homologous chromosomes pair up. Drag the short orange chromosome onto its homolog, the "
+            "short purple one.",
             "2.2.7"};
 }
 
@@ -132,10 +134,10 @@ Activity c_2_2_09() {
                    {before.longPair(), crossFade(before.longPair(), after.longPair())}},
                   hold(1s));
 
-    return {
-        std::move(page),
-        "In pachytene, the homologs cross over. Tap one chromosome of each tetrad, and watch the two inner chromatids swap their ends.",
-        "2.2.9"};
+    return {std::move(page),
+            "In pachytene, the homologs cross over. Tap one chromosome of each tetrad, and watch the two inner "
+            "chromatids swap their ends.",
+            "2.2.9"};
 }
 
 Activity c_2_2_10() {
@@ -148,7 +150,8 @@ Activity c_2_2_10() {
                        moveTo(label, aboveUpperBracket).over(250ms));
 
     return {std::move(page),
-            "The two inner chromatids swapped DNA, so they are now recombinant. Drag the words Recombinant chromatids onto the upper gold bracket.",
+            "The two inner chromatids swapped DNA, so they are now recombinant. Drag the words Recombinant "
+            "chromatids onto the upper gold bracket.",
             "2.2.10"};
 }
 

@@ -10,9 +10,8 @@ namespace sporivex::meiosis {
 namespace {
 
 using namespace germ_cell;
+using namespace germ_cell::activity;
 
-constexpr OrganellePlaces organelleCopies{at(108, -37), at(58, -103), at(66, 34), at(120, -72), at(65, -6)};
-constexpr StrandPlaces strandCopies{at(-56, -5), at(-35, -66), at(-104, -46), at(9, -32)};
 constexpr Point newCentrosomePlace = at(134, -55);
 
 Node& wholeMite(Layer& page) { return page.row("spiderClosed", {1658, 724}, at(0, -30)); }

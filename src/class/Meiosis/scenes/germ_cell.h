@@ -39,4 +39,11 @@ struct Cell {
 /// The whole cell, with one of everything.
 Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth);
 
+
+/// Where the student's copies come to lie. The lessons place theirs differently.
+namespace activity {
+inline constexpr OrganellePlaces organelleCopies{at(108, -37), at(58, -103), at(66, 34), at(120, -72), at(65, -6)};
+inline constexpr StrandPlaces strandCopies{at(-56, -5), at(-35, -66), at(-104, -46), at(9, -32)};
+} // namespace activity
+
 } // namespace sporivex::meiosis::germ_cell
