@@ -22,7 +22,7 @@ void sexSign(Canvas& c, Sex sex) {
     const Path sign =
         isFemale ? Path::circle({1.4, -5}, 6.4) + Path::svg("M1.4,1.4 L1.4,13 M-3.4,8 L6.2,8")
                  : Path::circle({-1.5, 3}, 6.4) + Path::svg("M3,-1.5 L10,-8.5 M3.5,-8.7 L10.2,-8.7 L10.2,-2");
-    c.stroke(sign, palette::ink, 2.4);
+    c.stroke(sign, isFemale ? palette::darkPink : palette::blue, 2.6);
 }
 
 struct Gene {
@@ -60,33 +60,43 @@ void homologsCompared(Canvas& c, const Chromosome& fathers, const Chromosome& mo
 void allelesCompared(Canvas& c) {
     const auto page = c.onPage({-14, -16});
     homologsCompared(c, blue, pink, {-119, -21}, {-44, -21}, 103,
-                     {{0.12, "A", "a"}, {0.62, "B", "B"}, {0.86, "d", "D"}});
+                     {{0.12, "A", "a"}, {0.56, "B", "B"}, {0.86, "d", "D"}});
     homologsCompared(c, orange, purple, {24, -13}, {87, -13}, 81, {{0.15, "e", "e"}, {0.86, "G", "g"}});
 }
 
-/// A rail along each homolog, and filaments from both that interlock down the middle like a zipper.
+/// A rail along each homolog, and filaments from both whose heads interlock down the middle like a zipper.
 void synaptonemalComplex(Canvas& c) {
-    constexpr double rail = 70;
-    constexpr double top = -46;
-    constexpr double bottom = 66;
-    constexpr int teeth = 11;
-    c.fill(Path::box({-11, top - 6, 11, bottom + 6}, 9), sheer(complexGreen, 0.4));
+    constexpr double top = -62;
+    constexpr double bottom = 68;
+    constexpr int teeth = 15;
+    const Color edge = darker(complexGreen, 0.62);
+    // The rails follow the chromatids, which draw back towards their centromeres.
+    const auto railAt = [](double y) { return 69.5 + 4.5 * std::pow(std::max(0.0, y / top), 2); };
+    const auto toothY = [](int i) { return std::lerp(top, bottom, i / (teeth - 1.0)); };
+
     for (int i = 0; i < teeth; ++i) {
         const double side = i % 2 == 0 ? -1 : 1;
-        const double y = std::lerp(top, bottom, i / (teeth - 1.0));
+        const double y = toothY(i);
         for (const double phase : {0, 180}) {
             c.rope(Path::trace([&](double t) {
-                       return Point{side * std::lerp(rail, -3, t), y + polar(1.5, phase + 1080 * t).y};
+                       return Point{side * std::lerp(railAt(y), 6, t), y + polar(1.2, phase + 1260 * t).y};
                    }),
-                   complexGreen, 2.7);
+                   phase == 0 ? darker(complexGreen, 0.15) : lighter(complexGreen, 0.15), 1.8);
         }
-        const Path head = Path::oval({-side * 2, y}, {17, 9.6});
-        c.shape(head, Paint::lit(head.bounds(), lighter(complexGreen, 0.2)), darker(complexGreen, 0.5));
     }
-    for (const double x : {-rail, rail}) {
-        for (double y = top - 4; y <= bottom + 6; y += 6.5) {
-            const Path bead = Path::oval({x, y}, {11, 8.5});
-            c.shape(bead, Paint::lit(bead.bounds(), darker(complexGreen, 0.15)), darker(complexGreen, 0.55));
+    const Path spine = Path::box({-14, top - 7, 14, bottom + 7}, 8);
+    c.shape(spine, darker(complexGreen, 0.5), edge, 1.4);
+    const Path tooth =
+        Path::svg("M-16,-3.2 L0,-2.4 C3,-5.6 10,-5.6 10,0 C10,5.6 3,5.6 0,2.4 L-16,3.2 Q-19,0 -16,-3.2 Z");
+    for (int i = 0; i < teeth; ++i) {
+        const auto placed = c.at({0, toothY(i)}, 0, Point{i % 2 == 0 ? 1.0 : -1.0, 1});
+        c.shape(tooth, Paint::downward(tooth.bounds(), lighter(complexGreen, 0.65), complexGreen), edge, 0.8);
+    }
+    for (const double side : {-1.0, 1.0}) {
+        for (double y = bottom + 2; y >= top - 4; y -= 6.4) {
+            const auto placed = c.at({side * railAt(y), y}, side * 24);
+            const Path bead = Path::oval({}, {10.6, 7.6});
+            c.shape(bead, Paint::lit(bead.bounds(), darker(complexGreen, 0.12)), edge, 0.8);
         }
     }
 }
@@ -95,9 +105,9 @@ enum class Step : unsigned char { paired = 1, crossed, rejoined, parted };
 
 /// One panel of a crossover: the long pair, drawn slimmer than elsewhere to fit.
 void crossoverPanel(Canvas& c, Step step) {
-    constexpr double length = 140;
-    constexpr double width = 13.5;
-    constexpr double middle = -5;
+    constexpr double length = 134;
+    constexpr double width = 13.8;
+    constexpr double middle = -8;
     constexpr double apart = 19;
     constexpr double splay = 9.2;
     const auto placeAt = [](double x, double t) { return Point{x, middle + (t - 0.5) * length}; };
@@ -110,7 +120,7 @@ void crossoverPanel(Canvas& c, Step step) {
     };
     const auto inner = [&](double side) {
         return Path::trace([&](double t) {
-            const double past = (t - longPair.crossover) / 0.1;
+            const double past = (t - longPair.crossover) / 0.095;
             double share = 1;
             if (step == Step::crossed) share = -std::tanh(past);
             if (step == Step::rejoined) share = 1 - 0.42 * std::exp(-past * past);
@@ -119,18 +129,28 @@ void crossoverPanel(Canvas& c, Step step) {
     };
 
     card(c, c.box(0.5), 7);
-    const Crossover stage = step >= Step::rejoined ? Crossover::after : Crossover::before;
-    sisters(c, pink, stage, inner(1), outer(1), width);
-    sisters(c, blue, stage, outer(-1), inner(-1), width);
-
     const Point chiasma = placeAt(0, longPair.crossover);
+    const Crossover stage = step >= Step::rejoined ? Crossover::after : Crossover::before;
+    {
+        const auto chromosomes = c.sheet();
+        sisters(c, pink, stage, inner(1), outer(1), width);
+        sisters(c, blue, stage, outer(-1), inner(-1), width);
+        if (step == Step::rejoined) c.erase(Path::box(Rect::around(chiasma, {29, 5})));
+    }
     if (step == Step::crossed) {
         highlight(c, Path::circle(chiasma, 13));
         c.dashed(Path::line(chiasma + Point{0, 15}, {0, c.box().bottom - 2}), palette::gold, 1.4, 2.4, 3);
     } else if (step == Step::rejoined) {
-        c.dashed(Path::line(chiasma - Point{14, 0}, chiasma + Point{15, 0}), white, 1.4, 2, 2.6);
+        // Stitches close the two breaks.
+        for (const double x : {-10.0, -6.4, -2.8, 2.8, 6.4, 10.0})
+            c.rope(Path::line(chiasma + Point{x, -3.6}, chiasma + Point{x, 3.6}), palette::gold, 1.9);
     }
-    c.text(std::to_string(static_cast<int>(step)), {-31, 71.5}, {11, palette::gold});
+
+    constexpr std::array names{"Pair", "Cross", "Rejoin", "Result"};
+    const auto number = static_cast<std::size_t>(step);
+    c.fill(Path::circle({-11, 69}, 6.6), palette::gold);
+    c.text(std::to_string(number), {-11, 69}, {10.5, palette::ink});
+    c.text(names.at(number - 1), {4, 69}, {10.5, white, 0});
 }
 
 // The crossed-over long pair, from the centre of its picture.
@@ -149,6 +169,14 @@ void bracket(Canvas& c, double halfWidth, double tips, double bar, double stem, 
     c.stroke(Path::polyline({{-halfWidth, tips}, {-halfWidth, bar}, {halfWidth, bar}, {halfWidth, tips}}) +
                  Path::line({0, bar}, {0, stem}),
              palette::gold, width);
+}
+
+/// A bracket with a target on it, where its label is to be dropped.
+void dropBracket(Canvas& c) {
+    constexpr Point target{0, 1};
+    bracket(c, outerChromatid - 1, -7, target.y, target.y, 3.4);
+    c.shape(Path::circle(target, 9.4), palette::panel, palette::gold, 3);
+    c.fill(Path::circle(target, 4), palette::gold);
 }
 
 void recombinantLabels(Canvas& c) {
@@ -182,14 +210,14 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
         c.text("Homologous pair", {3, -4}, {12, palette::ink});
     });
     album.add("description15", quarter(439.5, 201.75), [](Canvas& c) {
-        brace(c, {-27, -22}, {31, -22}, 8, palette::ink, 1.2);
-        pill(c, "Bivalent\nor tetrad", {2, 2}, 11);
+        brace(c, {-24, -23}, {27, -23}, 7, palette::ink, 1.2);
+        pill(c, "Bivalent\nor tetrad", {1.5, -2}, 10.5);
     });
 
     album.add("complex", quarter(635, 612), synaptonemalComplex);
     album.add("description16", quarter(485, 261), [](Canvas& c) {
-        arrow(c, Path::line({3, 4}, {3, 31}), 4.5);
-        pill(c, "Synaptonemal\ncomplex", {3, -10}, 13);
+        arrow(c, Path::line({3, 10}, {3, 31}), 4.5);
+        pill(c, "Synaptonemal\ncomplex", {3, -3}, 13);
     });
 
     for (const Step step : {Step::paired, Step::crossed, Step::rejoined, Step::parted}) {
@@ -212,7 +240,7 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
     album.add("chromosomes", quarter(560.25, 634.5), recombinedTetrad);
     album.add("description18", quarter(495.2, 928), recombinantLabels);
     // Also shown at half this size and upside down, where it points to the inner chromatids.
-    album.add("label", quarter(456, 99.2), [](Canvas& c) { bracket(c, outerChromatid - 1, -7, 1, 7, 3); });
+    album.add("label", quarter(456, 99.2), dropBracket);
 });
 
 } // namespace

@@ -13,7 +13,7 @@ std::vector<Stretch> swappedStretch(const Chromatid& which) {
 }
 
 void rim(Canvas& c, const Path& spine, const ChromatidStyle& style) {
-    c.glow(chromatidOutline(spine, style), hex(0xCFE4FF, 0.62), std::min(style.width * 0.13, 2.6));
+    c.glow(chromatidOutline(spine, style), hex(0xCFE4FF, 0.9), std::min(style.width * 0.13, 2.6));
 }
 
 } // namespace

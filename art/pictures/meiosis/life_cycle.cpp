@@ -2,6 +2,7 @@
 
 #include "kit/cell.h"
 #include "kit/signs.h"
+#include "pictures/meiosis/genome.h"
 #include "studio/album.h"
 
 #include <array>
@@ -55,7 +56,9 @@ void ovum(Canvas& c, Point centre, double radius) {
 
 /// Its tail is three times as long as its head.
 void swimmer(Canvas& c, Point head, double length, double degrees) {
-    const Path tail = Path::trace([](double t) { return Point{-0.85 - 2.3 * t, polar(0.36 * std::sqrt(t), 520 * t).y}; });
+    const Path tail = Path::trace([](double t) {
+        return Point{-0.85 - 2.3 * t, polar(0.36 * std::sqrt(t), 520 * t).y};
+    });
     sperm(c, head, length, degrees, tail.transformed(Affine::placement(head, degrees, {length, length})));
 }
 
@@ -136,7 +139,8 @@ void miteParents(Canvas& c) {
         const auto facingRight = c.at({-134, -6}, 0, {-1, 1});
         c.figure("mite_side", Rect::around({}, {146, 64}));
     }
-    c.figure("mite_side", Rect::around({140, -1}, {122, 54}), ".female { display: none } .male { display: inline }");
+    c.figure("mite_side", Rect::around({140, -1}, {122, 54}),
+             ".female { display: none } .male { display: inline }");
     sexLabel(c, Sex::female, "Female", {-148, -45}, 10);
     sexLabel(c, Sex::male, "Male", {152, -45}, 10);
 }
@@ -145,22 +149,43 @@ void band(Canvas& c) { c.fill(Path::box(c.box(0.5), 12), white); }
 
 // What the haploid cells become, in screen coordinates.
 
-void haploidCell(Canvas& c, Point centre, bool hasWall) {
-    const Path outline = Path::circle(centre, 13);
-    cellBody(c, outline, 1, 1.8);
-    if (hasWall) c.rope(outline.offset(-1.4), leaf, 2.6);
-    nucleus(c, Path::circle(centre, 6.8), {.thickness = 1.2, .pores = 6});
-    c.text("n", centre + Point{0, -1}, {10, palette::ink});
+/// The long and the short chromosome of one of the four cells.
+using Share = std::array<meiosis::Chromatid, 2>;
+
+/// In reading order, as the cells stand in their square.
+constexpr std::array<Share, 4> shares{{{recombinant(meiosis::pink), recombinant(meiosis::orange)},
+                                       {recombinant(meiosis::blue), recombinant(meiosis::purple)},
+                                       {pure(meiosis::pink), pure(meiosis::orange)},
+                                       {pure(meiosis::blue), pure(meiosis::purple)}}};
+
+/// Side by side, the long one `length` long; stout, so that their colours show at any size.
+void chromosomesOf(Canvas& c, const Share& share, Point centre, double length, double degrees = 0) {
+    const auto scope = c.at(centre, degrees, length / 30);
+    double x = 4.6;
+    for (const meiosis::Chromatid& which : share) {
+        const double half = 15 * which.of.pair.length;
+        chromatid(c, Path::line({x, -half}, {x, half}), styleOf(which, 7));
+        x = -x;
+    }
 }
 
-/// A card with four haploid cells at its left, and an arrow to what they lead to.
-void fateCard(Canvas& c, const char* title, const char* cells, const char* verb, bool haveWalls) {
-    card(c, {68, 0, 372, 112});
-    c.text(title, {112, 13}, {13, palette::gold});
-    for (const Point place : {Point{96, 40}, {128, 40}, {96, 72}, {128, 72}}) haploidCell(c, place, haveWalls);
-    c.text(cells, {112, 100}, {11});
-    arrow(c, Path::line({157, 58}, {198, 58}), 6);
-    c.text(verb, {176, 43}, {10, palette::mist});
+void haploidCell(Canvas& c, const Share& share, Point centre, double radius) {
+    cellBody(c, Path::circle(centre, radius), 1, radius * 0.09);
+    nucleus(c, Path::circle(centre, radius * 0.76), {.thickness = radius * 0.06, .pores = 8});
+    chromosomesOf(c, share, centre, radius * 1.15);
+}
+
+void spore(Canvas& c, Point centre) {
+    const Path outline = Path::circle(centre, 10);
+    cellBody(c, outline, 1, 1.4);
+    c.rope(outline.offset(-1), leaf, 2.4);
+    nucleus(c, Path::circle(centre, 4.8), {.thickness = 1, .pores = 6});
+    nucleolus(c, centre + Point{1, 0.8}, 1.4);
+}
+
+/// The centre of one of four things in a square, in reading order.
+Point corner(Point middle, double reach, std::size_t index) {
+    return middle + Point{index % 2 == 0 ? -reach : reach, index < 2 ? -reach : reach};
 }
 
 /// A pine's: two air sacs carry it on the wind.
@@ -187,10 +212,12 @@ void pollenGrain(Canvas& c, Point centre) {
 /// In section: the egg lies just within the opening of its coat.
 void ovule(Canvas& c, Point centre) {
     const auto scope = c.at(centre);
-    const Path coat = Path::svg("M2.5,-35 C8,-40 26,-18 26,4 C26,20 16,29 6,31 L7,37 L-7,37 L-6,31 C-16,29 -26,20 -26,4 "
-                                "C-26,-18 -8,-40 -2.5,-35 L-2,-24 L2,-24 Z");
+    const Path coat =
+        Path::svg("M2.5,-35 C8,-40 26,-18 26,4 C26,20 16,29 6,31 L7,37 L-7,37 L-6,31 C-16,29 -26,20 -26,4 "
+                  "C-26,-18 -8,-40 -2.5,-35 L-2,-24 L2,-24 Z");
     c.shape(coat, Paint::lit(coat.bounds(), leaf), darker(leaf));
-    const Path tissue = Path::blob({{0, -26}, {14, -14}, {19, 6}, {11, 21}, {0, 24}, {-11, 21}, {-19, 6}, {-14, -14}});
+    const Path tissue =
+        Path::blob({{0, -26}, {14, -14}, {19, 6}, {11, 21}, {0, 24}, {-11, 21}, {-19, 6}, {-14, -14}});
     c.shape(tissue, hex(0xE4F2C8), darker(leaf, 0.1));
     {
         const auto inside = c.clippedTo(tissue);
@@ -201,28 +228,66 @@ void ovule(Canvas& c, Point centre) {
     vesicle(c, {0, -9}, 4.6, palette::envelope);
 }
 
+// Both cards have what meiosis makes in the middle, the female's gamete to its left and the male's to its right.
+constexpr double femaleX = 112;
+constexpr double middleX = 219;
+constexpr double maleX = 328;
+
+void animalGametes(Canvas& c) {
+    card(c, {67, 4, 371, 152});
+    c.text("Animals", {middleX, 16}, {13, palette::gold});
+    sexLabel(c, Sex::female, "Female", {femaleX, 16}, 10);
+    sexLabel(c, Sex::male, "Male", {maleX, 16}, 10);
+    for (const double side : {-1.0, 1.0})
+        arrow(c, Path::line({middleX + side * 46, 80}, {middleX + side * 68, 80}), 5.5);
+
+    eggCell(c, {femaleX, 65}, 31);
+    nucleus(c, Path::circle({femaleX, 65}, 18.5), {.thickness = 1.5, .pores = 8});
+    chromosomesOf(c, shares[0], {femaleX, 65}, 28);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const auto place = static_cast<double>(i);
+        haploidCell(c, shares.at(i), corner({middleX, 80}, 26, i), 24);
+        if (i > 0) haploidCell(c, shares.at(i), {femaleX + (place - 2) * 27, i == 2 ? 117.0 : 111.0}, 12);
+
+        const Point head{maleX + 22, 41 + place * 26};
+        const Path tail = Path::trace([&](double t) {
+            return head + Point{-27 - 36 * t, polar(6 * std::sqrt(t), 90 * place + 500 * t).y};
+        });
+        sperm(c, head, 31, 0, tail);
+        chromosomesOf(c, shares.at(i), head - Point{2.3, 0}, 18.5, 90);
+    }
+    c.text("Egg, 3 polar bodies", {femaleX + 5, 142}, {10});
+    c.text("4 haploid cells", {middleX, 142}, {10});
+    c.text("4 sperm", {maleX, 142}, {10});
+}
+
+void plantGametes(Canvas& c) {
+    card(c, {67, 156, 371, 244});
+    c.text("Plants", {middleX, 167}, {13, palette::gold});
+    for (std::size_t i = 0; i < 4; ++i) spore(c, corner({middleX, 202}, 12.4, i));
+    for (const double side : {-1.0, 1.0}) {
+        arrow(c, Path::line({middleX + side * 33, 202}, {middleX + side * 70, 202}), 5.5);
+        c.text("mitosis", {middleX + side * 51, 188}, {10, palette::mist});
+    }
+    {
+        const auto smaller = c.at({femaleX, 193}, 0, 0.88);
+        ovule(c, {});
+    }
+    pollenGrain(c, {maleX, 195});
+    c.text("Egg in an ovule", {femaleX, 235}, {10});
+    c.text("4 spores", {middleX, 235}, {10});
+    c.text("Sperm in pollen", {maleX, 235}, {10});
+}
+
 void gametes(Canvas& c) {
     const auto page = c.onPage({219, 135});
-    {
-        const auto upper = c.at({0, 10});
-        fateCard(c, "Animals", "Haploid cells", "mature", false);
-        swimmer(c, {266, 32}, 17, -14);
-        swimmer(c, {268, 66}, 17, -6);
-        ovum(c, {327, 50}, 29);
-        c.text("Sperm", {245, 100}, {11});
-        c.text("Egg", {327, 100}, {11});
-    }
-    const auto lower = c.at({0, 128});
-    fateCard(c, "Plants", "Spores", "grow", true);
-    pollenGrain(c, {245, 52});
-    ovule(c, {327, 50});
-    c.text("Sperm in pollen", {243, 100}, {11});
-    c.text("Egg in ovule", {329, 100}, {11});
+    animalGametes(c);
+    plantGametes(c);
 }
 
 /// Stands in the middle of the square of four cells.
 void haploidLabel(Canvas& c) {
-    label(c, "Haploid cells\nn = 2", {}, {{-44, -43}, {46, -43}, {-46, 42}, {46, 42}}, 13);
+    label(c, "Haploid cells\nn = 2", {}, {{-36, -42}, {38, -42}, {-40, 39}, {40, 39}}, 13);
 }
 
 const Album lifeCycle("class/img_2_1/", [](Album& album) {

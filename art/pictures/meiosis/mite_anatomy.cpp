@@ -67,17 +67,19 @@ void germCell(Canvas& c) {
     centrosome(c, {78, -8}, 24);
 }
 
-/// A string of them, each of a large and a small subunit, reading one messenger RNA.
+/// Three of them, each of a large and a small subunit, reading one messenger RNA.
 void ribosomes(Canvas& c) {
-    const Path messenger = Path::curve({{-10.4, 6.5}, {-5.5, 0}, {0, -2.6}, {5.5, 0}, {10.4, 6.5}});
-    c.stroke(messenger, palette::darkPink, 0.7);
-    for (const double t : {0.18, 0.5, 0.82}) {
-        const auto scope = c.at(messenger.at(t), angleOf(messenger.tangent(t)));
-        const Path small = Path::oval({0, 1.7}, {5.2, 3.2});
-        const Path large = Path::oval({0, -2.4}, {7, 5.4});
-        c.shape(small, lighter(palette::ribosome, 0.4), darker(palette::ribosome), 0.4);
-        c.shape(large, Paint::lit(large.bounds(), palette::ribosome), darker(palette::ribosome), 0.4);
+    const Path messenger = Path::curve({{-10.6, 7.6}, {-6.5, 2.6}, {0, -2.4}, {6.5, 2.6}, {10.6, 7.6}});
+    const Color body = lighter(palette::ribosome, 0.12);
+    for (const double t : {0.17, 0.5, 0.83}) {
+        const auto scope = c.at(messenger.at(t), angleOf(messenger.tangent(t)) * 0.7);
+        const Path large =
+            Path::svg("M-3.8,-0.6 C-4.6,-3.6 -2.6,-6 0,-6 C2.6,-6 4.6,-3.6 3.8,-0.6 Q0,0.8 -3.8,-0.6 Z");
+        const Path small = Path::oval({0, 1.7}, {6, 3.6}, 2.3);
+        c.shape(small, Paint::lit(small.bounds(), lighter(body, 0.35)), darker(body), 0.4);
+        c.shape(large, Paint::lit(large.bounds(), lighter(body, 0.45), body), darker(body), 0.4);
     }
+    c.stroke(messenger, palette::darkPink, 0.8);
 }
 
 const Album anatomy("class/img_2_1/", [](Album& album) {

@@ -13,9 +13,9 @@ namespace sporivex::art::meiosis {
 namespace {
 
 constexpr Chromosome stuck = blue;
-constexpr Chromosome parting = orange;
-constexpr double stuckLength = 66;
-constexpr double partingLength = 50;
+constexpr Chromosome parting = purple;
+constexpr double stuckLength = 80;
+constexpr double partingLength = 60;
 /// The centromeres at metaphase, where the page opens its close-ups.
 constexpr Point stuckStart{2, -58};
 constexpr Point partingStart{2, 54};
@@ -41,14 +41,24 @@ void poles(Canvas& c) {
 /// The fibers of one pole that hold no chromosome.
 void freeFibers(Canvas& c, double side) {
     for (const Path& ray : asterRays(pole(side), {38, 48})) fiber(c, ray, 0.9);
-    for (const double y : {-9.0, 0.0, 9.0})
-        fiber(c, Path::bowed(pole(side), {-side * 16, y + side * 2}, side * y * 0.3), 0.9,
-              sheer(palette::microtubule, 0.45));
+    for (const double y : {-13.5, -6.0, 1.5, 9.0}) {
+        const Path polarFiber = Path::trace([=](double t) {
+            return Point{side * std::lerp(poleX, -24, t), side * (y + 0.4) * (1 - std::pow(1 - t, 4))};
+        });
+        fiber(c, polarFiber, 1, lighter(palette::microtubule, 0.3));
+    }
+}
+
+/// The rings that tie two sisters together, just above and below their centromere.
+void cohesin(Canvas& c, Point centromere, double width) {
+    for (const double y : {-0.62, 0.62})
+        c.rope(Path::bowed(centromere + Point{-0.72, y} * width, centromere + Point{0.72, y} * width, 1.2),
+               hex(0x46D160), 2.6);
 }
 
 void kinetochoreFibers(Canvas& c, double side, Point centromere) {
     const double bow = -side * centromere.y * std::abs(centromere.x - side * poleX) / 800;
-    for (const double spread : {-2.0, 2.0}) fiber(c, Path::bowed(pole(side), centromere, bow + spread));
+    for (const double spread : {-2.8, 0.0, 2.8}) fiber(c, Path::bowed(pole(side), centromere, bow + spread), 1.1);
 }
 
 /// With its centromere at `place` and both arms swept sideways by `trail` of their length.
@@ -70,10 +80,11 @@ void metaphase(Canvas& c) {
     const auto upright = [&c](const Chromosome& which, Point centromere, double length) {
         chromosome(c, which, Crossover::after,
                    centromere + Point{0, (0.5 - which.pair.banding.centromere) * length}, length);
+        cohesin(c, centromere, widthOf(which.pair, length));
     };
     upright(stuck, stuckStart, stuckLength);
     upright(parting, partingStart, partingLength);
-    pill(c, "Metaphase II", {-59, 84});
+    pill(c, "Metaphase II", {-66, 84});
 }
 
 void dividingBody(Canvas& c, double pinch) {
@@ -97,9 +108,9 @@ void unequalDivision(Canvas& c, double progress) {
     const auto journey = [&](Point start, Point nearPole, Point inNucleus) {
         return mix(mix(start, nearPole, stretch(progress, 0, 0.5)), inNucleus, settled);
     };
-    const Point stuckPlace = journey({-48, -46}, {-100, -30}, {-88, -6});
-    const Point leftPlace = journey({-48, 44}, {-70, 36}, {-52, 0});
-    const Point rightPlace = journey({50, 44}, {86, 28}, {76, 0});
+    const Point stuckPlace = journey({-48, -46}, {-100, -34}, {-86, -8});
+    const Point leftPlace = journey({-48, 44}, {-62, 44}, {-49, -2});
+    const Point rightPlace = journey({50, 44}, {86, 28}, {74, -2});
 
     dividingBody(c, stretch(progress, 0.2, 0.9));
     {
@@ -109,11 +120,13 @@ void unequalDivision(Canvas& c, double progress) {
         kinetochoreFibers(c, -1, stuckPlace);
         kinetochoreFibers(c, -1, leftPlace);
         kinetochoreFibers(c, 1, rightPlace);
+        // These have lost their hold on the stuck chromosome.
+        for (const Point end : {Point{58, -47}, {49, -42}, {62, -36}}) fiber(c, Path::bowed(pole(1), end, 6), 1.1);
     }
     poles(c);
     for (const double side : {-1.0, 1.0}) {
         const auto forming = c.sheet(stretch(progress, 0.6, 0.9));
-        nucleus(c, Path::oval({side * 76, 0}, {92, 108}, 2.2), {.wholeness = stretch(progress, 0.3, 0.9)});
+        nucleus(c, Path::oval({side * 74, 0}, {98, 120}, 2.4), {.wholeness = stretch(progress, 0.3, 0.9)});
     }
 
     const double trail = 0.48 * (1 - settled);
@@ -135,11 +148,13 @@ void unequalDivision(Canvas& c, double progress) {
     } else {
         sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
                 sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
+        const auto fading = c.sheet(1 - stretch(progress, 0.5, 0.75));
+        cohesin(c, stuckPlace + Point{trail * 3, 0}, width);
     }
 
     if (progress == 0) {
-        label(c, "Nondisjunction", {58, -68}, {stuckPlace + Point{5, 0}}, 12);
-        label(c, "Normal separation", {1, 90}, {leftPlace + Point{5, 8}, rightPlace + Point{-5, 8}});
+        label(c, "Nondisjunction:\nsisters stay joined", {48, -78}, {stuckPlace + Point{6, -1}});
+        label(c, "Normal separation", {1, 92}, {leftPlace + Point{12, 24}, rightPlace + Point{-12, 24}});
     } else if (progress == 1) {
         pill(c, "One extra: n + 1", {-daughterX, 97}, 13);
         pill(c, "One missing: n \u2212 1", {daughterX, 97}, 13);

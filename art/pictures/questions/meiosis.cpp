@@ -109,27 +109,27 @@ void mixedCells(Canvas& c) {
 
 void cellWithSets(Canvas& c, Point centre, const std::vector<Chromosome>& held, bool isCopied) {
     const auto scope = c.at(centre);
-    cellBody(c, Path::oval({}, {85, 67}, 2.4), 1, 2.8);
-    nucleus(c, Path::oval({}, {70, 54}, 2.4), {.thickness = 2});
-    const double gap = held.size() > 2 ? 14 : 20;
+    cellBody(c, Path::oval({}, {89, 80}, 2.3), 1, 2.6);
+    nucleus(c, Path::oval({}, {79, 68}, 2.4), {.thickness = 2});
+    const double gap = held.size() > 2 ? 16.2 : 24;
     double x = -gap * (static_cast<double>(held.size()) - 1) / 2;
     for (const Chromosome& which : held) {
-        const double length = 38 * which.pair.length;
+        const double length = 48 * which.pair.length;
         if (isCopied) {
             chromosome(c, which, Crossover::before, {x, 0}, length);
         } else {
             chromatid(c, Path::bowed({x, -length / 2}, {x, length / 2}, -x * 0.05),
-                      styleOf(pure(which), widthOf(which.pair, length) * 1.15));
+                      styleOf(pure(which), widthOf(which.pair, length) * 1.3));
         }
         x += gap;
     }
 }
 
 void cellsToCount(Canvas& c) {
-    cellWithSets(c, {-69, -62}, {purple, blue, pink, orange}, false);
+    cellWithSets(c, {-67, -62}, {purple, blue, pink, orange}, false);
     cellWithSets(c, {62, -62}, {orange, pink, blue, purple}, true);
-    cellWithSets(c, {-69, 71}, {blue, purple}, true);
-    cellWithSets(c, {62, 71}, {orange, pink}, false);
+    cellWithSets(c, {-67, 64.5}, {blue, purple}, true);
+    cellWithSets(c, {62, 64.5}, {orange, pink}, false);
 }
 
 // A pair of homologs whose inner chromatids cross.
@@ -164,46 +164,52 @@ const Spindle smallSpindle{52, {22, 28}};
 void roundCell(Canvas& c) { cellBody(c, Path::oval({}, c.box(2.2).size(), 2.5), 1, 3.4); }
 
 void prophaseCell(Canvas& c, double wholeness, std::array<double, 2> centrosomeAngles) {
-    const Path outline = Path::oval({}, {90, 84});
+    const Path outline = Path::oval({}, {98, 100}, 2.2);
     roundCell(c);
     nucleoplasm(c, outline, 0.6 + 0.4 * wholeness);
     envelope(c, outline, {.thickness = 3, .wholeness = wholeness});
     for (const double degrees : centrosomeAngles) {
         const Point way = polar(1, degrees);
-        spindlePole(c, {way.x * 57, way.y * 50}, {17, 17}, degrees);
+        spindlePole(c, {way.x * 58.5, way.y * 58.5}, {16, 16}, degrees);
     }
 }
 
-void condensingThreads(Canvas& c) {
-    prophaseCell(c, 1, {-12, 12});
-    unwound(c, pure(blue), Path::curve({{-14, -33}, {-27, -16}, {-24, 4}, {-27, 21}}), 8);
-    unwound(c, pure(pink), Path::curve({{32, -12}, {24, 8}, {12, 26}, {-8, 33}}), 8);
-    unwound(c, pure(orange), Path::curve({{-8, -16}, {-5, 0}, {-10, 19}}), 7.4);
-    unwound(c, pure(purple), Path::curve({{2, -32}, {15, -22}, {13, -3}}), 7.4);
+/// Condensed, but not yet paired.
+void unpairedChromosomes(Canvas& c) {
+    prophaseCell(c, 1, {-10, 10});
+    const auto lying = [&](const Chromosome& which, Point centre, double degrees) {
+        const auto scope = c.at(centre, degrees);
+        chromosome(c, which, Crossover::before, {}, 50 * which.pair.length);
+    };
+    lying(blue, {-27, -8}, 14);
+    lying(orange, {9, -29}, -68);
+    lying(pink, {25, 11}, 22);
+    lying(purple, {-7, 24}, -32);
 }
 
 void pairedHomologs(Canvas& c) {
-    prophaseCell(c, 1, {-45, 45});
+    prophaseCell(c, 1, {-30, 30});
     const auto zipped = [&](const Chromosome& left, const Chromosome& right, Point centre, double degrees) {
         const auto scope = c.at(centre, degrees);
-        const double length = 54 * left.pair.length;
-        const double apart = widthOf(left.pair, length) * 1.3;
+        const double length = 58 * left.pair.length;
+        const double apart = widthOf(left.pair, length) * 1.26 + 1.4;
+        for (double y = -length * 0.44; y < length * 0.46; y += 2.6)
+            c.rope(Path::line({-apart, y}, {apart, y}), hex(0x5FB236), 1.5);
         chromosome(c, left, Crossover::before, {-apart, 0}, length);
         chromosome(c, right, Crossover::before, {apart, 0}, length);
     };
-    const auto smaller = c.at({}, 0, 0.92);
-    zipped(blue, pink, {-17, -1}, 8);
-    zipped(purple, orange, {21, 3}, -10);
+    zipped(blue, pink, {-19, -3}, 6);
+    zipped(purple, orange, {23, 5}, -4);
 }
 
 void crossedHomologs(Canvas& c) {
     prophaseCell(c, 0.55, {0, 180});
     {
-        const auto scope = c.at({-17, 2}, -10);
-        crossedPair(c, blue, pink, 48, 9.6, 0.78);
+        const auto scope = c.at({-20, -1}, 4);
+        crossedPair(c, blue, pink, 62, 11.4, 0.72);
     }
-    const auto scope = c.at({21, -2}, 12);
-    crossedPair(c, purple, orange, 36, 8.4, 0.78);
+    const auto scope = c.at({24, 1}, -5);
+    crossedPair(c, purple, orange, 46, 9.4, 0.76);
 }
 
 void partingHomologs(Canvas& c) {
@@ -211,8 +217,8 @@ void partingHomologs(Canvas& c) {
     smallSpindle.polarFibers(c, 2, 4);
     for (const Chromosome& which : chromosomes) {
         const double side = -which.innerSide;
-        const Point lead{side * 29, which.pair.length == longPair.length ? -26.0 : 24.0};
-        const double length = 42 * which.pair.length;
+        const Point lead{side * 27, which.pair.length == longPair.length ? -31.0 : 26.0};
+        const double length = 48 * which.pair.length;
         const double width = widthOf(which.pair, length);
         const double waist = which.pair.banding.centromere;
         const Path outer = trailingSpine(lead + Point{side * width * 0.3, 0}, length, waist, side, 0.35);
@@ -250,7 +256,7 @@ const Album meiosisTest("class/img_2_3/", [](Album& album) {
     album.add("greyRing", quarter(480, 480),
               [](Canvas& c) { c.stroke(Path::circle({}, 57.5), palette::mist, 2.6); });
 
-    album.add("5a", quarter(567, 495), condensingThreads);
+    album.add("5a", quarter(567, 495), unpairedChromosomes);
     album.add("5b", quarter(567, 495), pairedHomologs);
     album.add("5c", quarter(567, 495), partingHomologs);
     album.add("5d", quarter(567, 495), crossedHomologs);

@@ -112,8 +112,8 @@ Activity c_2_2_05() {
     page->tapToAdvance(original, moveTo(copy, newCentrosomePlace).fadeIn());
 
     return {std::move(page),
-            "The centrosome is also copied in the S phase. Tap the small pair of centrioles at the right edge of "
-            "the cell to make a second centrosome.",
+            "The centrosome is also copied in the S phase. Tap the small green pair of centrioles at the right "
+            "edge of the cell to make a second centrosome.",
             "2.2.5"};
 }
 

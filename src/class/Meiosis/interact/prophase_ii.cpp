@@ -107,7 +107,7 @@ Activity c_2_2_21() {
                   hold(600ms));
 
     return {std::move(page),
-            "A spindle needs two poles. Tap the small centrosome at the outer edge of each cell to copy it.",
+            "A spindle needs two poles. Tap the small green centrosome at the outer edge of each cell to copy it.",
             "2.2.21"};
 }
 

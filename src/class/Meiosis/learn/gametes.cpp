@@ -78,8 +78,8 @@ Lesson c_2_1_39() {
     page->script(crossFade({cells, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "In animals, the haploid cells mature into sperm or an egg. In plants they are spores, which grow by "
-            "mitosis and only then make sperm or eggs.",
+            "In animals, the haploid cells become four sperm, or one egg and three tiny polar bodies. In plants "
+            "they are spores, which grow and then make gametes.",
             "2.1.39"};
 }
 
