@@ -10,7 +10,6 @@ namespace sporivex {
 void TouchPage::pause() {
     for (Node* target : targets_) target->stopListening();
     std::erase_if(targets_, [this](const Node* target) { return lapsing_.contains(*target); });
-    pressed_ = nullptr;
 }
 
 void TouchPage::resume() {
@@ -50,16 +49,10 @@ void TouchPage::listenTo(Node& target) {
 
 bool TouchPage::touch(const Touch& touch) {
     if (isFinished_) return true;
-    if (touch.phase == Phase::began) {
-        stage().touches.setFocus(touch.target);
-        pressed_ = &touch.target;
-    }
-    if (pressed_ != &touch.target) return true;
+    if (touch.phase == Phase::began) stage().touches.setFocus(touch.target);
+    if (!stage().touches.hasFocus(touch.target)) return true;
 
-    if (touch.isRelease()) {
-        pressed_ = nullptr;
-        if (trace_) trace_(touch);
-    }
+    if (touch.isRelease() && trace_) trace_(touch);
     if (inert_.contains(touch.target)) return true;
     if (touch.phase == Phase::began) {
         task_->press(touch);

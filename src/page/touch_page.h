@@ -67,7 +67,6 @@ private:
     std::vector<Node*> targets_;
     Nodes inert_;
     Nodes lapsing_;
-    const Node* pressed_ = nullptr;
     bool isFinished_ = false;
 };
 

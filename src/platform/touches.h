@@ -15,6 +15,7 @@ public:
     void cancel();
     /// Gives every later phase of the present touch to one node.
     void setFocus(const Node& node) { focus_ = node.ref(); }
+    bool hasFocus(const Node& node) const { return focus_.get() == &node; }
 
     /// While set, fingers are followed but nothing is delivered.
     bool isBlocked = false;

@@ -69,5 +69,15 @@ TEST_F(Dragging, APressFinishesTheGlideHomeInsteadOfFightingIt) {
     EXPECT_EQ(piece.position, (Point{100, 100}));
 }
 
+TEST_F(Dragging, GoesOnWhenThePageIsPausedAndResumedUnderTheFinger) {
+    auto& page = layer.insert(InteractionPage::make("folder/"));
+    page.dragToTarget({page.circle({100, 100}, 30), Slot::around({400, 100}, {10, 10})}, hold());
+    running.touches.feed(Phase::began, {100, 100});
+    page.pause();
+    page.resume();
+    running.touches.feed(Phase::ended, {400, 100});
+    EXPECT_TRUE(page.isFinished());
+}
+
 } // namespace
 } // namespace sporivex

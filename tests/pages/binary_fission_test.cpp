@@ -32,5 +32,13 @@ TEST(BinaryFission, AShortDragSendsTheHintHomeAndKeepsTheFrameReached) {
     }
 }
 
+TEST(BinaryFission, APullDuringTheGlideBackStillPartsBothCells) {
+    PageRun run(pageNamed("c_3_2_10"));
+    const Sighting joined = sightingOf(run, "class/img_3_1/yellowP.png");
+    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
+    run.execute(dragBy(recipient, {10, 0}) + wait(50ms) + dragBy(recipient, {25, 0}) + wait(1s));
+    EXPECT_NEAR(sightingOf(run, joined.file).centre.x, joined.centre.x - 25 * 1.2, 1e-6);
+}
+
 } // namespace
 } // namespace sporivex::probe

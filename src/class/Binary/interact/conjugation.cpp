@@ -155,6 +155,7 @@ Activity c_3_2_10() {
     page->pullPast({{.handle = cells.recipient,
                      .threshold = rightwardBy(20),
                      .feedback = follow,
+                     .pressed = sequence(stop({cells.donor, cells.newPlasmid}), partedBy(0, 0ms)),
                      .fellShort = partedBy(0, 100ms)}},
                    fadeOut(cells.bridge));
 
