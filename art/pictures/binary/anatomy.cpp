@@ -108,7 +108,7 @@ void plainCell(Canvas& c) {
     flagellum(c, flagellumAlong(Path::curve({{60, -14}, {96, 22}, {128, 82}}), 2.5, 8), 4.2);
 
     constexpr Point nucleoidCentre{8, 0};
-    constexpr Size nucleoidSize{142, 56};
+    constexpr Size nucleoidSize{142, 47};
     const auto placed = c.at(Point{-42, -17} - polar(nucleoidCentre.x, tilt), tilt);
     pili(c, piliOf(rod, 11), 1.3);
     openRod(c, rod);
@@ -125,7 +125,7 @@ void clone(Canvas& c) {
     flagellum(c, flagellumAlong(Path::bowed({-34, -4}, {-59, -17}, -3), 1.5, 2.6), 2);
     flagellum(c, flagellumAlong(Path::bowed({-34, 3}, {-60, -2}, -4), 1.5, 2.6), 2);
     openRod(c, rod);
-    nucleoid(c, {4, 0}, {41, 19}, 0.95);
+    nucleoid(c, {4, 0}, {41, 19}, 1.15);
     plasmid(c, {-22, 1}, 3.4);
     for (const Point place : {Point{-16, -7}, {-14, 8}, {25, -3}, {22, 6}, {2, 9}}) ribosome(c, place, 0.8);
 }

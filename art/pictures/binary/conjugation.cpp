@@ -25,7 +25,7 @@ void partner(Canvas& c, Color color, double nucleoidX) {
         const bool isInWay = length(place - restingPlace) < 20 || place.x * nucleoidX < -480;
         return !isInWay && !Path::oval(nucleoidCentre, {98, 40}, 2.6).contains(place);
     });
-    nucleoid(c, nucleoidCentre, {94, 37}, 1.35);
+    nucleoid(c, nucleoidCentre, {94, 37}, 1.55);
 }
 
 void donor(Canvas& c) { partner(c, donorColor, -14); }
@@ -86,10 +86,10 @@ void keyEntry(Canvas& c, std::string_view name, double y, const Drawing& enzyme)
 void donorAtWork(Canvas& c) {
     constexpr Point nickingPlace{55, 2};
     donor(c);
-    const Path spot = Path::circle(nickingPlace, 15.5);
+    const Path spot = Path::circle(nickingPlace, 14);
     c.fill(spot, sheer(white, 0.7));
-    c.dashed(spot, palette::goldEdge, 0.8, 2.4, 2.47);
-    c.shape(Path::box({-26, 8.5, 44, 31.5}, 5), white, sheer(palette::ink, 0.45), 0.4);
+    c.dashed(spot, palette::goldEdge, 0.8, 2.4, 2.49);
+    c.shape(Path::box({-26, 9, 45.5, 31.5}, 6.5), white, sheer(palette::ink, 0.45), 0.4);
     keyEntry(c, "Relaxosome", 14.6, relaxosome);
     keyEntry(c, "DNA polymerase", 25.4, polymerase);
 }

@@ -72,8 +72,8 @@ Activity c_3_2_08() {
         {ring, Slot::around(nickingPlace, {10, 10})}, moveTo(ring, nickingPlace).over(200ms), {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag the pink plasmid to the right, into the middle of the dashed ring, where the green relaxosome"
-            " is waiting for it.",
+            "Drag the pink plasmid to the right, into the middle of the dashed ring, beside the green "
+            "relaxosome.",
             "3.2.8"};
 }
 
@@ -131,7 +131,8 @@ Activity c_3_2_09() {
         hold(800ms));
 
     return {std::move(page),
-            "Tap just below the blue DNA polymerase in each cell, so that each builds a complementary strand.",
+            "Tap inside the dashed ring. Then tap just below the blue DNA polymerase in the recipient. Each "
+            "cell builds a complementary strand.",
             "3.2.9"};
 }
 

@@ -139,7 +139,7 @@ Lesson c_3_1_06_2() {
 
     return {std::move(page),
             "First, the tightly twisted DNA of the nucleoid uncoils. Now you can see that it is one closed "
-            "loop, made of two strands.",
+            "loop, made of two strands wound together.",
             "3.1.6-2"};
 }
 
@@ -153,8 +153,8 @@ Lesson c_3_1_07() {
         moveTo(free, at(-3, -40)).after(600ms), hide(free), show(attached[0]), fadeIn(attached[1]).over(200ms)));
 
     return {std::move(page),
-            "Next, a protein anchor (green) attaches the DNA loop to the cell membrane, the orange layer just "
-            "inside the cell wall.",
+            "Next, a protein anchor (green) attaches the DNA loop to the cell membrane. That is the orange "
+            "layer just inside the yellow cell wall.",
             "3.1.7"};
 }
 

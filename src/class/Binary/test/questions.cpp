@@ -70,7 +70,7 @@ Question c_3_3_05() {
                                     {"All of the above", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("5. What happens after both DNA loops attach?");
+    page->question("5. Best answer: what happens once both loops attach?");
     return {std::move(page), "3.3.5"};
 }
 

@@ -133,8 +133,8 @@ Activity c_0_2_6() {
     page->dragCopiesToSlots({{haploid, {slot(101), slot(-35)}}, {diploid, {slot(-170)}}}, hold(1500ms));
 
     return {std::move(page),
-            "Which cells are diploid (2n), and which are haploid (n)? Count the sets, then drag a label into "
-            "the ring under each cell.",
+            "Which cells are diploid (2n), and which are haploid (n)? Count the sets of chromosomes, then drag "
+            "a label into the ring under each cell.",
             "0.2.6"};
 }
 
