@@ -84,7 +84,7 @@ void metaphase(Canvas& c) {
     };
     upright(stuck, stuckStart, stuckLength);
     upright(parting, partingStart, partingLength);
-    pill(c, "Metaphase II", {-66, 84});
+    pill(c, "Metaphase II", {-58, 84});
 }
 
 void dividingBody(Canvas& c, double pinch) {

@@ -124,7 +124,7 @@ void ringLabel(Canvas& c) {
 const Album division("class/img_2_1/", [](Album& album) {
     for (int stage = 1; stage <= 5; ++stage)
         album.add("nucleusMembrane" + std::to_string(stage), quarter(948, 432), bothNuclei(stage), 1.05);
-    album.add("singleNucleus", quarter(368, 432), newNucleus, 1.05);
+    album.add("singleNucleus", quarter(368, 432), sheerNewNucleus, 1.05);
     album.add("nucleus B1", quarter(368, 432), newNucleus);
     for (int stage = 1; stage <= 4; ++stage)
         album.add("nucleus " + std::to_string(stage + 1), quarter(368, 432), breakingEnvelope(stage));

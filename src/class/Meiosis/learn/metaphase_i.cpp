@@ -59,8 +59,8 @@ Lesson c_2_1_24() {
                           together(lineUp)));
 
     return {std::move(page),
-            "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line across "
-            "the middle of the cell, on the metaphase plate.",
+            "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line on the "
+            "metaphase plate, the pale band in the middle.",
             "2.1.24"};
 }
 
