@@ -17,7 +17,7 @@ void miteOnLeaf(Canvas& c) {
         c.figure("mite", Rect::around({}, {174, 145}));
     }
     // Where the cell comes from, and where the activity takes its tap.
-    const Path ring = Path::circle({130, -34}, 10.5);
+    const Path ring = Path::circle({119, -19}, 9.5);
     c.stroke(ring, palette::ink, 4);
     c.stroke(ring, white, 2.4);
     pill(c, "Spider mite", {116, 54}, 11);

@@ -10,7 +10,7 @@ inline constexpr Size cellSize{331.75, 226.25};
 inline constexpr Size nucleusSize{192.75, 167.5};
 
 /// Sheer enough for the metaphase plate to show through.
-inline constexpr double cytoplasmOpacity = 0.92;
+inline constexpr double cytoplasmOpacity = 0.9;
 inline constexpr double membraneThickness = 4.2;
 inline constexpr EnvelopeStyle envelopeStyle{.thickness = 4.4, .pores = 16};
 

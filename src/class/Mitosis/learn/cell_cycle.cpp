@@ -104,7 +104,7 @@ Lesson c_1_1_04() {
         sequence(name(envelopeLabel).after(1s), name(chromosomesLabel), name(membraneLabel), name(nucleusLabel)));
 
     return {std::move(page),
-            "This mite is diploid (2n = 4): each parent gave her one long purple and one short pink chromosome. Drawn here as rods, they lie in the nucleus, inside a double membrane called the nuclear envelope.",
+            "This mite is diploid (2n = 4): each parent gave her one long purple chromosome and one short pink one. They are drawn here as rods. They lie in the nucleus, inside a double membrane called the nuclear envelope.",
             "1.1.4",
             smallFont};
 }

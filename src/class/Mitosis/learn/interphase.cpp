@@ -28,7 +28,7 @@ Lesson c_1_1_08() {
     page->script(hold().after(2s));
 
     return {std::move(page),
-            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Any other leaves the cycle for G0, a resting phase in which it still does its usual job but does not divide.",
+            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Any other cell leaves the cycle for G0, a resting phase. There it still does its usual job in the body, but it does not divide.",
             "1.1.8",
             smallFont};
 }
