@@ -28,7 +28,9 @@ Lesson c_1_1_08() {
     page->script(hold().after(2s));
 
     return {std::move(page),
-            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Any other cell leaves the cycle for G0, a resting phase. There it still does its usual job in the body, but it does not divide.",
+            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Any "
+            "other cell leaves the cycle for G0, a resting phase in which it still does its usual job in the body "
+            "but does not divide.",
             "1.1.8",
             smallFont};
 }
@@ -76,7 +78,8 @@ Lesson c_1_1_11() {
     page->script(glide(copies, copiesLinedUp, 1500ms, 500ms));
 
     return {std::move(page),
-            "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each one is now made of two identical threads.",
+            "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each one is now "
+            "made of two identical threads.",
             "1.1.11"};
 }
 
@@ -103,7 +106,8 @@ Lesson c_1_1_12() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "With its DNA copied, the cell enters G2, the last stage of interphase. Here it checks the new copies and repairs any mistakes.",
+            "With its DNA copied, the cell enters G2, the last stage of interphase. Here it checks the new copies "
+            "and repairs any mistakes.",
             "1.1.12"};
 }
 
