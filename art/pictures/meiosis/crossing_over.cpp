@@ -66,12 +66,12 @@ void allelesCompared(Canvas& c) {
 
 /// A rail along each homolog, and filaments from both whose heads interlock down the middle like a zipper.
 void synaptonemalComplex(Canvas& c) {
-    constexpr double top = -62;
-    constexpr double bottom = 68;
+    constexpr double top = -61;
+    constexpr double bottom = 67;
     constexpr int teeth = 15;
     const Color edge = darker(complexGreen, 0.62);
     // The rails follow the chromatids, which draw back towards their centromeres.
-    const auto railAt = [](double y) { return 69.5 + 4.5 * std::pow(std::max(0.0, y / top), 2); };
+    const auto railAt = [](double y) { return 69.5 + 3.6 * std::pow(std::max(0.0, y / top), 2); };
     const auto toothY = [](int i) { return std::lerp(top, bottom, i / (teeth - 1.0)); };
 
     for (int i = 0; i < teeth; ++i) {

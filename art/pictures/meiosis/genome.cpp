@@ -84,19 +84,19 @@ Drawing upright(const Chromosome& which, Crossover stage) {
 /// Drawn to its pole by the centromere, with all four arms trailing. The recombinant sister leads.
 Drawing pulled(const Chromosome& which) {
     return [=](Canvas& c) {
-        const double length = isLong(which) ? 51 : 41;
+        const double length = isLong(which) ? 49.6 : 41;
         const double width = widthOf(which.pair, length);
         const double poleward = which.innerSide;
         const auto bent = [&](double lead, double trail) {
             return Path::trace([&](double t) {
                 const double along = (t - which.pair.banding.centromere) * length;
                 const double swept = std::hypot(along, 3.0) - 3;
-                return Point{poleward * (6.4 + lead - swept * trail),
-                             -4.3 + along * std::sqrt(0.94 - trail * trail)};
+                return Point{poleward * (6.8 + lead - swept * trail),
+                             -4.5 + along * std::sqrt(0.94 - trail * trail)};
             });
         };
         const Path leading = bent(width * 0.3, 0.2);
-        const Path trailing = bent(-width * 0.3, 0.52);
+        const Path trailing = bent(-width * 0.3, 0.47);
         sisters(c, which, Crossover::after, poleward < 0 ? leading : trailing, poleward < 0 ? trailing : leading,
                 width * 0.95);
     };

@@ -69,6 +69,7 @@ void germCell(Canvas& c) {
 
 /// Three of them, each of a large and a small subunit, reading one messenger RNA.
 void ribosomes(Canvas& c) {
+    const auto fitted = c.at({0, 0.4}, 0, 0.86);
     const Path messenger = Path::curve({{-10.6, 7.6}, {-6.5, 2.6}, {0, -2.4}, {6.5, 2.6}, {10.6, 7.6}});
     const Color body = lighter(palette::ribosome, 0.12);
     for (const double t : {0.17, 0.5, 0.83}) {

@@ -129,8 +129,8 @@ Activity c_2_2_05_2() {
                        crossFade(carried, settled));
 
     return {std::move(page),
-            "Drag the glowing centrosome to the far left of the cell. Drop it in the narrow gap between the "
-            "nucleus and the cell membrane, level with the other one.",
+            "Drag the glowing centrosome to the far left, level with the other one. It runs ahead of your finger, "
+            "so let go when it is just inside the cell membrane.",
             "2.2.5-2"};
 }
 

@@ -163,8 +163,8 @@ Lesson c_2_1_09() {
     page->script(sequence(fadeIn(phases).over(1s), hold(1s)));
 
     return {std::move(page),
-            "Meiosis is two divisions in a row, meiosis I and meiosis II. Each has four phases: prophase (P), "
-            "metaphase (M), anaphase (A) and telophase (T).",
+            "Meiosis I and meiosis II are two divisions in a row. Each has four phases: prophase (P), metaphase "
+            "(M), anaphase (A) and telophase (T).",
             "2.1.9"};
 }
 

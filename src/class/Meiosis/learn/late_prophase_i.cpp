@@ -64,11 +64,12 @@ Lesson c_2_1_18() {
 
     page->script(fadeIn(labels).after(1s).over(1s));
 
-    return {
-        std::move(page),
-        "The two chromatids that swapped ends are recombinant, with alleles from both parents; the other two are non-recombinant. All four now differ, and each will end up in a different cell, which gives the gametes genetic variation.",
-        "2.1.18",
-        smallFont};
+    return {std::move(page),
+            "The two chromatids that swapped ends are recombinant, with alleles from both parents; the other two "
+            "are non-recombinant. All four now differ, and each will end up in a different cell, which gives the "
+            "gametes genetic variation.",
+            "2.1.18",
+            smallFont};
 }
 
 Lesson c_2_1_19() {
@@ -80,7 +81,8 @@ Lesson c_2_1_19() {
     page->script(fadeOut(complex).after(1s).over(1s));
 
     return {std::move(page),
-            "In diplotene, the synaptonemal complex breaks down. The homologs begin to move apart, and each keeps the piece of DNA that it received.",
+            "In diplotene, the synaptonemal complex breaks down. The homologs begin to move apart, and each keeps "
+            "the piece of DNA that it received.",
             "2.1.19"};
 }
 
@@ -97,7 +99,8 @@ Lesson c_2_1_19_2() {
                           fadeIn(cell).over(1s)));
 
     return {std::move(page),
-            "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look for the places where the colors change.",
+            "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "
+            "for the places where the colors change.",
             "2.1.19-2"};
 }
 
@@ -117,7 +120,8 @@ Lesson c_2_1_20() {
         together(tween(cell.centrosomes[0], {.x = _CX + 134}), tween(cell.centrosomes[1], {.x = _CX - 163}))));
 
     return {std::move(page),
-            "In diakinesis, the nuclear envelope breaks down, and the nucleolus, the dark ball inside it, is gone. The centrosomes move to the cell's two ends, or poles.",
+            "In diakinesis, the nuclear envelope breaks down, and the dark nucleolus that lay inside it is gone. "
+            "The centrosomes move to the cell's two ends, or poles.",
             "2.1.20"};
 }
 
@@ -130,10 +134,10 @@ Lesson c_2_1_21() {
 
     page->script(sequence(fadeIn(lit).after(1s), fadeIn(label)));
 
-    return {
-        std::move(page),
-        "With the chromosomes hidden for a moment, you can see microtubules sprouting from each centrosome: it is a microtubule organizing center, or MTOC.",
-        "2.1.21"};
+    return {std::move(page),
+            "With the chromosomes hidden for a moment, you can see that each centrosome sprouts microtubules: it "
+            "is a microtubule organizing center, or MTOC.",
+            "2.1.21"};
 }
 
 Lesson c_2_1_21_2() {
@@ -149,7 +153,8 @@ Lesson c_2_1_21_2() {
     page->script(together(fadeIn(spindle).after(1s), fadeIn(label).after(2s)));
 
     return {std::move(page),
-            "The two MTOCs build the spindle apparatus, or spindle, the frame of fibers that moves the chromosomes. It has three kinds of microtubules: astral, polar and kinetochore.",
+            "The two MTOCs build the spindle apparatus, or spindle, the frame of fibers that moves the "
+            "chromosomes. It has three kinds of microtubules: astral, polar and kinetochore.",
             "2.1.21-2",
             smallFont};
 }
@@ -170,10 +175,10 @@ Lesson c_2_1_22() {
 
     page->script(sequence(fadeIn(lit).after(1s), fadeIn(labels)));
 
-    return {
-        std::move(page),
-        "Astral microtubules fan out like a star from each centrosome to the cell membrane, and they anchor the spindle in the cell.",
-        "2.1.22"};
+    return {std::move(page),
+            "Astral microtubules fan out like a star from each centrosome to the cell membrane, and they anchor "
+            "the spindle in the cell.",
+            "2.1.22"};
 }
 
 // The polar microtubules meet, and stretch the cell.
@@ -256,7 +261,9 @@ Lesson c_2_1_23_2() {
                           moveBy(below, {0, -5})));
 
     return {std::move(page),
-            "Each chromatid has a protein handle, the kinetochore, whose inner plate grips the centromere and whose outer plate holds microtubules. In meiosis I, unlike in this close-up, the handles of both sisters face the same pole.",
+            "Each chromatid has a protein handle, the kinetochore, whose inner plate grips the centromere and "
+            "whose outer plate holds microtubules. In meiosis I, unlike in this close-up, the handles of both "
+            "sisters face the same pole.",
             "2.1.23-2",
             smallFont};
 }

@@ -125,11 +125,10 @@ Lesson c_2_1_37_2() {
                           together(crossFade({dented, rings}, pinched, {.in = 100ms}), fadeIn(centrosomes)),
                           crossFade(pinched, nearlyDivided, {.in = 100ms})));
 
-    return {
-        std::move(page),
-        "The ring tightens like a drawstring and pulls the membrane into a cleavage furrow, which deepens until "
-        "the cell is pinched in two.",
-        "2.1.37-2"};
+    return {std::move(page),
+            "Each ring tightens like a drawstring and pulls the cell membrane into a cleavage furrow, which "
+            "deepens until it pinches the cell in two.",
+            "2.1.37-2"};
 }
 
 // The two pinched cells give way to four.
