@@ -14,7 +14,8 @@ async function start() {
   await visit.devtools.send("Network.enable");
   await visit.devtools.send("Network.emulateNetworkConditions",
     { offline: false, latency: 150, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
-  const time = await visit.open(site);
+  await visit.open(site);
+  const time = await visit.reach("menu takes touches");
   const bytes = await visit.page.evaluate((until) => performance.getEntries()
     .filter((entry) => entry.responseEnd <= until).reduce((sum, entry) => sum + entry.transferSize, 0), time);
   console.log(`Topic menu takes touches after ${Math.round(time)} ms and ${Math.round(bytes / 1000)} KB`);

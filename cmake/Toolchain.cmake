@@ -14,7 +14,7 @@ if(SPORIVEX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 elseif(EMSCRIPTEN)
     # A phone waits for every byte.
-    add_compile_options(-Oz -fno-exceptions -DNDEBUG)
+    add_compile_options(-Oz -flto -fno-exceptions -fno-rtti -DNDEBUG)
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()

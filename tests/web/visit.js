@@ -72,7 +72,7 @@ export class Visit {
 
   async open(site) {
     await this.page.goto(site.address);
-    return this.reach("menu takes touches");
+    await this.reach("clock runs");
   }
 
   /** Waits for one of the page's performance marks, and answers its time. */

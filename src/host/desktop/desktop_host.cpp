@@ -50,16 +50,11 @@ DesktopHost::DesktopHost()
       visibleScreen_(visibleScreen(config::content, config::largestScreen, renderer_.outputSize())) {}
 
 void DesktopHost::run() {
+    drawIfChanged();
     announce("start");
     auto lastTick = Clock::now();
     auto lastFrame = lastTick;
     while (isRunning_) {
-        if (const bool hasChanged = stage().refresh(); (hasChanged || needsRedraw_) && !isSuspended_) {
-            renderer_.draw(stage().drawList(), viewport(), stage().background);
-            renderer_.present();
-            needsRedraw_ = false;
-        }
-
         const auto idle = idleTime(lastFrame);
         SDL_Event event;
         bool hasEvent = SDL_WaitEventTimeout(&event, idle ? static_cast<int>(idle->count()) : -1) != 0;
@@ -69,8 +64,16 @@ void DesktopHost::run() {
         lastTick += elapsed;
         if (!isSuspended_) stage().timeline.follow(elapsed);
         for (; hasEvent; hasEvent = SDL_PollEvent(&event) != 0) handle(event);
+        drawIfChanged();
     }
     announce("exit");
+}
+
+void DesktopHost::drawIfChanged() {
+    if (const bool hasChanged = stage().refresh(); isSuspended_ || !(hasChanged || needsRedraw_)) return;
+    renderer_.draw(stage().drawList(), viewport(), stage().background);
+    renderer_.present();
+    needsRedraw_ = false;
 }
 
 std::optional<Millis> DesktopHost::idleTime(Clock::time_point lastFrame) const {

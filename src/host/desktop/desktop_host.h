@@ -40,6 +40,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void drawIfChanged();
     Viewport viewport() const;
     /// How long the loop may sleep; nothing means until the next event.
     std::optional<Millis> idleTime(Clock::time_point lastFrame) const;

@@ -4,11 +4,11 @@ Everything but the entry page and its worker lies in a folder named for its cont
 can keep those files for good and a new build never mixes with an old one.
 """
 
-import gzip
 import hashlib
 import json
 import multiprocessing
 import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -26,7 +26,14 @@ def to_webp(job):
     if webp.exists() and webp.stat().st_mtime >= png.stat().st_mtime:
         return
     webp.parent.mkdir(parents=True, exist_ok=True)
-    Image.open(png).save(webp, quality=90, method=3)
+    # The finest pixels hide the most.
+    Image.open(png).save(webp, quality=76 if "@4x" in png.name else 88, alpha_quality=90, method=4)
+
+
+def first_screen(build):
+    """The pictures of the topic menu."""
+    lines = subprocess.check_output([build / "bin/probe", "run", "app"], input="dump\n", text=True)
+    return [seen["file"] for seen in json.loads(lines.splitlines()[-1])["objects"] if "file" in seen]
 
 
 def contents(build):
@@ -49,10 +56,11 @@ def contents(build):
     # The interface comes first, then the topics in order: this is also the order of fetching ahead.
     plain = sorted((png for png in pngs if "@" not in png.name), key=lambda png: "imgGUI" not in png.parts)
     index = {"pictures": {png.relative_to(resources).as_posix(): Image.open(png).size for png in plain}, "sounds": sounds}
-    # Not every server compresses, so the two files that hold up the start come packed as well.
-    for name, data in (("index.json", json.dumps(index).encode()), ("sporivex.wasm", (build / "wasm/bin/sporivex.wasm").read_bytes())):
-        files[name] = data
-        files[name + ".packed"] = gzip.compress(data, mtime=0)
+    (build / "webp/index.json").write_text(json.dumps(index))
+    # Not every server compresses, so the files that hold up the start come packed as well.
+    for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm"):
+        files[path.name] = path.read_bytes()
+        files[path.name + ".packed"] = subprocess.check_output(["zopfli", "--i3", "-c", path])
     return files
 
 
@@ -73,7 +81,7 @@ def main(build):
     preloads = "".join(f'<link rel="modulepreload" href="{version}/{name}">' for name in files if name.endswith(".js"))
     for name in AT_ROOT:
         text = (SITE / name).read_text().replace("@VERSION@", version).replace("<!--PRELOADS-->", preloads)
-        (web / name).write_text(text)
+        (web / name).write_text(text.replace("@FIRST_SCREEN@", json.dumps(first_screen(build))))
 
 
 if __name__ == "__main__":

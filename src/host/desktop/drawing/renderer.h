@@ -22,6 +22,7 @@ public:
     void forgetTextures() { cache_.clear(); }
 
     Size outputSize() const;
+    bool holds(std::string_view path) { return cache_.find({path}) != nullptr; }
     std::size_t cachedBytes() const { return cache_.bytes(); }
     SDL_Renderer* sdl() const { return sdl_.get(); }
 

@@ -41,12 +41,13 @@ function safeArea() {
   return [left, top, right, bottom].map((edge) => Math.round(edge * devicePixelRatio));
 }
 
-// The clock. It stands still while a picture is late or the page is hidden.
+// The clock. It starts once the fonts and the index have followed the first screen, and stands still while
+// a picture is late or the page is hidden.
 
 function passTime() {
   const elapsed = Math.floor(performance.now() - lastTick);
   lastTick += elapsed;
-  if (!pictures.areLate && !document.hidden) app.passTime(elapsed);
+  if (index && !pictures.areLate && !document.hidden) app.passTime(elapsed);
 }
 
 function frame() {
@@ -220,8 +221,7 @@ async function fetchAhead() {
 }
 
 async function start() {
-  [app, index] = await Promise.all([
-    loadModule(), unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
+  app = await loadModule();
   const [left, top, right, bottom] = safeArea();
   const sides = [right - left, bottom - top];
   app._initialize();
@@ -232,6 +232,10 @@ async function start() {
   listen();
   await pictures.whenReady();
   performance.mark("menu takes touches");
+
+  [index] = await Promise.all([unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
+  performance.mark("clock runs");
+  wake();
   keepForOffline(fetchAhead).then(() => performance.mark("everything is fetched"), () => {});
 }
 

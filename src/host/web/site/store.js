@@ -15,7 +15,9 @@ async function download(name, standIns) {
   for (let pause = 250; ; pause = Math.min(2 * pause, 4000)) {
     try {
       const stored = await (await cache)?.match(url);
-      const response = stored ?? (await fetch(url));
+      const early = earlyFetches.get(url.href);
+      earlyFetches.delete(url.href);
+      const response = stored ?? (await early) ?? (await fetch(url));
       if (response.status === 404) return null;
       if (response.ok) {
         const blob = await response.blob();
