@@ -49,10 +49,10 @@ void germCell(Canvas& c) {
     // Drawn at the size to which it grows.
     const auto grown = c.at({}, 0, 1 / 2.25);
     cellBody(c, Path::oval({}, {196, 192}, 2.1));
-    const Point core{-20, -4};
-    nucleus(c, Path::circle(core, 56), {.thickness = 4});
+    const Point core{-22, -6};
+    nucleus(c, Path::circle(core, 58), {.thickness = 4});
     const auto thread = [&](const meiosis::Chromosome& which, Point from, Point to, double bow) {
-        meiosis::unwound(c, meiosis::pure(which), Path::bowed(core + from, core + to, bow), 8);
+        meiosis::unwound(c, meiosis::pure(which), Path::bowed(core + from, core + to, bow), 9.6);
     };
     thread(meiosis::purple, {-33, -24}, {-36, 20}, 4);
     thread(meiosis::blue, {-14, -36}, {-8, 30}, -3);
@@ -60,11 +60,14 @@ void germCell(Canvas& c) {
     thread(meiosis::pink, {30, -30}, {28, 34}, -6);
     nucleolus(c, core + Point{8, 36}, 8);
 
-    mitochondrion(c, {14, -73}, 32, 14);
+    mitochondrion(c, {22, -73}, 34, 22);
     smoothEr(c, {55, -42}, 24, -20);
-    golgi(c, {60, 34}, 42, -48);
-    roughEr(c, {10, 69}, 44, -12);
-    centrosome(c, {78, -8}, 24);
+    golgi(c, {62, 28}, 42, -58);
+    roughEr(c, {24, 62}, 42, -24);
+    centrosome(c, {79, -10}, 24);
+    mitochondrion(c, {-48, 65}, 26, 30);
+    for (const Point place : {Point{47, -6}, {-14, 68}, {-4, 82}, {-20, 80}}) vesicle(c, place, 2.6);
+    pill(c, "Germ cell", {-36, -85}, 12);
 }
 
 /// Three of them, each of a large and a small subunit, reading one messenger RNA.

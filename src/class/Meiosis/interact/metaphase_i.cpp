@@ -105,8 +105,8 @@ Activity c_2_2_17() {
         hold(1s));
 
     return {std::move(page),
-            "Either homolog may face either pole: here they have changed sides. For anaphase I, tap each "
-            "centrosome twice to pull the homologs to opposite poles.",
+            "Chance decides which homolog faces which pole: here pink and orange face left. In anaphase I, tap "
+            "each centrosome twice to pull the homologs apart.",
             "2.2.17"};
 }
 
