@@ -71,12 +71,17 @@ std::vector<short> alarm() {
 std::vector<short> music() {
     constexpr double beat = 60.0 / 64;
     constexpr int rest = 0;
+    using Chord = std::array<int, 3>;
     struct Bar {
-        std::array<int, 3> chord;
+        Chord chord;
         std::array<int, 4> tune;
     };
-    constexpr std::array<int, 3> c{48, 55, 64}, aMinor{45, 52, 60}, f{41, 48, 57}, g{43, 50, 59},
-        eMinor{40, 47, 55}, dMinor{38, 45, 53};
+    constexpr Chord c{48, 55, 64};
+    constexpr Chord aMinor{45, 52, 60};
+    constexpr Chord f{41, 48, 57};
+    constexpr Chord g{43, 50, 59};
+    constexpr Chord eMinor{40, 47, 55};
+    constexpr Chord dMinor{38, 45, 53};
     constexpr std::array<Bar, 16> bars{{{c, {76, rest, 79, 76}},
                                         {aMinor, {72, rest, rest, 74}},
                                         {f, {76, 77, 76, 72}},

@@ -13,9 +13,9 @@ Nodes& Nodes::add(const Nodes& more) {
     return *this;
 }
 
-Nodes Nodes::slice(std::size_t first, std::size_t count) const {
+Nodes Nodes::slice(std::size_t start, std::size_t count) const {
     Nodes part;
-    for (std::size_t i = first; i < first + count; ++i) part.add((*this)[i]);
+    for (std::size_t i = start; i < start + count; ++i) part.add((*this)[i]);
     return part;
 }
 

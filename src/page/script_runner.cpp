@@ -6,8 +6,8 @@ namespace sporivex {
 /// and all, allocates nothing.
 class ScriptRunner::Playback {
 public:
-    Playback(const Script& script, Scheduler& scheduler, Playback* parent)
-        : script_(script), step_(script_.step()), scheduler_(scheduler), parent_(parent),
+    Playback(Script script, Scheduler& scheduler, Playback* parent)
+        : script_(std::move(script)), step_(script_.step()), scheduler_(scheduler), parent_(parent),
           root_(parent ? parent->root_ : *this) {
         for (const Script& part : step_.parts) parts_.push_back(std::make_unique<Playback>(part, scheduler, this));
     }

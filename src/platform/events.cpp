@@ -13,6 +13,7 @@ bool EventBus::dispatch(const Event& event) {
     bool isConsumed = false;
     ++dispatches_;
     // By index: a listener may add others, which hear only later events.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         if (entries_[i].name != event.name) continue;
         if (const auto listener = entries_[i].listener.lock(); listener && (*listener)(event)) isConsumed = true;

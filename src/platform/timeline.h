@@ -63,7 +63,7 @@ private:
     Handle add(Entry entry);
     void moveTo(Millis time);
     bool runOneDue();
-    void begin(Entry& entry);
+    static void begin(Entry& entry);
     void complete(Position entry);
 
     /// In order of beginning, so that of two tweens on one value the later is applied last.

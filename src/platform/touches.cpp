@@ -13,6 +13,7 @@ bool collect(const Node& node, Point inParent, bool parentShows, std::vector<Nod
 
     bool isHit = false;
     if (const Group* group = node.asGroup()) {
+        // NOLINTNEXTLINE(modernize-loop-convert): the browser's compiler has no reversed views
         for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
             if (collect(**child, point, shows, found)) isHit = true;
         }

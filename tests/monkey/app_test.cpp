@@ -50,9 +50,9 @@ public:
 private:
     std::string_view screen() const { return student_.app.screenName(); }
     bool isInPlayer() const { return screen() == "scLearn" || screen() == "scInteract" || screen() == "scTest"; }
-    bool isUnderInfo() const { return stage().root.children().back()->name == "scInfo"; }
+    static bool isUnderInfo() { return stage().root.children().back()->name == "scInfo"; }
 
-    const Page* page() const {
+    static const Page* page() {
         std::vector<const Page*> pages;
         collectPages(stage().root, pages);
         EXPECT_LE(pages.size(), 1U) << "a page has outlived its visit";

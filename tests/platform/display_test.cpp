@@ -105,7 +105,8 @@ protected:
     Screens() {
         for (const std::string name : {"a", "b"}) {
             screens.define(name, [=, this] {
-                return std::make_unique<Noting>([=, this](const std::string& what) { note(name + " " + what)(); });
+                return std::make_unique<Noting>(
+                    [prefix = name + " ", this](const std::string& what) { note(prefix + what)(); });
             });
         }
         screens.change("a");

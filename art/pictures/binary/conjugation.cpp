@@ -133,7 +133,7 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     for (int quarters = 1; quarters <= 4; ++quarters) {
         const double to = 90.0 * (quarters - 1);
         add("18-" + std::to_string(quarters), {27, 26}, [to](Canvas& c) {
-            plasmid(c, {}, ringRadius, {-90, to, -90, to});
+            plasmid(c, {}, ringRadius, {.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to});
         });
     }
 });

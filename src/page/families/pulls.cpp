@@ -27,6 +27,21 @@ Reveal::operator Pull() const {
             .fellShort = tween(fibers, {.maskX = rest}).atOnce()};
 }
 
+Grow::operator Pull() const {
+    const bool isRightward = way == Way::rightward;
+    const auto offset = [isRightward, stub = rest, step = std::copysign(pace, rest)](double dx) {
+        const double pulled = isRightward ? dx : -dx;
+        return pulled > 0 ? std::optional(stub + step * pulled) : std::nullopt;
+    };
+    return Reveal{.handle = handle,
+                  .fibers = fibers,
+                  .rest = rest,
+                  .offset = offset,
+                  .threshold = isRightward ? rightwardBy(distance) : leftwardBy(distance),
+                  .follows = follows,
+                  .passed = passed};
+}
+
 PullTask::PullTask(TouchPage& page, std::vector<Pull> pulls, Script closing)
     : Task(page), pulls_(std::move(pulls)), closing_(std::move(closing)) {
     for (const Pull& pull : pulls_) page.arm(pull.handle);

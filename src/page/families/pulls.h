@@ -40,6 +40,24 @@ struct Reveal {
     operator Pull() const;
 };
 
+enum class Way : std::uint8_t { leftward, rightward };
+
+/// The usual reveal: the fibers grow from a stub as far as the finger has gone their way.
+struct Grow {
+    Node& handle;
+    Nodes fibers;
+    Way way = Way::rightward;
+    /// The pull must be longer than this.
+    double distance = 0;
+    /// The mask offset x that leaves the stub. A pull takes it further from 0, by `pace` for each unit.
+    double rest = 0;
+    double pace = 1;
+    Axis follows = Axis::x;
+    Script passed;
+
+    operator Pull() const;
+};
+
 /// The pull-past-threshold pages: done when every handle has been released past its threshold.
 class PullTask : public Task {
 public:

@@ -97,8 +97,8 @@ Activity c_3_2_08_3() {
     touchingCells(*page);
     bridge(*page);
     const Nodes frames = peelingFrames(*page);
-    frames[0].faded(1);
-    auto& peeled = frames[6];
+    frames.first().faded(1);
+    auto& peeled = frames.last();
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
     relaxosome(*page);
@@ -126,8 +126,9 @@ Activity c_3_2_09() {
     polymerases(*page);
 
     page->tapEach(
-        {{inDonor[3].faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
-         {inRecipient[3].faded(hitAreaAlpha).named("b"), together(buildUp(inRecipient, 100ms), feedIn(passed))}},
+        {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
+         {inRecipient.last().faded(hitAreaAlpha).named("b"),
+          together(buildUp(inRecipient, 100ms), feedIn(passed))}},
         hold(800ms));
 
     return {std::move(page),

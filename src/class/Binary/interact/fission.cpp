@@ -31,7 +31,7 @@ void dragThrough(InteractionPage& page, const Nodes& frames, HintedDrag drag) {
     page.opening(blink(arrow, 0, 1, 250ms));
     page.dragToScrub({{.grips = {{handle, Direction::right}},
                        .bands = drag.bands,
-                       .lastFrame = frames[frames.size() - 1],
+                       .lastFrame = frames.last(),
                        .beforeFirstBand = drag.beforeFirstBand,
                        .hint = &arrow,
                        .hintDistance = drag.arrowLead}},

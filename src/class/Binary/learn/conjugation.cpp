@@ -139,14 +139,14 @@ Lesson c_3_1_18() {
     auto& taker = recipient(*page, at(110, -20));
     auto& ring = plasmid(*page, at(-136, 0));
     auto& cutter = relaxosome(*page, at(-34, -17));
-    const Nodes builders = polymerases(*page, at(-37, -45), at(78, -10));
+    const Polymerases builders = polymerases(*page, at(-37, -45), at(78, -10));
     auto& channel = bridge(*page).hidden();
 
     page->script(
-        sequence(together(moveBy({giver, ring, cutter, builders[0]}, {17, 0}).after(1s),
-                          moveBy({taker, builders[1]}, {-17, 0}).after(1s)),
+        sequence(together(moveBy({giver, ring, cutter, builders.inDonor}, {17, 0}).after(1s),
+                          moveBy({taker, builders.inRecipient}, {-17, 0}).after(1s)),
                  fadeIn(channel),
-                 together(moveTo(ring, nickingPlace).over(1s), moveTo(builders[0], at(-25, -28)).over(1s))));
+                 together(moveTo(ring, nickingPlace).over(1s), moveTo(builders.inDonor, at(-25, -28)).over(1s))));
 
     return {std::move(page),
             "In the donor, a group of proteins called the relaxosome (green) nicks the plasmid: it cuts just "
@@ -159,17 +159,17 @@ Lesson c_3_1_18_2() {
     touchingCells(*page);
     auto& ring = plasmid(*page, nickingPlace);
     relaxosome(*page);
-    const Nodes builders = polymerases(*page);
+    const Polymerases builders = polymerases(*page);
     bridge(*page);
     const Nodes frames = peelingFrames(*page);
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
-    builders[0].toFront();
+    builders.inDonor.toFront();
     constexpr CrossFade quickly{.out = 120ms, .in = 120ms};
 
     page->script(sequence(hold(1s),
                           flipThrough({ring, frames}, quickly),
-                          crossFade(frames[6], {passed, kept}, quickly),
+                          crossFade(frames.last(), {passed, kept}, quickly),
                           moveTo(passed, at(31, -11))));
 
     return {std::move(page),
@@ -183,13 +183,13 @@ Lesson c_3_1_18_3() {
     touchingCells(*page);
     auto& wholeRing = ringFrame(*page, 4, donorRing);
     auto& cutter = relaxosome(*page);
-    const Nodes builders = polymerases(*page);
+    const Polymerases builders = polymerases(*page);
     bridge(*page);
     auto& passed = strandToCopy(*page, at(31, -11));
     keptStrand(*page);
     const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
-    for (Node& builder : builders) builder.toFront();
+    for (Node& builder : builders.both()) builder.toFront();
 
     page->script(sequence(hold(500ms),
                           beside(letGo(cutter), feedIn(passed)),

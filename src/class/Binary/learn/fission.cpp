@@ -28,7 +28,7 @@ Generations generations(Layer& page, const Pose& poseOfFirstTwo) {
 
 /// A pause, each frame over the one before, and a rest on the last.
 Script playFrames(const Nodes& frames) {
-    return sequence(hold(400ms), buildUp(frames.slice(1, frames.size() - 1), frameTime), hold().after(400ms));
+    return sequence(hold(400ms), buildUp(frames.afterFirst(), frameTime), hold().after(400ms));
 }
 
 Lesson c_3_1_01() {
@@ -148,9 +148,11 @@ Lesson c_3_1_07() {
     openCell(*page);
     auto& free = freeLoop(*page);
     const Nodes attached = attachedLoop(*page).hidden();
+    auto& loop = attached.first();
+    auto& anchor = attached.last();
 
-    page->script(sequence(
-        moveTo(free, at(-3, -40)).after(600ms), hide(free), show(attached[0]), fadeIn(attached[1]).over(200ms)));
+    page->script(
+        sequence(moveTo(free, at(-3, -40)).after(600ms), hide(free), show(loop), fadeIn(anchor).over(200ms)));
 
     return {std::move(page),
             "Next, a protein anchor (green) attaches the DNA loop to the cell membrane. That is the orange "

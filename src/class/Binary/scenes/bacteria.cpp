@@ -49,7 +49,7 @@ Script buildUp(const Nodes& frames, Millis each) {
 std::vector<Band> bandsShowingAlone(const Nodes& frames, double first) {
     std::vector<Band> bands;
     double beyond = first;
-    for (Node& frame : frames.slice(1, frames.size() - 1)) {
+    for (Node& frame : frames.afterFirst()) {
         bands.push_back({beyond, showAlone(frame, frames)});
         beyond += 10;
     }
@@ -79,7 +79,7 @@ Node& plasmid(Layer& page, Point centre) { return page.picture("plasmide2", {33,
 
 Node& relaxosome(Layer& page, Point centre) { return page.picture("complex", {11, 10}, centre); }
 
-Nodes polymerases(Layer& page, Point inDonor, Point inRecipient) {
+Polymerases polymerases(Layer& page, Point inDonor, Point inRecipient) {
     return {page.picture("polymerase", {9, 11}, inDonor), page.picture("polymerase", {9, 11}, inRecipient)};
 }
 

@@ -66,8 +66,14 @@ Node& pilus(Layer& page, Point centre);
 Node& bridge(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));
-/// The donor's, then the recipient's.
-Nodes polymerases(Layer& page, Point inDonor = at(-25, -28), Point inRecipient = at(61, -10));
+
+struct Polymerases {
+    Node& inDonor;
+    Node& inRecipient;
+
+    Nodes both() const { return {inDonor, inRecipient}; }
+};
+Polymerases polymerases(Layer& page, Point inDonor = at(-25, -28), Point inRecipient = at(61, -10));
 
 /// The nicked strand peels off from frame 'a' to frame 'g'. Hidden.
 Node& peelingFrame(Layer& page, char letter);

@@ -49,36 +49,48 @@ Lesson c_0_1_8_2() {
             "1.0.8-2"};
 }
 
-Nodes parents(Layer& page) {
-    return page.table({{"boy", {699, 503}, at(-109, 26)}, {"girl", {699, 503}, at(131, 26)}});
+struct Parents {
+    Node& father;
+    Node& mother;
+};
+
+Parents parents(Layer& page) {
+    return {page.row("boy", {699, 503}, at(-109, 26)), page.row("girl", {699, 503}, at(131, 26))};
 }
 
-/// The backing, the father's copy and the mother's.
-Nodes chromosomeOne(Layer& page, Point backing, Point fromFather, Point fromMother) {
-    return page.table({{"chromosomeSilhpouette", {252, 771}, backing},
-                       {"Lociboy", {92, 720}, fromFather},
-                       {"Locigirl", {92, 720}, fromMother}});
+struct Homologs {
+    Node& backing;
+    Node& fromFather;
+    Node& fromMother;
+
+    Nodes all() const { return {backing, fromFather, fromMother}; }
+};
+
+Homologs chromosomeOne(Layer& page, Point backing, Point fromFather, Point fromMother) {
+    return {page.row("chromosomeSilhpouette", {252, 771}, backing),
+            page.row("Lociboy", {92, 720}, fromFather),
+            page.row("Locigirl", {92, 720}, fromMother)};
 }
 
 // The first pair leaves the chart and stands between the parents.
 Lesson c_0_1_8_3() {
     auto page = chartPage();
     const Nodes chart = kangarooWithChart(*page);
-    const Nodes pair = chromosomeOne(*page, at(-153, -37), at(-157, -37), at(-149, -37))
-                           .posed({.xScale = 0.2, .yScale = 0.2, .alpha = 0});
-    const Nodes fatherAndMother = parents(*page).hidden();
+    const Homologs pair = chromosomeOne(*page, at(-153, -37), at(-157, -37), at(-149, -37));
+    pair.all().posed({.xScale = 0.2, .yScale = 0.2, .alpha = 0});
+    const auto [father, mother] = parents(*page);
+    Nodes{father, mother}.hidden();
     auto& caption = page->caption("Chromosome 1", 16, at(4, -116)).hidden();
 
     const auto enlarge = [](Node& part, Point place) {
         return moveTo(part, place).scaleTo(1).fadeIn().after(500ms).over(1s);
     };
-    page->script(sequence(together(enlarge(pair[0], at(-1, -10)),
-                                   enlarge(pair[1], at(-19, -10)),
-                                   enlarge(pair[2], at(17, -10)),
-                                   fadeOut(chart).after(500ms).over(1s)),
-                          together(fadeIn(caption).over(250ms),
-                                   fadeIn(fatherAndMother[0]).after(250ms),
-                                   fadeIn(fatherAndMother[1]).after(1s))));
+    page->script(
+        sequence(together(enlarge(pair.backing, at(-1, -10)),
+                          enlarge(pair.fromFather, at(-19, -10)),
+                          enlarge(pair.fromMother, at(17, -10)),
+                          fadeOut(chart).after(500ms).over(1s)),
+                 together(fadeIn(caption).over(250ms), fadeIn(father).after(250ms), fadeIn(mother).after(1s))));
 
     return {std::move(page),
             "Look closely at the first pair. One chromosome 1 came from the father, and the other came from the "
@@ -188,7 +200,7 @@ Lesson c_0_1_12() {
     }
     auto& sum = page->caption("2n = 2(8) =16", 24, at(-57, 49)).hidden();
 
-    page->script(sequence(moveTo(frames[0], at(-25, -24)).after(1s).over(1s),
+    page->script(sequence(moveTo(frames.first(), at(-25, -24)).after(1s).over(1s),
                           flipThrough(frames, {.delay = 250ms, .out = 250ms, .in = 50ms}),
                           fadeIn(sum)));
 

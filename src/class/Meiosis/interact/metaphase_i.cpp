@@ -4,6 +4,8 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -12,7 +14,7 @@ using namespace first_division::activity;
 
 constexpr Places onThePlate{at(-33, -95), at(-8, 25), at(-31, 25), at(-7, -95)};
 constexpr FiberPoses toThePlate{
-    {{at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}}};
+    {at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}};
 
 struct Spindle {
     Node& plate;
@@ -57,11 +59,11 @@ Activity c_2_2_16() {
     page->dragToSlots({tetrad(upper,
                               {onThePlate.blue, onThePlate.pink},
                               {cell.fibers.topLeft, cell.fibers.topRight},
-                              {toThePlate[0], toThePlate[1]}),
+                              {toThePlate.topLeft, toThePlate.topRight}),
                        tetrad(lower,
                               {onThePlate.orange, onThePlate.purple},
                               {cell.fibers.bottomLeft, cell.fibers.bottomRight},
-                              {toThePlate[2], toThePlate[3]})},
+                              {toThePlate.bottomLeft, toThePlate.bottomRight})},
                       hold(1s));
 
     return {std::move(page),

@@ -9,31 +9,27 @@ using namespace parting;
 
 /// How a fiber answers the finger. A short one is drawn at about half the scale, so its mask moves twice as fast.
 struct Growth {
-    double maskFactor;
-    double threshold;
+    double pace;
+    double distance;
 };
 constexpr Growth longFiber{1, 85};
 constexpr Growth shortFiber{2, 40};
 
-constexpr double rightward = 1;
-constexpr double leftward = -1;
-
 /// Hides a fiber but for a stub at its pole, from which a pull `way` makes it grow.
-Pull growable(InteractionPage& page, Node& fiber, Point grip, double way, Growth growth) {
-    const double rest = 30 * way;
+Pull growable(InteractionPage& page, Node& fiber, Point grip, Way way, Growth growth) {
+    const double rest = way == Way::rightward ? 30 : -30;
     const Motion toStub = tween(fiber.masked(G_mask256_256, {}, 0.5), {.maskX = rest});
     page.opening(toStub);
 
     auto& handle = page.hitCircle(grip, 16);
-    Pull pull = Reveal{
-        .handle = handle,
-        .fibers = fiber,
-        .rest = rest,
-        .offset =
-            [=](double dx) { return dx * way > 0 ? std::optional(rest + growth.maskFactor * dx) : std::nullopt; },
-        .threshold = way > 0 ? rightwardBy(growth.threshold) : leftwardBy(growth.threshold),
-        .follows = Axis::both,
-        .passed = moveTo(handle, grip).atOnce()};
+    Pull pull = Grow{.handle = handle,
+                     .fibers = fiber,
+                     .way = way,
+                     .distance = growth.distance,
+                     .rest = rest,
+                     .pace = growth.pace,
+                     .follows = Axis::both,
+                     .passed = moveTo(handle, grip).atOnce()};
     // Otherwise the opening would take back what a quick pull has grown.
     pull.pressed = sequence(stop(fiber), toStub.atOnce());
     return pull;
@@ -46,14 +42,14 @@ Activity c_2_2_24() {
     const Nodes fibers = Spindles(*page, Moment::attached).kinetochore;
     addChromosomes(*page, Moment::attached);
 
-    page->pullPast({growable(*page, fibers[0], at(-175, -46), rightward, longFiber),
-                    growable(*page, fibers[1], at(-175, -14), rightward, shortFiber),
-                    growable(*page, fibers[2], at(-40, -14), leftward, longFiber),
-                    growable(*page, fibers[3], at(-40, -46), leftward, shortFiber),
-                    growable(*page, fibers[4], at(10, -46), rightward, longFiber),
-                    growable(*page, fibers[5], at(10, -14), rightward, shortFiber),
-                    growable(*page, fibers[6], at(146, -14), leftward, longFiber),
-                    growable(*page, fibers[7], at(146, -46), leftward, shortFiber)},
+    page->pullPast({growable(*page, fibers[0], at(-175, -46), Way::rightward, longFiber),
+                    growable(*page, fibers[1], at(-175, -14), Way::rightward, shortFiber),
+                    growable(*page, fibers[2], at(-40, -14), Way::leftward, longFiber),
+                    growable(*page, fibers[3], at(-40, -46), Way::leftward, shortFiber),
+                    growable(*page, fibers[4], at(10, -46), Way::rightward, longFiber),
+                    growable(*page, fibers[5], at(10, -14), Way::rightward, shortFiber),
+                    growable(*page, fibers[6], at(146, -14), Way::leftward, longFiber),
+                    growable(*page, fibers[7], at(146, -46), Way::leftward, shortFiber)},
                    hold(600ms));
     meiosisIIColumns(*page, Stage::metaphase);
 

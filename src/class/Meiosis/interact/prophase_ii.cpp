@@ -153,16 +153,11 @@ Activity c_2_2_22() {
             "2.2.22"};
 }
 
-/// A pull from `grip` that uncovers polar microtubules. `way` is 1 if they grow rightward and -1 if leftward.
-Pull growPolarFibers(Layer& page, Node& fibers, Point grip, int way) {
-    static constexpr double stub = 15;
+/// A pull from `grip` that uncovers polar microtubules.
+Pull growPolarFibers(Layer& page, Node& fibers, Point grip, Way way) {
+    constexpr double stub = 15;
     fibers.masked(G_mask256_256, {stub, 0}).posed({.maskScaleX = 0.35});
-    return Reveal{
-        .handle = page.hitCircle(grip, 30),
-        .fibers = fibers,
-        .rest = stub,
-        .offset = [way](double dx) { return dx * way > 0 ? std::optional(stub + dx * way) : std::nullopt; },
-        .threshold = way > 0 ? rightwardBy(70) : leftwardBy(70)};
+    return Grow{.handle = page.hitCircle(grip, 30), .fibers = fibers, .way = way, .distance = 70, .rest = stub};
 }
 
 Activity c_2_2_23() {
@@ -179,10 +174,10 @@ Activity c_2_2_23() {
     const Nodes inLeftCell{polarFibers(at(-142, -30)), polarFibers(at(-74, -31)).turned(180)};
     const Nodes centrosomes{cells.centrosomes(outerPoles).both(), cells.innerCentrosomes(innerPoles).both()};
     const Nodes spindles = Nodes{astral, inRightCell, inLeftCell, centrosomes}.hidden();
-    const std::vector pulls{growPolarFibers(*page, inLeftCell[0], at(-162, -31), 1),
-                            growPolarFibers(*page, inLeftCell[1], at(-54, -31), -1),
-                            growPolarFibers(*page, inRightCell[0], at(23, -31), 1),
-                            growPolarFibers(*page, inRightCell[1], at(136, -31), -1)};
+    const std::vector pulls{growPolarFibers(*page, inLeftCell[0], at(-162, -31), Way::rightward),
+                            growPolarFibers(*page, inLeftCell[1], at(-54, -31), Way::leftward),
+                            growPolarFibers(*page, inRightCell[0], at(23, -31), Way::rightward),
+                            growPolarFibers(*page, inRightCell[1], at(136, -31), Way::leftward)};
     meiosisIIColumns(*page, Stage::prophase);
 
     page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),

@@ -12,15 +12,11 @@ using namespace first_division::activity;
 
 constexpr double handleRadius = 40;
 
-/// The two polar microtubules mirror each other, so one rule serves both: `way` is 1 for a pull to the right.
-Reveal polarPull(Node& handle, Node& fiber, double way, Threshold threshold) {
+/// The right polar microtubule is the left one turned round, so one mask serves both.
+Pull polarPull(Node& handle, Node& fiber, Way way, double distance) {
     constexpr double rest = 20;
     fiber.masked(G_mask256_256, {rest, 0}, 0.6);
-    return {.handle = handle,
-            .fibers = fiber,
-            .rest = rest,
-            .offset = [way](double dx) { return way * dx > 0 ? std::optional(rest + way * dx) : std::nullopt; },
-            .threshold = std::move(threshold)};
+    return Grow{.handle = handle, .fibers = fiber, .way = way, .distance = distance, .rest = rest};
 }
 
 struct KinetochorePull {
@@ -69,7 +65,7 @@ Activity c_2_2_14() {
                            moveTo(four.pink, besideTheSpindle.pink),
                            moveTo(four.orange, besideTheSpindle.orange),
                            moveTo(four.purple, besideTheSpindle.purple)));
-    page->pullPast({polarPull(handle, polar.left, 1, rightwardBy(130))}, hold(600ms));
+    page->pullPast({polarPull(handle, polar.left, Way::rightward, 130)}, hold(600ms));
 
     return {std::move(page),
             "Now grow the polar microtubules of the spindle. Put your finger on the left centrosome and drag "
@@ -87,7 +83,7 @@ Activity c_2_2_14_2() {
     auto& handle = page->hitCircle(at(123, -33), handleRadius);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->pullPast({polarPull(handle, polar.right, -1, leftwardBy(125))},
+    page->pullPast({polarPull(handle, polar.right, Way::leftward, 125)},
                    together(hold(1s),
                             tween(cell, {.xScale = 1.05}),
                             moveBy({polar.left, poles.left}, {-stretch, 0}),

@@ -113,7 +113,7 @@ Lesson c_2_1_41() {
     auto page = LearnPage::make(folder);
     Nodes frames;
     for (char letter = 'a'; letter <= 'm'; ++letter) frames.add(diagram(*page, std::string("46") + letter));
-    frames.slice(1, frames.size() - 1).hidden();
+    frames.afterFirst().hidden();
 
     page->script(sequence(hold(1500ms), flipThrough(frames, {.out = 200ms, .in = 100ms})));
 

@@ -150,15 +150,14 @@ Lesson c_2_1_08_2() {
 // The four phases of meiosis I appear in the chart.
 Lesson c_2_1_09() {
     auto page = cellPage();
-    const ImageTable parts = organelles();
     membrane(*page, matureWidth);
-    page->table({parts[0], parts[1]});
+    golgiAndMitochondrion(*page);
     centrosome(*page, 161);
-    page->table({parts[2], parts[3], parts[4]});
+    erAndRibosomes(*page);
     page->table(organelles(organelleCopies));
     centrosome(*page, -161);
     nucleusWithCopiedDna(*page);
-    auto& phases = meiosisIColumns(*page, Stage::none)[1].hidden();
+    auto& phases = meiosisIColumns(*page, Stage::none).last().hidden();
 
     page->script(sequence(fadeIn(phases).over(1s), hold(1s)));
 

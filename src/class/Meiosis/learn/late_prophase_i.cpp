@@ -15,16 +15,21 @@ constexpr Pose stretched{.x = -10, .xScale = 1.05};
 constexpr Point blueInNucleus = at(6, -40);
 constexpr Point pinkInNucleus = at(43, -40);
 
-Nodes longPair(Layer& layer, Point blue, Point pink, double scale) {
+struct LongPair {
+    Node& blue;
+    Node& pink;
+};
+
+LongPair longPair(Layer& layer, Point blue, Point pink, double scale) {
     return {layer.row("crossedover ch1", {279, 842}, blue).scaled(scale),
             layer.row("crossedover ch4", {279, 842}, pink).scaled(scale)};
 }
 
-Nodes longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), at(111, -97), 1.7); }
+LongPair longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), at(111, -97), 1.7); }
 
 struct DiploteneCell {
     Node& nucleus;
-    Nodes centrosomes;
+    Poles centrosomes;
 };
 
 DiploteneCell cellWithShortPair(Layer& layer) {
@@ -35,7 +40,7 @@ DiploteneCell cellWithShortPair(Layer& layer) {
     return cell;
 }
 
-Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited"); }
+Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited").both(); }
 
 Node& mtocLabel(Layer& layer) { return layer.row("mtoc", {239.25, 319.5}, at(86, -91)); }
 
@@ -91,11 +96,11 @@ Lesson c_2_1_19_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer({.alpha = 0});
     cellWithShortPair(cell);
-    const Nodes pair = longPairCloseUp(*page);
+    const LongPair pair = longPairCloseUp(*page);
     prophaseColumns(*page, Substage::diplotene);
 
-    page->script(sequence(together(moveTo(pair[0], blueInNucleus).scaleTo(0.5).after(1s).over(1s),
-                                   moveTo(pair[1], pinkInNucleus).scaleTo(0.5).after(1s).over(1s)),
+    page->script(sequence(together(moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(1s).over(1s),
+                                   moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s)),
                           fadeIn(cell).over(1s)));
 
     return {std::move(page),
@@ -116,8 +121,8 @@ Lesson c_2_1_20() {
     page->script(sequence(
         hold(1s),
         flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
-        fadeOut(crumbling[2]).over(250ms),
-        together(tween(cell.centrosomes[0], {.x = _CX + 134}), tween(cell.centrosomes[1], {.x = _CX - 163}))));
+        fadeOut(crumbling.last()).over(250ms),
+        together(tween(cell.centrosomes.right, {.x = _CX + 134}), tween(cell.centrosomes.left, {.x = _CX - 163}))));
 
     return {std::move(page),
             "In diakinesis, the nuclear envelope breaks down, and the dark nucleolus that lay inside it is gone. "

@@ -12,7 +12,7 @@ using namespace first_division::lesson;
 constexpr Size shortSize{55.8, 168.4};
 constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
-constexpr FiberPoses toThePlate{{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}}};
+constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
 
 Chromosomes metaphaseCell(Layer& layer) {
     cellWithAsters(layer);
@@ -33,8 +33,7 @@ Lesson c_2_1_24() {
     cellWithAsters(*page);
     polarFibers(*page);
     const Fibers fibers = kinetochoreFibers(
-        *page,
-        {{{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}}});
+        *page, {{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}});
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
     const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
     meiosisIColumns(*page, Stage::metaphase);
@@ -43,10 +42,10 @@ Lesson c_2_1_24() {
         return tween(fromOnePole, {.maskX = maskX}).after(500ms).over(1s);
     };
     Scripts lineUp;
-    for (const Motion& motion : {swingTo(fibers.topLeft, toThePlate[0]),
-                                 swingTo(fibers.topRight, toThePlate[1]),
-                                 swingTo(fibers.bottomLeft, toThePlate[2]),
-                                 swingTo(fibers.bottomRight, toThePlate[3]),
+    for (const Motion& motion : {swingTo(fibers.topLeft, toThePlate.topLeft),
+                                 swingTo(fibers.topRight, toThePlate.topRight),
+                                 swingTo(fibers.bottomLeft, toThePlate.bottomLeft),
+                                 swingTo(fibers.bottomRight, toThePlate.bottomRight),
                                  moveTo(tetrads.blue, onThePlate.blue),
                                  moveTo(tetrads.orange, at(-1, 14)),
                                  moveTo(tetrads.purple, at(-19, 14)),
@@ -133,10 +132,10 @@ Lesson c_2_1_26_2() {
                           moveTo(purple, at(56, 1)).turnTo(50).over(2s),
                           moveTo(orange, at(-77, -2)).turnTo(-55).over(2s),
                           moveTo(blue, at(61, -70)).turnTo(-45).over(2s),
-                          swingTo(fibers.topLeft, shortened[0]).over(2s),
-                          swingTo(fibers.topRight, shortened[1]).over(2s),
-                          swingTo(fibers.bottomLeft, shortened[2]).over(2s),
-                          swingTo(fibers.bottomRight, shortened[3]).over(2s),
+                          swingTo(fibers.topLeft, shortened.topLeft).over(2s),
+                          swingTo(fibers.topRight, shortened.topRight).over(2s),
+                          swingTo(fibers.bottomLeft, shortened.bottomLeft).over(2s),
+                          swingTo(fibers.bottomRight, shortened.bottomRight).over(2s),
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),

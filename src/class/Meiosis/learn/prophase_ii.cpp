@@ -73,7 +73,7 @@ Lesson c_2_1_31_2() {
 
     const auto dissolve = [](Node& nucleus, const Nodes& frames) {
         return sequence(flipThrough({nucleus, frames}, {.out = 250ms, .in = 250ms}),
-                        fadeOut(frames[3]).over(250ms));
+                        fadeOut(frames.last()).over(250ms));
     };
     page->script(sequence(hold(1s),
                           together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),

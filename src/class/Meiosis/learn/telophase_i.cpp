@@ -87,7 +87,7 @@ Lesson c_2_1_27_2() {
     auto& scene = page->layer();
     Cells cells(scene, inLessons);
     auto& furrowed = cells.furrowed().hidden();
-    const Nodes stretched{stretchedCell(scene), spindle::centrosomes(scene)};
+    const Nodes stretched{stretchedCell(scene), spindle::centrosomes(scene).both()};
     cells.chromosomes(gathered);
     envelopes(scene);
     const Nodes ring{scene.row("cellMembrane1", {19, 647}, middle),

@@ -14,7 +14,10 @@ Fibers fibersFromPoles(Layer& layer, Size left, Size right, const FiberPoses& po
     const auto fiber = [&](Size source, const FiberPose& pose) -> Node& {
         return layer.row("microtubule kinetochore 2", source, pose.centre).turned(pose.rotation).scaled(pose.scale);
     };
-    return {fiber(left, poses[0]), fiber(right, poses[1]), fiber(left, poses[2]), fiber(right, poses[3])};
+    return {{fiber(left, poses.topLeft),
+             fiber(right, poses.topRight),
+             fiber(left, poses.bottomLeft),
+             fiber(right, poses.bottomRight)}};
 }
 
 } // namespace
@@ -37,8 +40,9 @@ Node& membrane(Layer& layer, Size source) { return layer.row("cellMembrane", sou
 
 Node& nucleus(Layer& layer, std::string_view picture) { return layer.row(picture, {771, 670}, at(-12, -33)); }
 
-Nodes centrosomes(Layer& layer, std::string_view picture, Point right, Point left) {
-    return {layer.row(picture, {65, 137}, right), layer.row(picture, {65, 137}, left).turned(180)};
+Poles centrosomes(Layer& layer, std::string_view picture, Point right, Point left) {
+    auto& onTheRight = layer.row(picture, {65, 137}, right);
+    return {layer.row(picture, {65, 137}, left).turned(180), onTheRight};
 }
 
 Node& astralFibers(Layer& layer, std::string_view picture) { return layer.row(picture, {1277, 163}, at(-15, -39)); }
@@ -72,10 +76,7 @@ Node& nucleus(Layer& layer, std::string_view picture) { return layer.row(picture
 
 Node& nucleolus(Layer& layer) { return layer.row("nucleoulus", {89, 89}, at(-62, 16)); }
 
-Poles centrosomes(Layer& layer) {
-    const Nodes both = lesson::centrosomes(layer, "centrioles A1", at(129, -35), at(-174, -35));
-    return {.left = both[1], .right = both[0]};
-}
+Poles centrosomes(Layer& layer) { return lesson::centrosomes(layer, "centrioles A1", at(129, -35), at(-174, -35)); }
 
 Poles mtocs(Layer& layer, double outward) {
     auto& right = layer.row("microtubuleA", {122, 137}, at(125 + outward, -35));

@@ -6,8 +6,6 @@
 #include "page/layer.h"
 #include "page/script.h"
 
-#include <array>
-
 namespace sporivex::meiosis::first_division {
 
 /// Something for each of the four chromosomes. Blue pairs with pink, and orange with purple.
@@ -39,17 +37,26 @@ struct FiberPose {
     double rotation = 0;
     double scale = 1;
 };
-using FiberPoses = std::array<FiberPose, 4>;
 Motion swingTo(Node& fiber, const FiberPose& pose);
 
-/// One kinetochore microtubule for each chromosome.
-struct Fibers {
-    Node& topLeft;
-    Node& topRight;
-    Node& bottomLeft;
-    Node& bottomRight;
+/// Something for each of the four kinetochore microtubules, one to a chromosome.
+template <class T> struct ByFiber {
+    T topLeft;
+    T topRight;
+    T bottomLeft;
+    T bottomRight;
+};
+using FiberPoses = ByFiber<FiberPose>;
 
+struct Fibers : ByFiber<Node&> {
     Nodes all() const { return {topLeft, topRight, bottomLeft, bottomRight}; }
+};
+
+struct Poles {
+    Node& left;
+    Node& right;
+
+    Nodes both() const { return {right, left}; }
 };
 
 /// The cell of the lessons.
@@ -60,8 +67,7 @@ inline constexpr Places onThePlate{at(-20, -89), at(0, 13), at(-21, 13), at(0, -
 
 Node& membrane(Layer& layer, Size source = {1327, 905});
 Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
-/// The right one, then the left.
-Nodes centrosomes(Layer& layer, std::string_view picture = "centrioles A1", Point right = at(113, -37),
+Poles centrosomes(Layer& layer, std::string_view picture = "centrioles A1", Point right = at(113, -37),
                   Point left = at(-142, -37));
 Node& astralFibers(Layer& layer, std::string_view picture = "microtubule astral");
 Node& polarFibers(Layer& layer, std::string_view picture = "microtubule polar");
@@ -72,7 +78,7 @@ void cellWithAsters(Layer& layer, Size source = {1327, 905});
 inline constexpr Size anaphaseCell{1380, 880};
 /// Once they have drawn the chromosomes to the poles.
 inline constexpr FiberPoses shortened{
-    {{at(-107, -67), -55, 0.55}, {at(86, -61), 20, 0.45}, {at(-109, -12), 10, 0.5}, {at(84, -9), -60, 0.45}}};
+    {at(-107, -67), -55, 0.55}, {at(86, -61), 20, 0.45}, {at(-109, -12), 10, 0.5}, {at(84, -9), -60, 0.45}};
 Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
 
 } // namespace lesson
@@ -94,10 +100,6 @@ Node& membrane(Layer& layer, double sourceWidth = 1327);
 Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
 Node& nucleolus(Layer& layer);
 
-struct Poles {
-    Node& left;
-    Node& right;
-};
 Poles centrosomes(Layer& layer);
 /// The next two lie `outward` further from the middle on each side.
 Poles mtocs(Layer& layer, double outward = 0);
@@ -105,7 +107,7 @@ Poles polarFibers(Layer& layer, double outward = 0);
 
 /// To the tetrads where they wait beside the spindle.
 inline constexpr FiberPoses reaching{
-    {{at(-83, -72), -40, 1.5}, {at(80, -71), 10, 0.9}, {at(-124, -4), 5, 0.85}, {at(38, -2), -35, 1.55}}};
+    {at(-83, -72), -40, 1.5}, {at(80, -71), 10, 0.9}, {at(-124, -4), 5, 0.85}, {at(38, -2), -35, 1.55}};
 Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
 
 /// The membrane, and the nucleus between the two centrosomes. Answers the nucleus.

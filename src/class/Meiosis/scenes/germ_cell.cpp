@@ -10,6 +10,16 @@ ImageTable organelles(const OrganellePlaces& places) {
             {"SER", {139, 245}, places[4]}};
 }
 
+void golgiAndMitochondrion(Layer& layer) {
+    const ImageTable all = organelles();
+    layer.table({all.begin(), all.begin() + 2});
+}
+
+void erAndRibosomes(Layer& layer) {
+    const ImageTable all = organelles();
+    layer.table({all.begin() + 2, all.end()});
+}
+
 ImageTable strands(const StrandPlaces& places) {
     return {{"chromatin1", {84.5, 397}, places[0]},
             {.name = "chromatin2", .source = {50, 379.5}, .position = places[1], .rotation = -25},
@@ -32,14 +42,13 @@ Node& centrosome(Layer& layer, double x) {
 Node& litCentrosome(Layer& layer, Point place) { return layer.row("centriole grey higlited", {82, 173}, place); }
 
 Cell beforeCopying(Layer& layer, double sourceWidth) {
-    const ImageTable parts = organelles();
     auto& outline = membrane(layer, sourceWidth);
     nucleus(layer);
     layer.table(strands());
-    layer.table({parts[0], parts[1]});
+    golgiAndMitochondrion(layer);
     nucleolus(layer);
     auto& centrioles = centrosome(layer, 149);
-    layer.table({parts[2], parts[3], parts[4]});
+    erAndRibosomes(layer);
     return {outline, centrioles};
 }
 

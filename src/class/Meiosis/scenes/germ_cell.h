@@ -18,6 +18,9 @@ inline constexpr double youngWidth = 1327;
 using OrganellePlaces = std::array<Point, 5>;
 inline constexpr OrganellePlaces organelleHomes{at(118, -5), at(8, -117), at(26, 28), at(103, -89), at(52, -57)};
 ImageTable organelles(const OrganellePlaces& places = organelleHomes);
+/// The same five at home, in two lots, because the centrosome lies between them.
+void golgiAndMitochondrion(Layer& layer);
+void erAndRibosomes(Layer& layer);
 
 /// The four chromosomes, unwound.
 using StrandPlaces = std::array<Point, 4>;
@@ -38,7 +41,6 @@ struct Cell {
 
 /// The whole cell, with one of everything.
 Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth);
-
 
 /// Where the student's copies come to lie. The lessons place theirs differently.
 namespace activity {

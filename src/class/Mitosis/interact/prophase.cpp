@@ -65,8 +65,10 @@ Activity c_1_2_07() {
         condensings.push_back({chromatin[i], crossFade(chromatin[i], sisters[sisterOverStrand[i]])});
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
-    return {
-        std::move(page), "Prophase packs the DNA for moving. Tap each of the eight loose chromatin strands to condense it into a short, thick chromatid.", "1.2.7"};
+    return {std::move(page),
+            "Prophase packs the DNA for moving. Tap each of the eight loose chromatin strands to condense it into "
+            "a short, thick chromatid.",
+            "1.2.7"};
 }
 
 Activity c_1_2_07_2() {
@@ -164,17 +166,11 @@ Node& halfSpindle(Layer& cell) {
     return part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(-51, -37));
 }
 
-/// Hides all but the roots of the fibers until they are pulled `inward`: 1 is right, -1 left.
-Pull growth(Node& handle, Node& fibers, double inward) {
+/// Hides all but the roots of the fibers until they are pulled `inward`.
+Pull growth(Node& handle, Node& fibers, Way inward) {
     constexpr double rest = 20;
     fibers.masked(G_mask256_256, {rest, 0}, 0.6);
-    return Reveal{
-        .handle = handle,
-        .fibers = fibers,
-        .rest = rest,
-        .offset =
-            [inward](double dx) { return dx * inward > 0 ? std::optional(rest + dx * inward) : std::nullopt; },
-        .threshold = inward > 0 ? rightwardBy(130) : leftwardBy(130)};
+    return Grow{.handle = handle, .fibers = fibers, .way = inward, .distance = 130, .rest = rest};
 }
 
 Activity c_1_2_10() {
@@ -183,7 +179,7 @@ Activity c_1_2_10() {
     auto& handle = page->hitCircle(at(-105, -40), 40);
     stageColumns(*page, Stage::prophase);
 
-    page->pullPast({growth(handle, fibers, 1)}, hold(600ms));
+    page->pullPast({growth(handle, fibers, Way::rightward)}, hold(600ms));
 
     return {std::move(page),
             "Drag from the left centrosome to the right, well past the middle of the cell, to grow its polar "
@@ -199,10 +195,11 @@ Activity c_1_2_10_2() {
     auto& handle = page->hitCircle(at(100, -40), 40);
     stageColumns(*page, Stage::prophase);
 
-    page->pullPast({growth(handle, fibers, -1)}, fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}));
+    page->pullPast({growth(handle, fibers, Way::leftward)}, fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}));
 
     return {std::move(page),
-            "Now drag from the right centrosome to the left, well past the middle of the cell, so that the two sets of polar microtubules overlap.",
+            "Now drag from the right centrosome to the left, well past the middle of the cell, so that the two "
+            "sets of polar microtubules overlap.",
             "1.2.10-2"};
 }
 

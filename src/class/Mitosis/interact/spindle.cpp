@@ -9,17 +9,13 @@ namespace {
 
 using namespace dividing;
 
-/// A pull away from one pole grows its four fibers. `way` is 1 for a pull to the right and -1 to the left.
-void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, double way) {
-    const double rest = 40 * way;
+/// A pull away from one pole grows its four fibers.
+void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, Way way) {
+    const double rest = way == Way::rightward ? 40 : -40;
     coverFibers(fibers, rest);
     page.traceReleases([](const Touch& touch) { printNumbers({touch.displacement().x}); });
     page.pullPast(
-        {Reveal{.handle = page.hitCircle(pole, 40),
-                .fibers = fibers,
-                .rest = rest,
-                .offset = [=](double dx) { return dx * way > 0 ? std::optional(rest + dx) : std::nullopt; },
-                .threshold = way > 0 ? rightwardBy(120) : leftwardBy(120)}},
+        {Grow{.handle = page.hitCircle(pole, 40), .fibers = fibers, .way = way, .distance = 120, .rest = rest}},
         hold(600ms));
 }
 
@@ -41,7 +37,7 @@ Activity c_1_2_11() {
     duplicatedChromosomes(cell, Step::caught);
     coverFibers(rightOf(fibers), 0);
     page->opening(tween(cell, stretched));
-    pullFibers(*page, at(-126, -40), leftOf(fibers), 1);
+    pullFibers(*page, at(-126, -40), leftOf(fibers), Way::rightward);
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
@@ -56,7 +52,7 @@ Activity c_1_2_11_2() {
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::caught);
     duplicatedChromosomes(cell, Step::caught);
-    pullFibers(*page, at(122, -40), rightOf(fibers), -1);
+    pullFibers(*page, at(122, -40), rightOf(fibers), Way::leftward);
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
@@ -68,9 +64,9 @@ Activity c_1_2_11_2() {
 Activity c_1_2_12() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes body = cellWithPoles(cell);
+    auto& body = cellWithPoles(cell).first();
     metaphasePlate(cell).toBack();
-    body[0].toBack();
+    body.toBack();
     polarFibers(cell);
     const Nodes fibers = kinetochoreFibers(cell, Step::caught);
 
@@ -107,10 +103,10 @@ Activity c_1_2_13() {
     page->tapEach(taps, hold(600ms), Used::swallowsUntilPaused);
     stageColumns(*page, Stage::anaphase);
 
-    return {
-        std::move(page),
-        "Anaphase begins. Tap each of the four chromosomes to break the cohesin that holds its sister chromatids together at the centromere.",
-        "1.2.13"};
+    return {std::move(page),
+            "Anaphase begins. Tap each of the four chromosomes to break the cohesin that holds its sister "
+            "chromatids together at the centromere.",
+            "1.2.13"};
 }
 
 Activity c_1_2_14() {
@@ -141,7 +137,8 @@ Activity c_1_2_14_2() {
     stageColumns(*page, Stage::anaphase);
 
     return {std::move(page),
-            "Tap each MTOC four more times to break down its kinetochore microtubules and set all eight daughter chromosomes free.",
+            "Tap each MTOC four more times to break down its kinetochore microtubules and set all eight daughter "
+            "chromosomes free.",
             "1.2.14-2"};
 }
 

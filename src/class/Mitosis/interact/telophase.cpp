@@ -15,7 +15,7 @@ constexpr Point roomForTwo{-16, 0};
 Activity c_1_2_15() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    auto& body = cellWithPoles(cell)[0];
+    auto& body = cellWithPoles(cell).first();
     const Nodes envelopes = formingEnvelopes(cell);
     page->opening(moveEach(chromatids(cell, released), gathered, 750ms));
     page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
@@ -68,7 +68,8 @@ Activity c_1_2_16() {
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),
-            "As telophase ends, cytokinesis starts to divide the cytoplasm. Tap the dashed line, where the metaphase plate was, to form the cleavage furrow.",
+            "As telophase ends, cytokinesis starts to divide the cytoplasm. Tap the dashed line, where the "
+            "metaphase plate was, to form the cleavage furrow.",
             "1.1.16"};
 }
 

@@ -17,7 +17,9 @@ SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
 SDL_BlendMode over() { return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
 
 SDL_Color toSdl(Color color) {
-    const auto byte = [](double value) { return static_cast<Uint8>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
+    const auto byte = [](double value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    };
     return {byte(color.red * color.alpha), byte(color.green * color.alpha), byte(color.blue * color.alpha),
             byte(color.alpha)};
 }

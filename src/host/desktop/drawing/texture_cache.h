@@ -16,6 +16,7 @@ public:
         /// How many times a picture has been halved, or which font and size a text has.
         int variant = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 inside a defaulted comparison for a pointer
         friend auto operator<=>(const Key&, const Key&) = default;
     };
     struct Image {
