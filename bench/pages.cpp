@@ -25,17 +25,21 @@ std::set<std::string> turnTo(const Listing& listing, Rig& rig) {
     return uncached;
 }
 
+/// The player's own pictures are on the screen before a page is turned to.
+void showEmptyPlayer(Section section, Rig& rig) {
+    const auto blank = []() -> PageVisit { return {LearnPage::make(""), "", ""}; };
+    turnTo({.module = {"blank", blank}, .section = section}, rig);
+    rig.finish();
+}
+
 void pageTurns(benchmark::State& state) {
     Rig rig(4);
-    // The player's own pictures are on the screen before its first page is.
-    turnTo(allPages().back(), rig);
-    turnTo(allPages()[20], rig);
     double turning = 0;
     double decoding = 0;
     std::pair<double, std::string_view> slowest;
     for ([[maybe_unused]] auto pass : state) {
         for (const Listing& listing : allPages()) {
-            rig.finish();
+            showEmptyPlayer(listing.section, rig);
             std::set<std::string> uncached;
             const double turn = millisecondsOf([&] { uncached = turnTo(listing, rig); });
             rig.finish();

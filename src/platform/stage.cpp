@@ -23,6 +23,19 @@ bool Stage::refresh() {
     return drawList_ != previous_;
 }
 
+std::optional<Rect> Stage::changedArea() const {
+    if (drawList_.size() != previous_.size()) return std::nullopt;
+    std::optional<Rect> area;
+    for (std::size_t i = 0; i < drawList_.size(); ++i) {
+        if (drawList_[i] == previous_[i]) continue;
+        for (const DrawItem* item : {&drawList_[i], &previous_[i]}) {
+            const Rect box = item->transform(Rect::around({}, item->size));
+            area = area.value_or(box).united(box);
+        }
+    }
+    return area;
+}
+
 void Stage::save(const Node& node, std::string_view fileName) {
     DrawList drawing;
     node.draw(drawing);

@@ -24,6 +24,8 @@ public:
 
     /// Brings the draw list up to date; answers whether it differs from the one before.
     bool refresh();
+    /// A box on the screen around all that the last refresh changed; nothing when things came or went.
+    std::optional<Rect> changedArea() const;
     const DrawList& drawList() const { return drawList_; }
 
     /// Saves the whole of a node as a picture in the documents folder.

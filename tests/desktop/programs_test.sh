@@ -40,6 +40,6 @@ until grep -q 'Next Button' console; do click 1087 567; done
 kill -TERM $app
 wait $app
 VISIT
-env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 1280x800x24' timeout 120 bash visit || { cat console; exit 1; }
+env -u WAYLAND_DISPLAY xvfb-run -a -s '-noreset -screen 0 1280x800x24' timeout 120 bash visit || { cat console; exit 1; }
 grep -q 'Application exit' console
 if grep 'Cannot' console; then exit 1; fi

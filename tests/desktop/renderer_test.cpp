@@ -3,6 +3,8 @@
 #include "desktop/scratch_folder.h"
 #include "stage_fixture.h"
 
+#include <numeric>
+
 namespace sporivex {
 namespace {
 
@@ -20,7 +22,7 @@ class Drawing : public OnStage {
 protected:
     Drawing() {
         probe::offscreenRenderer(); // starts the video driver
-        window.reset(SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        window.reset(SDL_CreateWindow("", 0, 0, 200, 200, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
         renderer.emplace(*window, resources, probe::sharedFonts(), false);
         std::filesystem::create_directory(folder.path / "folder");
         store("halves", 40, [](int x, int /*y*/) {
@@ -97,6 +99,33 @@ TEST_F(Drawing, ARoundedRectangleIsFilledWithItsPictureButNotInItsCorners) {
     EXPECT_THAT(pixelAt(-45, 0), IsAbout(red));
     EXPECT_THAT(pixelAt(25, 26), IsAbout(green));
     EXPECT_THAT(pixelAt(47, 27), IsAbout(nothing));
+}
+
+TEST_F(Drawing, TouchingUpWhatChangedGivesTheSameFrameAsDrawingItAll) {
+    const Viewport viewport{{-100, -100, 100, 100}, {0, 0, 200, 200}};
+    const auto windowPixels = [&] {
+        std::vector<Uint32> pixels(std::size_t{200} * 200);
+        SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 4 * 200);
+        return pixels;
+    };
+    layer.picture("halves", {120, 60}, {}).faded(0.5);
+    Node& mover = layer.circle({-50, -40}, 15).faded(0.5);
+    auto& clock = layer.add<Text>("0:00", TextStyle{}, Point{20, 20});
+    running.refresh();
+    for (const char* time : {"10:00", "9:59", "9:58"}) {
+        clock.setText(time);
+        mover.position.x += 20;
+        running.refresh();
+        renderer->touchUp(running.drawList(), viewport, black, running.changedArea().value_or(Rect{}));
+    }
+    const auto touchedUp = windowPixels();
+    renderer->draw(running.drawList(), viewport, black);
+    const auto whole = windowPixels();
+    // The kept frame is stored upside down, which may round a blend the other way.
+    const auto differs = [](Uint32 a, Uint32 b) {
+        return std::abs(static_cast<int>(a & 255U) - static_cast<int>(b & 255U)) > 3;
+    };
+    EXPECT_EQ(std::inner_product(whole.begin(), whole.end(), touchedUp.begin(), 0, std::plus(), differs), 0);
 }
 
 TEST_F(Drawing, AMissingOrCorruptPictureCostsOneLine) {

@@ -71,7 +71,13 @@ void DesktopHost::run() {
 
 void DesktopHost::drawIfChanged() {
     if (const bool hasChanged = stage().refresh(); isSuspended_ || !(hasChanged || needsRedraw_)) return;
-    renderer_.draw(stage().drawList(), viewport(), stage().background);
+    const auto changed = stage().changedArea();
+    constexpr double smallArea = 100 * 100;
+    if (changed && changed->width() * changed->height() < smallArea && !needsRedraw_) {
+        renderer_.touchUp(stage().drawList(), viewport(), stage().background, *changed);
+    } else {
+        renderer_.draw(stage().drawList(), viewport(), stage().background);
+    }
     renderer_.present();
     needsRedraw_ = false;
 }

@@ -34,6 +34,16 @@ SDL_Vertex vertex(Point local, Rect whole, const Affine& toPixels, SDL_Color col
 
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
+SDL_Rect wholePixels(Rect box) {
+    const SDL_Point corner{rounded(box.left), rounded(box.top)};
+    return {corner.x, corner.y, rounded(box.right) - corner.x, rounded(box.bottom) - corner.y};
+}
+
+void setDrawColor(SDL_Renderer* sdl, Color color) {
+    const SDL_Color bytes = toSdl(color);
+    SDL_SetRenderDrawColor(sdl, bytes.r, bytes.g, bytes.b, bytes.a);
+}
+
 /// Sends drawing into a texture, and afterwards back to where it went before.
 class Redirection {
 public:
@@ -83,13 +93,40 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport, Color backgr
     resolution_ = resolution;
     loadWanted();
 
-    const SDL_Color clear = toSdl(background);
-    SDL_SetRenderDrawColor(sdl(), clear.r, clear.g, clear.b, clear.a);
+    setDrawColor(sdl(), background);
     SDL_RenderClear(sdl());
-    const Rect shown = viewport.pixels;
-    const SDL_Rect clip{rounded(shown.left), rounded(shown.top), rounded(shown.width()), rounded(shown.height())};
-    SDL_RenderSetClipRect(sdl(), &clip);
+    drawItems(list, viewport, viewport.pixels);
+    isKeptCurrent_ = false;
+}
 
+void Renderer::touchUp(const DrawList& list, const Viewport& viewport, Color background, Rect changed) {
+    const Size output = outputSize();
+    if (kept_.width != rounded(output.width) || kept_.height != rounded(output.height)) {
+        kept_ = blankTarget(rounded(output.width), rounded(output.height));
+        SDL_SetTextureBlendMode(kept_.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_.texture.get(), SDL_ScaleModeNearest);
+        isKeptCurrent_ = false;
+    }
+
+    SDL_SetRenderTarget(sdl(), kept_.texture.get());
+    if (isKeptCurrent_) {
+        // Soft edges and letters reach a little past their boxes.
+        const Rect padded = Rect::around(changed.centre(), {changed.width() + 8, changed.height() + 8});
+        const Rect pixels = viewport.toPixels()(padded).intersected(viewport.pixels);
+        const SDL_Rect area = wholePixels(pixels);
+        setDrawColor(sdl(), background);
+        if (!pixels.isEmpty() && SDL_RenderFillRect(sdl(), &area) == 0) drawItems(list, viewport, pixels);
+    } else {
+        draw(list, viewport, background);
+    }
+    isKeptCurrent_ = true;
+    SDL_SetRenderTarget(sdl(), nullptr);
+    SDL_RenderCopy(sdl(), kept_.texture.get(), nullptr, nullptr);
+}
+
+void Renderer::drawItems(const DrawList& list, const Viewport& viewport, Rect clipPixels) {
+    const SDL_Rect clip = wholePixels(clipPixels);
+    SDL_RenderSetClipRect(sdl(), &clip);
     const Affine screenToPixels = viewport.toPixels();
     for (const DrawItem& item : list) {
         const Affine toPixels = screenToPixels * item.transform;

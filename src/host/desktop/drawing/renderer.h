@@ -15,6 +15,9 @@ public:
     /// Has a picture decoded before the next drawing, together with the others asked for by then.
     void prepare(std::string_view path) { wanted_.push_back(path); }
     void draw(const DrawList& list, const Viewport& viewport, Color background);
+    /// The same, for a list that differs from the last one drawn only within `changed`. Where the GPU is
+    /// only emulated, this keeps a ticking clock from costing a whole frame each second.
+    void touchUp(const DrawList& list, const Viewport& viewport, Color background, Rect changed);
     void present() { SDL_RenderPresent(sdl()); }
     /// Draws into memory instead of the window.
     Surface snapshot(const DrawList& list, Rect area, double scale, Color background);
@@ -30,6 +33,7 @@ private:
     using Image = TextureCache::Image;
 
     void loadWanted();
+    void drawItems(const DrawList& list, const Viewport& viewport, Rect clipPixels);
     const Image* picture(std::string_view path, int halvings = 0);
     const Image* pictureFor(const DrawItem& item, const Affine& toPixels);
     Image upload(SDL_Surface& surface);
@@ -47,6 +51,9 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
     TextureCache cache_;
     Image scratch_;
+    /// The last frame, while frames are being touched up.
+    Image kept_;
+    bool isKeptCurrent_ = false;
     Resolution resolution_;
     double screenScale_ = 1;
     std::vector<std::string_view> wanted_;
