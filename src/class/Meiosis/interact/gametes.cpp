@@ -54,7 +54,7 @@ Activity c_2_2_28() {
         scrubs.push_back({.grips = {{handles[cell], Direction::down}},
                           .bands = {{10, sequence(stop(fading), hide(fading), show(pinched[cell]))},
                                     {20, showAlone(halves, pinched[cell])}},
-                          .lastFrame = halves[0],
+                          .lastFrame = halves.first(),
                           .onlyStepsForward = true});
     }
     page->dragToScrub(scrubs, sequence(tween(handles, {.y = handleY}).atOnce(), hold(500ms)));

@@ -117,7 +117,7 @@ Activity c_2_2_18_4() {
                         .bands = {{22, showAlone({deeper, asters.both()}, furrowed)},
                                   {32, showAlone(deepest, deeper)},
                                   {42, showAlone(divided, deepest)}},
-                        .lastFrame = divided[0],
+                        .lastFrame = divided.first(),
                         .onlyStepsForward = true}},
                       together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));
 

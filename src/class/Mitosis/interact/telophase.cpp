@@ -88,7 +88,7 @@ Activity c_1_2_16_2() {
                         .bands = {{25, showAlone(frames.deeper, frames.all())},
                                   {50, showAlone(frames.deepest, frames.all())},
                                   {75, showAlone(frames.daughters, frames.all())}},
-                        .lastFrame = frames.daughters[0],
+                        .lastFrame = frames.daughters.first(),
                         .handleFollows = false,
                         .beforeFirstBand = unpinched,
                         .fellShort = unpinched}},
