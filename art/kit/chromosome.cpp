@@ -102,7 +102,7 @@ Path chromatidOutline(const Path& spine, const ChromatidStyle& style) {
         const double fromCentromere =
             (t - style.banding.centromere) * length / std::min(style.width * 0.55, length / 8);
         return style.width * std::sqrt(1 - intoTip * intoTip) *
-               (1 - 0.42 * std::exp(-fromCentromere * fromCentromere));
+               (1 - style.pinch * std::exp(-std::pow(fromCentromere / style.pinchReach, 2)));
     });
 }
 

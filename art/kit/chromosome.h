@@ -28,6 +28,9 @@ struct ChromatidStyle {
     std::vector<Stretch> stretches;
     /// Off where a centromere is laid over the chromatid, or over two sisters.
     bool showsCentromere = true;
+    /// The share of its width that it loses at the centromere, and how far along the arms that is felt.
+    double pinch = 0.42;
+    double pinchReach = 1;
 };
 
 /// One condensed chromatid whose tips are the ends of `spine`.

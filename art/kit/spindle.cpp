@@ -1,5 +1,6 @@
 #include "kit/spindle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sporivex::art {
@@ -32,11 +33,11 @@ void centriole(Canvas& c, Point centre, double length, double degrees, Color col
 
 void centrosome(Canvas& c, Point centre, double height, double degrees) {
     const auto scope = c.at(centre, degrees, height / 32);
-    const Size cloud{15, 32};
-    const Color haze = hex(0xC9F2DC);
-    c.fill(Path::oval({}, cloud), Paint::radial({}, cloud, {white, haze, haze, sheer(haze, 0.3)}));
-    centriole(c, {-0.9, -6.4}, 16, -62, palette::motherCentriole);
-    centriole(c, {-0.3, 8.2}, 13.6, 32, palette::daughterCentriole);
+    const Size cloud{17, 32};
+    const Color haze = hex(0xD5F7E4);
+    c.fill(Path::oval({}, cloud), Paint::radial({}, cloud, {white, haze, sheer(haze, 0.85), sheer(haze, 0)}));
+    centriole(c, {-0.5, -5.6}, 16, -68, palette::motherCentriole);
+    centriole(c, {-0.5, 8}, 13.6, 22, palette::daughterCentriole);
 }
 
 void aster(Canvas& c, Point centre, double reach, double fromDegrees, double toDegrees, int rays) {
@@ -51,8 +52,8 @@ void aster(Canvas& c, Point centre, double reach, double fromDegrees, double toD
     }
 }
 
-std::vector<Path> asterRays(Point centre, Size size, int rays) {
-    const Path rim = Path::oval({}, size, 2.7);
+std::vector<Path> asterRays(Point centre, Size size, int rays, double squareness) {
+    const Path rim = Path::oval({}, size, squareness);
     Random random(11);
     std::vector<Path> all;
     for (int i = 0; i < rays; ++i) {
@@ -64,7 +65,7 @@ std::vector<Path> asterRays(Point centre, Size size, int rays) {
 
 void spindlePole(Canvas& c, Point centre, Size size, double degrees) {
     for (const Path& ray : asterRays(centre, size)) fiber(c, ray, 0.9);
-    centrosome(c, centre, size.height * 0.76, degrees);
+    centrosome(c, centre, std::min(size.height * 0.76, 20.0), degrees);
 }
 
 } // namespace sporivex::art

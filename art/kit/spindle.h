@@ -14,7 +14,7 @@ void centrosome(Canvas& c, Point centre, double height, double degrees = 0);
 /// Short microtubules fanning out between two directions.
 void aster(Canvas& c, Point centre, double reach, double fromDegrees = 0, double toDegrees = 360, int rays = 16);
 /// The rays of an aster that fills a box of that size about `centre`.
-std::vector<Path> asterRays(Point centre, Size size, int rays = 20);
+std::vector<Path> asterRays(Point centre, Size size, int rays = 20, double squareness = 2.7);
 /// A centrosome in its aster.
 void spindlePole(Canvas& c, Point centre, Size size, double degrees = 0);
 

@@ -121,9 +121,7 @@ void crossoverPanel(Canvas& c, Step step) {
     const auto inner = [&](double side) {
         return Path::trace([&](double t) {
             const double past = (t - longPair.crossover) / 0.095;
-            double share = 1;
-            if (step == Step::crossed) share = -std::tanh(past);
-            if (step == Step::rejoined) share = 1 - 0.42 * std::exp(-past * past);
+            const double share = step == Step::crossed ? -std::tanh(past) : 1;
             return placeAt(side * (apart - fromAxis(t)) * share, t);
         });
     };
@@ -135,15 +133,17 @@ void crossoverPanel(Canvas& c, Step step) {
         const auto chromosomes = c.sheet();
         sisters(c, pink, stage, inner(1), outer(1), width);
         sisters(c, blue, stage, outer(-1), inner(-1), width);
-        if (step == Step::rejoined) c.erase(Path::box(Rect::around(chiasma, {29, 5})));
+        if (step == Step::rejoined) c.erase(Path::box(Rect::around(chiasma, {37, 13})));
     }
     if (step == Step::crossed) {
         highlight(c, Path::circle(chiasma, 13));
         c.dashed(Path::line(chiasma + Point{0, 15}, {0, c.box().bottom - 2}), palette::gold, 1.4, 2.4, 3);
     } else if (step == Step::rejoined) {
-        // Stitches close the two breaks.
-        for (const double x : {-10.0, -6.4, -2.8, 2.8, 6.4, 10.0})
-            c.rope(Path::line(chiasma + Point{x, -3.6}, chiasma + Point{x, 3.6}), palette::gold, 1.9);
+        // Each broken end is about to join the other homolog's stump.
+        for (const double side : {-1.0, 1.0}) {
+            const Point gap = chiasma + Point{side * (apart - splay), 0};
+            arrow(c, Path::line(gap + Point{0, 12}, gap + Point{0, -5.5}), 4.2);
+        }
     }
 
     constexpr std::array names{"Pair", "Cross", "Rejoin", "Result"};

@@ -11,24 +11,25 @@ namespace {
 /// Bent towards the left pole, or with a `side` of 1 the right. Its fiber meets it at `centromereHeight`.
 Drawing bent(const mite::Chromosome& chromosome, double centromereHeight, double side) {
     return [=](Canvas& c) {
-        const double share = chromosome.banding.centromere;
-        const Point apex{side * 10.5, centromereHeight};
-        // Each arm leaves the centromere in a round bend, and a long one then sags under the drag.
-        const auto arm = [&](double part, double down) {
-            const double armLength = chromosome.length * part;
-            const double across = std::min(21.0, armLength * 0.76);
-            const Point tip{-side * across, down * std::sqrt(armLength * armLength - across * across) * 0.96};
-            const Point bend{0, down * 5};
-            const Point sag{tip.x * 0.8, tip.y * 0.5};
+        const Point apex{side * 10.8, centromereHeight};
+        // Both arms leave the centromere in one round bend and stream back from it.
+        const auto arm = [&](double drop, double across) {
+            const Point tip{-side * across, drop};
+            const Point bend{0, std::copysign(5 + std::abs(drop) * 0.1, drop)};
+            const Point sag{tip.x * (0.36 + std::abs(drop) * 0.007),
+                            std::copysign(6 + std::abs(drop) * 0.36, drop)};
             return [=](double t) {
                 const double rest = 1 - t;
                 return apex + bend * (3 * rest * rest * t) + sag * (3 * rest * t * t) + tip * (t * t * t);
             };
         };
-        const auto upper = arm(share, -1);
-        const auto lower = arm(1 - share, 1);
+        const double shortArm = chromosome.length * chromosome.banding.centromere;
+        const auto upper = arm(-shortArm * 0.6, 23);
+        const auto lower = arm((chromosome.length - shortArm) * 0.86, 22);
         const Path spine = Path::trace([&](double t) { return t < 0.5 ? upper(1 - 2 * t) : lower(2 * t - 1); });
-        ChromatidStyle style = chromosome.chromatid(0.95);
+        ChromatidStyle style = chromosome.chromatid(0.84);
+        style.pinch = 0.34;
+        style.pinchReach = 2.2;
         style.banding.centromere = Path::trace(upper).length() / spine.length();
         chromatid(c, spine, style);
         centromere(c, apex, {8.6, 7.4});

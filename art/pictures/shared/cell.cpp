@@ -10,11 +10,6 @@
 
 namespace sporivex::art {
 
-void mite::poleCentrosome(Canvas& c) {
-    // Kept to the inner side of its box, since some pages stand it hard against the membrane.
-    centrosome(c, {-1, 0}, 30);
-}
-
 void mite::protein(Canvas& c, Point centre, double width) {
     const auto scope = c.at(centre, 0, width / 24);
     const Path chain = Path::curve(
@@ -59,17 +54,22 @@ Drawing brokenEnvelope(double wholeness) {
     };
 }
 
+/// As it stands at the right pole, `inward` of the middle of its box. It is small, so as not to hide
+/// the little asters of meiosis II.
+Drawing poleCentrosome(double inward) {
+    return [=](Canvas& c) { centrosome(c, {-inward, 0}, 20); };
+}
+
 /// Opaque, since it is laid over the plain centrosome.
 void litCentrosome(Canvas& c) {
-    const Path halo = Path::box(c.box(1.6), 8.6);
-    c.glow(halo, palette::gold, 1.6);
-    c.shape(halo, Paint::radial({}, c.size(), {white, lighter(palette::gold, 0.5), palette::gold}),
+    const Path halo = Path::oval({}, {17.4, 30}, 2.3);
+    c.glow(halo, palette::gold, 1.5);
+    c.shape(halo, Paint::radial({}, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
             hex(0xE07B00), 1.1);
-    centrosome(c, {}, 34);
+    centrosome(c, {}, 22);
 }
 
 void addParts(Album& album) {
-    album.add("centrioles A1", quarter(65, 137), mite::poleCentrosome, 1.3);
     album.add(
         "nucleoulus", quarter(89, 89), [](Canvas& c) { nucleolus(c, {}, 10.8); }, 1.2);
     album.add(
@@ -84,6 +84,8 @@ void addParts(Album& album) {
 
 const Album mitosisCell("class/img_1_1/", [](Album& album) {
     addParts(album);
+    // The interphase pages stand this box hard against the membrane.
+    album.add("centrioles A1", quarter(65, 137), poleCentrosome(1.6), 1.3);
     album.add("cell2", mite::cellSize, cellWithNucleus);
     album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, 3.6}, 58); });
     album.add("RER", quarter(291, 190), [](Canvas& c) { roughEr(c, {4, 3}, 55, -17); });
@@ -92,6 +94,7 @@ const Album mitosisCell("class/img_1_1/", [](Album& album) {
 
 const Album meiosisCell("class/img_2_1/", [](Album& album) {
     addParts(album);
+    album.add("centrioles A1", quarter(65, 137), poleCentrosome(0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);

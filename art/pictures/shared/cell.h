@@ -25,8 +25,6 @@ inline Path cellOutline(Size box = cellSize) {
 /// The middle of the envelope of a nucleus that fills a box of that size about the origin.
 inline Path nucleusOutline(Size box = nucleusSize) { return Path::oval({}, {box.width - 5, box.height - 5}, 2.5); }
 
-/// The centrosome as it stands at the right pole, in a box 16.25 × 34.25 about the origin.
-void poleCentrosome(Canvas& c);
 /// A chain of amino acids, folded into a ball about `width` across.
 void protein(Canvas& c, Point centre, double width);
 

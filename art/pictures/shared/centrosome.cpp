@@ -10,7 +10,8 @@
 namespace sporivex::art {
 namespace {
 
-void zoomWindow(Canvas& c) { c.shape(Path::box(c.box(0.9), 12), white, palette::gold, 1.6); }
+/// Its edge is a hairline, since some captions stand close under the top.
+void zoomWindow(Canvas& c) { c.shape(Path::box(c.box(0.3), 12), white, lighter(palette::gold, 0.2), 0.6); }
 
 /// Nine triplets of microtubules round a hollow, lying along x with the open end to the right.
 void centrioleCloseUp(Canvas& c, double length, Color color) {

@@ -15,20 +15,21 @@ Path newNucleusOutline() { return Path::oval({}, {87.5, 103.5}, 2.25); }
 
 void newNucleus(Canvas& c) { nucleus(c, newNucleusOutline(), {.thickness = 3.4}); }
 
-/// Sheer in the middle, because some pages lay it over the chromosomes.
-void sheerNewNucleus(Canvas& c) {
+/// With `middle` for its nucleoplasm away from the rim, because some pages lay it over the chromosomes.
+void sheerNewNucleus(Canvas& c, Color middle) {
     const Path outline = newNucleusOutline();
-    const Color sap = hex(0xCAD6FF);
-    // Plain blue would mix to grey with the cytoplasm beneath it.
-    const Color veil = hex(0xE2D8FF, 0.34);
-    c.fill(outline, Paint::radial({}, outline.bounds().size() * 1.06,
-                                  {veil, veil, mix(veil, sap, 0.12), mix(veil, sap, 0.62), sap}));
+    const Color rim = hex(0xC3D4FA, 0.96);
+    c.fill(outline, Paint::radial({}, outline.bounds().size() * 1.04,
+                                  {middle, middle, middle, mix(middle, rim, 0.14), mix(middle, rim, 0.62), rim}));
     {
         const auto inside = c.clippedTo(outline);
         c.glow(outline, sheer(palette::envelope, 0.45), 10);
     }
     envelope(c, outline, {.thickness = 3.4});
 }
+
+/// It covers the chromatin only for the moment before it breaks down, so it can be nearly solid.
+void singleNucleus(Canvas& c) { sheerNewNucleus(c, hex(0xBED4FF, 0.58)); }
 
 /// Pieces of membrane that grow from stage to stage, each covering the one before, until they meet.
 void formingEnvelope(Canvas& c, int stage) {
@@ -53,7 +54,7 @@ Drawing breakingEnvelope(int stage) {
         constexpr double thickness = 3.4;
         const Path outline = newNucleusOutline();
         const double cap = thickness * 0.4 / outline.length();
-        c.fill(outline, hex(0xBDD3FF, 0.1 - 0.02 * stage));
+        c.fill(outline, hex(0x84AEFF, 0.05 - 0.01 * stage));
         Random random(4);
         for (int i = 0; i < pieces; ++i) {
             const double middle = (i + 0.3) / pieces;
@@ -72,7 +73,8 @@ Drawing bothNuclei(int stage) {
     return [=](Canvas& c) {
         for (const double x : {-72.0, 72.5}) {
             const auto scope = c.at({x, 0});
-            stage == 5 ? sheerNewNucleus(c) : formingEnvelope(c, stage);
+            // Whole pages show the chromosomes through these two, and a stronger blue turns orange to tan.
+            stage == 5 ? sheerNewNucleus(c, hex(0xC4DCFF, 0.22)) : formingEnvelope(c, stage);
         }
     };
 }
@@ -124,7 +126,7 @@ void ringLabel(Canvas& c) {
 const Album division("class/img_2_1/", [](Album& album) {
     for (int stage = 1; stage <= 5; ++stage)
         album.add("nucleusMembrane" + std::to_string(stage), quarter(948, 432), bothNuclei(stage), 1.05);
-    album.add("singleNucleus", quarter(368, 432), sheerNewNucleus, 1.05);
+    album.add("singleNucleus", quarter(368, 432), singleNucleus, 1.05);
     album.add("nucleus B1", quarter(368, 432), newNucleus);
     for (int stage = 1; stage <= 4; ++stage)
         album.add("nucleus " + std::to_string(stage + 1), quarter(368, 432), breakingEnvelope(stage));

@@ -60,8 +60,10 @@ void innerPlates(Canvas& c) { plates(c, plateLines(21.4, 16.5), palette::innerPl
 std::array<Path, 2> outerPlateLines() { return plateLines(26.2, 15.8); }
 void outerPlates(Canvas& c) { plates(c, outerPlateLines(), palette::outerPlate); }
 
+Path cohesinRing(int place) { return Path::oval({place * 14.0, 0}, {6.5, 23}); }
+
 void cohesinRings(Canvas& c, int eachSide) {
-    for (int i = -eachSide; i <= eachSide; ++i) c.rope(Path::oval({i * 14.0, 0}, {6.5, 23}), cohesinColor, 2.2);
+    for (int i = -eachSide; i <= eachSide; ++i) c.rope(cohesinRing(i), cohesinColor, 2.2);
 }
 
 /// Close enough to show its rows of tubulin.
@@ -109,7 +111,7 @@ void uprightChromosome(Canvas& c) {
     }
     tag(c, "Inner\nplate", palette::innerPlate, {-79, -78}, {-35.5, -27}, 12);
     tag(c, "Outer\nplate", palette::outerPlate, {76, -78}, {37, -26}, 12);
-    tag(c, "Cohesin", cohesinColor, {-76.5, 60}, {-8, 25.5}, 11.3);
+    tag(c, "Cohesin", cohesinColor, {-75.5, 60}, {-16, 23}, 11.3);
     tag(c, "Micro-\ntubules", palette::microtubule, {73, 74}, {73, 22}, 12);
 }
 
@@ -117,6 +119,11 @@ void uprightCentromere(Canvas& c) {
     const auto scope = upright(c);
     centromereDna(c);
     innerPlates(c);
+    // Cut open: what shows whenever the whole rings that lie over these blink off.
+    for (int i = -1; i <= 1; ++i) {
+        for (const double middle : {0.25, 0.75})
+            c.rope(cohesinRing(i).part(middle - 0.18, middle + 0.18), cohesinColor, 2.2);
+    }
 }
 
 /// What blinks as anaphase begins: the pull on the outer plates, and the cohesin that gives way to it.

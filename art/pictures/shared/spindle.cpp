@@ -37,9 +37,11 @@ Fibers joined(Fibers some, const Fibers& more) {
 Fibers bothAsters() {
     Fibers rays;
     for (const double side : {-1.0, 1.0}) {
-        for (const Path& ray : asterRays({side * 131, 0}, {52, 37}, 22)) {
+        for (const Path& ray : asterRays({side * 131, 0}, {53, 37.5}, 20, 5)) {
             const double inward = std::max(0.0, -side * ray.tangent(0.5).x);
-            rays.push_back(ray.part(0, 1 - 0.5 * inward * inward));
+            // They start clear of the centrosome, which is taller than it is wide.
+            const double root = 0.36 * std::abs(ray.tangent(0.5).y);
+            rays.push_back(ray.part(root, 1 - 0.5 * inward * inward));
         }
     }
     return rays;
@@ -48,8 +50,10 @@ Fibers bothAsters() {
 /// Lies over the centrosomes, so it leaves a gap for each.
 void highlightedAsters(Canvas& c) {
     const auto sheet = c.sheet();
-    highlighted(bothAsters())(c);
-    for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {16, 25}, 2.4));
+    const Fibers rays = bothAsters();
+    for (const Path& ray : rays) c.stroke(ray.part(0, 0.97), palette::gold, 4);
+    for (const Path& ray : rays) c.stroke(ray.part(0, 0.97), hex(0xB4400A), 1.5);
+    for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {13, 22}));
 }
 
 /// Fans out from a pole at `root` on the x axis and runs level to `tip`. The fibers lie a little off
@@ -78,12 +82,18 @@ Fibers kinetochoreFibers() {
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
 }
 
-/// A disc seen almost edge-on. It is bright enough to show through the cytoplasm from behind.
+/// An imaginary plane, so only a dashed line in a band of light. Both are as strong as can be, since
+/// some pages show them from behind the cytoplasm.
 void metaphasePlate(Canvas& c) {
-    const Path disc = Path::oval({}, {c.size().width - 2, c.size().height - 3}, 2.8);
-    c.shape(disc, white, hex(0xB4500A), 1.4);
-    const double reach = c.box(4).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x2A1206), 2, 5, 5.5);
+    constexpr int layers = 16;
+    const Color light = hex(0xFFFDF0);
+    for (int i = 0; i < layers; ++i) {
+        const double inward = static_cast<double>(i) / layers;
+        const Size size{c.size().width * (1 - 0.5 * inward), c.size().height - 4 - 18 * inward};
+        c.fill(Path::oval({}, size, 4), sheer(light, 0.05 + 0.7 * inward * inward));
+    }
+    const double reach = c.box(9).bottom;
+    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x0E1A2B), 3, 6, 7.8);
 }
 
 Drawing pole(double degrees) {
@@ -95,19 +105,18 @@ void mtocLabel(Canvas& c) {
     label(c, "MTOC", {83, -95}, {{111, -54}}, 13);
 }
 
-/// Stands between the two halves of the young spindle, with a brace towards each.
+/// Stands between the two halves of the young spindle, which lie outside its box, and points to each.
 void spindleLabel(Canvas& c) {
     const auto page = c.onPage({-10, -31});
-    for (const double side : {-1.0, 1.0}) {
-        const double x = -12 + side * 42;
-        brace(c, {x, -36 + side * 42}, {x, -36 - side * 42}, -10, palette::ink);
-    }
-    pill(c, "Spindle\napparatus", {-12, -36}, 11);
+    constexpr Point middle{-11, -36};
+    for (const double side : {-1.0, 1.0})
+        arrow(c, Path::line(middle + Point{side * 28, 0}, middle + Point{side * 55, 0}), 5.5);
+    pill(c, "Spindle\napparatus", middle, 12);
 }
 
 const Album spindle("class/img_2_1/", [](Album& album) {
     constexpr double stretched = 1.05;
-    album.add("microtubule astral", quarter(1277, 163), plain(bothAsters(), 1.05), stretched);
+    album.add("microtubule astral", quarter(1277, 163), plain(bothAsters(), 1.25), stretched);
     album.add("microtubule astralHighlight", quarter(1277, 163), highlightedAsters, stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), plain(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
