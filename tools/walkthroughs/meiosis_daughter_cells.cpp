@@ -11,8 +11,8 @@ const Walkthroughs lessons{
 };
 
 const Point furrowTop = at(-15, -122);
-const Point leftRim = at(-146, -26);
-const Point rightRim = at(85, -80);
+const Point leftRim = at(-133, -63);
+const Point rightRim = at(54, -67);
 const Point leftCopy = at(-158, -46);
 const Point rightCopy = at(130, -48);
 const Point lastPole = at(154, -31);

@@ -44,7 +44,7 @@ const Walkthroughs activities{
      drag(at(110, -11), at(-83, 54)),
      {{drag(at(110, -11), at(-83, 14))}, {drag(at(-79, -141), at(-83, 54))}}},
     {"c_2_2_11", 1000ms, tapBothComplexes, {{tap(at(9, -20)) * 2}}},
-    {"c_2_2_12", 1000ms, tap(at(70, -33)) * 5, {{tap(at(40, -33)) * 5}}},
+    {"c_2_2_12", 1000ms, tap(at(-92, -89)) * 5, {{tap(at(40, -33)) * 5}}},
     {"c_2_2_12_2", 1000ms, tap(at(-62, 16)) * 3, {{tap(at(-58, -32)) * 3}}},
     {"c_2_2_13", 1000ms, tap(at(-174, -35)) + tap(at(129, -35)), {{tap(at(-174, -35)) * 2}}},
     {"c_2_2_14", 600ms, wait(500ms) + drag(leftMtoc, at(-20, -35)), {{dragBy(leftMtoc, {130, 0})}}},

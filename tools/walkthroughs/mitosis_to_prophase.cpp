@@ -28,7 +28,7 @@ const Gestures sevenStrands = tap(inWideCell(-38, -42)) + tap(inWideCell(-51, -4
 const Gestures threePairs = tap(inWideCell(-49, -42)) + tap(inWideCell(-1, -62)) + tap(inWideCell(14, -6));
 
 const Point upperCentrosome = inWideCell(104, -65);
-const Point envelope = inWideCell(-75, -38);
+const Point envelope = at(-56, -83);
 const Point leftCentrosome = inWideCell(-108, -38);
 const Point rightCentrosome = inWideCell(109, -38);
 

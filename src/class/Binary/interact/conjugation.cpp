@@ -72,8 +72,8 @@ Activity c_3_2_08() {
         {ring, Slot::around(nickingPlace, {10, 10})}, moveTo(ring, nickingPlace).over(200ms), {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag the pink plasmid to the right, into the middle of the dashed ring, beside the green "
-            "relaxosome.",
+            "Drag the pink plasmid to the green relaxosome. It runs ahead of your finger, so let go when the "
+            "plasmid is in the middle of the dashed ring.",
             "3.2.8"};
 }
 

@@ -110,8 +110,8 @@ Activity c_3_2_04() {
                            {76, show(frames[6])}}});
 
     return {std::move(page),
-            "Touch the cell at the tail of the arrow and drag to the right. The cell grows, and the two DNA loops "
-            "move apart.",
+            "Touch the cell at the tail of the arrow and drag to the right until it stops growing. As it grows, "
+            "the two DNA loops move apart.",
             "3.2.4"};
 }
 

@@ -48,7 +48,7 @@ Question c_3_3_03() {
                         .right = 'a',
                         .size = 15});
     family(page->layer({.x = _CX - 39, .y = _CY + 19, .xScale = 0.55, .yScale = 0.55}));
-    page->question("3. What is true of asexual reproduction?");
+    page->question("3. Mutations aside, what is true of asexual reproduction?");
     return {std::move(page), "3.3.3"};
 }
 
@@ -67,10 +67,10 @@ Question c_3_3_05() {
                                     {"The cell membrane grows"},
                                     {"The plasmids are copied"},
                                     {"More ribosomes are made"},
-                                    {"All of the above", 16}},
+                                    {"All four of these", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("5. Best answer: what happens once both loops attach?");
+    page->question("5. Both loops attach. What follows? Pick the best answer.");
     return {std::move(page), "3.3.5"};
 }
 

@@ -34,7 +34,7 @@ Lesson c_0_1_8() {
     page->script(blinking(fathersSet(*page).hidden()));
 
     return {std::move(page),
-            "Why pairs? The kangaroo has two copies of each chromosome. One copy in every pair, lit up here, "
+            "Why pairs? The kangaroo has two of each kind of chromosome. In every pair, the one that lights up "
             "came from its father.",
             "1.0.8"};
 }
@@ -45,7 +45,7 @@ Lesson c_0_1_8_2() {
     page->script(blinking(mothersSet(*page)));
 
     return {std::move(page),
-            "The other copy in every pair came from its mother. So each parent gave it one whole set.",
+            "The other chromosome in every pair came from its mother. So each parent gave it one whole set.",
             "1.0.8-2"};
 }
 

@@ -85,11 +85,10 @@ Lesson c_0_1_3() {
                           moveTo(upper, at(130, -86)).scaleTo(0.4).after(4s).over(2s),
                           moveTo(lower, at(130, 44)).scaleTo(0.4).after(4s).over(2s)));
 
-    return {
-        std::move(page),
-        "Cells inherit too. As the joey grows, each parent cell divides and gives a full copy of the genome to two "
-        "daughter cells.",
-        "0.1.3"};
+    return {std::move(page),
+            "Cells inherit too. As the joey grows, each parent cell divides and gives a full copy of the genome to "
+            "each of its two daughter cells.",
+            "0.1.3"};
 }
 
 // Into the nucleus, and on into one strand of DNA.

@@ -34,9 +34,10 @@ Lesson c_0_1_5_3() {
 }
 
 Lesson c_0_1_5_4() {
-    return {onePicture("human", {447, 193}, at(4, -8)),
-            "Your own body cells, such as skin and muscle cells, each have 46 chromosomes, in 23 pairs.",
-            "0.1.5-4"};
+    return {
+        onePicture("human", {447, 193}, at(4, -8)),
+        "In your own body cells, such as skin and muscle cells, each nucleus holds 46 chromosomes, in 23 pairs.",
+        "0.1.5-4"};
 }
 
 Lesson c_0_1_5_5() {

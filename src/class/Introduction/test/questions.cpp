@@ -11,7 +11,7 @@ Question c_0_3_1() {
     page->picture("answers", {430, 276}, at(0, 8)).scaled(0.85);
     page->letterOverPicture(
         {.spots = {at(-160, -70), at(30, -70), at(-160, 40), at(30, 40)}, .right = 'a', .tick = at(-70, -55)});
-    page->centredQuestion("1. Which picture shows a whole genome?", {_CX, _TOP + 32});
+    page->centredQuestion("1. Which picture shows a whole genome? Tap its letter.", {_CX, _TOP + 32});
     return {std::move(page), "0.3.1"};
 }
 
@@ -56,7 +56,7 @@ Question c_0_3_4() {
     xy.picture("X", {29, 86}, at(90, 75));
     xy.picture("Y", {29, 37}, at(40, 101));
     xy.anchorOnChildren();
-    page->centredQuestion("4. Drag each pair of allosomes to the right sex.", at(0, -130));
+    page->centredQuestion("4. Drag each pair of allosomes to the matching sex.", at(0, -130));
 
     page->dragLabels({{xx.named("a"), blankAt({137, 110})}, {xy.named("b"), blankAt({343, 110})}},
                      /*raisesLabel=*/false);
@@ -67,7 +67,7 @@ Question c_0_3_5() {
     auto page = TestPage::make(folder, {.offset = {0, 22}});
     page->picture("content", {351, 194}, at(0, 10));
     page->letterOverPicture({.spots = {at(-113, 65), at(113, 65)}, .right = 'a', .tick = at(-113, -20)});
-    page->centredQuestion("5. Which two chromosomes are homologous?", at(0, -130));
+    page->centredQuestion("5. Which chromosomes are homologous? Tap A or B.", at(0, -130));
     return {std::move(page), "0.3.5"};
 }
 

@@ -19,10 +19,10 @@ Activity c_2_2_10_2() {
     page->dragToTarget({.parts = label, .slot = Slot::around(lowerBracket, {40, 40})},
                        moveTo(label, at(-75, 72)).over(250ms));
 
-    return {
-        std::move(page),
-        "The two outer chromatids kept all of their own DNA. Drag the words Non-recombinant chromatids onto the lower gold bracket.",
-        "2.2.10-2"};
+    return {std::move(page),
+            "The two outer chromatids kept all of their own DNA. Drag the words Non-recombinant chromatids onto "
+            "the lower gold bracket.",
+            "2.2.10-2"};
 }
 
 Activity c_2_2_11() {
@@ -34,10 +34,10 @@ Activity c_2_2_11() {
 
     page->tapEach({{ofLongPair, fadeOut(ofLongPair)}, {ofShortPair, fadeOut(ofShortPair)}}, hold(1s));
 
-    return {
-        std::move(page),
-        "In diplotene, the synaptonemal complex breaks down. Tap the green zipper between the homologs of each tetrad to take it apart.",
-        "2.2.11"};
+    return {std::move(page),
+            "In diplotene, the synaptonemal complex breaks down. Tap the green zipper between the homologs of each "
+            "tetrad to take it apart.",
+            "2.2.11"};
 }
 
 // Ever more broken envelopes lie over the whole one, and taps on the rim peel them off.
@@ -56,10 +56,10 @@ Activity c_2_2_12() {
         steps[i] = sequence(call([i] { printLine(std::to_string(i)); }), steps[i]);
     page->tapSteps({{envelope, steps}}, hold().after(500ms), inside);
 
-    return {
-        std::move(page),
-        "Diakinesis is the last stage of prophase I. Tap the nuclear envelope, the blue rim of the nucleus, five times to break it down.",
-        "2.2.12"};
+    return {std::move(page),
+            "Diakinesis is the last stage of prophase I. Tap the nuclear envelope, the blue rim of the nucleus, "
+            "five times at its upper left to break it down.",
+            "2.2.12"};
 }
 
 Activity c_2_2_12_2() {
@@ -90,10 +90,10 @@ Activity c_2_2_13() {
         {{bare.right, crossFade(bare.right, sprouted.right)}, {bare.left, crossFade(bare.left, sprouted.left)}},
         hold(1s));
 
-    return {
-        std::move(page),
-        "Each centrosome is a microtubule organizing center (MTOC). Tap the centrioles at both ends of the cell to grow astral microtubules.",
-        "2.2.13"};
+    return {std::move(page),
+            "Each centrosome is a microtubule organizing center (MTOC). Tap the centrioles at both ends of the "
+            "cell to grow astral microtubules.",
+            "2.2.13"};
 }
 
 } // namespace

@@ -67,8 +67,8 @@ Activity c_2_2_16() {
                       hold(1s));
 
     return {std::move(page),
-            "In metaphase I, the tetrads line up. Drag each one sideways onto the metaphase plate, with one "
-            "homolog on each side of the dashed line.",
+            "In metaphase I, the tetrads line up. Drag each by one chromosome onto the metaphase plate, until the "
+            "dashed line runs between its homologs.",
             "2.2.16"};
 }
 

@@ -54,8 +54,8 @@ Activity c_2_2_24() {
     meiosisIIColumns(*page, Stage::metaphase);
 
     return {std::move(page),
-            "In metaphase II, grow the kinetochore microtubules. Drag from just above each centrosome past the "
-            "upper centromere, then from just below past the lower one.",
+            "In metaphase II, grow 8 kinetochore microtubules. Start just above each centrosome and drag past the "
+            "upper centromere; start below for the lower.",
             "2.2.24"};
 }
 

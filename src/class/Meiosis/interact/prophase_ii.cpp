@@ -59,7 +59,7 @@ Activity c_2_2_19_2() {
 
     return {std::move(page),
             "The nuclear envelope must go before a spindle can reach the chromosomes. Tap the blue rim of each "
-            "nucleus four times to break it down.",
+            "nucleus four times, at its upper left.",
             "2.2.19-2"};
 }
 

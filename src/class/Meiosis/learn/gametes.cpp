@@ -119,8 +119,8 @@ Lesson c_2_1_41() {
 
     return {
         std::move(page),
-        "Nondisjunction leaves one gamete with an extra chromosome and another with one missing, so an embryo made "
-        "from either may die or have a condition such as Down syndrome (in humans, three copies of chromosome 21).",
+        "Nondisjunction leaves one gamete with an extra chromosome and another with one missing; an embryo made "
+        "from either often dies, but a human embryo with an extra chromosome 21 can live, and has Down syndrome.",
         "2.1.41",
         smallFont};
 }

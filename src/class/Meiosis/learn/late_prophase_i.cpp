@@ -158,7 +158,7 @@ Lesson c_2_1_21_2() {
     page->script(together(fadeIn(spindle).after(1s), fadeIn(label).after(2s)));
 
     return {std::move(page),
-            "The two MTOCs build the spindle apparatus, or spindle, the frame of fibers that moves the "
+            "The two MTOCs build the spindle apparatus, or spindle, the machine that moves the "
             "chromosomes. It has three kinds of microtubules: astral, polar and kinetochore.",
             "2.1.21-2",
             smallFont};

@@ -56,7 +56,7 @@ Lesson c_2_1_01() {
     page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
 
     return {std::move(page),
-            "People and mites make their gametes (eggs and sperm) by a special cell division called meiosis; in a "
+            "Most animals make their gametes (eggs and sperm) by a special cell division called meiosis; in a "
             "pine's cones, it makes spores that lead to gametes.",
             "2.1.1"};
 }

@@ -81,7 +81,7 @@ Lesson c_2_1_31_2() {
 
     return {
         std::move(page),
-        "Prophase II begins much as prophase I did. The nuclear envelope and the nucleolus break down, and the "
+        "Prophase II is like a short prophase I. The nuclear envelope and the nucleolus break down, and the "
         "chromatin condenses. But there are no homologs to pair up now, so this time there is no crossing over.",
         "2.1.31-2",
         smallFont};

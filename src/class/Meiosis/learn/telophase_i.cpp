@@ -101,7 +101,7 @@ Lesson c_2_1_27_2() {
                           stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),
-            "Now cytokinesis divides the cytoplasm. A belt of protein fibers, the contractile ring, forms where "
+            "Now cytokinesis divides the cytoplasm. A belt of protein filaments, the contractile ring, forms where "
             "the metaphase plate was.",
             "2.1.27-2"};
 }

@@ -78,7 +78,7 @@ Question c_2_3_04() {
                                     {"All three of these"}},
                         .right = 'd',
                         .size = 15});
-    page->question("4. What happens in interphase? Pick the fullest answer.");
+    page->question("4. What happens in interphase? Pick the best answer.");
     return {std::move(page), "2.3.4"};
 }
 
@@ -105,18 +105,16 @@ Question c_2_3_06() {
          .size = 15,
          .firstLetter = underTwoLines});
     page->question("6. What does the synaptonemal complex hold together?");
-    page->question("Pick the fullest answer.", secondLine);
+    page->question("Pick the best answer.", secondLine);
     return {std::move(page), "2.3.6"};
 }
 
 Question c_2_3_07() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"Two tetrads"},
-                                    {"One homologous pair"},
-                                    {"Four bivalents"},
-                                    {"A synaptonemal complex"}},
-                        .right = 'b',
-                        .size = 15});
+    page->singleChoice(
+        {.options = {{"Two tetrads"}, {"One homologous pair"}, {"Four bivalents"}, {"A synaptonemal complex"}},
+         .right = 'b',
+         .size = 15});
     // They stand the other way round here, so they are mirrored to keep the swapped ends side by side.
     page->picture("class/img_2_1/crossedover ch1", {41.85, 126.3}, at(149, 58)).mirrored();
     page->picture("class/img_2_1/crossedover ch4", {41.85, 126.3}, at(108, 58)).mirrored();
@@ -183,7 +181,7 @@ Question c_2_3_11() {
                                     {"All four of these", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("11. What does the spindle do? Pick the fullest answer.");
+    page->question("11. What does the spindle do? Pick the best answer.");
     return {std::move(page), "2.3.11"};
 }
 

@@ -96,7 +96,7 @@ Activity c_1_2_04() {
     page->tapEach(replications, hold(1s));
 
     return {std::move(page),
-            "In S the cell replicates all of its DNA. Tap each of the four chromatin strands in the nucleus to "
+            "In S the cell replicates all of its DNA. Tap each of the four threads of chromatin in the nucleus to "
             "copy it.",
             "1.2.4"};
 }

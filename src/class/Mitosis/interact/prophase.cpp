@@ -65,10 +65,11 @@ Activity c_1_2_07() {
         condensings.push_back({chromatin[i], crossFade(chromatin[i], sisters[sisterOverStrand[i]])});
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
-    return {std::move(page),
-            "Prophase packs the DNA for moving. Tap each of the eight loose chromatin strands to condense it into "
-            "a short, thick chromatid.",
-            "1.2.7"};
+    return {
+        std::move(page),
+        "Prophase packs the DNA for moving. Tap each of the eight loose threads of chromatin to condense it into "
+        "a short, thick chromatid.",
+        "1.2.7"};
 }
 
 Activity c_1_2_07_2() {
@@ -124,8 +125,8 @@ Activity c_1_2_08_2() {
     page->tapSteps({{envelope, fading}}, hold(1s), inside);
 
     return {std::move(page),
-            "Tap the nuclear envelope, the blue rim of the nucleus, six times to break it down until nothing is "
-            "left.",
+            "The nuclear envelope is the blue rim of the nucleus: tap it six times at its upper left to break it "
+            "down until nothing is left.",
             "1.2.8-2"};
 }
 

@@ -86,11 +86,10 @@ Activity c_1_2_12() {
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
     stageColumns(*page, Stage::metaphase);
 
-    return {
-        std::move(page),
-        "The cell has reached metaphase. Drag each of the four chromosomes sideways onto the dashed line of the "
-        "metaphase plate.",
-        "1.2.12"};
+    return {std::move(page),
+            "The cell has reached metaphase. Drag all four chromosomes sideways, even the nearest, to center them "
+            "on the dashed metaphase plate.",
+            "1.2.12"};
 }
 
 Activity c_1_2_13() {
@@ -120,11 +119,10 @@ Activity c_1_2_14() {
              [&](std::size_t i) { return together(hide(parted.chromatids[i]), pullToPole(bent, fibers, i)); });
     stageColumns(*page, Stage::anaphase);
 
-    return {
-        std::move(page),
-        "Tap the MTOC at each end of the cell four times, to shorten its microtubules and pull in one chromatid "
-        "of every chromosome.",
-        "1.2.14"};
+    return {std::move(page),
+            "Tap the MTOC at each end of the cell four times, to shorten its microtubules and pull four daughter "
+            "chromosomes toward it.",
+            "1.2.14"};
 }
 
 Activity c_1_2_14_2() {

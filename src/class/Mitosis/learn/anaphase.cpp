@@ -43,7 +43,7 @@ Lesson c_1_1_26_2() {
     page->script(sequence(hold().after(500ms), hide(joined), beside(pulls), hold().after(1500ms)));
     return {std::move(page),
             "The kinetochore microtubules shorten and pull the daughter chromosomes, centromere first, to opposite "
-            "poles. Each pole gets all four.",
+            "poles. Each pole gets four.",
             "1.1.26_2"};
 }
 
@@ -58,7 +58,8 @@ Lesson c_1_1_26_3() {
 
     page->script(sequence(hold().after(500ms), beside(crossFade({fibers, bent}, straight)), hold().after(500ms)));
     return {std::move(page),
-            "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and four chromosomes lie near each pole.",
+            "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and four "
+            "chromosomes lie near each pole.",
             "1.1.26_3"};
 }
 

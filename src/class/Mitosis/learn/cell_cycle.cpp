@@ -58,7 +58,8 @@ Lesson c_1_1_02() {
     page->script(slideIn(stages));
 
     return {std::move(page),
-            "Interphase has three stages. The cell grows in G1 (first gap), copies its DNA in S (synthesis) and "
+            "Interphase has three phases of its own. The cell grows in G1 (first gap), copies its DNA in S "
+            "(synthesis) and "
             "grows again in G2 (second gap). G0 is a side road, for cells that stop dividing.",
             "1.1.2",
             smallFont};
@@ -104,7 +105,9 @@ Lesson c_1_1_04() {
         sequence(name(envelopeLabel).after(1s), name(chromosomesLabel), name(membraneLabel), name(nucleusLabel)));
 
     return {std::move(page),
-            "This mite is diploid (2n = 4): each parent gave her one long purple chromosome and one short pink one. They are drawn here as rods. They lie in the nucleus, inside a double membrane called the nuclear envelope.",
+            "This mite is diploid (2n = 4): each parent gave her one long purple chromosome and one short pink "
+            "one. They are drawn here as rods. They lie in the nucleus, inside a double membrane called the "
+            "nuclear envelope.",
             "1.1.4",
             smallFont};
 }
@@ -143,7 +146,9 @@ Lesson c_1_1_06() {
     page->script(sequence(copyings));
 
     return {std::move(page),
-            "In G1 the cell grows, making proteins and more organelles, its working parts. Mitochondria release energy, the rough and smooth endoplasmic reticulum (RER and SER) build molecules, and Golgi bodies pack them.",
+            "In G1 the cell grows, making proteins and more organelles, its working parts. Mitochondria release "
+            "energy, the rough and smooth endoplasmic reticulum (RER and SER) build molecules, and Golgi bodies "
+            "pack them.",
             "1.1.6",
             smallFont};
 }

@@ -33,7 +33,9 @@ Lesson c_1_1_28() {
                           beside(tween(cell, {.y = raised}).after(1s).over(250ms)),
                           fadeIn(label).over(1s)));
     return {std::move(page),
-            "While telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile ring, seen here edge-on.",
+            "While telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
+            "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "
+            "ring, seen here edge-on.",
             "1.1.28",
             smallFont};
 }
@@ -87,18 +89,21 @@ Lesson muscleLesson(std::string narration, std::string label) {
 }
 
 Lesson c_1_1_29() {
-    return muscleLesson("Cytokinesis is not part of mitosis, which divides only the nucleus. In fact, one cell can hold many nuclei, as each of these muscle cells does.",
+    return muscleLesson("Cytokinesis is not part of mitosis, which divides only the nucleus. In fact, one cell can "
+                        "hold many nuclei, as each of these muscle cells does.",
                         "1.1.29");
 }
 
 Lesson c_1_1_29_2() {
-    return muscleLesson("Mitosis without cytokinesis leaves several nuclei in one cell, as in many fungi. Muscle cells get theirs another way: many small cells fuse.",
+    return muscleLesson("Mitosis without cytokinesis leaves several nuclei in one cell, as in many fungi. These "
+                        "muscle cells got theirs another way: small cells fused.",
                         "1.1.29-2");
 }
 
 Lesson c_1_1_30() {
     return {cellPlatePage(),
-            "A plant cell's wall is too stiff to pinch. Instead, vesicles full of wall material gather across the "
+            "A plant cell's wall is too stiff to pinch. Instead, vesicles, tiny sacs of wall material, gather "
+            "across the "
             "middle and fuse into a cell plate. The plate grows out to where the preprophase band was and becomes "
             "a new cell wall.",
             "1.1.30",

@@ -28,9 +28,9 @@ Lesson c_1_1_08() {
     page->script(hold().after(2s));
 
     return {std::move(page),
-            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Any "
-            "other cell leaves the cycle for G0, a resting phase in which it still does its usual job in the body "
-            "but does not divide.",
+            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Other "
+            "cells may leave the cycle for G0, a resting phase in which they still do their usual jobs in the body "
+            "but do not divide.",
             "1.1.8",
             smallFont};
 }
@@ -51,11 +51,12 @@ Lesson c_1_1_09() {
                           fadeIn(nerveCell).after(500ms).over(1s),
                           fadeIn(heartMuscle).after(500ms).over(1s)));
 
-    return {std::move(page),
-            "Some cells return from G0 when they are needed. Others stay for life: once mature, most nerve cells "
-            "and heart muscle cells never divide again. That is why the brain and the heart heal so poorly.",
-            "1.1.9",
-            smallFont};
+    return {
+        std::move(page),
+        "Some cells return from G0 when they are needed. Others stay for life: once mature, most nerve cells "
+        "and heart muscle cells never divide again. That is one reason why the brain and the heart heal so poorly.",
+        "1.1.9",
+        smallFont};
 }
 
 Lesson c_1_1_10() {
@@ -93,8 +94,8 @@ Lesson c_1_1_11_2() {
     page->script(together(spreadOut(cell, clutter, 0ms), hold(1200ms)));
 
     return {std::move(page),
-            "From here on we draw only the nucleus and the two centrosomes. The other organelles are still there, "
-            "just not shown.",
+            "From here on we leave out the organelles that play no part in division. They are still there in the "
+            "cytoplasm, the jelly around the nucleus.",
             "1.1.11-2"};
 }
 
@@ -106,8 +107,8 @@ Lesson c_1_1_12() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "With its DNA copied, the cell enters G2, the last stage of interphase. Here it checks the new copies "
-            "and repairs any mistakes.",
+            "With its DNA copied, the cell enters G2, the last phase of interphase. Here it checks the new copies "
+            "and repairs the mistakes it finds.",
             "1.1.12"};
 }
 
@@ -121,7 +122,8 @@ Lesson c_1_1_13() {
                           moveTo(cell.upperCentrosome, at(130, -79)).after(1s).over(1s)));
 
     return {std::move(page),
-            "In G2 the cell grows again, as it did in G1, and makes the proteins it will need for mitosis. It must "
+            "In G2 the cell grows again, as it did in G1, and makes the proteins it will need for mitosis, the "
+            "division of its nucleus. It must "
             "be big enough for both of its daughter cells, the two new cells it will become.",
             "1.1.13",
             smallFont};

@@ -24,7 +24,7 @@ Lesson c_1_1_24() {
 
     page->script(hold(2s));
     return {std::move(page),
-            "Most plant cells build their spindle without centrosomes. They get ready in an extra stage just "
+            "Most plant cells build their spindle without centrosomes. They get ready in an extra phase just "
             "before prophase, called preprophase.",
             "1.1.24"};
 }
@@ -35,8 +35,8 @@ Lesson c_1_1_24_2() {
 
     page->script(moveTo(nucleus, cellCentre()).over(2s));
     return {std::move(page),
-            "A large vacuole keeps the nucleus pressed to one side. So first the nucleus travels along strands of "
-            "cytoplasm to the center of the cell.",
+            "The vacuole, a large sac of sap, presses the nucleus to one side. So first the nucleus travels along "
+            "bridges of cytoplasm to the center.",
             "1.1.24-2"};
 }
 

@@ -52,7 +52,8 @@ Lesson c_1_1_14() {
                           tween(mitosisStages, {.x = 0}).after(1s).over(1s)));
 
     return {std::move(page),
-            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus, and then the whole cell splits in two.",
+            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus, and then "
+            "the whole cell splits in two.",
             "1.1.14"};
 }
 
@@ -65,7 +66,7 @@ Lesson c_1_1_15() {
     page->script(hold(1s).after(1s));
 
     return {std::move(page),
-            "Mitosis has four stages: prophase, metaphase, anaphase and telophase (P, M, A, T). Prophase comes "
+            "Mitosis has four phases: prophase, metaphase, anaphase and telophase (P, M, A, T). Prophase comes "
             "first.",
             "1.1.15"};
 }
@@ -89,7 +90,8 @@ Lesson c_1_1_16() {
                           fadeOut(itsNucleolus).after(1200ms).over(250ms)));
 
     return {std::move(page),
-            "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase it stops work and disappears.",
+            "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase "
+            "it stops work and disappears.",
             "1.1.16"};
 }
 

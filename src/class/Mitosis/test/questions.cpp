@@ -56,7 +56,7 @@ Question c_1_3_02() {
     auto page = TestPage::make(folder);
     page->singleChoice(
         {.options = {{"In G1"}, {"In metaphase"}, {"In G2"}, {"Both A and C"}, {"Both B and C"}}, .right = 'd'});
-    page->question("2. When does a cell grow? Pick the fullest answer.");
+    page->question("2. When does a cell grow? Pick the best answer.");
     return {std::move(page), "1.3.2"};
 }
 
@@ -197,7 +197,7 @@ Question c_1_3_14() {
                                     {"Both A and B"},
                                     {"Both A and C"}},
                         .right = 'd'});
-    page->question("14. What breaks down in anaphase? Give the full answer.");
+    page->question("14. What breaks down in anaphase? Pick the best answer.");
     return {std::move(page), "1.3.14"};
 }
 
