@@ -34,6 +34,11 @@ void showEmptyPlayer(Section section, Rig& rig) {
 
 void pageTurns(benchmark::State& state) {
     Rig rig(4);
+    // An emulated GPU compiles its shaders on first use; that is no part of turning a page.
+    turnTo(allPages()[2], rig);
+    rig.finish();
+    rig.renderer.forgetTextures();
+
     double turning = 0;
     double decoding = 0;
     std::pair<double, std::string_view> slowest;

@@ -56,7 +56,7 @@ void atRest(benchmark::State& state, int pagesTurned) {
 
     std::clock_t used = 0;
     const std::jthread stopwatch([&used] {
-        std::this_thread::sleep_for(2s);
+        std::this_thread::sleep_for(6s); // until the last sound is well over
         const std::clock_t start = std::clock();
         std::this_thread::sleep_for(10s);
         used = std::clock() - start;

@@ -121,6 +121,18 @@ TEST(Poster, DeliversEachFormAndWaitsForNoAnswer) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "waited for a transfer to time out";
 }
 
+TEST(Audio, ClosesItsDeviceAfterASilenceAndOpensItForTheNextSound) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Resources resources(Resources::besideExecutable(), [](std::string_view line) { ADD_FAILURE() << line; });
+    Audio audio(resources);
+    audio.load(sndAlarm.path);
+    while (const auto wait = audio.restWhenSilent()) std::this_thread::sleep_for(*wait);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(2), SDL_AUDIO_STOPPED);
+    audio.play(sndAlarm.path);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(2), SDL_AUDIO_PLAYING);
+    EXPECT_NE(Mix_GetChunk(0), nullptr);
+}
+
 TEST(Audio, PlaysTheRealSoundsAndShrugsOffMissingOnesOrAMissingDevice) {
     for (const std::string driver : {"dummy", "no-such-driver"}) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);

@@ -2,21 +2,34 @@
 
 namespace sporivex {
 
-Audio::Audio(Resources& resources)
-    : resources_(resources),
-      isOpen_(system_.isRunning() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {}
-
 Audio::~Audio() {
-    if (!isOpen_) return;
-    Mix_HaltMusic(); // or freeing it would wait for a fade to end
+    if (music_) Mix_HaltMusic(); // or freeing it would wait for a fade to end
     music_.reset();
     effects_.clear();
-    Mix_CloseAudio();
+    if (isOpen_) Mix_CloseAudio();
     Mix_Quit();
 }
 
+bool Audio::wake() {
+    // The format is fixed, so that the effects stay valid from one opening to the next.
+    if (hasDevice_ && !isOpen_)
+        hasDevice_ = isOpen_ = Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) == 0;
+    lastUse_ = Clock::now();
+    return isOpen_;
+}
+
+std::optional<Millis> Audio::restWhenSilent() {
+    constexpr std::chrono::seconds patience{5};
+    if (!isOpen_ || music_) return std::nullopt;
+    const auto left = std::chrono::ceil<Millis>(lastUse_ + patience - Clock::now());
+    if (left.count() > 0) return left;
+    Mix_CloseAudio();
+    isOpen_ = false;
+    return std::nullopt;
+}
+
 void Audio::load(std::string_view path) {
-    if (!isOpen_) return;
+    if (!wake()) return;
     auto& effect = effects_[std::string(path)];
     effect.reset(Mix_LoadWAV(resources_.fileOf(path).c_str()));
     if (!effect) resources_.reportUnusable(path);
@@ -24,11 +37,11 @@ void Audio::load(std::string_view path) {
 
 void Audio::play(std::string_view path) {
     const auto effect = effects_.find(path);
-    if (effect != effects_.end() && effect->second) Mix_PlayChannel(-1, effect->second.get(), 0);
+    if (effect != effects_.end() && effect->second && wake()) Mix_PlayChannel(-1, effect->second.get(), 0);
 }
 
 void Audio::play(const Stream& stream) {
-    if (!isOpen_) return;
+    if (!wake()) return;
     music_.reset(Mix_LoadMUS(resources_.fileOf(stream.path).c_str()));
     Mix_VolumeMusic(static_cast<int>(stream.volume * MIX_MAX_VOLUME));
     if (!music_ || Mix_FadeInMusic(music_.get(), -1, static_cast<int>(stream.fadeIn.count())) != 0) {

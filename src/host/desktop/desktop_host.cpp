@@ -55,7 +55,8 @@ void DesktopHost::run() {
     auto lastTick = Clock::now();
     auto lastFrame = lastTick;
     while (isRunning_) {
-        const auto idle = idleTime(lastFrame);
+        auto idle = idleTime(lastFrame);
+        if (const auto untilRest = audio_.restWhenSilent()) idle = std::min(idle.value_or(*untilRest), *untilRest);
         SDL_Event event;
         bool hasEvent = SDL_WaitEventTimeout(&event, idle ? static_cast<int>(idle->count()) : -1) != 0;
         lastFrame = Clock::now();
