@@ -123,7 +123,7 @@ Lesson c_2_1_08() {
                           moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s)));
 
     return {std::move(page),
-            "Outside the nucleus lies the centrosome, which will help to move the chromosomes. It "
+            "Outside the nucleus lies the centrosome, which will build the machine that moves the chromosomes. It "
             "has two centrioles, a mother and a daughter, and many thin protein tubes called microtubules grow out "
             "around them.",
             "2.1.8",

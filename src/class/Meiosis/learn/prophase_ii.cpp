@@ -79,12 +79,11 @@ Lesson c_2_1_31_2() {
                           together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
                           crossFade({chromatin, nucleoli}, chromosomes, {.out = 250ms})));
 
-    return {
-        std::move(page),
-        "Prophase II is like a short prophase I. The nuclear envelope and the nucleolus break down, and the "
-        "chromatin condenses. But there are no homologs to pair up now, so this time there is no crossing over.",
-        "2.1.31-2",
-        smallFont};
+    return {std::move(page),
+            "Prophase II is like a short prophase I. The nuclear envelope and the nucleolus break down, and the "
+            "chromatin condenses. But there are no homologs to pair up now, so there is no crossing over.",
+            "2.1.31-2",
+            smallFont};
 }
 
 // Each centrosome flashes, and its copy crosses the cell.

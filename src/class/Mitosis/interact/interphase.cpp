@@ -127,9 +127,10 @@ Activity c_1_2_05_2() {
 
     page->watchThenNext(spreadOut(parts, clutter, 1s));
 
-    return {std::move(page),
-            "We now hide the other organelles so that you can follow the DNA. Tap the arrow when it appears.",
-            "1.2.5-2"};
+    return {
+        std::move(page),
+        "We now hide the other organelles so that you can follow the DNA. Tap the forward arrow when it appears.",
+        "1.2.5-2"};
 }
 
 } // namespace

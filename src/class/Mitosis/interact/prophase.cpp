@@ -35,7 +35,7 @@ Activity c_1_2_06() {
     page->watchThenNext(hold(2s));
 
     return {std::move(page),
-            "Interphase is over and the cell is ready for mitosis. Tap the arrow when it appears.",
+            "Interphase is over and the cell is ready for mitosis. Tap the forward arrow when it appears.",
             "1.2.6"};
 }
 

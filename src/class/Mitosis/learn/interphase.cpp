@@ -123,8 +123,7 @@ Lesson c_1_1_13() {
 
     return {std::move(page),
             "In G2 the cell grows again, as it did in G1, and makes the proteins it will need for mitosis, the "
-            "division of its nucleus. It must "
-            "be big enough for both of its daughter cells, the two new cells it will become.",
+            "division of its nucleus. It must be big enough to split into two daughter cells.",
             "1.1.13",
             smallFont};
 }

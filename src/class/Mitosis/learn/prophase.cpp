@@ -66,8 +66,8 @@ Lesson c_1_1_15() {
     page->script(hold(1s).after(1s));
 
     return {std::move(page),
-            "Mitosis has four phases: prophase, metaphase, anaphase and telophase (P, M, A, T). Prophase comes "
-            "first.",
+            "Mitosis has four phases: prophase, metaphase, anaphase and telophase (P, M, A, T). The first of them, "
+            "prophase, starts now.",
             "1.1.15"};
 }
 
