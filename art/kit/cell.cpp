@@ -30,7 +30,7 @@ void cytoplasm(Canvas& c, const Path& outline, double opacity) {
     // The blue stage shows through a sheer cell and would turn it grey, so the paint is that much warmer.
     const auto warmed = [opacity](Color color) { return mix(color, hex(0xFFC070), 1.3 * (1 - opacity)); };
     c.fill(outline, Paint::lit(box, sheer(warmed(palette::cytoplasmLight), opacity),
-                               sheer(warmed(palette::cytoplasmShade), (1 + opacity) / 2)));
+                               sheer(warmed(palette::cytoplasmShade), std::lerp(opacity, 1.0, 0.15))));
     speckle(c, outline, sheer(palette::membrane, 0.2), 260, 1.1);
     speckle(c, outline, sheer(white, 0.4), 420, 1.5, 12);
     const auto inside = c.clippedTo(outline);
@@ -82,15 +82,17 @@ void nucleolus(Canvas& c, Point centre, double radius) {
     const auto scope = c.at(centre, 0, radius / 10);
     // It has no membrane: it is a knot of granules around a few paler cores.
     const Path knot = Path::trace(
-        [](double t) { return polar(9.3 + 0.22 * polar(1, 1800 * t).x + 0.16 * polar(1, 2880 * t).y, 360 * t); }, 120,
-        true);
+        [](double t) { return polar(9.3 + 0.22 * polar(1, 1800 * t).x + 0.16 * polar(1, 2880 * t).y, 360 * t); },
+        120, true);
     c.shape(knot, Paint::lit(knot.bounds(), hex(0x7F8FDA), darker(palette::nucleolus, 0.1)),
             darker(palette::nucleolus, 0.25), 0.5);
     speckle(c, knot, sheer(darker(palette::nucleolus), 0.35), 3, 0.55);
     speckle(c, knot, sheer(palette::nucleusShade, 0.3), 5, 0.45, 12);
-    for (const auto& [core, size] : {std::pair(Point{-3, -3.2}, 7.0), {Point{4, 0}, 5.0}, {Point{-1.5, 4.4}, 4.4}}) {
+    for (const auto& [core, size] :
+         {std::pair(Point{-3, -3.2}, 7.0), {Point{4, 0}, 5.0}, {Point{-1.5, 4.4}, 4.4}}) {
         c.fill(Path::circle(core, size / 2),
-               Paint::radial(core, {size, size}, {sheer(palette::nucleusShade, 0.6), sheer(palette::nucleusShade, 0)}));
+               Paint::radial(core, {size, size},
+                             {sheer(palette::nucleusShade, 0.6), sheer(palette::nucleusShade, 0)}));
     }
 }
 
@@ -139,8 +141,12 @@ void golgi(Canvas& c, Point centre, double width, double degrees) {
         c.stroke(middle.part(0.07, 0.93), lighter(color, 0.7), 1.1);
         ripeness += 0.3;
     }
-    for (const auto& [place, radius] : {std::pair(Point{-23, 6}, 2.0), {Point{23.4, 7.5}, 1.8}, {Point{-17, 11.6}, 1.6},
-                                        {Point{17, 11.4}, 2.2}, {Point{-3.6, 11}, 2.8}, {Point{4.4, 12}, 2.1}})
+    for (const auto& [place, radius] : {std::pair(Point{-23, 6}, 2.0),
+                                        {Point{23.4, 7.5}, 1.8},
+                                        {Point{-17, 11.6}, 1.6},
+                                        {Point{17, 11.4}, 2.2},
+                                        {Point{-3.6, 11}, 2.8},
+                                        {Point{4.4, 12}, 2.1}})
         vesicle(c, place, radius);
 }
 

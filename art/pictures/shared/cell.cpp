@@ -54,10 +54,9 @@ Drawing brokenEnvelope(double wholeness) {
     };
 }
 
-/// As it stands at the right pole, `inward` of the middle of its box. It is small, so as not to hide
-/// the little asters of meiosis II.
-Drawing poleCentrosome(double inward) {
-    return [=](Canvas& c) { centrosome(c, {-inward, 0}, 20); };
+/// As it stands at the right pole, `inward` of the middle of its box.
+Drawing poleCentrosome(double height, double inward) {
+    return [=](Canvas& c) { centrosome(c, {-inward, 0}, height); };
 }
 
 /// Opaque, since it is laid over the plain centrosome.
@@ -85,7 +84,7 @@ void addParts(Album& album) {
 const Album mitosisCell("class/img_1_1/", [](Album& album) {
     addParts(album);
     // The interphase pages stand this box hard against the membrane.
-    album.add("centrioles A1", quarter(65, 137), poleCentrosome(1.6), 1.3);
+    album.add("centrioles A1", quarter(65, 137), poleCentrosome(24, 1.7), 1.3);
     album.add("cell2", mite::cellSize, cellWithNucleus);
     album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, 3.6}, 58); });
     album.add("RER", quarter(291, 190), [](Canvas& c) { roughEr(c, {4, 3}, 55, -17); });
@@ -94,7 +93,8 @@ const Album mitosisCell("class/img_1_1/", [](Album& album) {
 
 const Album meiosisCell("class/img_2_1/", [](Album& album) {
     addParts(album);
-    album.add("centrioles A1", quarter(65, 137), poleCentrosome(0), 1.3);
+    // Small, so as not to hide the little asters of meiosis II.
+    album.add("centrioles A1", quarter(65, 137), poleCentrosome(20, 0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);

@@ -49,7 +49,7 @@ void motherAndDaughter(Canvas& c) {
 void radiatingMicrotubules(Canvas& c) {
     const auto page = c.onPage({-4, -2});
     constexpr Point centre{-2, 0};
-    constexpr std::array captions{Rect{-100, -64, 2, -40}, Rect{-4, 37, 110, 60}, Rect{40, -65, 124, -39}};
+    constexpr std::array captions{Rect{-100, -64, 16, -40}, Rect{-4, 37, 110, 60}, Rect{40, -65, 124, -39}};
     constexpr Size cloud{150, 112};
     const Color haze = hex(0xC9F2DC);
     c.fill(Path::oval(centre, cloud), Paint::radial(centre, cloud, {haze, haze, sheer(haze, 0)}));
@@ -78,7 +78,7 @@ void radiatingMicrotubules(Canvas& c) {
         // Each grows from a ring of protein in the cloud, and is built of small subunits.
         const Point way = polar(1, degrees);
         const double root = random.between(0.9, 1.08) / std::hypot(way.x / 46, way.y / 35);
-        if (reach < root + 4) continue;
+        if (reach < root + 9) continue;
         const Path tube = Path::line(centre + way * root, centre + way * reach);
         c.stroke(tube, palette::microtubule, 2.8);
         c.dashed(tube, lighter(palette::microtubule, 0.6), 1.3, 0.6, 2.2);

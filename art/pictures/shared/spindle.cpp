@@ -89,11 +89,11 @@ void metaphasePlate(Canvas& c) {
     const Color light = hex(0xFFFDF0);
     for (int i = 0; i < layers; ++i) {
         const double inward = static_cast<double>(i) / layers;
-        const Size size{c.size().width * (1 - 0.5 * inward), c.size().height - 4 - 18 * inward};
-        c.fill(Path::oval({}, size, 4), sheer(light, 0.05 + 0.7 * inward * inward));
+        const Size size{c.size().width * (1 - 0.6 * inward), c.size().height - 4 - 18 * inward};
+        c.fill(Path::oval({}, size, 4), sheer(light, 0.04 + 0.55 * inward * inward));
     }
     const double reach = c.box(9).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x0E1A2B), 3, 6, 7.8);
+    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x0E1A2B), 2.5, 7, 6.8);
 }
 
 Drawing pole(double degrees) {
