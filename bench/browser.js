@@ -3,7 +3,7 @@
 
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { Visit, build, catalogue, devices, launch, probe, serve, sleep } from "../tests/web/visit.js";
+import { Visit, build, devices, launch, serve, sleep } from "../tests/web/visit.js";
 
 const browser = await launch();
 const site = await serve();
@@ -20,13 +20,6 @@ async function start() {
     .filter((entry) => entry.responseEnd <= until).reduce((sum, entry) => sum + entry.transferSize, 0), time);
   console.log(`Topic menu takes touches after ${Math.round(time)} ms and ${Math.round(bytes / 1000)} KB`);
   await visit.context.close();
-}
-
-function busiestLesson() {
-  const shown = ({ page }) =>
-    JSON.parse(probe(["run", page], "wait 1000\ndump\n").trim().split("\n").at(-1)).objects.filter((seen) => seen.alpha > 0).length;
-  const lessons = catalogue().filter(({ section }) => section === "learn").map((lesson) => [shown(lesson), lesson.page]);
-  return lessons.sort(([a], [b]) => b - a)[0][1];
 }
 
 async function frames(lesson) {
@@ -67,7 +60,7 @@ function downloads() {
 }
 
 await start();
-await frames(process.argv[2] ?? busiestLesson());
+await frames(process.argv[2] ?? "c_2_1_35_3"); // the page that build/bin/bench finds busiest
 downloads();
 await browser.close();
 site.close();

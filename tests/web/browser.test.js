@@ -116,6 +116,18 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   assert.equal(count(visit, "Page number:\t2"), 1);
 });
 
+visiting("the controls keep clear of a notch", devices.phone, async (visit, site) => {
+  await visit.devtools.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: 200 } });
+  await visit.open(site);
+  await visit.takeClock();
+  const centreOfSafeArea = (200 + 844) / 2;
+  await visit.page.touchscreen.tap(820, 146); // Chromosomes, against the right edge
+  await visit.wait(250);
+  await visit.page.touchscreen.tap(centreOfSafeArea - 130 * visit.screen.scale + 60, 231); // Test, if all has moved right
+  await visit.wait(270);
+  assert.equal(count(visit, "Analytics: Chromosomes --> Test --> Start --> nil"), 1);
+});
+
 visiting("a lesson waits for a picture whose fetch fails, and then plays", devices.phone, async (visit, site) => {
   site.refuses = (name) => name.includes("kernelhiglight");
   await visit.open(site);

@@ -118,7 +118,7 @@ export class Visit {
     return this.page.evaluate(async (time) => {
       for (let left = time; left > 0; left -= 100) app.passTime(Math.min(left, 100));
       app.draw(true);
-      await (await import(document.querySelector("script").src)).pictures.whenReady();
+      await (await import(document.querySelector("script[src]").src)).pictures.whenReady();
       app.draw(true);
     }, milliseconds);
   }

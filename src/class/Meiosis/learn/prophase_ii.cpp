@@ -60,10 +60,10 @@ Lesson c_2_1_31() {
 Lesson c_2_1_31_2() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
-    // Beneath the chromatin and the nuclei, as on the page before.
+    // From the outside in, as on the page before, so that nothing veils the chromatin.
     cells.bodies();
-    const Nodes chromatin = cells.chromatin().all();
     const Twins nuclei = cells.nuclei();
+    const Nodes chromatin = cells.chromatin().all();
     const Nodes nucleoli = cells.nucleoli(sunkenNucleoli).both();
     cells.centrosomes(outerPoles);
     const Sides<Nodes> envelopes = cells.breakingEnvelopes();
