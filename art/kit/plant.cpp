@@ -19,7 +19,8 @@ constexpr Color vacuoleMembrane = darker(cellSap, 0.3);
 void strandedVacuole(Canvas& c) {
     for (const char* lobe :
          {"M-2,-11 C-14,-12 -22,-42 -42,-72 C-54,-92 -40,-99 -4,-99 C34,-99 60,-96 53,-74 C46,-56 12,-12 -2,-11 Z",
-          "M10,2 C10,-14 36,-44 52,-58 C62,-66 61,-40 61,0 C61,40 62,76 50,90 C38,102 32,84 27,58 C22,34 10,16 10,2 Z",
+          "M10,2 C10,-14 36,-44 52,-58 C62,-66 61,-40 61,0 C61,40 62,76 50,90 C38,102 32,84 27,58 C22,34 10,16 "
+          "10,2 Z",
           "M-1,11 C9,11 17,52 21,78 C24,98 14,100 -12,100 C-40,100 -60,92 -53,72 C-46,54 -14,12 -1,11 Z",
           "M-10,0 C-10,12 -36,40 -50,54 C-62,64 -61,40 -61,0 C-61,-40 -63,-80 -52,-72 C-40,-60 -10,-14 -10,0 Z"})
         vacuole(c, Path::svg(lobe).offset(1));
@@ -100,7 +101,9 @@ void plantCell(Canvas& c) {
 void preprophaseBand(Canvas& c, double width, int microtubules) {
     // Seen from a little above, so that the far side of each ring shows faintly.
     constexpr std::array<double, 4> heights{-0.45, 0.45, -1.3, 1.3};
-    const auto ring = [&](int i) { return Path::oval({0, heights.at(static_cast<std::size_t>(i))}, {width - 3, 3.8}, 3); };
+    const auto ring = [&](int i) {
+        return Path::oval({0, heights.at(static_cast<std::size_t>(i))}, {width - 3, 3.8}, 3);
+    };
     for (int i = 0; i < microtubules; ++i) c.stroke(ring(i), lighter(palette::microtubule, 0.55), 1.1);
     for (int i = 0; i < microtubules; ++i) {
         c.stroke(ring(i).part(0, 0.5), darker(palette::microtubule, 0.3), 1.3);

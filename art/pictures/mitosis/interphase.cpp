@@ -28,7 +28,8 @@ void miteNucleus(Canvas& c) {
     constexpr Point centre{-8, 32};
     const Path outline = Path::circle(centre, 66);
     const Path beam = Path::polygon({{-103, -58}, centre + polar(66, -66), centre + polar(66, 152), {-103, -24}});
-    c.fill(beam, Paint::linear({-103, -41}, {-50, 2}, {sheer(palette::envelope, 0), sheer(palette::envelope, 0.6)}));
+    c.fill(beam,
+           Paint::linear({-103, -41}, {-50, 2}, {sheer(palette::envelope, 0), sheer(palette::envelope, 0.6)}));
     c.shadow(outline.offset(-2), 3);
     nucleus(c, outline, {.thickness = 4, .pores = 14});
     {
@@ -38,7 +39,8 @@ void miteNucleus(Canvas& c) {
             {mite::purple, {{4, -80}, {-16, -50}, {-6, -22}, {-30, 4}, {-20, 36}, {-32, 72}}},
             {mite::darkPink, {{34, -74}, {24, -48}, {50, -40}, {72, -36}, {76, -4}}},
             {mite::pink, {{4, 22}, {10, 52}, {8, 74}, {38, 72}, {62, 48}}}};
-        for (const auto& [chromosome, course] : threads) chromatin(c, Path::curve(course), chromosome.chromatin(1.3));
+        for (const auto& [chromosome, course] : threads)
+            chromatin(c, Path::curve(course), chromosome.chromatin(1.3));
         nucleolus(c, {38, 8}, 17);
     }
     pill(c, "Nucleus", centre + Point{-64, 59}, 11);

@@ -97,14 +97,24 @@ void largeChromatid(Canvas& c) {
 
 /// One knot of tightly packed DNA on each sister, joined in the middle.
 void largeCentromere(Canvas& c) {
-    const Path knot = Path::blob({{0, -14}, {16, -17.5}, {31, -11}, {31, 11}, {16, 17.5}, {0, 14}, {-16, 17.5},
-                                  {-31, 11}, {-31, -11}, {-16, -17.5}}).moved({0.4, 0});
+    const Path knot = Path::blob({{0, -14},
+                                  {16, -17.5},
+                                  {31, -11},
+                                  {31, 11},
+                                  {16, 17.5},
+                                  {0, 14},
+                                  {-16, 17.5},
+                                  {-31, 11},
+                                  {-31, -11},
+                                  {-16, -17.5}})
+                          .moved({0.4, 0});
     c.shadow(knot, 3);
     c.shape(knot, Paint::lit(knot.bounds(), lighter(palette::gold, 0.45), hex(0xF2A92E)), palette::goldEdge, 1.5);
     const auto inside = c.clippedTo(knot);
     for (int row = -3; row <= 3; ++row) {
         for (int column = -5; column <= 5; ++column)
-            c.stroke(Path::arc({column * 6.4 + row % 2 * 3.2, row * 5.4 - 1}, 2.8, 0, 180), sheer(palette::goldEdge, 0.45), 1);
+            c.stroke(Path::arc({column * 6.4 + row % 2 * 3.2, row * 5.4 - 1}, 2.8, 0, 180),
+                     sheer(palette::goldEdge, 0.45), 1);
     }
 }
 

@@ -173,9 +173,11 @@ void looseDna(Canvas& c) {
     constexpr int beads = 38;
     for (int i = 0; i < beads; ++i) {
         const double t = (i + 0.5) / beads;
-        const auto bead = c.at(tangle.at(t) + tangle.normal(t) * (i % 2 == 0 ? 1.5 : -1.5), angleOf(tangle.tangent(t)));
+        const auto bead =
+            c.at(tangle.at(t) + tangle.normal(t) * (i % 2 == 0 ? 1.5 : -1.5), angleOf(tangle.tangent(t)));
         vesicle(c, {}, 3, palette::purple);
-        for (const double x : {-0.9, 0.9}) c.stroke(Path::bowed({x - 0.5, -2.7}, {x + 0.5, 2.7}, 0.5), palette::darkPurple, 0.7);
+        for (const double x : {-0.9, 0.9})
+            c.stroke(Path::bowed({x - 0.5, -2.7}, {x + 0.5, 2.7}, 0.5), palette::darkPurple, 0.7);
     }
 }
 

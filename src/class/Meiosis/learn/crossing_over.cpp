@@ -79,11 +79,12 @@ Lesson c_2_1_11() {
         together(crossFade(threads, {condensed.blue, condensed.shortPair()}, {.delay = 500ms, .out = 1s, .in = 1s}),
                  fadeIn(condensed.pink).after(550ms).over(1s))));
 
-    return {
-        std::move(page),
-        "In leptotene, the long threads of chromatin coil up, or condense, until each chromosome can be seen clearly. A chromosome is made of DNA wound around proteins, and its two identical halves are called chromatids.",
-        "2.1.11",
-        smallFont};
+    return {std::move(page),
+            "In leptotene, the long threads of chromatin coil up, or condense, until each chromosome can be seen "
+            "clearly. A chromosome is made of DNA wound around proteins, and its two identical halves are called "
+            "chromatids.",
+            "2.1.11",
+            smallFont};
 }
 
 // A sign under each chromosome tells which parent it came from.
@@ -129,10 +130,10 @@ Lesson c_2_1_14() {
 
     page->script(fadeIn(sisters).after(1500ms));
 
-    return {
-        std::move(page),
-        "Each chromosome was copied in the S phase, so it has two identical sister chromatids, joined at a narrow waist, the centromere (gold).",
-        "2.1.14"};
+    return {std::move(page),
+            "Each chromosome was copied in the S phase, so it has two identical sister chromatids, joined at a "
+            "narrow waist, the centromere (gold).",
+            "2.1.14"};
 }
 
 Lesson c_2_1_14_2() {
@@ -157,7 +158,8 @@ Lesson c_2_1_15() {
     page->script(hold(2s));
 
     return {std::move(page),
-            "In zygotene, each chromosome finds its matching partner, or homolog, and lines up beside it, gene for gene. This pairing is called synapsis.",
+            "In zygotene, each chromosome finds its matching partner, or homolog, and lines up beside it, gene for "
+            "gene. This pairing is called synapsis.",
             "2.1.15"};
 }
 
@@ -170,10 +172,10 @@ Lesson c_2_1_15_2() {
 
     page->script(fadeIn(labels).after(1500ms));
 
-    return {
-        std::move(page),
-        "A pair of homologs joined like this has two names: it is a bivalent because it has two chromosomes, and a tetrad because it has four chromatids.",
-        "2.1.15-2"};
+    return {std::move(page),
+            "A pair of homologs joined like this has two names: it is a bivalent because it has two chromosomes, "
+            "and a tetrad because it has four chromatids.",
+            "2.1.15-2"};
 }
 
 // The long pair fills the view, and the complex appears between its arms.
@@ -197,7 +199,8 @@ Lesson c_2_1_16() {
                           fadeIn(label)));
 
     return {std::move(page),
-            "Up close, you can see the zipper of proteins that holds the two homologous chromosomes of a tetrad tightly together: the synaptonemal complex.",
+            "Up close, you can see the zipper of proteins that holds the two homologous chromosomes of a tetrad "
+            "tightly together: the synaptonemal complex.",
             "2.1.16"};
 }
 
@@ -219,11 +222,12 @@ Lesson c_2_1_17() {
                         fadeIn(homologs).after(500ms)),
                  fadeIn(chromatid).after(1s)));
 
-    return {
-        std::move(page),
-        "In pachytene, the paired homologs (1) swap DNA by crossing over. Two non-sister chromatids, one from each homolog, cross at a chiasma (2). Both break there and join the other's end (3). Each now carries a piece of the other (4).",
-        "2.1.17",
-        smallFont};
+    return {std::move(page),
+            "In pachytene, the paired homologs (1) swap DNA by crossing over. Two non-sister chromatids, one from "
+            "each homolog, cross at a chiasma (2). Both break there and join the other's end (3). Each now carries "
+            "a piece of the other (4).",
+            "2.1.17",
+            smallFont};
 }
 
 } // namespace

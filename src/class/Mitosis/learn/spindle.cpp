@@ -37,7 +37,8 @@ Lesson c_1_1_21() {
 
     page->script(together(fadeIn(lit).after(1s), fadeIn(label).after(1500ms)));
     return {std::move(page),
-            "Each centrosome is a microtubule organizing center, or MTOC: microtubules grow out from it. The chromosomes are hidden for now.",
+            "Each centrosome is a microtubule organizing center, or MTOC: microtubules grow out from it. The "
+            "chromosomes are hidden for now.",
             "1.1.21"};
 }
 
@@ -73,7 +74,8 @@ Lesson c_1_1_22() {
 
     page->script(together(fadeIn(lit).after(1s), fadeIn(labels).after(1500ms)));
     return {std::move(page),
-            "Astral microtubules spread from each MTOC like the rays of a star. They anchor the two poles of the spindle to the cell membrane.",
+            "Astral microtubules spread from each MTOC like the rays of a star. They anchor the two poles of the "
+            "spindle to the cell membrane.",
             "1.1.22"};
 }
 
@@ -96,7 +98,9 @@ Lesson c_1_1_22_2() {
                           unmask(polar),
                           tween(cell, stretched).over(1s)));
     return {std::move(page),
-            "Polar microtubules grow from both poles until they overlap in the middle of the cell. They hold no chromosome. Instead they slide past each other, which pushes the poles apart and makes the whole cell longer.",
+            "Polar microtubules grow from both poles until they overlap in the middle of the cell. They hold no "
+            "chromosome. Instead they slide past each other, which pushes the poles apart and makes the whole cell "
+            "longer.",
             "1.1.22-2",
             smallFont};
 }
