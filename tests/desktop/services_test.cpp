@@ -126,6 +126,7 @@ TEST(Audio, ClosesItsDeviceAfterASilenceAndOpensItForTheNextSound) {
     Resources resources(Resources::besideExecutable(), [](std::string_view line) { ADD_FAILURE() << line; });
     Audio audio(resources);
     audio.load(sndAlarm.path);
+    audio.beginPlaying();
     while (const auto wait = audio.restWhenSilent()) std::this_thread::sleep_for(*wait);
     EXPECT_EQ(SDL_GetAudioDeviceStatus(2), SDL_AUDIO_STOPPED);
     audio.play(sndAlarm.path);
@@ -140,11 +141,14 @@ TEST(Audio, PlaysTheRealSoundsAndShrugsOffMissingOnesOrAMissingDevice) {
         Resources resources(Resources::besideExecutable(),
                             [&](std::string_view line) { lines.emplace_back(line); });
         Audio audio(resources);
+        // Until the first frame shows, the music waits and the device stays shut.
+        audio.play(Stream{.path = "sound/bkgsound.mp3", .fadeIn = 30s});
+        EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+        audio.beginPlaying();
         for (const std::string_view path : {sndClick.path, sndAlarm.path, std::string_view("sound/missing.wav")}) {
             audio.load(path);
             audio.play(path);
         }
-        audio.play(Stream{.path = "sound/bkgsound.mp3", .fadeIn = 30s});
         if (driver == "dummy") {
             EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN);
             EXPECT_THAT(lines, testing::ElementsAre("Cannot load sound/missing.wav"));

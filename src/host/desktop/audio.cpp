@@ -10,7 +10,23 @@ Audio::~Audio() {
     Mix_Quit();
 }
 
+void Audio::beginPlaying() {
+    if (!isHeld_) return;
+    isHeld_ = false;
+    for (const std::string& path : heldEffects_) loadNow(path);
+    heldEffects_.clear();
+    if (heldStream_) {
+        auto [path, stream] = *std::exchange(heldStream_, std::nullopt);
+        stream.path = path;
+        playNow(stream);
+    }
+}
+
 bool Audio::wake() {
+    if (!system_) {
+        system_.emplace(SDL_INIT_AUDIO);
+        hasDevice_ = system_->isRunning();
+    }
     // The format is fixed, so that the effects stay valid from one opening to the next.
     if (hasDevice_ && !isOpen_)
         hasDevice_ = isOpen_ = Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) == 0;
@@ -29,8 +45,16 @@ std::optional<Millis> Audio::restWhenSilent() {
 }
 
 void Audio::load(std::string_view path) {
+    if (isHeld_) {
+        heldEffects_.emplace_back(path);
+    } else {
+        loadNow(std::string(path));
+    }
+}
+
+void Audio::loadNow(const std::string& path) {
     if (!wake()) return;
-    auto& effect = effects_[std::string(path)];
+    auto& effect = effects_[path];
     effect.reset(Mix_LoadWAV(resources_.fileOf(path).c_str()));
     if (!effect) resources_.reportUnusable(path);
 }
@@ -41,6 +65,14 @@ void Audio::play(std::string_view path) {
 }
 
 void Audio::play(const Stream& stream) {
+    if (isHeld_) {
+        heldStream_.emplace(stream.path, stream);
+    } else {
+        playNow(stream);
+    }
+}
+
+void Audio::playNow(const Stream& stream) {
     if (!wake()) return;
     music_.reset(Mix_LoadMUS(resources_.fileOf(stream.path).c_str()));
     Mix_VolumeMusic(static_cast<int>(stream.volume * MIX_MAX_VOLUME));
@@ -49,7 +81,13 @@ void Audio::play(const Stream& stream) {
     }
 }
 
+void Audio::releaseStream() {
+    heldStream_.reset();
+    music_.reset();
+}
+
 void Audio::fadeOutStream(Millis time) {
+    heldStream_.reset();
     if (music_) Mix_FadeOutMusic(static_cast<int>(time.count()));
 }
 

@@ -52,6 +52,7 @@ DesktopHost::DesktopHost()
 void DesktopHost::run() {
     drawIfChanged();
     announce("start");
+    audio_.beginPlaying();
     auto lastTick = Clock::now();
     auto lastFrame = lastTick;
     while (isRunning_) {
