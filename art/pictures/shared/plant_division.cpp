@@ -6,14 +6,78 @@
 #include "kit/spindle.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sporivex::art {
 namespace {
 
+constexpr Rect preprophaseCell = Rect::around({}, {168, 244});
+constexpr Color cellSap = hex(0xA5D8EE);
+constexpr Color sapEdge = darker(cellSap, 0.3);
+
+/// Where the nucleus waits against the wall at first, in the cell's coordinates, and how far its coat
+/// of cytoplasm reaches.
+constexpr Point restingNucleus{22, 82};
+constexpr double pocketRadius = 34;
+
+/// The bridges of cytoplasm that cross the vacuole and meet in the middle. The first runs from the
+/// nucleus at the wall to the middle, the way the nucleus travels.
+std::vector<Path> cytoplasmBridges() {
+    const auto taper = [](double ends, double middle) {
+        return [=](double t) { return middle + (ends - middle) * std::pow(2 * t - 1, 2); };
+    };
+    return {Path::bowed(restingNucleus, {0, 0}, 5).tube(taper(20, 11)),
+            Path::bowed({0, 0}, {-52, -104}, 6).tube(taper(17, 8)),
+            Path::bowed({0, 0}, {66, -34}, -4).tube(taper(16, 7.5)),
+            Path::bowed({0, 0}, {-66, 40}, 5).tube(taper(16, 7.5)),
+            Path::circle({}, 19),
+            Path::blob({restingNucleus + Point{-pocketRadius, 6}, restingNucleus + Point{-21, -25},
+                        restingNucleus + Point{0, -pocketRadius + 3}, restingNucleus + Point{21, -25},
+                        restingNucleus + Point{pocketRadius, 6}, restingNucleus + Point{28, 32},
+                        restingNucleus + Point{-28, 32}})};
+}
+
+/// One great vacuole fills the cell; the bridges lie over it, each edged with the vacuole's membrane,
+/// so that the sap shows as lobes between them.
+void strandedVacuole(Canvas& c) {
+    const Path sap = Path::box({-61, -99, 61, 100}, 20);
+    vacuole(c, sap);
+    const std::vector<Path> bridges = cytoplasmBridges();
+    {
+        const auto inside = c.clippedTo(sap);
+        for (const Path& bridge : bridges) c.glow(bridge, hex(0x4AA3D8, 0.5), 6);
+        for (const Path& bridge : bridges) c.stroke(bridge, sapEdge, 1.8);
+    }
+    const Paint cytoplasm = Paint::lit(preprophaseCell, lighter(plantCytoplasm, 0.4), darker(plantCytoplasm, 0.04));
+    {
+        // Within the membrane that lines the wall.
+        const auto inside = c.clippedTo(Path::box({-72, -110, 72, 110}, 10));
+        for (const Path& bridge : bridges) c.fill(bridge, cytoplasm);
+    }
+    // Granules streaming along the bridges.
+    Random random(8);
+    for (int i = 0; i < 260; ++i) {
+        const Point place = random.within(Rect::around({}, {122, 199}));
+        const bool onBridge = std::any_of(bridges.begin(), bridges.end(),
+                                          [place](const Path& bridge) { return bridge.contains(place); });
+        if (onBridge && sap.contains(place)) c.fill(Path::circle(place, 0.55), sheer(darker(plantWall), 0.3));
+    }
+}
+
+/// The cell of the preprophase pages: its nucleus lies apart, so the cell leaves room for it at the wall.
 void labelledPlantCell(Canvas& c) {
-    plantCell(c);
-    c.text("Vacuole", {2, -76}, {12, hex(0x1D4F6B)});
+    walledCell(c, preprophaseCell);
+    strandedVacuole(c);
+    for (const Point place : {Point{-30, -106.5}, {22, -106.5}, {-32, 106.5}}) chloroplast(c, place, 20);
+    for (const Point place : {Point{-68.5, -62}, {-68.5, 0}, {68.5, -64}, {68, 52}}) chloroplast(c, place, 20, 90);
+    chloroplast(c, {58, -97}, 20, 45);
+    chloroplast(c, {-61, 96}, 20, 50);
+    chloroplast(c, {64, 98}, 20, -58);
+    mitochondrion(c, {-63, -98}, 18, -50);
+    mitochondrion(c, {-68.5, 70}, 17, 90);
+    mitochondrion(c, {68.5, 18}, 17, -90);
+    c.text("Vacuole", {22, -72}, {12, hex(0x1D4F6B)});
 }
 
 /// The nucleus takes a coat of cytoplasm with it.
