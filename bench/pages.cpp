@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <malloc.h>
 
 namespace sporivex::bench {
 namespace {
@@ -61,6 +62,12 @@ void pageTurns(benchmark::State& state) {
     state.counters["times_bare_decoding"] = turning / decoding;
 }
 
+/// What the program's allocations hold, apart from what libraries map for themselves.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
 double residentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -77,7 +84,9 @@ void memoryOverTenPasses(benchmark::State& state) {
             rig.finish();
             cached = std::max(cached, rig.renderer.cachedBytes());
         }
-        state.counters[++passes <= 2 ? "MB_after_second" : "MB_after_tenth"] = residentMegabytes();
+        const bool isSecond = ++passes <= 2;
+        state.counters[isSecond ? "MB_after_second" : "MB_after_tenth"] = residentMegabytes();
+        state.counters[isSecond ? "heap_MB_after_second" : "heap_MB_after_tenth"] = heapMegabytes();
     }
     state.counters["MB_cached_at_most"] = static_cast<double>(cached) / 1e6;
 }

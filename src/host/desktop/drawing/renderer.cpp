@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <future>
+#include <malloc.h>
 #include <numbers>
 
 namespace sporivex {
@@ -164,6 +165,8 @@ void Renderer::loadWanted() {
             resources_.reportUnusable(path);
         }
     }
+    // Each decoding thread leaves its own arena of freed memory behind; give those pages back.
+    if (!decoding.empty()) malloc_trim(0);
 }
 
 const Renderer::Image* Renderer::picture(std::string_view path, int halvings) {
