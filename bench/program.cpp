@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 
 namespace sporivex::bench {
 namespace {
@@ -47,6 +49,25 @@ void tapAndWait(Point place) {
     stage().timeline.advance(10s);
 }
 
+/// Processor time, in nanoseconds, of this process's threads: those of the software rasteriser, which
+/// stands in for a GPU where there is none, and all the others.
+struct ThreadTimes {
+    double emulatedGpu = 0;
+    double program = 0;
+
+    static ThreadTimes now() {
+        ThreadTimes times;
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(thread.path() / "comm"), name);
+            double running = 0;
+            std::ifstream(thread.path() / "schedstat") >> running;
+            (name.starts_with("llvmpipe") ? times.emulatedGpu : times.program) += running;
+        }
+        return times;
+    }
+};
+
 /// Rests in the real event loop after some pages of the first lesson; after all 25 comes the break.
 void atRest(benchmark::State& state, int pagesTurned) {
     QuietHost host;
@@ -55,17 +76,23 @@ void atRest(benchmark::State& state, int pagesTurned) {
     for (int page = 0; page < pagesTurned; ++page) tapAndWait({_RHT - 24, _BTM - 36});
 
     std::clock_t used = 0;
-    const std::jthread stopwatch([&used] {
+    ThreadTimes start;
+    ThreadTimes end;
+    const std::jthread stopwatch([&] {
         std::this_thread::sleep_for(6s); // until the last sound is well over
-        const std::clock_t start = std::clock();
+        const std::clock_t started = std::clock();
+        start = ThreadTimes::now();
         std::this_thread::sleep_for(10s);
-        used = std::clock() - start;
+        used = std::clock() - started;
+        end = ThreadTimes::now();
         SDL_Event quit{SDL_QUIT};
         SDL_PushEvent(&quit);
     });
     for ([[maybe_unused]] auto once : state) host.run();
     state.SetLabel(std::string(app.screenName()));
     state.counters["percent_of_core"] = 10.0 * static_cast<double>(used) / CLOCKS_PER_SEC;
+    state.counters["of_which_emulated_gpu"] = (end.emulatedGpu - start.emulatedGpu) / 1e8;
+    state.counters["of_which_program"] = (end.program - start.program) / 1e8;
 }
 
 BENCHMARK(startToMenu)->Iterations(20)->Unit(benchmark::kMillisecond);
