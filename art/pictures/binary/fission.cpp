@@ -4,6 +4,7 @@
 #include "kit/signs.h"
 #include "studio/album.h"
 
+#include <array>
 #include <cmath>
 
 namespace sporivex::art {
@@ -17,6 +18,8 @@ constexpr double helixWidth = 7;
 /// Where the first loop holds on to the membrane, and how much farther along its copy does.
 constexpr Point firstAnchor{-47, -49};
 constexpr double copyOffset = 26;
+/// Where the two anchors have moved to once the cell is fully grown.
+constexpr std::array<double, 2> grownAnchorsX{-138, 64};
 constexpr double plasmidRadius = 9;
 constexpr Point youngPlasmid{-96, 14};
 constexpr Point grownPlasmid{-115, 28};
@@ -85,14 +88,16 @@ void dividingCell(Canvas& c, const Progress& progress) {
     const auto along = [&](double from, double to) {
         return Point{std::lerp(from, to, progress.growth), firstAnchor.y};
     };
-    anchoredLoop(c, along(firstAnchor.x, -138), scale);
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, 64), scale);
+    anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), scale);
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), scale);
 }
 
+/// Each daughter's chromosome coils up again, still held to the membrane where its loop was anchored.
 void daughters(Canvas& c) {
     const std::vector regions{Rect::around({-100, -13}, {122, 58}), Rect::around({100, -13}, {122, 58})};
     cellAt(c, {1, 1, 1}, regions);
     for (const Rect& region : regions) nucleoid(c, region.centre(), region.size(), thread * 0.9);
+    for (const double x : grownAnchorsX) anchor(c, {x, firstAnchor.y});
 }
 
 void hairsAndTails(Canvas& c) {
