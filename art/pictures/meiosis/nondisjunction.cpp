@@ -120,8 +120,10 @@ void unequalDivision(Canvas& c, double progress) {
         kinetochoreFibers(c, -1, stuckPlace);
         kinetochoreFibers(c, -1, leftPlace);
         kinetochoreFibers(c, 1, rightPlace);
-        // These have lost their hold on the stuck chromosome.
-        for (const Point end : {Point{58, -47}, {49, -42}, {62, -36}}) fiber(c, Path::bowed(pole(1), end, 6), 1.1);
+        // These have lost their hold on the stuck chromosome and shrink back toward their pole, so that no
+        // fiber seems to pull on nothing in the middle of the cell.
+        for (const Point end : {Point{96, -25}, {90, -19}, {100, -14}})
+            fiber(c, Path::bowed(pole(1), end, 3), 1.1, lighter(palette::microtubule, 0.2));
     }
     poles(c);
     for (const double side : {-1.0, 1.0}) {
