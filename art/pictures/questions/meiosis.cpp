@@ -75,9 +75,10 @@ void muscleCell(Canvas& c) {
         const Point way = polar(1, degrees);
         c.fill(Path::oval({36 + way.x * 3.8, way.y * 8.4}, {3, 6}), darker(flesh, 0.15));
     }
+    // Its many nuclei lie flattened just under the membrane, each with its own nucleolus.
     for (const Point place : {Point{-24, -9.5}, {-6, 9.5}, {12, -9.5}}) {
-        const Path core = Path::oval(place, {13, 6});
-        c.shape(core, Paint::lit(core.bounds(), palette::nucleusLight, palette::nucleusShade), palette::envelope);
+        nucleus(c, Path::oval(place, {14, 6.4}), {.thickness = 1, .pores = 4});
+        nucleolus(c, place + Point{1.5, 0.2}, 1.3);
     }
 }
 
@@ -132,12 +133,14 @@ void cellsToCount(Canvas& c) {
     cellWithSets(c, {62, 64.5}, {orange, pink}, false);
 }
 
-// A pair of homologs whose inner chromatids cross.
+// A pair of homologs whose inner chromatids cross. They have already swapped their ends, so that the colors
+// change where they cross, as at every chiasma the lessons show.
 
 /// Upright about the origin, with the centromeres `apart` to each side and the chiasma at `crossing`, from 0 to 1.
 void crossedPair(Canvas& c, const Chromosome& left, const Chromosome& right, double length, double apart,
                  double crossing) {
-    for (const auto& [which, side] : {std::pair(left, -1), std::pair(right, 1)}) {
+    for (auto [which, side] : {std::pair(left, -1), std::pair(right, 1)}) {
+        which.pair.crossover = crossing;
         const Point centre{side * apart, 0};
         const double width = widthOf(which.pair, length) * 0.85;
         const Path outer = uprightSpine(which.pair, centre, length, side);
@@ -147,7 +150,7 @@ void crossedPair(Canvas& c, const Chromosome& left, const Chromosome& right, dou
             const Point place = straight.at(t);
             return Point{place.x * std::tanh((crossing - t) / span), place.y};
         });
-        sisters(c, which, Crossover::before, side < 0 ? outer : inner, side < 0 ? inner : outer, width);
+        sisters(c, which, Crossover::after, side < 0 ? outer : inner, side < 0 ? inner : outer, width);
     }
 }
 
