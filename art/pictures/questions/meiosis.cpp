@@ -111,11 +111,12 @@ void mixedCells(Canvas& c) {
 void cellWithSets(Canvas& c, Point centre, const std::vector<Chromosome>& held, bool isCopied) {
     const auto scope = c.at(centre);
     cellBody(c, Path::oval({}, {89, 80}, 2.3), 1, 2.6);
-    nucleus(c, Path::oval({}, {79, 68}, 2.4), {.thickness = 2});
-    const double gap = held.size() > 2 ? 16.2 : 24;
+    // A rim of cytoplasm shows that this is a whole cell and not a nucleus alone.
+    nucleus(c, Path::oval({}, {72, 62}, 2.4), {.thickness = 2});
+    const double gap = held.size() > 2 ? 15 : 22;
     double x = -gap * (static_cast<double>(held.size()) - 1) / 2;
     for (const Chromosome& which : held) {
-        const double length = 48 * which.pair.length;
+        const double length = 44 * which.pair.length;
         if (isCopied) {
             chromosome(c, which, Crossover::before, {x, 0}, length);
         } else {
@@ -217,7 +218,7 @@ void crossedHomologs(Canvas& c) {
 
 void partingHomologs(Canvas& c) {
     roundCell(c);
-    smallSpindle.polarFibers(c, 2, 4);
+    smallSpindle.polarFibers(c, 3, 5);
     for (const Chromosome& which : chromosomes) {
         const double side = -which.innerSide;
         const Point lead{side * 27, which.pair.length == longPair.length ? -31.0 : 26.0};
