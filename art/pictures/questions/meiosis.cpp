@@ -48,9 +48,11 @@ void nerveCell(Canvas& c) {
     for (const Path& part : parts) c.stroke(part, palette::membrane, 1.6);
     for (const Path& part : parts)
         c.fill(part, Paint::lit(Rect::around(soma, {70, 70}), palette::cytoplasmLight, palette::cytoplasmShade));
+    // The fatty myelin sheath wraps the axon in pale segments, with bare gaps between them.
     for (const double start : {0.38, 0.57, 0.76}) {
         const Path sheath = axon.part(start + 0.03, start + 0.12);
-        c.rope(sheath, lighter(palette::roughEr), 6.4);
+        c.rope(sheath, palette::golgi, 7.2);
+        c.rope(sheath, lighter(palette::golgi, 0.72), 5.6);
     }
     smallNucleus(c, soma, {14, 13});
 }
