@@ -48,9 +48,11 @@ void nerveCell(Canvas& c) {
     for (const Path& part : parts) c.stroke(part, palette::membrane, 1.6);
     for (const Path& part : parts)
         c.fill(part, Paint::lit(Rect::around(soma, {70, 70}), palette::cytoplasmLight, palette::cytoplasmShade));
+    // The fatty myelin sheath wraps the axon in pale segments, with bare gaps between them.
     for (const double start : {0.38, 0.57, 0.76}) {
         const Path sheath = axon.part(start + 0.03, start + 0.12);
-        c.rope(sheath, lighter(palette::roughEr), 6.4);
+        c.rope(sheath, palette::golgi, 7.2);
+        c.rope(sheath, lighter(palette::golgi, 0.72), 5.6);
     }
     smallNucleus(c, soma, {14, 13});
 }
@@ -75,9 +77,10 @@ void muscleCell(Canvas& c) {
         const Point way = polar(1, degrees);
         c.fill(Path::oval({36 + way.x * 3.8, way.y * 8.4}, {3, 6}), darker(flesh, 0.15));
     }
+    // Its many nuclei lie flattened just under the membrane, each with its own nucleolus.
     for (const Point place : {Point{-24, -9.5}, {-6, 9.5}, {12, -9.5}}) {
-        const Path core = Path::oval(place, {13, 6});
-        c.shape(core, Paint::lit(core.bounds(), palette::nucleusLight, palette::nucleusShade), palette::envelope);
+        nucleus(c, Path::oval(place, {14, 6.4}), {.thickness = 1, .pores = 4});
+        nucleolus(c, place + Point{1.5, 0.2}, 1.3);
     }
 }
 
@@ -110,11 +113,12 @@ void mixedCells(Canvas& c) {
 void cellWithSets(Canvas& c, Point centre, const std::vector<Chromosome>& held, bool isCopied) {
     const auto scope = c.at(centre);
     cellBody(c, Path::oval({}, {89, 80}, 2.3), 1, 2.6);
-    nucleus(c, Path::oval({}, {79, 68}, 2.4), {.thickness = 2});
-    const double gap = held.size() > 2 ? 16.2 : 24;
+    // A rim of cytoplasm shows that this is a whole cell and not a nucleus alone.
+    nucleus(c, Path::oval({}, {72, 62}, 2.4), {.thickness = 2});
+    const double gap = held.size() > 2 ? 15 : 22;
     double x = -gap * (static_cast<double>(held.size()) - 1) / 2;
     for (const Chromosome& which : held) {
-        const double length = 48 * which.pair.length;
+        const double length = 44 * which.pair.length;
         if (isCopied) {
             chromosome(c, which, Crossover::before, {x, 0}, length);
         } else {
@@ -132,12 +136,14 @@ void cellsToCount(Canvas& c) {
     cellWithSets(c, {62, 64.5}, {orange, pink}, false);
 }
 
-// A pair of homologs whose inner chromatids cross.
+// A pair of homologs whose inner chromatids cross. They have already swapped their ends, so that the colors
+// change where they cross, as at every chiasma the lessons show.
 
 /// Upright about the origin, with the centromeres `apart` to each side and the chiasma at `crossing`, from 0 to 1.
 void crossedPair(Canvas& c, const Chromosome& left, const Chromosome& right, double length, double apart,
                  double crossing) {
-    for (const auto& [which, side] : {std::pair(left, -1), std::pair(right, 1)}) {
+    for (auto [which, side] : {std::pair(left, -1), std::pair(right, 1)}) {
+        which.pair.crossover = crossing;
         const Point centre{side * apart, 0};
         const double width = widthOf(which.pair, length) * 0.85;
         const Path outer = uprightSpine(which.pair, centre, length, side);
@@ -147,7 +153,7 @@ void crossedPair(Canvas& c, const Chromosome& left, const Chromosome& right, dou
             const Point place = straight.at(t);
             return Point{place.x * std::tanh((crossing - t) / span), place.y};
         });
-        sisters(c, which, Crossover::before, side < 0 ? outer : inner, side < 0 ? inner : outer, width);
+        sisters(c, which, Crossover::after, side < 0 ? outer : inner, side < 0 ? inner : outer, width);
     }
 }
 
@@ -214,7 +220,7 @@ void crossedHomologs(Canvas& c) {
 
 void partingHomologs(Canvas& c) {
     roundCell(c);
-    smallSpindle.polarFibers(c, 2, 4);
+    smallSpindle.polarFibers(c, 3, 5);
     for (const Chromosome& which : chromosomes) {
         const double side = -which.innerSide;
         const Point lead{side * 27, which.pair.length == longPair.length ? -31.0 : 26.0};

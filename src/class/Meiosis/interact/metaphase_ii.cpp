@@ -54,8 +54,8 @@ Activity c_2_2_24() {
     meiosisIIColumns(*page, Stage::metaphase);
 
     return {std::move(page),
-            "In metaphase II, grow 8 kinetochore microtubules. Start just above each centrosome and drag past the "
-            "upper centromere; start below for the lower.",
+            "In metaphase II, tie each chromosome to both poles. From just above each centrosome, drag inward past "
+            "the upper centromere; from just below it, past the lower one.",
             "2.2.24"};
 }
 
