@@ -82,10 +82,11 @@ void metaphaseCell(Canvas& c) {
 
 void anaphaseCell(Canvas& c) {
     constexpr double scale = 0.47;
-    constexpr std::array<Point, 4> centromeres{{{45, -43}, {50, -18}, {50, 15}, {45, 39}}};
-    const Spindle spindle{82, {36, 44}};
+    constexpr std::array<Point, 4> centromeres{{{50, -43}, {55, -18}, {55, 15}, {50, 39}}};
+    // The polar microtubules push the poles further apart than in metaphase.
+    const Spindle spindle{86, {32, 42}};
     plainCell(c);
-    spindle.polarFibers(c, 2, 3.4);
+    spindle.polarFibers(c, 3, 3.2);
     for (const double side : sides) {
         for (std::size_t i = 0; i < lineUp.size(); ++i) {
             const mite::Chromosome& which = lineUp.at(i);
