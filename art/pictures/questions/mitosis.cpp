@@ -82,10 +82,11 @@ void metaphaseCell(Canvas& c) {
 
 void anaphaseCell(Canvas& c) {
     constexpr double scale = 0.47;
-    constexpr std::array<Point, 4> centromeres{{{45, -43}, {50, -18}, {50, 15}, {45, 39}}};
-    const Spindle spindle{82, {36, 44}};
+    constexpr std::array<Point, 4> centromeres{{{50, -43}, {55, -18}, {55, 15}, {50, 39}}};
+    // The polar microtubules push the poles further apart than in metaphase.
+    const Spindle spindle{86, {32, 42}};
     plainCell(c);
-    spindle.polarFibers(c, 2, 3.4);
+    spindle.polarFibers(c, 3, 3.2);
     for (const double side : sides) {
         for (std::size_t i = 0; i < lineUp.size(); ++i) {
             const mite::Chromosome& which = lineUp.at(i);
@@ -112,8 +113,21 @@ void youngNucleus(Canvas& c, double wholeness) {
     nucleolus(c, {0, 31.5}, 5.5);
 }
 
+/// What is left of the polar microtubules between the new nuclei: two short sets that still overlap.
+void interzone(Canvas& c) {
+    for (const double side : sides) {
+        for (const double y : {-7.5, -2.5, 2.5, 7.5}) {
+            const double level = y + side * 1.2;
+            fiber(c, Path::line({side * 14, level * 1.3}, {-side * 5, level}), 0.95, palette::microtubule);
+        }
+    }
+}
+
 void telophaseCell(Canvas& c) {
-    cellBody(c, furrowedOutline(c.box(2.2).size(), 116), 1, 3.6);
+    constexpr double waist = 108;
+    cellBody(c, furrowedOutline(c.box(2.2).size(), waist), 1, 3.6);
+    interzone(c);
+    contractileRing(c, waist - 4, 2);
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});

@@ -125,8 +125,8 @@ Activity c_1_2_08_2() {
     page->tapSteps({{envelope, fading}}, hold(1s), inside);
 
     return {std::move(page),
-            "The nuclear envelope is the blue rim of the nucleus: tap it six times at its upper left to break it "
-            "down until nothing is left.",
+            "The nuclear envelope is the blue rim around the nucleus. Tap the rim itself six times, anywhere "
+            "along it, to break it down until nothing is left.",
             "1.2.8-2"};
 }
 
