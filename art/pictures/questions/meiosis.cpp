@@ -170,13 +170,14 @@ const Spindle smallSpindle{52, {22, 28}};
 void roundCell(Canvas& c) { cellBody(c, Path::oval({}, c.box(2.2).size(), 2.5), 1, 3.4); }
 
 void prophaseCell(Canvas& c, double wholeness, std::array<double, 2> centrosomeAngles) {
-    const Path outline = Path::oval({}, {98, 100}, 2.2);
+    // The centrosomes keep to the cytoplasm, clear of the nuclear envelope.
+    const Path outline = Path::oval({}, {94, 96}, 2.2);
     roundCell(c);
     nucleoplasm(c, outline, 0.6 + 0.4 * wholeness);
     envelope(c, outline, {.thickness = 3, .wholeness = wholeness});
     for (const double degrees : centrosomeAngles) {
         const Point way = polar(1, degrees);
-        spindlePole(c, {way.x * 58.5, way.y * 58.5}, {16, 16}, degrees);
+        spindlePole(c, {way.x * 57.5, way.y * 57.5}, {15, 15}, degrees);
     }
 }
 
