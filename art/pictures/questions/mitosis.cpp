@@ -66,8 +66,9 @@ void barTitle(Canvas& c) {
 void plainCell(Canvas& c) { cellBody(c, Path::oval({}, c.box(2.2).size(), 2.6), 1, 3.6); }
 
 void metaphaseCell(Canvas& c) {
-    constexpr double scale = 0.35;
-    constexpr std::array heights{-44.0, -15.0, 15.0, 44.0};
+    // Short enough that the ends of the plate keep clear of the membrane.
+    constexpr double scale = 0.33;
+    constexpr std::array heights{-41.0, -14.0, 14.0, 41.0};
     const Spindle spindle{82, {40, 44}};
     plainCell(c);
     spindle.polarFibers(c, 2, 3.4);
