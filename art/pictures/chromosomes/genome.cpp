@@ -146,7 +146,8 @@ Drawing parent(Sex sex, const char* words, Facing facing, double inset) {
 constexpr Point eggCentre{-65, -22};
 constexpr double eggRadius = 38.5;
 
-/// One or two sets of eight in two rows, about 26 across for each set.
+/// One or two sets of eight in two rows, about 26 across for each set. Each is a small copy of the chromosome in
+/// the karyotype, with its centromere and bands, so that the student can count them as the same things.
 void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<kangaroo::From> parents) {
     const auto placed = c.at(centre, 0, scale);
     const auto sets = static_cast<double>(parents.size());
@@ -155,10 +156,11 @@ void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list
         for (const kangaroo::From parent : parents) {
             const bool isY = i == kangaroo::autosomePairs && parent == kangaroo::From::father;
             const kangaroo::Kind& kind = isY ? kangaroo::y : kangaroo::kinds.at(i);
-            const double length = 2 + 11 * kind.length;
-            const Color color = mix(kind.dark, kind.light, parent == kangaroo::From::father ? 0.6 : 0);
-            const Point top{x, i < 4 ? 0.5 - length : 3};
-            c.shape(Path::box({top.x - 1.4, top.y, top.x + 1.4, top.y + length}, 1.4), color, darker(color), 0.4);
+            const double length = 3 + 11 * kind.length;
+            ChromatidStyle style = kangaroo::styleOf(kind, parent, 3.1);
+            style.banding.bands = std::min(style.banding.bands, 3);
+            const Point top{x, i < 4 ? 0.3 - length : 2.7};
+            chromatid(c, Path::line(top, top + Point{0, length}), style);
             x += 3.4;
         }
     }

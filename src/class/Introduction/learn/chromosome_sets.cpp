@@ -198,7 +198,7 @@ Lesson c_0_1_12() {
     for (const char* frame : {"sperm1", "sperm2", "sperm3", "sperm4", "sperm5"}) {
         frames.add(page->row(frame, {341, 353}, at(-35, -24)).hidden());
     }
-    auto& sum = page->caption("2n = 2(8) =16", 24, at(-57, 49)).hidden();
+    auto& sum = page->caption("2n = 2(8) = 16", 24, at(-57, 49)).hidden();
 
     page->script(sequence(moveTo(frames.first(), at(-25, -24)).after(1s).over(1s),
                           flipThrough(frames, {.delay = 250ms, .out = 250ms, .in = 50ms}),
