@@ -6,7 +6,12 @@
 namespace sporivex::art::kangaroo {
 
 ChromatidStyle styleOf(const Kind& kind, From parent, double width) {
-    return {.color = parent == From::father ? kind.light : kind.dark, .width = width, .banding = kind.banding};
+    // The Y is slimmer as well as shorter, so that it reads as a small chromosome and not as a bead.
+    const bool isY = &kind == &y;
+    return {.color = parent == From::father ? kind.light : kind.dark,
+            .width = isY ? width * 0.8 : width,
+            .banding = kind.banding,
+            .pinch = isY ? 0.3 : 0.42};
 }
 
 Path hanging(const Kind& kind, Point top, double longest) {
