@@ -68,6 +68,24 @@ const std::vector<Loose>& looseChromosomes() {
     return all;
 }
 
+void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents) {
+    const auto placed = c.at(centre, 0, scale);
+    const auto sets = static_cast<double>(parents.size());
+    for (std::size_t i = 0; i <= autosomePairs; ++i) {
+        double x = (static_cast<double>(i % 4) - 1.5) * (2.6 + 3 * sets) - 1.7 * (sets - 1);
+        for (const From parent : parents) {
+            const bool isY = i == autosomePairs && parent == From::father;
+            const Kind& kind = isY ? y : kinds.at(i);
+            const double length = 3 + 11 * kind.length;
+            ChromatidStyle style = styleOf(kind, parent, 3.1);
+            style.banding.bands = std::min(style.banding.bands, 3);
+            const Point top{x, i < 4 ? 0.3 - length : 2.7};
+            chromatid(c, Path::line(top, top + Point{0, length}), style);
+            x += 3.4;
+        }
+    }
+}
+
 Path nucleusOutline() { return Path::oval({0, 5}, {199, 190}, 2.2); }
 
 void nucleusWithChromosomes(Canvas& c) {
