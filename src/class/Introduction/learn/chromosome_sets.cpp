@@ -105,9 +105,10 @@ Lesson c_0_1_8_4() {
     parents(*page);
     page->caption("Chromosome 1", 16, at(4, -116));
 
+    // Small enough that each caption ends before its leader line begins.
     const auto onBothSides = [&](std::string_view text, double y) {
-        const Nodes left{page->caption(text, 16, at(-110, y - 2)), page->line(at(-26, y), at(-52, y))};
-        const Nodes right{page->caption(text, 16, at(107, y - 2)), page->line(at(25, y), at(47, y))};
+        const Nodes left{page->caption(text, 14, at(-110, y - 2)), page->line(at(-26, y), at(-52, y))};
+        const Nodes right{page->caption(text, 14, at(107, y - 2)), page->line(at(25, y), at(47, y))};
         return std::pair(left.hidden(), right.hidden());
     };
     const auto gene1 = onBothSides("Gene 1 at locus 1", -88);
