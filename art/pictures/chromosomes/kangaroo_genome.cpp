@@ -73,8 +73,11 @@ void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list
     const auto sets = static_cast<double>(parents.size());
     for (std::size_t i = 0; i <= autosomePairs; ++i) {
         double x = (static_cast<double>(i % 4) - 1.5) * (2.6 + 3 * sets) - 1.7 * (sets - 1);
-        for (const From parent : parents) {
-            const bool isY = i == autosomePairs && parent == From::father;
+        // As in the karyotype, the mother's X stands before the father's Y.
+        const bool isLast = i == autosomePairs;
+        for (std::size_t k = 0; k < parents.size(); ++k) {
+            const From parent = *(parents.begin() + (isLast ? parents.size() - 1 - k : k));
+            const bool isY = isLast && parent == From::father;
             const Kind& kind = isY ? y : kinds.at(i);
             const double length = 3 + 11 * kind.length;
             ChromatidStyle style = styleOf(kind, parent, 3.1);
