@@ -81,39 +81,23 @@ Drawing ploidyToken(const char* sets) {
     };
 }
 
-/// Three kinds of chromosome stand for a whole set.
-void sampleSet(Canvas& c, Point centre, std::initializer_list<From> parents, double longest) {
-    const double width = longest * 0.19;
-    const auto count = static_cast<double>(parents.size());
-    double x = -(3 * count - 1) * width * 0.58 - width * 0.4;
-    for (const std::size_t index : {0, 2, 5}) {
-        const Kind& kind = kangaroo::kinds.at(index);
-        for (const From parent : parents) {
-            chromatid(c, kangaroo::hanging(kind, centre + Point{x, -kind.length * longest / 2}, longest),
-                      kangaroo::styleOf(kind, parent, width));
-            x += width * 1.16;
-        }
-        x += width * 0.4;
-    }
-}
-
 void threeCells(Canvas& c) {
     const Point body{-135, -27};
     cellBody(c, Path::oval(body, {112, 102}, 2.5));
     nucleus(c, Path::oval(body, {76, 66}), {.thickness = 2.6});
-    sampleSet(c, body + Point{1, 0}, {From::father, From::mother}, 36);
+    kangaroo::chromosomeSets(c, body + Point{0, 1}, 1.75, {From::father, From::mother});
     mitochondrion(c, body + Point{34, 32}, 19, -38);
     mitochondrion(c, body + Point{-34, -32}, 19, -38);
 
     const Point egg{0, -27};
     eggCell(c, egg, 45);
     nucleus(c, Path::circle(egg, 27), {.thickness = 2.6, .pores = 9});
-    sampleSet(c, egg + Point{1, 0}, {From::mother}, 36);
+    kangaroo::chromosomeSets(c, egg + Point{0, 1}, 1.3, {From::mother});
 
     const Point head{122, -50};
     sperm(c, head, 66, 195,
           Path::curve({{176, -35.5}, {191, -24}, {186, -4}, {160, 5}, {132, 0}, {110, 7}, {88, 15}}));
-    sampleSet(c, head + Point{6, 1.5}, {From::father}, 30);
+    kangaroo::chromosomeSets(c, head + Point{6, 2}, 0.95, {From::father});
 
     for (const auto& [x, name] : {std::pair{-135.0, "Skin cell"}, {0.0, "Egg"}, {136.0, "Sperm"}}) {
         c.text(name, {x, -90}, {12});

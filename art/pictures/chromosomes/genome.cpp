@@ -146,27 +146,9 @@ Drawing parent(Sex sex, const char* words, Facing facing, double inset) {
 constexpr Point eggCentre{-65, -22};
 constexpr double eggRadius = 38.5;
 
-/// One or two sets of eight in two rows, about 26 across for each set.
-void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<kangaroo::From> parents) {
-    const auto placed = c.at(centre, 0, scale);
-    const auto sets = static_cast<double>(parents.size());
-    for (std::size_t i = 0; i <= kangaroo::autosomePairs; ++i) {
-        double x = (static_cast<double>(i % 4) - 1.5) * (2.6 + 3 * sets) - 1.7 * (sets - 1);
-        for (const kangaroo::From parent : parents) {
-            const bool isY = i == kangaroo::autosomePairs && parent == kangaroo::From::father;
-            const kangaroo::Kind& kind = isY ? kangaroo::y : kangaroo::kinds.at(i);
-            const double length = 2 + 11 * kind.length;
-            const Color color = mix(kind.dark, kind.light, parent == kangaroo::From::father ? 0.6 : 0);
-            const Point top{x, i < 4 ? 0.5 - length : 3};
-            c.shape(Path::box({top.x - 1.4, top.y, top.x + 1.4, top.y + length}, 1.4), color, darker(color), 0.4);
-            x += 3.4;
-        }
-    }
-}
-
 void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<kangaroo::From> parents) {
     nucleus(c, Path::circle(centre, radius), {.thickness = 1.7, .pores = 9});
-    chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 21.5), parents);
+    kangaroo::chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 21.5), parents);
 }
 
 /// About the centre of its picture.
@@ -174,7 +156,7 @@ void swimmingSperm(Canvas& c, double sway) {
     constexpr Point head{-12, 17};
     const Path tail = Path::curve({{11, 15}, {21, 10}, {24, -1}, {14 + sway, -12}, {12, -24}, {22 + sway, -35}});
     sperm(c, head, 28, 175, tail);
-    chromosomeSets(c, head + Point{2.2, 0.2}, 0.52, {kangaroo::From::father});
+    kangaroo::chromosomeSets(c, head + Point{2.2, 0.2}, 0.52, {kangaroo::From::father});
 }
 
 /// The sperm enters, loses its tail, and its nucleus swells and joins the egg's.

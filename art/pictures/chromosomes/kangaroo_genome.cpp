@@ -6,7 +6,12 @@
 namespace sporivex::art::kangaroo {
 
 ChromatidStyle styleOf(const Kind& kind, From parent, double width) {
-    return {.color = parent == From::father ? kind.light : kind.dark, .width = width, .banding = kind.banding};
+    // The Y is slimmer as well as shorter, so that it reads as a small chromosome and not as a bead.
+    const bool isY = &kind == &y;
+    return {.color = parent == From::father ? kind.light : kind.dark,
+            .width = isY ? width * 0.8 : width,
+            .banding = kind.banding,
+            .pinch = isY ? 0.3 : 0.42};
 }
 
 Path hanging(const Kind& kind, Point top, double longest) {
@@ -61,6 +66,27 @@ const std::vector<Loose>& looseChromosomes() {
         {"chbX", quarter(102, 121.55), {39, 57}, x, mother, {{32, 70}, {38, 56}, {48, 45}}},
         {"chbY", quarter(48.45, 62.05), {58, -48}, y, father, {{57.3, -55}, {58.7, -41}}}};
     return all;
+}
+
+void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents) {
+    const auto placed = c.at(centre, 0, scale);
+    const auto sets = static_cast<double>(parents.size());
+    for (std::size_t i = 0; i <= autosomePairs; ++i) {
+        double x = (static_cast<double>(i % 4) - 1.5) * (2.6 + 3 * sets) - 1.7 * (sets - 1);
+        // As in the karyotype, the mother's X stands before the father's Y.
+        const bool isLast = i == autosomePairs;
+        for (std::size_t k = 0; k < parents.size(); ++k) {
+            const From parent = *(parents.begin() + (isLast ? parents.size() - 1 - k : k));
+            const bool isY = isLast && parent == From::father;
+            const Kind& kind = isY ? y : kinds.at(i);
+            const double length = 3 + 11 * kind.length;
+            ChromatidStyle style = styleOf(kind, parent, 3.1);
+            style.banding.bands = std::min(style.banding.bands, 3);
+            const Point top{x, i < 4 ? 0.3 - length : 2.7};
+            chromatid(c, Path::line(top, top + Point{0, length}), style);
+            x += 3.4;
+        }
+    }
 }
 
 Path nucleusOutline() { return Path::oval({0, 5}, {199, 190}, 2.2); }

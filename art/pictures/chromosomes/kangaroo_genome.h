@@ -52,6 +52,10 @@ struct Loose {
 };
 
 const std::vector<Loose>& looseChromosomes();
+/// One or two whole sets, in two rows of four, about 26 across for each set at `scale` 1. Each is a small copy of
+/// its chromosome in the karyotype, with its centromere and bands, so that a student can count them as the same.
+void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents);
+
 /// The outline of the nucleus that holds them, about 200 across.
 Path nucleusOutline();
 /// That nucleus with its chromosomes wound up.

@@ -68,7 +68,7 @@ void instructions(Canvas& c) {
         const auto scope = on.at({-8, -15}, 0, 0.85);
         hand(on);
     });
-    explain({-204, 120}, "Answer", "In Test, only a first try scores.",
+    explain({-204, 120}, "Answer a test", "Tap or drag. Only a first try scores.",
             [](Canvas& on) { letterDisc(on, 'a', 13, palette::gold); });
 
     card(c, {12, -116, 230, 54});

@@ -22,8 +22,8 @@ Lesson c_0_1_5() {
 
 Lesson c_0_1_5_2() {
     return {onePicture("kangaroo", {440, 192}, at(0, -8)),
-            "A kangaroo's body cell has 16 chromosomes, in 8 pairs. The last pair is either XX or XY, so count "
-            "only one of those two.",
+            "A kangaroo's body cell has 16 chromosomes, in 8 pairs. Its last pair is XX or XY. The chart shows "
+            "both boxes, so count just one of them.",
             "0.1.5-2"};
 }
 
@@ -91,8 +91,8 @@ Chart allosomeChart(Layer& page) {
     return {page.picture("autosomes", {409, 148}, at(0, -15)),
             page.picture("xx", {39, 46}, at(100, 40)),
             page.picture("xy", {37, 47}, at(170, 40)),
-            page.caption("-- Allosomes --", 16, at(135, 75)).hidden(),
-            page.caption("-- Autosomes --", 16, at(0, -105)).hidden(),
+            page.caption("Allosomes", 16, at(135, 75)).hidden(),
+            page.caption("Autosomes", 16, at(0, -105)).hidden(),
             page.caption("X    X", 14, at(100, 5)),
             page.caption("X    Y", 14, at(170, 5))};
 }
