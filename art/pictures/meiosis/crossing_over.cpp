@@ -192,9 +192,14 @@ void recombinantLabels(Canvas& c) {
         c.glow(chromatidOutline(spine, styleOf(recombinant(which), widthOf(longPair, tetradLength))), palette::gold,
                6);
     }
-    bracket(c, innerChromatid, -79, -85, -92, 1.8);
+    // Each foot reaches its chromatid and ends in a dot, so that the lower bracket names only the outer two.
+    const auto namesTwo = [&c](double halfWidth, double tips, double bar, double stem) {
+        bracket(c, halfWidth, tips, bar, stem, 1.8);
+        for (const double side : {-1.0, 1.0}) c.fill(Path::circle({side * halfWidth, tips}, 2.4), palette::gold);
+    };
+    namesTwo(innerChromatid, -76, -85, -92);
     pill(c, "Recombinant", {0, -98}, 12);
-    bracket(c, outerChromatid, 80, 88, 96, 1.8);
+    namesTwo(outerChromatid, 77, 88, 96);
     pill(c, "Non-recombinant", {0, 103}, 12);
 }
 
