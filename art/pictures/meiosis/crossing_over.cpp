@@ -70,8 +70,12 @@ void synaptonemalComplex(Canvas& c) {
     constexpr double bottom = 67;
     constexpr int teeth = 15;
     const Color edge = darker(complexGreen, 0.62);
-    // The rails follow the chromatids, which draw back towards their centromeres.
-    const auto railAt = [](double y) { return 69.5 + 3.6 * std::pow(std::max(0.0, y / top), 2); };
+    // The rails follow the chromatids, which draw back towards their centromeres, sharply so near the top.
+    // The pink homolog stands a little further out, and bows more, than the blue one on the pages that show this.
+    const auto railAt = [](double side, double y) {
+        const double up = std::max(0.0, y / top);
+        return side > 0 ? 74 + 12 * std::pow(up, 2) : 69.5 + 3.6 * std::pow(up, 2) + 11 * std::pow(up, 6);
+    };
     const auto toothY = [](int i) { return std::lerp(top, bottom, i / (teeth - 1.0)); };
 
     for (int i = 0; i < teeth; ++i) {
@@ -79,7 +83,7 @@ void synaptonemalComplex(Canvas& c) {
         const double y = toothY(i);
         for (const double phase : {0, 180}) {
             c.rope(Path::trace([&](double t) {
-                       return Point{side * std::lerp(railAt(y), 6, t), y + polar(1.2, phase + 1260 * t).y};
+                       return Point{side * std::lerp(railAt(side, y), 6, t), y + polar(1.2, phase + 1260 * t).y};
                    }),
                    phase == 0 ? darker(complexGreen, 0.15) : lighter(complexGreen, 0.15), 1.8);
         }
@@ -94,7 +98,7 @@ void synaptonemalComplex(Canvas& c) {
     }
     for (const double side : {-1.0, 1.0}) {
         for (double y = bottom + 2; y >= top - 4; y -= 6.4) {
-            const auto placed = c.at({side * railAt(y), y}, side * 24);
+            const auto placed = c.at({side * railAt(side, y), y}, side * 24);
             const Path bead = Path::oval({}, {10.6, 7.6});
             c.shape(bead, Paint::lit(bead.bounds(), darker(complexGreen, 0.12)), edge, 0.8);
         }
@@ -188,9 +192,14 @@ void recombinantLabels(Canvas& c) {
         c.glow(chromatidOutline(spine, styleOf(recombinant(which), widthOf(longPair, tetradLength))), palette::gold,
                6);
     }
-    bracket(c, innerChromatid, -79, -85, -92, 1.8);
+    // Each foot reaches its chromatid and ends in a dot, so that the lower bracket names only the outer two.
+    const auto namesTwo = [&c](double halfWidth, double tips, double bar, double stem) {
+        bracket(c, halfWidth, tips, bar, stem, 1.8);
+        for (const double side : {-1.0, 1.0}) c.fill(Path::circle({side * halfWidth, tips}, 2.4), palette::gold);
+    };
+    namesTwo(innerChromatid, -76, -85, -92);
     pill(c, "Recombinant", {0, -98}, 12);
-    bracket(c, outerChromatid, 80, 88, 96, 1.8);
+    namesTwo(outerChromatid, 77, 88, 96);
     pill(c, "Non-recombinant", {0, 103}, 12);
 }
 
