@@ -107,10 +107,9 @@ Activity c_0_2_5() {
     page->picture("girl", {156, 121}, at(115, -60));
     page->picture("chromoseomesSLot", {62, 72}, at(-110, 50));
     page->picture("chromoseomesSLot", {62, 72}, at(110, 50));
-    // Light enough to read on the stage background, yet quieter than the white narration.
-    const TextStyle caption{.font = Font::system, .size = 14, .color = Color::grey(0.82)};
-    page->add<Text>("X", caption, at(-18, 76));
-    page->add<Text>("Y", caption, at(18, 76));
+    const TextStyle grey{.font = Font::system, .size = 14, .color = Color::grey(0.502)};
+    page->add<Text>("X", grey, at(-18, 76));
+    page->add<Text>("Y", grey, at(18, 76));
     const Nodes xs = pile(*page, 5, "X", {21, 60}, at(-18, 38), "x");
     const Nodes ys = pile(*page, 3, "Y", {21, 27}, at(18, 56), "y");
 

@@ -105,10 +105,9 @@ Lesson c_0_1_8_4() {
     parents(*page);
     page->caption("Chromosome 1", 16, at(4, -116));
 
-    // Small enough that each caption ends before its leader line begins.
     const auto onBothSides = [&](std::string_view text, double y) {
-        const Nodes left{page->caption(text, 14, at(-110, y - 2)), page->line(at(-26, y), at(-52, y))};
-        const Nodes right{page->caption(text, 14, at(107, y - 2)), page->line(at(25, y), at(47, y))};
+        const Nodes left{page->caption(text, 16, at(-110, y - 2)), page->line(at(-26, y), at(-52, y))};
+        const Nodes right{page->caption(text, 16, at(107, y - 2)), page->line(at(25, y), at(47, y))};
         return std::pair(left.hidden(), right.hidden());
     };
     const auto gene1 = onBothSides("Gene 1 at locus 1", -88);
@@ -199,7 +198,7 @@ Lesson c_0_1_12() {
     for (const char* frame : {"sperm1", "sperm2", "sperm3", "sperm4", "sperm5"}) {
         frames.add(page->row(frame, {341, 353}, at(-35, -24)).hidden());
     }
-    auto& sum = page->caption("2n = 2(8) = 16", 24, at(-57, 49)).hidden();
+    auto& sum = page->caption("2n = 2(8) =16", 24, at(-57, 49)).hidden();
 
     page->script(sequence(moveTo(frames.first(), at(-25, -24)).after(1s).over(1s),
                           flipThrough(frames, {.delay = 250ms, .out = 250ms, .in = 50ms}),

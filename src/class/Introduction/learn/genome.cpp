@@ -33,7 +33,7 @@ Lesson c_0_1_1() {
     auto& cell = page->picture("cell", cellSize, at(105, -21)).hidden();
     auto& nucleus = page->picture("kernel", cellSize, at(92, -51)).scaled(0.2).hidden();
     auto& highlight = page->picture("kernelhiglight", {292, 221}, at(92, -21)).hidden();
-    auto& caption = page->caption("Nucleus", 16, at(59, -141)).hidden();
+    auto& caption = page->caption("nucleus", 16, at(59, -141)).hidden();
 
     page->script(together(tween(beam, {.maskX = 240}).after(1500ms).over(1s),
                           fadeTo(cell, 0.75).after(2s),

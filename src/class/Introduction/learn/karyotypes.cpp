@@ -91,8 +91,8 @@ Chart allosomeChart(Layer& page) {
     return {page.picture("autosomes", {409, 148}, at(0, -15)),
             page.picture("xx", {39, 46}, at(100, 40)),
             page.picture("xy", {37, 47}, at(170, 40)),
-            page.caption("Allosomes", 16, at(135, 75)).hidden(),
-            page.caption("Autosomes", 16, at(0, -105)).hidden(),
+            page.caption("-- Allosomes --", 16, at(135, 75)).hidden(),
+            page.caption("-- Autosomes --", 16, at(0, -105)).hidden(),
             page.caption("X    X", 14, at(100, 5)),
             page.caption("X    Y", 14, at(170, 5))};
 }
