@@ -29,6 +29,13 @@ template <class Change> void changeTranslucentColours(SDL_Surface& surface, Chan
 
 } // namespace
 
+Resources::Resources(std::filesystem::path root, Log log) : root_(std::move(root)), log_(std::move(log)) {
+    // SDL works out what the processor can do on first use, with no lock. Pictures are decoded on several
+    // threads at once, and one that lost that race could leave SDL believing there is no SSE2, and so no
+    // way to convert a sound. Settle it here, before any of them starts.
+    SDL_SIMDGetAlignment();
+}
+
 std::filesystem::path Resources::besideExecutable() {
     const Owned<char, SDL_free> base(SDL_GetBasePath());
     const std::filesystem::path folder = base ? base.get() : ".";

@@ -15,7 +15,7 @@ class Resources {
 public:
     using Log = std::function<void(std::string_view line)>;
 
-    Resources(std::filesystem::path root, Log log) : root_(std::move(root)), log_(std::move(log)) {}
+    Resources(std::filesystem::path root, Log log);
 
     /// The folder that came with the running program, built or installed. Throws when there is none.
     static std::filesystem::path besideExecutable();
