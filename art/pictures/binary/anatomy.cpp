@@ -4,7 +4,9 @@
 #include "kit/signs.h"
 #include "studio/album.h"
 
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace sporivex::art {
 namespace {
@@ -168,27 +170,40 @@ void coat(Canvas& c, Color color) {
     for (int i = 0; i < count; ++i) proteinGlobule(c, course.at(1.0 * i / count), 8.2, color, 47.0 * i);
 }
 
+/// A ring of atoms: a regular polygon whose first corner lies at `startDegrees`.
+Path atomRing(Point centre, int count, double radius, double startDegrees) {
+    Points corners;
+    for (int i = 0; i < count; ++i) corners.push_back(centre + polar(radius, startDegrees + 360.0 * i / count));
+    return Path::polygon(corners);
+}
+
+/// A penicillin-like molecule: a benzene ring on a short chain, then the fused square and five-sided rings.
 void antibiotic(Canvas& c, Point centre, double degrees) {
-    const auto placed = c.at(centre, degrees);
-    const Path shell = Path::capsule({}, {17, 7.5});
-    c.fill(shell, Paint::downward(shell.bounds(), white, hex(0xD5DEE8)));
-    {
-        const auto half = c.clippedTo(Path::box({0, -5, 10, 5}));
-        c.fill(shell, Paint::lit(shell.bounds(), palette::wrongRed));
+    const auto placed = c.at(centre, degrees, 0.95);
+    const Color bond = darker(palette::wrongRed, 0.5);
+    constexpr double side = 4.6;
+    const std::array rings{atomRing({-10, 0}, 6, 3.1, 0),
+                           atomRing({0.5 + side / 2, 0}, 4, side / std::sqrt(2.0), 45),
+                           atomRing({0.5 + side + side / (2 * std::tan(std::numbers::pi / 5)), 0}, 5,
+                                    side / (2 * std::sin(std::numbers::pi / 5)), 144)};
+    c.stroke(Path::polyline({{-6.9, 0}, {-4.5, -1.4}, {-2, 0}, {0.5, -2.3}}), bond, 0.9);
+    c.stroke(Path::line({-4.5, -1.4}, {-4.5, -4.3}), bond, 0.9);
+    c.stroke(Path::line({0.5, 2.3}, {-1.6, 4.4}), bond, 0.9);
+    for (const Path& atoms : rings) {
+        c.shape(atoms, Paint::lit(atoms.bounds(), lighter(palette::wrongRed, 0.45), palette::wrongRed), bond, 0.9);
     }
-    c.stroke(shell, darker(palette::wrongRed, 0.5), 0.6);
+    for (const Point oxygen : {Point{-4.5, -4.3}, {-1.6, 4.4}})
+        c.shape(Path::circle(oxygen, 1.2), palette::wrongRed, bond, 0.5);
 }
 
 void coatAndAntibiotic(Canvas& c) {
     coat(c, coatProtein);
-    antibiotic(c, {170, 62}, -60);
-    antibiotic(c, {152, 85}, -25);
-    antibiotic(c, {173, 84}, 50);
-    antibiotic(c, {-165, 70}, 55);
-    antibiotic(c, {-146, 90}, 20);
-    antibiotic(c, {-168, 92}, -50);
-    antibiotic(c, {171, -64}, 60);
-    antibiotic(c, {-162, -74}, -50);
+    antibiotic(c, {170, 48}, -75);
+    antibiotic(c, {152, 87}, -25);
+    antibiotic(c, {-166, 62}, 60);
+    antibiotic(c, {-140, 104}, 10);
+    antibiotic(c, {170, -62}, 65);
+    antibiotic(c, {-160, -76}, -45);
     label(c, "Antibiotic", {146, 108}, {{149, 87}});
     label(c, "Protein coat", {142, -108}, {{132, -81}});
 }
