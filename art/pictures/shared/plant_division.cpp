@@ -141,11 +141,7 @@ constexpr double wallThickness = 5;
 
 void oneCell(Canvas& c) { walledCell(c, dividingCell, wallThickness); }
 
-void twoCells(Canvas& c) {
-    c.fill(Path::box({-52.4, -20, 52.4, 20}), plantWall);
-    walledCell(c, {dividingCell.left, dividingCell.top, dividingCell.right, 2}, wallThickness);
-    walledCell(c, {dividingCell.left, -2, dividingCell.right, dividingCell.bottom}, wallThickness);
-}
+void twoCells(Canvas& c) { dividedCell(c, dividingCell, wallThickness); }
 
 Drawing cellPlateStage(const char* caption, const Drawing& walls, const Drawing& middle = {}) {
     return [=](Canvas& c) {
