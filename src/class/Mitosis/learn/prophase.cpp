@@ -52,8 +52,8 @@ Lesson c_1_1_14() {
                           tween(mitosisStages, {.x = 0}).after(1s).over(1s)));
 
     return {std::move(page),
-            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus, and then "
-            "the whole cell splits in two.",
+            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus. Then "
+            "cytokinesis divides the cytoplasm, and the whole cell splits in two.",
             "1.1.14"};
 }
 
