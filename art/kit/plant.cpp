@@ -26,23 +26,46 @@ void strandedVacuole(Canvas& c) {
         vacuole(c, Path::svg(lobe).offset(1));
 }
 
-} // namespace
-
-void walledCell(Canvas& c, Rect box, double wallThickness) {
+/// The outer wall alone, with the fibres that show on its face.
+void wall(Canvas& c, Rect box, double wallThickness) {
     c.shape(Path::box(shrunk(box, 0.6), wallThickness * 2.4), Paint::lit(box, plantWall), darker(plantWall, 0.45),
             1.1);
     c.dashed(Path::box(shrunk(box, wallThickness * 0.48), wallThickness * 2), lighter(plantWall, 0.55),
              wallThickness * 0.1, wallThickness * 1.6, wallThickness * 0.5);
-    const Path inside = Path::box(shrunk(box, wallThickness), wallThickness * 1.7);
-    c.fill(inside, Paint::lit(box, lighter(plantCytoplasm, 0.4), darker(plantCytoplasm, 0.04)));
+}
+
+/// Cytoplasm filling `inside`, lit as one with the whole cell `lit`, and the membrane that lines the wall.
+void linedCytoplasm(Canvas& c, Rect inside, Rect lit, double wallThickness, unsigned seed) {
+    const Path outline = Path::box(inside, wallThickness * 1.7);
+    c.fill(outline, Paint::lit(lit, lighter(plantCytoplasm, 0.4), darker(plantCytoplasm, 0.04)));
     {
-        const auto within = c.clippedTo(inside);
-        c.glow(inside, sheer(plantWall, 0.6), wallThickness);
-        Random random(5);
-        for (int i = 0; i < box.width() * box.height() / 70; ++i)
-            c.fill(Path::circle(random.within(box), 0.5), sheer(darker(plantWall), 0.2));
+        const auto within = c.clippedTo(outline);
+        c.glow(outline, sheer(plantWall, 0.6), wallThickness);
+        Random random(seed);
+        for (int i = 0; i < inside.width() * inside.height() / 70; ++i)
+            c.fill(Path::circle(random.within(inside), 0.5), sheer(darker(plantWall), 0.2));
     }
-    membrane(c, inside, wallThickness * 0.3);
+    membrane(c, outline, wallThickness * 0.3);
+}
+
+} // namespace
+
+void walledCell(Canvas& c, Rect box, double wallThickness) {
+    wall(c, box, wallThickness);
+    linedCytoplasm(c, shrunk(box, wallThickness), box, wallThickness, 5);
+}
+
+void dividedCell(Canvas& c, Rect box, double wallThickness) {
+    wall(c, box, wallThickness);
+    const Rect inside = shrunk(box, wallThickness);
+    const double middle = (box.top + box.bottom) / 2;
+    const double half = wallThickness * 0.45;
+    // The wall fills the whole box, so what shows between the daughters is the new wall, of a piece
+    // with the old one where they meet.
+    linedCytoplasm(c, {inside.left, inside.top, inside.right, middle - half}, box, wallThickness, 5);
+    linedCytoplasm(c, {inside.left, middle + half, inside.right, inside.bottom}, box, wallThickness, 6);
+    // The middle lamella, the glue that the two daughters share.
+    c.stroke(Path::line({inside.left, middle}, {inside.right, middle}), darker(plantWall, 0.35), 0.6);
 }
 
 void vacuole(Canvas& c, const Path& outline) {

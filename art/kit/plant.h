@@ -12,6 +12,9 @@ inline constexpr Color plantCytoplasm = hex(0xEEF3C8);
 
 /// A stiff wall that fills `box`, and the cytoplasm inside it.
 void walledCell(Canvas& c, Rect box, double wallThickness = 7);
+/// The same cell just after it has divided: a thinner new wall runs across its middle, and each
+/// daughter has its own membrane. The old wall stays whole, since a plant cell does not pinch.
+void dividedCell(Canvas& c, Rect box, double wallThickness = 7);
 void vacuole(Canvas& c, const Path& outline);
 void chloroplast(Canvas& c, Point centre, double length, double degrees = 0);
 /// With its chromatin and its nucleolus.

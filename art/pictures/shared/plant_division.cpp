@@ -86,18 +86,24 @@ void travellingNucleus(Canvas& c) {
     plantNucleus(c, {}, 43);
 }
 
-/// Thickest where it meets the wall and the nucleus, which shows through a hole in it.
+/// The same cytoplasm as the bridges, edged like them with the vacuole's membrane where it crosses the
+/// sap. It stops where the cytoplasm along the wall begins, so that it hides nothing there. Thickest
+/// where it meets the wall and the nucleus, which shows through a hole in it.
 void cytoplasmSheet(Canvas& c) {
     const auto sheet = c.sheet();
+    const Paint cytoplasm =
+        Paint::lit(Rect::around({}, {146, 244}), lighter(plantCytoplasm, 0.4), darker(plantCytoplasm, 0.04));
     for (const double side : {-1.0, 1.0}) {
-        const Path half = Path::line({side * 22, 0}, {side * 75.5, 0}).tube([](double t) {
+        const Path half = Path::line({side * 22, 0}, {side * 65, 0}).tube([](double t) {
             return 12.5 + 4.4 * std::pow(2 * t - 1, 2);
         });
-        c.shape(half, hex(0xF7E9A0), hex(0xC2A73E), 0.6);
+        c.fill(half, cytoplasm);
+        const auto overSap = c.clippedTo(Path::box({-61, -9, 61, 9}));
+        c.stroke(half, sapEdge, 1.8);
     }
     Random random(6);
     for (int i = 0; i < 70; ++i)
-        c.fill(Path::circle(random.within(Rect::around({}, {146, 10})), 0.55), hex(0xC2A73E, 0.7));
+        c.fill(Path::circle(random.within(Rect::around({}, {146, 10})), 0.55), sheer(darker(plantWall), 0.3));
     c.erase(Path::circle({}, 28.2));
 }
 
@@ -141,11 +147,7 @@ constexpr double wallThickness = 5;
 
 void oneCell(Canvas& c) { walledCell(c, dividingCell, wallThickness); }
 
-void twoCells(Canvas& c) {
-    c.fill(Path::box({-52.4, -20, 52.4, 20}), plantWall);
-    walledCell(c, {dividingCell.left, dividingCell.top, dividingCell.right, 2}, wallThickness);
-    walledCell(c, {dividingCell.left, -2, dividingCell.right, dividingCell.bottom}, wallThickness);
-}
+void twoCells(Canvas& c) { dividedCell(c, dividingCell, wallThickness); }
 
 Drawing cellPlateStage(const char* caption, const Drawing& walls, const Drawing& middle = {}) {
     return [=](Canvas& c) {

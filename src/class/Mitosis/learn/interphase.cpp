@@ -27,12 +27,13 @@ Lesson c_1_1_08() {
 
     page->script(hold().after(2s));
 
-    return {std::move(page),
-            "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Other "
-            "cells may leave the cycle for G0, a resting phase in which they still do their usual jobs in the body "
-            "but do not divide.",
-            "1.1.8",
-            smallFont};
+    return {
+        std::move(page),
+        "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Other "
+        "cells may leave the cycle for G0. There they stop dividing, but they are not at rest: they go on doing "
+        "their usual jobs in the body.",
+        "1.1.8",
+        smallFont};
 }
 
 // Two organs appear, and a beam from each leads down to its cells.

@@ -52,8 +52,8 @@ Lesson c_1_1_14() {
                           tween(mitosisStages, {.x = 0}).after(1s).over(1s)));
 
     return {std::move(page),
-            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus, and then "
-            "the whole cell splits in two.",
+            "Fully grown, the cell leaves interphase for the M phase. First mitosis divides the nucleus. Then "
+            "cytokinesis divides the cytoplasm, and the whole cell splits in two.",
             "1.1.14"};
 }
 
@@ -127,7 +127,7 @@ struct CloseUp {
     Node& centromere;
 
     Node& caption(std::string_view words, double dx = 0) const {
-        return inset.caption(words, 16, at(dx, -104), Color::grey(0.5));
+        return inset.caption(words, 16, at(dx, -104), Color::grey(0.3));
     }
     Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
     Nodes partLabels() const {
