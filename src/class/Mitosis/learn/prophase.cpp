@@ -127,7 +127,7 @@ struct CloseUp {
     Node& centromere;
 
     Node& caption(std::string_view words, double dx = 0) const {
-        return inset.caption(words, 16, at(dx, -104), Color::grey(0.3));
+        return inset.caption(words, 16, at(dx, -104), Color::grey(0.5));
     }
     Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
     Nodes partLabels() const {

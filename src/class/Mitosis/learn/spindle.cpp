@@ -88,7 +88,7 @@ Lesson c_1_1_22_2() {
     coverFibers(polar, 0);
     fiberStubs(cell);
     auto& labels = page->layer({.alpha = 0});
-    labels.caption("Polar microtubules", 15, at(-7, 46), captionGrey);
+    labels.caption("Polar Microtubules", 15, at(-7, 46), captionGrey);
     labels.line(at(-10, 32), at(-102, -24), 1, captionGrey);
     labels.line(at(-10, 32), at(82, -24), 1, captionGrey);
     stageColumns(*page, Stage::prophase);
