@@ -168,12 +168,27 @@ void roughEr(Canvas& c, Point centre, double width, double degrees) {
 
 void smoothEr(Canvas& c, Point centre, double width, double degrees) {
     const auto scope = c.at(centre, degrees, width / 28);
-    const Path tubules =
-        Path::svg("M8.5,-22 C8,-18 5,-17 2,-17.5 C-5,-20 -11,-14 -7,-8.5 C-4,-5 0,-7 3,-7 C8,-9 7,-15 2,-17.5 "
-                  "M3,-7 C11,-6 13,2 7,5 C3,7 0,4 -3,4 C-9,2 -10,-4 -7,-8.5 "
-                  "M-3,4 C-10,6 -12,13 -6,15.5 C-2,17 1,15 3,14 C7,12 8,8 7,5 "
-                  "M3,14 C5,17 8,18 9.5,17.5 M-6,15.5 C-5,18 -4,20 -5,21.5");
-    cisterna(c, tubules, palette::smoothEr, 4.8);
+    // A net of smooth, branching tubules: three-way joins close a few loops, and loose ends reach out.
+    constexpr std::array joins{Point{-4.5, -17}, Point{6, -14.5}, Point{-8.5, -6.5}, Point{1, -7},
+                               Point{8.5, -3},   Point{-5, 4},    Point{5, 6.5},     Point{-7.5, 14.5},
+                               Point{2, 16},     Point{8.5, 12.5}};
+    struct Tubule {
+        int from;
+        int to;
+        double bow;
+    };
+    constexpr std::array tubules{Tubule{0, 1, 1.2}, Tubule{1, 3, -0.8}, Tubule{3, 0, 0.9}, Tubule{0, 2, -1.1},
+                                 Tubule{2, 5, -1},  Tubule{3, 5, 1},    Tubule{1, 4, 1.1}, Tubule{3, 4, -0.9},
+                                 Tubule{4, 6, 1},   Tubule{5, 6, -1.2}, Tubule{5, 7, -1},  Tubule{7, 8, -0.9},
+                                 Tubule{8, 6, 0.8}, Tubule{6, 9, 0.9},  Tubule{9, 8, 1}};
+    constexpr std::array looseEnds{std::pair(0, Point{-8.5, -22.5}), std::pair(1, Point{10.5, -21}),
+                                   std::pair(2, Point{-11.5, -0.5}), std::pair(7, Point{-10.5, 22}),
+                                   std::pair(8, Point{3.5, 23}),     std::pair(9, Point{11.5, 19})};
+    Path net = Path::line(joins[0], joins[0]);
+    for (const Tubule& tubule : tubules)
+        net = net + Path::bowed(joins.at(tubule.from), joins.at(tubule.to), tubule.bow);
+    for (const auto& [from, end] : looseEnds) net = net + Path::bowed(joins.at(from), end, 0.8);
+    cisterna(c, net, palette::smoothEr, 3.9);
 }
 
 void vesicle(Canvas& c, Point centre, double radius, Color color) {

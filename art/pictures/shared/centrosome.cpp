@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace sporivex::art {
 namespace {
@@ -45,7 +46,10 @@ void motherAndDaughter(Canvas& c) {
     centrioleCloseUp(c, 46, palette::daughterCentriole);
 }
 
-/// In the coordinates of the pages, whose captions the rays stop short of.
+/// In the coordinates of the mitosis pages, whose captions the rays stop short of. The meiosis pages show
+/// the window this much further left, under the same captions and leader lines.
+constexpr Point meiosisShift{15, 0};
+
 void radiatingMicrotubules(Canvas& c) {
     const auto page = c.onPage({-4, -2});
     constexpr Point centre{-2, 0};
@@ -63,18 +67,27 @@ void radiatingMicrotubules(Canvas& c) {
 
     const Path room = Path::oval({-2, -5}, {268, 158}, 2.8);
     const auto isFree = [&](Point place) {
-        return room.contains(place) &&
-               std::none_of(captions.begin(), captions.end(), [place](Rect box) { return box.contains(place); });
+        return room.contains(place) && std::none_of(captions.begin(), captions.end(), [place](Rect box) {
+                   return box.contains(place) || box.contains(place - meiosisShift);
+               });
     };
-    // Two rays pass under the ends of the caption's leader lines.
-    const double first = angleOf(Point{47, -27} - centre);
-    const double step = (angleOf(Point{77, -7} - centre) - first) / 2;
+    // Rays pass under the ends of the caption's leader lines on both kinds of page: the lower ends lie
+    // so nearly in line that one ray takes both, and the upper ones get a ray each.
+    const auto towards = [centre](Point end) { return angleOf(end - centre); };
+    constexpr Point upperEnd{47, -27};
+    constexpr Point lowerEnd{77, -7};
+    const double first = towards(upperEnd);
+    const double step = ((towards(lowerEnd) + towards(lowerEnd + meiosisShift)) / 2 - first) / 2;
+    std::vector<double> directions;
+    for (int i = 0; i < std::round(360 / step); ++i) directions.push_back(first + i * step);
+    directions.push_back(towards(upperEnd + meiosisShift));
     Random random(6);
-    for (int i = 0; i < std::round(360 / step); ++i) {
-        const double degrees = first + i * step;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const double degrees = directions[i];
         double reach = 30;
         while (isFree(centre + polar(reach + 2, degrees))) reach += 1;
-        if (i % 2 == 1) reach *= random.between(0.72, 0.9);
+        // Every other ray is shorter, but not those under a leader line.
+        if (i % 2 == 1 && i + 1 < directions.size()) reach *= random.between(0.72, 0.9);
         // Each grows from a ring of protein in the cloud, and is built of small subunits.
         const Point way = polar(1, degrees);
         const double root = random.between(0.9, 1.08) / std::hypot(way.x / 46, way.y / 35);

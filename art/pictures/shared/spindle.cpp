@@ -33,26 +33,47 @@ Fibers joined(Fibers some, const Fibers& more) {
     return some;
 }
 
-/// The rays are short on the side of the spindle, where the new nuclei will form.
+/// The pages stand the edges of this box just inside the membrane, on both sides.
+constexpr Size astralBox = quarter(1277, 163);
+
+/// From each pole a fan of long rays runs outward to the membrane, which they anchor the spindle to, and
+/// shorter rays, kept within the box, make up the rest of the star. The side that faces the spindle is
+/// left to its fibers.
 Fibers bothAsters() {
+    const double edge = astralBox.width / 2 - 0.8;
+    const double ceiling = astralBox.height / 2 - 1.4;
     Fibers rays;
+    Random random(5);
     for (const double side : {-1.0, 1.0}) {
-        for (const Path& ray : asterRays({side * 131, 0}, {53, 37.5}, 20, 5)) {
-            const double inward = std::max(0.0, -side * ray.tangent(0.5).x);
-            // They start clear of the centrosome, which is taller than it is wide.
-            const double root = 0.36 * std::abs(ray.tangent(0.5).y);
-            rays.push_back(ray.part(root, 1 - 0.5 * inward * inward));
+        const Point pole{side * 130, 1.5};
+        const auto ray = [&](Point tip, double bow) {
+            // Each starts clear of the centrosome, which is taller than it is wide.
+            const Point way = (tip - pole) / length(tip - pole);
+            const double root = 4.5 + 5 * std::abs(way.y);
+            rays.push_back(Path::bowed(pole + way * root, tip, side * bow));
+        };
+        constexpr int reaching = 9;
+        for (int i = 0; i < reaching; ++i) {
+            const double y = std::lerp(-ceiling, ceiling, (i + 0.5) / reaching) + random.between(-0.8, 0.8);
+            ray({side * edge, y}, random.between(-0.8, 0.8));
+        }
+        for (const double degrees : {-58.0, -78.0, -100.0, -124.0, -150.0, 58.0, 78.0, 100.0, 124.0, 150.0}) {
+            const Point way = polar(1, degrees);
+            const double room = ceiling + (way.y > 0 ? -pole.y : pole.y);
+            const double reach = std::min(21.0, room / std::abs(way.y)) * random.between(0.85, 1);
+            ray(pole + Point{-side * way.x, way.y} * reach * (std::abs(degrees) > 110 ? 0.7 : 1), 0.4);
         }
     }
     return rays;
 }
 
-/// Lies over the centrosomes, so it leaves a gap for each.
+/// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box.
 void highlightedAsters(Canvas& c) {
     const auto sheet = c.sheet();
     const Fibers rays = bothAsters();
-    for (const Path& ray : rays) c.stroke(ray.part(0, 0.97), palette::gold, 4);
-    for (const Path& ray : rays) c.stroke(ray.part(0, 0.97), hex(0xB4400A), 1.5);
+    const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 1.3 / ray.length()); };
+    for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 4);
+    for (const Path& ray : rays) c.stroke(ray, hex(0xB4400A), 1.5);
     for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {13, 22}));
 }
 
@@ -116,8 +137,8 @@ void spindleLabel(Canvas& c) {
 
 const Album spindle("class/img_2_1/", [](Album& album) {
     constexpr double stretched = 1.05;
-    album.add("microtubule astral", quarter(1277, 163), plain(bothAsters(), 1.25), stretched);
-    album.add("microtubule astralHighlight", quarter(1277, 163), highlightedAsters, stretched);
+    album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
+    album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), plain(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
