@@ -5,6 +5,8 @@
 #include "kit/palette.h"
 #include "studio/canvas.h"
 
+#include <optional>
+
 namespace sporivex::art {
 
 namespace palette {
@@ -51,8 +53,10 @@ void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::f
 /// A closed loop of DNA along `course`, its two strands wound about each other.
 void dnaLoop(Canvas& c, const Path& course, double width);
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
-/// As `coiling` falls from 1, the ring widens and the loops shorten and unwind.
-void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling = 1);
+/// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
+/// point of the membrane, one more loop runs out to it.
+void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling = 1,
+              std::optional<Point> heldAt = {});
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {

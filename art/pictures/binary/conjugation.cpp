@@ -5,6 +5,7 @@
 #include "studio/album.h"
 
 #include <cmath>
+#include <optional>
 
 namespace sporivex::art {
 namespace {
@@ -16,11 +17,25 @@ constexpr double ringRadius = 11;
 /// Where a cell's plasmid rests.
 constexpr Point restingPlace{-39, 20};
 
+/// Protein knobs set in the outer face of the membrane, all the way round; among them, those by which another
+/// cell learns whether this one carries the plasmid.
+void surfaceProteins(Canvas& c, const Rod& rod, Color color) {
+    constexpr int count = 16;
+    const Path surface = rod.outline(rod.capsule + rod.wall);
+    for (int i = 0; i < count; ++i) {
+        const double t = (i + 0.5) / count;
+        Point inward = surface.normal(t);
+        if (rod.depthOf(surface.at(t) + inward) < rod.depthOf(surface.at(t))) inward = -inward;
+        proteinGlobule(c, surface.at(t) - inward * 0.8, 3.1, color, 37.0 * i);
+    }
+}
+
 /// The lower half and the facing ends stay clear for the plasmid and the enzymes.
-void partner(Canvas& c, Color color, double nucleoidX) {
+void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> markers = {}) {
     const Rod rod{.size = {176, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
     const Point nucleoidCentre{nucleoidX, -12.5};
     openRod(c, rod);
+    if (markers) surfaceProteins(c, rod, *markers);
     ribosomes(c, rod, 200, 1.1, [&](Point place) {
         const bool isInWay = length(place - restingPlace) < 20 || place.x * nucleoidX < -480;
         return !isInWay && !Path::oval(nucleoidCentre, {98, 40}, 2.6).contains(place);
@@ -29,7 +44,10 @@ void partner(Canvas& c, Color color, double nucleoidX) {
 }
 
 void donor(Canvas& c) { partner(c, donorColor, -14); }
-void recipient(Canvas& c) { partner(c, recipientColor, 14); }
+/// A recipient's surface proteins are pale; a cell that has the plasmid shows it with proteins that the plasmid
+/// codes for, in the plasmid's own red.
+void recipient(Canvas& c) { partner(c, recipientColor, 14, hex(0xB9C4E4)); }
+void carrier(Canvas& c) { partner(c, recipientColor, 14, hex(0xD93A6E)); }
 
 Drawing withPlasmid(const Drawing& cell) {
     return [cell](Canvas& c) {
@@ -112,7 +130,7 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("left", cellSize, donorAtWork);
     add("yellowP", cellSize, withPlasmid(donor));
     add("blue", cellSize, recipient);
-    add("blueP", cellSize, withPlasmid(recipient));
+    add("blueP", cellSize, withPlasmid(carrier));
     add("pile", {65, 20}, pilus);
     add("pile2", {35, 20}, channel);
     add("complex", {11, 10}, relaxosome);

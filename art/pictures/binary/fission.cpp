@@ -96,8 +96,11 @@ void dividingCell(Canvas& c, const Progress& progress) {
 void daughters(Canvas& c) {
     const std::vector regions{Rect::around({-100, -13}, {122, 58}), Rect::around({100, -13}, {122, 58})};
     cellAt(c, {1, 1, 1}, regions);
-    for (const Rect& region : regions) nucleoid(c, region.centre(), region.size(), thread * 0.9);
-    for (const double x : grownAnchorsX) anchor(c, {x, firstAnchor.y});
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const Point held{grownAnchorsX[i], firstAnchor.y};
+        nucleoid(c, regions[i].centre(), regions[i].size(), thread * 0.9, 1, held);
+        anchor(c, held);
+    }
 }
 
 void hairsAndTails(Canvas& c) {

@@ -17,6 +17,14 @@ void tightPill(Canvas& c, std::string_view words, double y, double size) {
     c.text(words, {0, y}, {size, palette::ink});
 }
 
+/// An upright arrow from `start` whose tip touches the top or the bottom edge of the picture, as near to its
+/// target as the picture reaches; the outline round the head is kept inside.
+void arrowToEdge(Canvas& c, Point start, bool isDown, double width) {
+    const double inset = (1 + std::min(1.6, width * 0.25)) / 2;
+    const double tip = isDown ? c.box().bottom - inset : c.box().top + inset;
+    arrow(c, Path::line(start, {start.x, tip}), width);
+}
+
 void sexSign(Canvas& c, Sex sex) {
     const bool isFemale = sex == Sex::female;
     const Path sign =
@@ -225,7 +233,7 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
 
     album.add("complex", quarter(635, 612), synaptonemalComplex);
     album.add("description16", quarter(485, 261), [](Canvas& c) {
-        arrow(c, Path::line({3, 10}, {3, 31}), 4.5);
+        arrowToEdge(c, {3, 10}, true, 4.5);
         pill(c, "Synaptonemal\ncomplex", {3, -3}, 13);
     });
 
@@ -238,11 +246,11 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
         pill(c, "Homologous\nchromosomes", {0, -5}, 9.5);
     });
     album.add("chromatid", quarter(215, 88), [](Canvas& c) {
-        arrow(c, Path::line({-3.5, 0}, {-3.5, 10}), 3);
+        arrowToEdge(c, {-3.5, 0}, true, 3);
         tightPill(c, "Chromatid", -4, 9.5);
     });
     album.add("chiasma", quarter(181, 132), [](Canvas& c) {
-        arrow(c, Path::line({-1, 2}, {-1, -15}), 4);
+        arrowToEdge(c, {-1, 2}, false, 4);
         tightPill(c, "Chiasma", 6, 9.5);
     });
 
