@@ -23,6 +23,16 @@ void cisterna(Canvas& c, const Path& middle, Color color, double width) {
     c.stroke(middle, lighter(color, 0.62), width * 0.26);
 }
 
+/// The outline of a flattened sac along `middle`: `thickness` across, a little fuller near its rounded ends.
+Path flattenedSac(const Path& middle, double thickness, double swelling) {
+    return middle.tube([&middle, thickness, swelling](double t) {
+        const double fromEnd = std::min(t, 1 - t) * middle.length();
+        const double intoTip = std::max(0.0, 1 - fromEnd / 2.8);
+        return (thickness + swelling * std::exp(-std::pow((fromEnd - 2.6) / 3, 2))) *
+               std::sqrt(1 - intoTip * intoTip);
+    });
+}
+
 } // namespace
 
 void cytoplasm(Canvas& c, const Path& outline, double opacity) {
@@ -131,11 +141,7 @@ void golgi(Canvas& c, Point centre, double width, double degrees) {
     for (const char* course : {"M-17,-8 C-10,-13.5 6,-14 16,-9", "M-22,-1 C-14,-8.5 11,-10 22,-2.5",
                                "M-18,5 C-11,-3.5 10,-4.5 19,4", "M-12,9.5 C-7,1.5 7,1 12,9"}) {
         const Path middle = Path::svg(course);
-        const Path sac = middle.tube([&middle](double t) {
-            const double fromEnd = std::min(t, 1 - t) * middle.length();
-            const double intoTip = std::max(0.0, 1 - fromEnd / 2.8);
-            return (3.9 + 2 * std::exp(-std::pow((fromEnd - 2.6) / 3, 2))) * std::sqrt(1 - intoTip * intoTip);
-        });
+        const Path sac = flattenedSac(middle, 3.9, 2);
         const Color color = mix(lighter(palette::golgi, 0.15), hex(0xE88A1A), ripeness);
         c.shape(sac, Paint::downward(sac.bounds(), lighter(color, 0.2), color), darker(color, 0.42), 0.7);
         c.stroke(middle.part(0.07, 0.93), lighter(color, 0.7), 1.1);
@@ -152,16 +158,28 @@ void golgi(Canvas& c, Point centre, double width, double degrees) {
 
 void roughEr(Canvas& c, Point centre, double width, double degrees) {
     const auto scope = c.at(centre, degrees, width / 58);
-    // Flat sacs, joined by short necks into one space.
-    const std::array sacs{Path::svg("M-22,-12.5 C-12,-8 -2,-14 8,-12 C13,-11 17,-11 21,-13"),
-                          Path::svg("M-25.5,-2 C-12,4 -3,-3 8,-0.5 C15,1 20,0.5 25.5,-2.5"),
-                          Path::svg("M-20,10.5 C-10,15 -2,8.5 7,11 C12,12.4 16,12 20,10")};
-    cisterna(c, sacs[0] + sacs[1] + sacs[2] + Path::svg("M-9,-11 L-9,0 M11,0 L11,11.6"), palette::roughEr, 6.2);
+    // A stack of flattened sacs, joined by short necks into one space, their outer faces studded with ribosomes.
+    constexpr double thickness = 4.6;
+    const std::array sacs{Path::svg("M-21,-11.5 C-12,-8 -2,-13.5 8,-11.5 C13,-10.5 17,-10.5 21,-12.5"),
+                          Path::svg("M-25,-0.5 C-12,4 -3,-2 8,0 C15,1.2 20,0.8 25,-1.5"),
+                          Path::svg("M-19.5,11 C-10,14.5 -2,9 7,11.5 C12,12.8 16,12.5 19.5,10.5")};
+    const Color edge = darker(palette::roughEr, 0.4);
+    const Path necks = Path::svg("M-9,-10.5 L-9,0.5 M11,0.5 L11,11.6");
+    c.stroke(necks, edge, 3.4);
+    c.stroke(necks, lighter(palette::roughEr, 0.15), 2.2);
+    for (const Path& middle : sacs) {
+        const Path sac = flattenedSac(middle, thickness, 0.6);
+        c.shape(sac, Paint::downward(sac.bounds(), lighter(palette::roughEr, 0.3), palette::roughEr), edge, 0.7);
+        c.stroke(middle.part(0.05, 0.95), lighter(palette::roughEr, 0.7), 1);
+    }
     for (const Path& sac : sacs) {
-        const int count = static_cast<int>(sac.length() / 4.2);
-        for (int i = 0; i <= 2 * count; ++i) {
-            const double t = 0.5 * i / count;
-            c.fill(Path::circle(sac.at(t) + sac.normal(t) * (i % 2 == 0 ? 3.2 : -3.2), 1), palette::ribosome);
+        const int count = static_cast<int>(sac.length() / 2.7);
+        for (int i = 1; i < count; ++i) {
+            const double t = static_cast<double>(i) / count;
+            for (const double side : {-1.0, 1.0}) {
+                const Point place = sac.at(t) + sac.normal(t) * side * (thickness / 2 + 1);
+                c.shape(Path::circle(place, 0.95), palette::ribosome, darker(palette::ribosome, 0.4), 0.3);
+            }
         }
     }
 }

@@ -78,8 +78,10 @@ void radiatingMicrotubules(Canvas& c) {
     constexpr Point lowerEnd{77, -7};
     const double first = towards(upperEnd);
     const double step = ((towards(lowerEnd) + towards(lowerEnd + meiosisShift)) / 2 - first) / 2;
+    const auto count = static_cast<int>(std::round(360 / step));
     std::vector<double> directions;
-    for (int i = 0; i < std::round(360 / step); ++i) directions.push_back(first + i * step);
+    directions.reserve(count + 1);
+    for (int i = 0; i < count; ++i) directions.push_back(first + i * step);
     directions.push_back(towards(upperEnd + meiosisShift));
     Random random(6);
     for (std::size_t i = 0; i < directions.size(); ++i) {

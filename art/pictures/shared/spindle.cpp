@@ -71,9 +71,9 @@ Fibers bothAsters() {
 void highlightedAsters(Canvas& c) {
     const auto sheet = c.sheet();
     const Fibers rays = bothAsters();
-    const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 1.3 / ray.length()); };
-    for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 4);
-    for (const Path& ray : rays) c.stroke(ray, hex(0xB4400A), 1.5);
+    const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 0.9 / ray.length()); };
+    for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 3.4);
+    for (const Path& ray : rays) c.stroke(ray, hex(0xB4400A), 1.3);
     for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {13, 22}));
 }
 
