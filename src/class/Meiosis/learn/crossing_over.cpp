@@ -103,7 +103,7 @@ Lesson c_2_1_12() {
     return {
         std::move(page),
         "This germ cell is diploid: it has two sets of chromosomes. Each set is one long and one short chromosome. "
-        "The blue and orange set came from the mite's father. The pink and purple set came from her mother.",
+        "The blue and orange set came from the mite's father, and the pink and purple set from her mother.",
         "2.1.12",
         smallFont};
 }
