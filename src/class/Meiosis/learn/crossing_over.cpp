@@ -224,8 +224,8 @@ Lesson c_2_1_17() {
 
     return {std::move(page),
             "In pachytene, the paired homologs (1) swap DNA by crossing over. Two non-sister chromatids, one from "
-            "each homolog, cross at a chiasma (2). Both break there and join the other's end (3). Each now carries "
-            "a piece of the other (4).",
+            "each homolog, cross at a chiasma (2). Both break there and join the other's end (3), so each now "
+            "carries a piece of the other (4).",
             "2.1.17",
             smallFont};
 }
