@@ -99,8 +99,8 @@ Lesson c_3_1_16_2() {
                           tween(tube, pilusOut).after(500ms)));
 
     return {std::move(page),
-            "On contact, proteins on the other cell's surface show whether it already has the plasmid. The lower "
-            "cell does.",
+            "On contact, proteins on the other cell's surface show whether it already has the plasmid. The red "
+            "ones on the lower cell show that it does.",
             "3.1.16-2"};
 }
 

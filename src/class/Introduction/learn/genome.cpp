@@ -116,8 +116,8 @@ Lesson c_0_1_4() {
 
     return {
         std::move(page),
-        "The genome in the nucleus is made of DNA: a very long molecule shaped like a twisted ladder, whose rungs "
-        "spell out the instructions.",
+        "The genome in the nucleus is made of DNA, in several very long molecules. Each is shaped like a twisted "
+        "ladder, whose rungs spell out the instructions.",
         "0.1.4"};
 }
 

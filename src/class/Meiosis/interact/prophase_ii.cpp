@@ -128,7 +128,7 @@ Activity c_2_2_21_2() {
                       {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag each new centrosome, the upper one, across its cell to the opposite pole. Drop it just inside "
+            "In each cell, drag the upper of the two centrosomes across to the opposite pole. Drop it just inside "
             "the membrane, where the two cells touch.",
             "2.2.21-2"};
 }

@@ -103,7 +103,7 @@ Lesson c_2_1_12() {
     return {
         std::move(page),
         "This germ cell is diploid: it has two sets of chromosomes. Each set is one long and one short chromosome. "
-        "The blue and orange set came from the mite's father. The pink and purple set came from her mother.",
+        "The blue and orange set came from the mite's father, and the pink and purple set from her mother.",
         "2.1.12",
         smallFont};
 }
@@ -224,8 +224,8 @@ Lesson c_2_1_17() {
 
     return {std::move(page),
             "In pachytene, the paired homologs (1) swap DNA by crossing over. Two non-sister chromatids, one from "
-            "each homolog, cross at a chiasma (2). Both break there and join the other's end (3). Each now carries "
-            "a piece of the other (4).",
+            "each homolog, cross at a chiasma (2). Both break there and join the other's end (3), so each now "
+            "carries a piece of the other (4).",
             "2.1.17",
             smallFont};
 }

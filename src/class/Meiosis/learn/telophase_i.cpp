@@ -201,7 +201,7 @@ Lesson c_2_1_29() {
                           crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));
 
     return {std::move(page),
-            "The chromosomes unwind into chromatin for interkinesis, a short pause between meiosis I and meiosis "
+            "The chromosomes unwind into chromatin for interkinesis, the short time between meiosis I and meiosis "
             "II. Unlike a full interphase it has no S phase, so no DNA is copied.",
             "2.1.29",
             smallFont};

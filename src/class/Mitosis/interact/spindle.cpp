@@ -87,8 +87,8 @@ Activity c_1_2_12() {
     stageColumns(*page, Stage::metaphase);
 
     return {std::move(page),
-            "The cell has reached metaphase. Drag all four chromosomes sideways, even the nearest, to center them "
-            "on the dashed metaphase plate.",
+            "The cell has reached metaphase. Drag each of the four chromosomes sideways to center it on the dashed "
+            "metaphase plate, even those that already touch it.",
             "1.2.12"};
 }
 

@@ -46,7 +46,7 @@ Lesson c_1_1_01_2() {
 
     return {std::move(page),
             "The cycle is carefully timed: each step must finish before the next begins. It has two main phases, "
-            "shown on the right. In interphase the cell gets ready. In the mitotic (M) phase it divides.",
+            "shown on the right: in interphase the cell gets ready, and in the mitotic (M) phase it divides.",
             "1.1.1_2",
             smallFont};
 }

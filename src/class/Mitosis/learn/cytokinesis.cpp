@@ -33,7 +33,7 @@ Lesson c_1_1_28() {
                           beside(tween(cell, {.y = raised}).after(1s).over(250ms)),
                           fadeIn(label).over(1s)));
     return {std::move(page),
-            "While telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
+            "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
             "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "
             "ring, seen here edge-on.",
             "1.1.28",

@@ -30,8 +30,8 @@ Lesson c_1_1_08() {
     return {
         std::move(page),
         "Late in G1 comes a checkpoint. A cell that is big enough, healthy and needed goes on to divide. Other "
-        "cells may leave the cycle for G0. There they stop dividing, but they are not at rest: they go on doing "
-        "their usual jobs in the body.",
+        "cells may leave the cycle for G0, where they stop dividing but are not at rest: they go on doing their "
+        "usual jobs in the body.",
         "1.1.8",
         smallFont};
 }
