@@ -4,7 +4,6 @@
 #include "rig.h"
 
 #include <csignal>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -75,24 +74,27 @@ void atRest(benchmark::State& state, int pagesTurned) {
     for (const Point place : {Point{480, 120}, {264, 60}, {340, 292}}) tapAndWait(place);
     for (int page = 0; page < pagesTurned; ++page) tapAndWait({_RHT - 24, _BTM - 36});
 
-    std::clock_t used = 0;
+    constexpr auto measured = 10s;
     ThreadTimes start;
     ThreadTimes end;
     const std::jthread stopwatch([&] {
         std::this_thread::sleep_for(6s); // until the last sound is well over
-        const std::clock_t started = std::clock();
         start = ThreadTimes::now();
-        std::this_thread::sleep_for(10s);
-        used = std::clock() - started;
+        std::this_thread::sleep_for(measured);
         end = ThreadTimes::now();
         SDL_Event quit{SDL_QUIT};
         SDL_PushEvent(&quit);
     });
     for ([[maybe_unused]] auto once : state) host.run();
     state.SetLabel(std::string(app.screenName()));
-    state.counters["percent_of_core"] = 10.0 * static_cast<double>(used) / CLOCKS_PER_SEC;
-    state.counters["of_which_emulated_gpu"] = (end.emulatedGpu - start.emulatedGpu) / 1e8;
-    state.counters["of_which_program"] = (end.program - start.program) / 1e8;
+    const auto percentOfCore = [&](double nanoseconds) {
+        return 100 * nanoseconds / std::chrono::duration<double, std::nano>(measured).count();
+    };
+    const double gpu = percentOfCore(end.emulatedGpu - start.emulatedGpu);
+    const double program = percentOfCore(end.program - start.program);
+    state.counters["percent_of_core"] = gpu + program;
+    state.counters["of_which_emulated_gpu"] = gpu;
+    state.counters["of_which_program"] = program;
 }
 
 BENCHMARK(startToMenu)->Iterations(20)->Unit(benchmark::kMillisecond);
