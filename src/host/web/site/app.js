@@ -1,9 +1,9 @@
 // Joins the WebAssembly module to the browser. It decides nothing about the app: see ../browser.h.
 
-import { cssColor, fontFamily, itemFrom, newContext, numbersPerItem, paint, picturesOf, textWidth } from "./painter.js";
+import { Screen, cssColor, fontFamily, itemFrom, newContext, numbersPerItem, paint, picturesOf, textWidth } from "./painter.js";
 import { Pictures } from "./pictures.js";
 import { Sound } from "./sound.js";
-import { file, keepForOffline, unpacked } from "./store.js";
+import { build, fetchInTurn, file, keepForOffline, packedName, unpacked } from "./store.js";
 
 const Handset = { other: 0, android: 1, iPhone: 2, iPad: 3, mac: 4, windows: 5 };
 const Phase = { pointerdown: 0, pointermove: 1, pointerup: 2 };
@@ -15,6 +15,7 @@ export const pictures = new Pictures(() => {
   lastTick = performance.now();
   redraw();
 });
+const screen = new Screen(context, pictures);
 const sound = new Sound();
 const documents = new Map();
 
@@ -54,6 +55,7 @@ function frame() {
   frameRequest = undefined;
   passTime();
   if (pictures.areLate) return;
+  if (mustRedraw) screen.forget();
   app.draw(mustRedraw);
   mustRedraw = false;
   const quiet = app.quietTime();
@@ -101,20 +103,13 @@ const browser = {
   addItem(content, maskPicture, numbers) {
     drawing.push(itemFrom(text(content), text(maskPicture), new Float64Array(app.memory.buffer, numbers, numbersPerItem)));
   },
-  showDrawing(left, top, width, height, ...background) {
+  showDrawing(left, top, width, height, scale, ...background) {
     // A screen that comes back may have lost pictures from the cache; the last frame stays until they are decoded.
     const items = drawing.splice(0);
     for (const path of picturesOf(items)) pictures.get(path);
     if (pictures.areLate) return;
-
-    context.fillStyle = cssColor(...background);
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.save();
-    context.beginPath();
-    context.rect(...[left, top, width, height].map(Math.round));
-    context.clip();
-    paint(context, items, pictures);
-    context.restore();
+    // Soft edges and letters reach a little past their boxes.
+    screen.show(items, [left, top, width, height], cssColor(...background), 4 * scale + 1);
   },
   async saveDrawing(fileName, width, height) {
     const [name, items, sheet] = [text(fileName), drawing.splice(0), newContext(width, height)];
@@ -196,8 +191,10 @@ function listen() {
 // Start-up.
 
 async function loadFont(isBold) {
-  const face = new FontFace(fontFamily(isBold), await (await file(`${fontFamily(isBold)}.woff2`)).arrayBuffer());
-  document.fonts.add(await face.load());
+  const name = `${fontFamily(isBold)}.woff2`;
+  const blob = await file(name);
+  if (!blob) return console.log(`Cannot load ${name}`);
+  document.fonts.add(await new FontFace(fontFamily(isBold), await blob.arrayBuffer()).load());
 }
 
 async function loadModule() {
@@ -208,16 +205,16 @@ async function loadModule() {
   return (await WebAssembly.instantiate(bytes, imports)).instance.exports;
 }
 
-/** A few files at a time, and always after whatever the screen is waiting for. */
+/** The files that a build needs to start and to reach every topic, as it names them; see bundle.py. */
+async function shellOf(build) {
+  const { shell } = await (await unpacked("index.json", build)).json();
+  return [...shell.files, ...shell.packed.map(packedName), ...shell.pictures.map((path) => pictures.files(path)[0])];
+}
+
+/** The pictures of all topics, a few at a time and always after whatever the screen is waiting for. */
 async function fetchAhead() {
-  const jobs = [
-    ...index.sounds.map((path) => () => file(path)),
-    ...Object.keys(index.pictures).map((path) => () => pictures.fetch(path)),
-  ];
-  const work = async () => {
-    while (jobs.length > 0) await pictures.whenReady().then(jobs.shift());
-  };
-  await Promise.all([work(), work(), work()]);
+  await fetchInTurn(Object.keys(index.pictures), (path) => pictures.whenReady().then(() => pictures.fetch(path)));
+  performance.mark("everything is fetched");
 }
 
 async function start() {
@@ -236,7 +233,7 @@ async function start() {
   [index] = await Promise.all([unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
   performance.mark("clock runs");
   wake();
-  keepForOffline(fetchAhead).then(() => performance.mark("everything is fetched"), () => {});
+  keepForOffline(await shellOf(build), fetchAhead, shellOf);
 }
 
 start().catch((error) => {

@@ -1,9 +1,11 @@
 import { file } from "./store.js";
 
 const suffixes = ["@4x", "@2x", "@3x", ""];
-const budgetBytes = 96e6;
+const budgetBytes = 96e6; // as on the desktop
+const mostCopies = 6; // sizes of one picture at a time; more, and its size is changing from frame to frame
+const restlessMilliseconds = 3000;
 
-/** Decoded pictures at one resolution, within a budget. */
+/** Decoded pictures at one resolution, and copies of them at the sizes they are shown, within a budget. */
 export class Pictures {
   suffix = "";
   #decoded = new Map(); // the one unused for longest comes first
@@ -21,30 +23,65 @@ export class Pictures {
     return this.#late.size > 0;
   }
 
+  get bytes() {
+    return this.#bytes;
+  }
+
   whenReady() {
     return Promise.all(this.#late.values());
   }
 
-  fetch(path) {
+  /** The names of the picture's file at this resolution, then at the others. */
+  files(path) {
     const at = (suffix) => path.replace(/\.png$/, `${suffix}.webp`);
-    return file(at(this.suffix), suffixes.map(at));
+    return [at(this.suffix), ...suffixes.filter((suffix) => suffix !== this.suffix).map(at)];
+  }
+
+  fetch(path) {
+    const [name, ...standIns] = this.files(path);
+    return file(name, standIns);
   }
 
   /** The bitmap, or nothing if it is missing or must first be fetched and decoded. */
   get(path) {
-    const bitmap = this.#decoded.get(path);
-    if (bitmap) {
+    const entry = this.#decoded.get(path);
+    if (entry) {
       this.#decoded.delete(path);
-      this.#decoded.set(path, bitmap);
+      this.#decoded.set(path, entry);
     } else if (!this.#late.has(path) && !this.#unusable.has(path)) {
       this.#late.set(path, this.#decode(path));
     }
-    return bitmap;
+    return entry?.bitmap;
+  }
+
+  /**
+   * A copy of a decoded picture that `make` makes, kept under `key` with the picture; nothing while the picture
+   * is seen at a new size in almost every frame, as while it grows.
+   */
+  copy(path, key, bytes, make) {
+    const entry = this.#decoded.get(path);
+    if (!entry) return undefined;
+    const kept = entry.copies.get(key);
+    if (kept) return kept;
+    if (performance.now() < entry.restlessUntil) return undefined;
+    if (entry.copies.size >= mostCopies) {
+      this.#dropCopies(entry);
+      entry.restlessUntil = performance.now() + restlessMilliseconds;
+      return undefined;
+    }
+    const made = make();
+    entry.copies.set(key, made);
+    entry.bytes += bytes;
+    this.#bytes += bytes;
+    this.#trim();
+    return made;
   }
 
   async #decode(path) {
     try {
-      this.#keep(path, await createImageBitmap(await this.fetch(path)));
+      const blob = await this.fetch(path);
+      if (!blob) throw new Error("missing");
+      this.#keep(path, await createImageBitmap(blob));
     } catch {
       this.#unusable.add(path);
       console.log(`Cannot load ${path}`);
@@ -54,13 +91,30 @@ export class Pictures {
   }
 
   #keep(path, bitmap) {
-    this.#bytes += 4 * bitmap.width * bitmap.height;
-    for (const [oldPath, old] of this.#decoded) {
-      if (this.#bytes <= budgetBytes) break;
-      this.#bytes -= 4 * old.width * old.height;
-      this.#decoded.delete(oldPath);
-      old.close();
+    const bytes = 4 * bitmap.width * bitmap.height;
+    this.#decoded.set(path, { bitmap, copies: new Map(), bytes, restlessUntil: 0 });
+    this.#bytes += bytes;
+    this.#trim();
+  }
+
+  #dropCopies(entry) {
+    for (const copy of entry.copies.values()) {
+      entry.bytes -= 4 * copy.width * copy.height;
+      this.#bytes -= 4 * copy.width * copy.height;
+      Object.assign(copy, { width: 0, height: 0 }); // gives its pixels back at once
     }
-    this.#decoded.set(path, bitmap);
+    entry.copies.clear();
+  }
+
+  /** What has gone unused longest goes first, but never the picture just used. */
+  #trim() {
+    const newest = [...this.#decoded.values()].at(-1);
+    for (const [oldPath, old] of this.#decoded) {
+      if (this.#bytes <= budgetBytes || old === newest) break;
+      this.#dropCopies(old);
+      this.#bytes -= old.bytes;
+      this.#decoded.delete(oldPath);
+      old.bitmap.close();
+    }
   }
 }
