@@ -41,13 +41,14 @@ export function slowLink(bitsPerSecond, latency) {
 
 /**
  * Serves a build's web folder from a sub-path, uncompressed, through `link` if given. A test may replace
- * `refuses` (the connection is dropped), `status`, `rewrites` or `edits`.
+ * `refuses` (the connection is dropped), `status`, `rewrites` or `edits`; `asked` lists what was asked for.
  */
 export async function serve({ folder = join(build, "web"), link } = {}) {
   const types = { ".html": "text/html", ".js": "text/javascript" };
-  const site = { bytesSent: 0, refuses: () => false, status: () => 200, rewrites: (name) => name, edits: (name, body) => body };
+  const site = { bytesSent: 0, asked: [], refuses: () => false, status: () => 200, rewrites: (name) => name, edits: (name, body) => body };
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://any/").pathname).replace("/some/where/", "") || "index.html";
+    site.asked.push(name);
     if (site.refuses(name)) return request.destroy();
     const status = site.status(name);
     const found = status === 200 && (await readFile(join(folder, site.rewrites(name))).then((data) => site.edits(name, data), () => null));

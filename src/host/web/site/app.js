@@ -11,9 +11,11 @@ const Lifecycle = { start: 0, resume: 1, suspend: 2, exit: 3 };
 
 const canvas = document.querySelector("canvas");
 const context = canvas.getContext("2d", { alpha: false });
+// The list that waited for them is handed over again, and painted where it differs from the one on the screen.
 export const pictures = new Pictures(() => {
   lastTick = performance.now();
-  redraw();
+  mustRedraw = true;
+  wake();
 });
 const screen = new Screen(context, pictures);
 const sound = new Sound();
@@ -55,7 +57,6 @@ function frame() {
   frameRequest = undefined;
   passTime();
   if (pictures.areLate) return;
-  if (mustRedraw) screen.forget();
   app.draw(mustRedraw);
   mustRedraw = false;
   const quiet = app.quietTime();
@@ -68,7 +69,9 @@ function wake() {
   frameRequest ??= requestAnimationFrame(frame);
 }
 
+/** Paints the whole screen afresh. */
 function redraw() {
+  screen.forget();
   mustRedraw = true;
   wake();
 }

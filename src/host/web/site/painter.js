@@ -176,7 +176,16 @@ function paintPicture(context, item, pictures) {
     context.rect(...item.maskBox);
     context.clip("evenodd");
   }
-  context.drawImage(shown, ...item.box);
+  const [a, b, c, d, tx, ty] = item.transform;
+  const [left, top, width, height] = item.box;
+  if (b === 0 && c === 0 && a > 0 && d > 0 && Math.abs(a * width - shown.width) < 0.5 && Math.abs(d * height - shown.height) < 0.5) {
+    // Pixel for pixel: a plain copy, to the nearest whole pixel, costs far less than a filtered one.
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(shown, Math.round(tx + a * left), Math.round(ty + d * top));
+  } else {
+    context.drawImage(shown, left, top, width, height);
+  }
 }
 
 function paintShape(context, item, pictures) {

@@ -52,6 +52,7 @@ async function fetchOnce(url, early) {
 
 class Build {
   #downloads = new Map();
+  #missing = new Set(); // asked for often enough in this visit
 
   constructor(folder) {
     this.folder = folder;
@@ -82,7 +83,7 @@ class Build {
     const url = new URL(name, this.folder);
     const stored = await this.stored(name);
     if (stored) return stored;
-    for (let attempt = 1; attempt <= tries && navigator.onLine !== false; ++attempt) {
+    for (let attempt = 1; attempt <= tries && navigator.onLine !== false && !this.#missing.has(name); ++attempt) {
       const early = earlyFetch(url);
       const answer = await fetchOnce(url, early).catch(() => ({}));
       if (answer.blob) {
@@ -90,6 +91,7 @@ class Build {
         return answer.blob;
       }
       if (attempt < tries) await sleep(500 * attempt);
+      else this.#missing.add(name);
     }
     for (const standIn of standIns) {
       const other = await this.stored(standIn);
@@ -118,7 +120,8 @@ class Build {
     const cache = await this.cache;
     const isWhole = async () => (await Promise.all(shell.map((name) => cache.match(new URL(name, this.folder))))).every(Boolean);
     if (!cache || !(await isWhole())) return false;
-    if (!(await this.keep(home, new Response(entryPage, { headers: { "Content-Type": "text/html" } })))) return false;
+    const isKept = (await cache.match(home)) !== undefined;
+    if (!isKept && !(await this.keep(home, new Response(entryPage, { headers: { "Content-Type": "text/html" } })))) return false;
     // The build that runs now may still need its own files; the next start removes them.
     for (const name of await caches.keys()) {
       if (!name.startsWith(cachePrefix) || name === this.cacheName) continue;
