@@ -126,12 +126,22 @@ void uprightCentromere(Canvas& c) {
     }
 }
 
-/// What blinks as anaphase begins: the pull on the outer plates, and the cohesin that gives way to it.
+/// What blinks as anaphase begins: light on the outer plates, which the microtubules pull, and on the cut
+/// cohesin that gave way. It only adds light, so whatever its alpha the rings stay broken.
 void strainedParts(Canvas& c) {
     const auto scope = upright(c);
-    for (const Path& line : outerPlateLines()) c.stroke(line, palette::gold, 8);
-    outerPlates(c);
-    cohesinRings(c, 1);
+    const Color light = lighter(palette::gold, 0.35);
+    for (const Path& line : outerPlateLines()) {
+        c.stroke(line, sheer(light, 0.35), 9);
+        c.stroke(line, sheer(white, 0.45), 2.4);
+    }
+    for (int i = -1; i <= 1; ++i) {
+        for (const double middle : {0.25, 0.75}) {
+            const Path piece = cohesinRing(i).part(middle - 0.18, middle + 0.18);
+            c.stroke(piece, sheer(light, 0.4), 5.5);
+            c.stroke(piece, sheer(white, 0.5), 1.1);
+        }
+    }
 }
 
 void pullingMicrotubules(Canvas& c) {
