@@ -126,12 +126,17 @@ Drawing slimCentrosome(double height) {
 }
 
 /// Opaque, since it is laid over the plain centrosome.
+/// Narrow and a little in from the right of its box, so that at the right pole its glow stays inside the
+/// membrane.
 void litCentrosome(Canvas& c) {
-    const Path halo = Path::oval({}, {17.4, 30}, 2.3);
-    c.glow(halo, palette::gold, 1.5);
-    c.shape(halo, Paint::radial({}, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
+    constexpr Point middle{-1.6, 0};
+    const Path halo = Path::oval(middle, {13, 30}, 2.3);
+    c.glow(halo, palette::gold, 1.2);
+    c.shape(halo, Paint::radial(middle, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
             hex(0xE07B00), 1.1);
-    centrosome(c, {}, 22);
+    // The slim centrosome sits a little right of its own middle.
+    const auto scope = c.at(middle - Point{0.9, 0});
+    slimCentrosome(21)(c);
 }
 
 void addParts(Album& album) {

@@ -82,13 +82,13 @@ void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part
     pill(c, name, centre, size, lighter(color, 0.68));
 }
 
-/// It stands for any chromosome of either topic, so it has none of their colours. Every named part
-/// is there faintly, since some pages leave out its layer.
+/// In the dark purple that both topics give one of their chromosomes, so that it reads as a close-up of
+/// one of those on the page. Every named part is there faintly, since some pages leave out its layer.
 void lyingChromosome(Canvas& c) {
     insetPanel(c);
     {
         const auto scope = c.at({0, 2});
-        sisters(c, hex(0xA9B6CC), 190);
+        sisters(c, lighter(palette::darkPurple, 0.22), 190);
         const auto faint = c.sheet(0.45);
         centromereDna(c);
         innerPlates(c);
