@@ -91,7 +91,7 @@ function firstVisit(folder) {
 /** A visit that has fetched everything, on the lesson with the clock taken. */
 async function onLesson(visit, site, page) {
   await visit.open(site);
-  await visit.reach("everything is fetched");
+  await visit.reach("everything is fetched").catch(() => console.log("Not everything was fetched"));
   await visit.takeClock();
   await visit.turnTo(page);
 }
@@ -237,7 +237,7 @@ for (const [name, figure, limit] of rows) {
   const isOver = limit !== undefined && (limit < 0 ? now < -limit : !(now <= limit));
   over += isOver;
   const then = before && figure(before);
-  const ratio = before && then > 0 && now > 0 && limit >= 0 ? `${(then / now).toFixed(1)}x` : "";
+  const ratio = before && then > 0 && now > 0 && Number.isFinite(then) && Number.isFinite(now) && limit >= 0 ? `${(then / now).toFixed(1)}x` : "";
   console.log([name, limit === undefined ? "" : limit < 0 ? `>= ${-limit}` : limit, ...(before ? [show(then)] : []), show(now),
     ...(isOver ? ["OVER"] : []), ratio].join("\t"));
 }

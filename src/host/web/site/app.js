@@ -109,6 +109,7 @@ const browser = {
   showDrawing(left, top, width, height, scale, ...background) {
     // A screen that comes back may have lost pictures from the cache; the last frame stays until they are decoded.
     const items = drawing.splice(0);
+    pictures.scale = scale;
     for (const path of picturesOf(items)) pictures.get(path);
     if (pictures.areLate) return;
     // Soft edges and letters reach a little past their boxes.
@@ -234,6 +235,7 @@ async function start() {
   performance.mark("menu takes touches");
 
   [index] = await Promise.all([unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
+  pictures.sizes = index.pictures;
   performance.mark("clock runs");
   wake();
   keepForOffline(await shellOf(build), fetchAhead, shellOf);

@@ -79,11 +79,11 @@ function changes(before, after) {
   return boxes;
 }
 
-/** Adds a rectangle to `rects`, joined with those it overlaps or whose union with it costs little more than both. */
+/** Adds a rectangle to `rects`, joined with those whose union with it is no larger than both. */
 function add(rects, rect) {
   for (let i = 0; i < rects.length; ) {
     const joined = union(rects[i], rect);
-    if (meet(rects[i], rect) || areaOf(joined) <= 1.2 * (areaOf(rects[i]) + areaOf(rect))) {
+    if (areaOf(joined) <= areaOf(rects[i]) + areaOf(rect)) {
       rect = joined;
       rects.splice(i, 1);
       i = 0;
@@ -112,7 +112,7 @@ function reduce(rects, most) {
 
 /** A few whole-pixel rectangles within `clip` that cover `boxes`, each grown by `margin`. */
 function regions(boxes, margin, clip) {
-  const most = 6;
+  const most = 16;
   const rects = [];
   for (const box of boxes) {
     const rect = [Math.max(clip[0], Math.floor(box[0] - margin)), Math.max(clip[1], Math.floor(box[1] - margin)),
@@ -129,7 +129,7 @@ function regions(boxes, margin, clip) {
 
 /** The bitmap under the item's tint and picture mask, `width` by `height` pixels. */
 function copyOf(bitmap, item, mask, width, height) {
-  const context = newContext(width, height);
+  const context = new OffscreenCanvas(width, height).getContext("2d");
   context.imageSmoothingQuality = "medium";
   context.drawImage(bitmap, 0, 0, width, height);
   if (item.color !== white) {
@@ -145,7 +145,7 @@ function copyOf(bitmap, item, mask, width, height) {
     context.setTransform(width / boxWidth, 0, 0, height / boxHeight, width / 2, height / 2);
     context.drawImage(mask, ...item.maskBox);
   }
-  return context.canvas;
+  return context.canvas.transferToImageBitmap(); // which draws faster than a canvas
 }
 
 /** What to draw over the item's box: the bitmap itself where it has the size shown and needs no treatment. */
@@ -178,12 +178,15 @@ function paintPicture(context, item, pictures) {
   }
   const [a, b, c, d, tx, ty] = item.transform;
   const [left, top, width, height] = item.box;
-  if (b === 0 && c === 0 && a > 0 && d > 0 && Math.abs(a * width - shown.width) < 0.5 && Math.abs(d * height - shown.height) < 0.5) {
-    // Pixel for pixel: a plain copy, to the nearest whole pixel, costs far less than a filtered one.
-    context.setTransform(1, 0, 0, 1, 0, 0);
+  if (Math.abs(b) < 1e-9 && Math.abs(c) < 1e-9 && Math.abs(Math.abs(a * width) - shown.width) < 0.5 && Math.abs(Math.abs(d * height) - shown.height) < 0.5) {
+    // Pixel for pixel, if mirrored: a plain copy to the nearest whole pixel costs far less than a filtered one.
+    context.setTransform(Math.sign(a), 0, 0, Math.sign(d), Math.round(tx + a * left), Math.round(ty + d * top));
     context.imageSmoothingEnabled = false;
-    context.drawImage(shown, Math.round(tx + a * left), Math.round(ty + d * top));
+    context.drawImage(shown, 0, 0);
   } else {
+    // Plain linear filtering, as on the desktop, unless the picture shrinks to less than half.
+    const shrink = Math.min(shown.width / (Math.hypot(a, b) * width), shown.height / (Math.hypot(c, d) * height));
+    context.imageSmoothingQuality = shrink < 2 ? "low" : "medium";
     context.drawImage(shown, left, top, width, height);
   }
 }
@@ -254,21 +257,21 @@ export class Screen {
     if (rects.length === 0) return;
 
     const isWhole = !isSame || rects.reduce((sum, rect) => sum + areaOf(rect), 0) > 0.6 * areaOf(clip);
-    context.save();
-    context.fillStyle = background;
     if (isWhole) {
+      context.fillStyle = background;
       context.fillRect(0, 0, width, height);
-      context.beginPath();
-      context.rect(...area);
-    } else {
-      context.beginPath();
-      for (const [left, top, right, bottom] of rects) {
-        context.rect(left, top, right - left, bottom - top);
-        context.fillRect(left, top, right - left, bottom - top);
-      }
     }
-    context.clip();
-    paint(context, items, this.#pictures, isWhole ? undefined : rects);
-    context.restore();
+    // One rectangle at a time: a clip of whole pixels costs nothing, one of several rectangles costs a mask.
+    for (const rect of isWhole ? [clip] : rects) {
+      const [left, top, right, bottom] = rect;
+      context.save();
+      context.fillStyle = background;
+      if (!isWhole) context.fillRect(left, top, right - left, bottom - top);
+      context.beginPath();
+      context.rect(left, top, right - left, bottom - top);
+      context.clip();
+      paint(context, items, this.#pictures, isWhole ? undefined : [rect]);
+      context.restore();
+    }
   }
 }

@@ -8,6 +8,9 @@ const restlessMilliseconds = 3000;
 /** Decoded pictures at one resolution, and copies of them at the sizes they are shown, within a budget. */
 export class Pictures {
   suffix = "";
+  /** Each picture's size on the screen, in units, by path; known once the index has come. */
+  sizes = {};
+  #scale = 0;
   #decoded = new Map(); // the one unused for longest comes first
   #late = new Map();
   #unusable = new Set();
@@ -17,6 +20,18 @@ export class Pictures {
   /** `onReady` is called whenever the last late picture has come. */
   constructor(onReady) {
     this.#onReady = onReady;
+  }
+
+  /**
+   * Screen pixels to a unit. Pictures are decoded at the size they are shown at most, so a change of screen
+   * lets them all go.
+   */
+  set scale(scale) {
+    if (this.#scale && scale !== this.#scale) {
+      for (const entry of this.#decoded.values()) this.#forget(entry);
+      this.#decoded.clear();
+    }
+    this.#scale = scale;
   }
 
   get areLate() {
@@ -81,7 +96,9 @@ export class Pictures {
     try {
       const blob = await this.fetch(path);
       if (!blob) throw new Error("missing");
-      this.#keep(path, await createImageBitmap(blob));
+      const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
+      const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "medium" } : {};
+      this.#keep(path, await createImageBitmap(blob, resize));
     } catch {
       this.#unusable.add(path);
       console.log(`Cannot load ${path}`);
@@ -101,9 +118,15 @@ export class Pictures {
     for (const copy of entry.copies.values()) {
       entry.bytes -= 4 * copy.width * copy.height;
       this.#bytes -= 4 * copy.width * copy.height;
-      Object.assign(copy, { width: 0, height: 0 }); // gives its pixels back at once
+      copy.close(); // gives its pixels back at once
     }
     entry.copies.clear();
+  }
+
+  #forget(entry) {
+    this.#dropCopies(entry);
+    this.#bytes -= entry.bytes;
+    entry.bitmap.close();
   }
 
   /** What has gone unused longest goes first, but never the picture just used. */
@@ -111,10 +134,8 @@ export class Pictures {
     const newest = [...this.#decoded.values()].at(-1);
     for (const [oldPath, old] of this.#decoded) {
       if (this.#bytes <= budgetBytes || old === newest) break;
-      this.#dropCopies(old);
-      this.#bytes -= old.bytes;
+      this.#forget(old);
       this.#decoded.delete(oldPath);
-      old.bitmap.close();
     }
   }
 }

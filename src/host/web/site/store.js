@@ -170,9 +170,8 @@ export async function keepForOffline(shell, rest, shellOf) {
   const worker = await navigator.serviceWorker?.register(new URL("worker.js", home)).catch(() => null);
   if (!worker) return;
   await navigator.serviceWorker.ready;
-  const isInstalled = await running.install(shell, entryPage);
-  if (isInstalled) performance.mark("installed");
-  if (isInstalled) await rest();
+  if (await running.install(shell, entryPage)) performance.mark("installed");
+  await rest();
 
   const newer = await newerBuild();
   if (!newer) return;
