@@ -127,10 +127,24 @@ function regions(boxes, margin, clip) {
 
 // Pictures at the size they are shown.
 
+/** The bitmap shrunk to `width` by `height` by halves and then linearly, as the desktop does. */
+function shrunk(bitmap, width, height) {
+  let source = bitmap;
+  while (source.width >= 2 * width && source.height >= 2 * height) {
+    const half = new OffscreenCanvas(Math.ceil(source.width / 2), Math.ceil(source.height / 2));
+    const context = half.getContext("2d");
+    context.imageSmoothingQuality = "low";
+    context.drawImage(source, 0, 0, half.width, half.height);
+    source = half;
+  }
+  return source;
+}
+
 /** The bitmap under the item's tint and picture mask, `width` by `height` pixels. */
 function copyOf(bitmap, item, mask, width, height) {
   const context = new OffscreenCanvas(width, height).getContext("2d");
-  context.imageSmoothingQuality = "medium";
+  context.imageSmoothingQuality = "low";
+  bitmap = shrunk(bitmap, width, height);
   context.drawImage(bitmap, 0, 0, width, height);
   if (item.color !== white) {
     context.globalCompositeOperation = "multiply";
@@ -162,7 +176,16 @@ function shownPicture(item, pictures) {
   if (!isTreated && width === bitmap.width && height === bitmap.height) return bitmap;
   const key = isTreated ? `${width} ${height} ${item.color} ${item.maskPicture} ${item.maskBox}` : `${width} ${height}`;
   return pictures.copy(item.content, key, 4 * width * height, () => copyOf(bitmap, item, mask, width, height)) ??
-    (isTreated ? copyOf(bitmap, item, mask, width, height) : bitmap);
+    (isTreated ? copyOf(bitmap, item, mask, width, height) : halvedFor(item.content, bitmap, width, height, pictures));
+}
+
+/** For a picture whose size changes from frame to frame: a copy halved often enough to shrink it linearly. */
+function halvedFor(path, bitmap, width, height, pictures) {
+  const halvings = Math.min(6, Math.floor(Math.log2(Math.min(bitmap.width / width, bitmap.height / height) / 1.025)));
+  if (!(halvings > 0)) return bitmap;
+  const [halfWidth, halfHeight] = [Math.ceil(bitmap.width / 2 ** halvings), Math.ceil(bitmap.height / 2 ** halvings)];
+  return pictures.copy(path, `halved ${halvings}`, 4 * halfWidth * halfHeight,
+    () => copyOf(bitmap, { color: white, box: [] }, undefined, halfWidth, halfHeight), { isLasting: true });
 }
 
 function paintPicture(context, item, pictures) {
@@ -184,9 +207,7 @@ function paintPicture(context, item, pictures) {
     context.imageSmoothingEnabled = false;
     context.drawImage(shown, 0, 0);
   } else {
-    // Plain linear filtering, as on the desktop, unless the picture shrinks to less than half.
-    const shrink = Math.min(shown.width / (Math.hypot(a, b) * width), shown.height / (Math.hypot(c, d) * height));
-    context.imageSmoothingQuality = shrink < 2 ? "low" : "medium";
+    context.imageSmoothingQuality = "low"; // plain linear filtering, as on the desktop
     context.drawImage(shown, left, top, width, height);
   }
 }
@@ -212,7 +233,7 @@ const painters = { [Kind.picture]: paintPicture, [Kind.text]: paintText, [Kind.s
 
 /** Paints all of `items`, or those that meet one of `rects`. */
 export function paint(context, items, pictures, rects) {
-  context.imageSmoothingQuality = "medium"; // for pictures whose size changes from frame to frame
+  context.imageSmoothingQuality = "low";
   context.textRendering = "geometricPrecision";
   for (const item of items) {
     if (rects && !rects.some((rect) => meet(rect, boundsOf(item)))) continue;

@@ -73,13 +73,13 @@ export class Pictures {
    * A copy of a decoded picture that `make` makes, kept under `key` with the picture; nothing while the picture
    * is seen at a new size in almost every frame, as while it grows.
    */
-  copy(path, key, bytes, make) {
+  copy(path, key, bytes, make, { isLasting = false } = {}) {
     const entry = this.#decoded.get(path);
     if (!entry) return undefined;
     const kept = entry.copies.get(key);
     if (kept) return kept;
-    if (performance.now() < entry.restlessUntil) return undefined;
-    if (entry.copies.size >= mostCopies) {
+    if (!isLasting && performance.now() < entry.restlessUntil) return undefined;
+    if (!isLasting && entry.copies.size >= mostCopies) {
       this.#dropCopies(entry);
       entry.restlessUntil = performance.now() + restlessMilliseconds;
       return undefined;
@@ -97,7 +97,7 @@ export class Pictures {
       const blob = await this.fetch(path);
       if (!blob) throw new Error("missing");
       const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
-      const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "medium" } : {};
+      const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
       this.#keep(path, await createImageBitmap(blob, resize));
     } catch {
       this.#unusable.add(path);
