@@ -8,9 +8,6 @@
 namespace sporivex {
 namespace {
 
-/// Hit areas stand at this alpha; nobody could see them, so they cost no drawing.
-constexpr double invisible = 0.01;
-
 /// Calls `visit` with each member of Pose and the node's value that it stands for.
 template <class AnyNode, class Visit> void forEachProperty(AnyNode& node, Visit visit) {
     visit(&Pose::x, node.position.x);
@@ -143,7 +140,7 @@ double Node::screenAlpha() const {
 
 void Node::draw(DrawList& list, const Affine& parentTransform, double parentAlpha) const {
     const double opacity = alpha * parentAlpha;
-    if (!isVisible || opacity <= invisible || scale.x == 0 || scale.y == 0) return;
+    if (!isVisible || opacity <= invisibleAlpha || scale.x == 0 || scale.y == 0) return;
     drawContent(list, parentTransform * transform(), opacity);
 }
 
@@ -153,10 +150,14 @@ DrawItem Node::item(DrawItem::Kind kind, const Affine& toScreen, double opacity)
     if (mask.kind != MaskKind::none) {
         item.maskKind = mask.kind;
         item.maskPicture = mask.picture;
-        item.maskBox = Rect::around(
-            maskOffset, {mask.size.width * std::abs(maskScale.x), mask.size.height * std::abs(maskScale.y)});
+        item.maskBox = maskBox();
     }
     return item;
+}
+
+Rect Node::maskBox() const {
+    return Rect::around(maskOffset,
+                        {mask.size.width * std::abs(maskScale.x), mask.size.height * std::abs(maskScale.y)});
 }
 
 void Group::adopt(std::unique_ptr<Node> child) {

@@ -27,6 +27,10 @@ struct CString : std::string {
     operator const char*() const { return c_str(); }
 };
 
+/// Where each picture is drawn; the page hands it over soon after the start.
+CoverageAtlas coverage;
+std::string coverageText;
+
 double inSeconds(Millis time) { return std::chrono::duration<double>(time).count(); }
 
 void handOver(const DrawList& drawing, const Affine& toPixels) {
@@ -70,6 +74,7 @@ public:
         const Size size{browser::pictureExtent(CString(path), 0), browser::pictureExtent(CString(path), 1)};
         return size.width > 0 ? std::optional(size) : std::nullopt;
     }
+    const Coverage* pictureCoverage(std::string_view path) override { return coverage.find(path); }
     void preparePicture(std::string_view path) override { browser::preparePicture(CString(path)); }
     void savePicture(const DrawList& drawing, Rect area, std::string_view fileName) override {
         const Size pixels = area.size() * viewport_.scale();
@@ -135,6 +140,17 @@ void TO_BROWSER(touch)(Phase phase, double x, double y, int finger) {
 }
 
 void TO_BROWSER(cancelTouch)() { stage().touches.cancel(); }
+
+/// Room for the text of the coverage file; the page writes it there and then calls `takeCoverage`.
+char* TO_BROWSER(coverageRoom)(std::size_t length) {
+    coverageText.resize(length);
+    return coverageText.data();
+}
+
+void TO_BROWSER(takeCoverage)() {
+    coverage.read(coverageText);
+    coverageText = {};
+}
 
 void TO_BROWSER(announce)(std::size_t lifecycleEvent) {
     constexpr std::array names{"start", "resume", "suspend", "exit"};
