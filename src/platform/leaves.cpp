@@ -66,11 +66,12 @@ bool Picture::isTouchedAt(Point point, const Affine& toScreen) const {
     if (!back) return false;
     const Point reach{fingertip * std::hypot(back->a, back->c), fingertip * std::hypot(back->b, back->d)};
     const Size cell{box.width() / drawn->columns(), box.height() / drawn->rows()};
+    // One cell more on each side, for the cells that only touch the fingertip's edge.
     const auto [firstColumn, firstRow] = cellAt(*drawn, box, point - reach);
     const auto [lastColumn, lastRow] = cellAt(*drawn, box, point + reach);
 
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+    for (int row = firstRow - 1; row <= lastRow + 1; ++row) {
+        for (int column = firstColumn - 1; column <= lastColumn + 1; ++column) {
             if (!drawn->isDrawn(column, row)) continue;
             const Rect area{box.left + column * cell.width, box.top + row * cell.height,
                             box.left + (column + 1) * cell.width, box.top + (row + 1) * cell.height};
