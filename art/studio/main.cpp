@@ -74,7 +74,8 @@ Coverage coverageOf(const Plate& plate, const Bitmap& bitmap) {
         const int cellRow = (2 * y + 1) * coverage.rows() / (2 * height);
         for (int x = 0; x < width; ++x) {
             // Cairo keeps alpha in the top byte of each native word.
-            if ((row[x] >> 24U) >= faintest) coverage.setDrawn((2 * x + 1) * coverage.columns() / (2 * width), cellRow);
+            if ((row[x] >> 24U) >= faintest)
+                coverage.setDrawn((2 * x + 1) * coverage.columns() / (2 * width), cellRow);
         }
     }
     return coverage;

@@ -28,13 +28,15 @@ Coverage::Coverage(int columns, int rows)
 
 bool Coverage::isDrawn(int column, int row) const {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return false;
-    const auto bit = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    const auto bit =
+        static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     return ((bits_[bit / 8] >> (bit % 8)) & 1U) != 0;
 }
 
 void Coverage::setDrawn(int column, int row) {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
-    const auto bit = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    const auto bit =
+        static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     bits_[bit / 8] = static_cast<std::uint8_t>(bits_[bit / 8] | (1U << (bit % 8)));
 }
 
@@ -61,7 +63,8 @@ std::optional<Coverage> Coverage::decode(std::string_view text) {
 
     std::array<int, 128> values{};
     values.fill(-1);
-    for (std::size_t k = 0; k < digits.size(); ++k) values.at(static_cast<unsigned char>(digits[k])) = static_cast<int>(k);
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        values.at(static_cast<unsigned char>(digits[k])) = static_cast<int>(k);
     std::size_t bit = 0;
     for (const char digit : text) {
         const auto code = static_cast<unsigned char>(digit);
@@ -96,7 +99,8 @@ std::size_t CoverageAtlas::read(std::string_view text) {
 
 std::string CoverageAtlas::written() const {
     std::string text;
-    for (const auto& [path, coverage] : coverages_) text.append(path).append(" ").append(coverage.encoded()) += '\n';
+    for (const auto& [path, coverage] : coverages_)
+        text.append(path).append(" ").append(coverage.encoded()) += '\n';
     return text;
 }
 

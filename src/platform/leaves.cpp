@@ -76,7 +76,8 @@ bool Picture::isTouchedAt(Point point, const Affine& toScreen) const {
             const Rect area{box.left + column * cell.width, box.top + row * cell.height,
                             box.left + (column + 1) * cell.width, box.top + (row + 1) * cell.height};
             if (isMaskedAway(area.centre())) continue;
-            const Point nearest{std::clamp(point.x, area.left, area.right), std::clamp(point.y, area.top, area.bottom)};
+            const Point nearest{std::clamp(point.x, area.left, area.right),
+                                std::clamp(point.y, area.top, area.bottom)};
             const Point apart = stretch(nearest - point);
             if (std::hypot(apart.x, apart.y) <= fingertip) return true;
         }

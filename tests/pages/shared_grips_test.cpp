@@ -39,10 +39,10 @@ TEST(SharedGrips, TakeTheFiberWhoseChromosomeTheFingerHeadsFor) {
         std::function<Point(const Pole&, bool)> from;
     };
     for (const Case& one :
-         {Case{"the centre", [](const Pole& pole, bool) { return at(pole.x, -30); }},
+         {Case{"the centre", [](const Pole&pole, bool) { return at(pole.x, -30); }},
           // The upper handle toward the lower chromosome, and the lower toward the upper.
-          Case{"the other handle", [](const Pole& pole, bool toUpper) { return at(pole.x, toUpper ? -16 : -44); }},
-          Case{"beside the centre", [](const Pole& pole, bool) { return at(pole.x + 12, -30); }}}) {
+          Case{"the other handle", [](const Pole&pole, bool toUpper) { return at(pole.x, toUpper ? -16 : -44); }},
+          Case{"beside the centre", [](const Pole&pole, bool) { return at(pole.x + 12, -30); }}}) {
         SCOPED_TRACE(one.where);
         PageRun run(pageNamed("c_2_2_24"));
         run.execute(pullAll(one.from));

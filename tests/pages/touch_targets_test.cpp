@@ -24,7 +24,8 @@ public:
         const int x = static_cast<int>(std::floor(fraction.x * pixels_->w));
         const int y = static_cast<int>(std::floor(fraction.y * pixels_->h));
         if (x < 0 || y < 0 || x >= pixels_->w || y >= pixels_->h) return 0;
-        const auto* row = static_cast<const std::uint8_t*>(pixels_->pixels) + static_cast<std::ptrdiff_t>(y) * pixels_->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(pixels_->pixels) + static_cast<std::ptrdiff_t>(y) * pixels_->pitch;
         return row[4 * x + 3] / 255.0;
     }
     /// The most opaque pixel in a disc given in fractions of the box.
@@ -33,7 +34,8 @@ public:
         const Point step{0.5 / pixels_->w, 0.5 / pixels_->h};
         for (double dy = -radius.y; dy <= radius.y; dy += step.y) {
             for (double dx = -radius.x; dx <= radius.x; dx += step.x) {
-                if (std::hypot(dx / radius.x, dy / radius.y) <= 1) most = std::max(most, at(centre + Point{dx, dy}));
+                if (std::hypot(dx / radius.x, dy / radius.y) <= 1)
+                    most = std::max(most, at(centre + Point{dx, dy}));
             }
         }
         return most;
@@ -72,7 +74,8 @@ std::vector<Target> targetsOf(const Node& root) {
         if (!takesTouches(leaf)) return;
         for (const Node* up = &leaf; up; up = up->parent()) {
             if (!up->isListening()) continue;
-            const auto known = std::find_if(found.begin(), found.end(), [&](const Target& t) { return t.node == up; });
+            const auto known =
+                std::find_if(found.begin(), found.end(), [&](const Target& t) { return t.node == up; });
             if (known != found.end()) {
                 known->leaves.push_back(&leaf);
             } else {
@@ -140,7 +143,8 @@ TEST_P(TouchTargets, TakeTouchesWhereTheyAreDrawn) {
                     if (!screen.contains(place)) continue;
                     const std::vector<NodeRef> reached = stage().touches.listenersAt(place);
                     const auto takes = [&](const Node* node) {
-                        return std::any_of(reached.begin(), reached.end(), [&](const NodeRef& r) { return r.get() == node; });
+                        return std::any_of(reached.begin(), reached.end(),
+                                           [&](const NodeRef& r) { return r.get() == node; });
                     };
                     const double here = drawnNear(*leaf, place, 0);
                     if (here >= 0.5) {
@@ -154,11 +158,15 @@ TEST_P(TouchTargets, TakeTouchesWhereTheyAreDrawn) {
                         if (!isClear) continue;
                         ++bodies;
                         if (reached.empty() || reached.front().get() != targets[i].node) {
-                            if (++misses <= 3) ADD_FAILURE() << GetParam() << " " << picture->path() << ": a press on its body at " << place.x << " " << place.y << " goes elsewhere";
+                            if (++misses <= 3)
+                                ADD_FAILURE() << GetParam() << " " << picture->path() << ": a press on its body at "
+                                              << place.x << " " << place.y << " goes elsewhere";
                         }
                     } else if (drawnNear(*leaf, place, fingertip + slack) < faintest && takes(targets[i].node) &&
                                targets[i].leaves.size() == 1) {
-                        if (++misses <= 3) ADD_FAILURE() << GetParam() << " " << picture->path() << ": the empty place " << place.x << " " << place.y << " in its box takes touches";
+                        if (++misses <= 3)
+                            ADD_FAILURE() << GetParam() << " " << picture->path() << ": the empty place " << place.x
+                                          << " " << place.y << " in its box takes touches";
                     }
                 }
             }

@@ -53,7 +53,9 @@ protected:
         }
         host.coverage.add("folder/solid.png", all);
     }
-    Node& corner(Layer& in, Point centre = {100, 100}) { return hear(in.picture("corner", {40, 40}, centre), "corner"); }
+    Node& corner(Layer& in, Point centre = {100, 100}) {
+        return hear(in.picture("corner", {40, 40}, centre), "corner");
+    }
 };
 
 TEST_F(DrawnCorner, TakesATouchOnlyWithinAFingertipOfItsDrawingAndInsideItsBox) {
@@ -63,9 +65,9 @@ TEST_F(DrawnCorner, TakesATouchOnlyWithinAFingertipOfItsDrawingAndInsideItsBox) 
         bool hits;
     };
     // The drawing covers 80 to 88 across and down.
-    for (const Case& one : {Case{{84, 84}, true}, Case{{88 + fingertip, 84}, true}, Case{{89 + fingertip, 84}, false},
-                            Case{{92, 92}, true}, Case{{93, 93}, false}, Case{{110, 110}, false},
-                            Case{{79, 84}, false}, Case{{84, 120}, false}}) {
+    for (const Case& one : {Case{{84, 84}, true}, Case{{88 + fingertip, 84}, true},
+                            Case{{89 + fingertip, 84}, false}, Case{{92, 92}, true}, Case{{93, 93}, false},
+                            Case{{110, 110}, false}, Case{{79, 84}, false}, Case{{84, 120}, false}}) {
         EXPECT_EQ(hits(one.place), one.hits) << one.place.x << " " << one.place.y;
     }
 }
@@ -150,7 +152,8 @@ TEST(Coverages, ComeWithTheResourcesForEveryPictureWithoutADecode) {
     // A loose chromosome is a thin, bent thing: much of its box is bare, much is drawn.
     int drawn = 0;
     for (int row = 0; row < chromosome->rows(); ++row) {
-        for (int column = 0; column < chromosome->columns(); ++column) drawn += chromosome->isDrawn(column, row) ? 1 : 0;
+        for (int column = 0; column < chromosome->columns(); ++column)
+            drawn += chromosome->isDrawn(column, row) ? 1 : 0;
     }
     const int cells = chromosome->rows() * chromosome->columns();
     EXPECT_GT(drawn, cells / 10);

@@ -85,13 +85,15 @@ void PullTask::press(const Touch& touch) {
 
 /// The pull of a shared grip whose aim lies most nearly the way the finger has gone, among those not yet done.
 void PullTask::choose(const Touch& touch) {
-    const auto grip = std::find_if(grips_.begin(), grips_.end(), [&](const Grip& g) { return g.area == &touch.target; });
+    const auto grip =
+        std::find_if(grips_.begin(), grips_.end(), [&](const Grip& g) { return g.area == &touch.target; });
     const Point way = touch.displacement();
     if (grip == grips_.end() || std::hypot(way.x, way.y) == 0) return;
     double best = -2;
     for (const std::size_t i : grip->pulls) {
         if (isPassed_[i]) continue;
-        const Point toAim = pulls_[i].aim - pulls_[i].handle.parent()->screenTransform().inverse().value_or(Affine{})(touch.start);
+        const Point toAim =
+            pulls_[i].aim - pulls_[i].handle.parent()->screenTransform().inverse().value_or(Affine{})(touch.start);
         const double length = std::hypot(toAim.x, toAim.y) * std::hypot(way.x, way.y);
         const double heading = length > 0 ? (toAim.x * way.x + toAim.y * way.y) / length : -1;
         if (heading > best) {
