@@ -53,14 +53,10 @@ void contractileRing(Canvas& c, Size size, int stage, double reach) {
     const Size end{std::min(size.width, 5.0) - 0.3, std::clamp(size.height * 0.05, 3.4, 7.5)};
     for (const double way : {-1.0, 1.0}) {
         const Point middle{0, way * (size.height - end.height) / 2};
-        const Path neck = Path::polygon({middle + Point{-radius.x - 0.35, 0}, middle + Point{radius.x + 0.35, 0},
-                                         middle + Point{radius.x + 0.2, -way * end.height * 1.1},
-                                         middle + Point{-radius.x - 0.2, -way * end.height * 1.1}});
         c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
                            middle + Point{radius.x + 0.3, -way * end.height * 1.15},
                            middle + Point{-radius.x - 0.3, -way * end.height * 1.15}}),
                lighter(palette::actin, 0.25));
-        (void)neck;
         const Path cable = Path::oval(middle, end);
         c.shape(cable, Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12)),
                 darker(palette::actin, 0.45), std::min(0.4, end.width * 0.09));
