@@ -2,7 +2,9 @@
 
 #include "platform/stage.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <set>
 
 namespace sporivex {
@@ -155,6 +157,11 @@ DrawItem Node::item(DrawItem::Kind kind, const Affine& toScreen, double opacity)
         item.maskPicture = mask.picture;
         item.maskBox = Rect::around(
             maskOffset, {mask.size.width * std::abs(maskScale.x), mask.size.height * std::abs(maskScale.y)});
+        const Point stretch = toScreen.stretch();
+        if (mask.kind == MaskKind::hidesInside && stretch.x * stretch.y > 0) {
+            item.maskFeather = std::min({maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y),
+                                         item.maskBox.width() / 2, item.maskBox.height() / 2});
+        }
     }
     return item;
 }
