@@ -2,7 +2,9 @@
 
 #include "platform/stage.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <set>
 
 namespace sporivex {
@@ -151,6 +153,11 @@ DrawItem Node::item(DrawItem::Kind kind, const Affine& toScreen, double opacity)
         item.maskKind = mask.kind;
         item.maskPicture = mask.picture;
         item.maskBox = maskBox();
+        const Point stretch = toScreen.stretch();
+        if (mask.kind == MaskKind::hidesInside && stretch.x * stretch.y > 0) {
+            item.maskFeather = std::min({maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y),
+                                         item.maskBox.width() / 2, item.maskBox.height() / 2});
+        }
     }
     return item;
 }

@@ -38,11 +38,11 @@ void handOver(const DrawList& drawing, const Affine& toPixels) {
         const Affine m = toPixels * item.transform;
         const Rect mask = item.maskBox;
         // clang-format off
-        const std::array<double, 22> numbers{
+        const std::array<double, 23> numbers{
             static_cast<double>(item.kind), m.a, m.b, m.c, m.d, m.tx, m.ty, item.size.width, item.size.height,
             item.color.red, item.color.green, item.color.blue, item.color.alpha,
             item.font != Font::system ? 1.0 : 0.0, item.fontSize, item.fontSize * baselineDepth, item.cornerRadius,
-            static_cast<double>(item.maskKind), mask.left, mask.top, mask.width(), mask.height()};
+            static_cast<double>(item.maskKind), mask.left, mask.top, mask.width(), mask.height(), item.maskFeather};
         // clang-format on
         // The strings of a draw list never move, and each ends in a zero.
         browser::addItem(item.content.data(), item.maskPicture.data(), numbers.data());
