@@ -2,6 +2,7 @@
 
 #include "kit/cell.h"
 #include "kit/signs.h"
+#include "pictures/chromosomes/figures.h"
 #include "pictures/meiosis/genome.h"
 #include "studio/album.h"
 
@@ -134,13 +135,10 @@ void pineCones(Canvas& c) {
 }
 
 /// They leave the middle free for the captions, and the corners below for their gametes.
-void miteParents(Canvas& c) {
-    {
-        const auto facingRight = c.at({-134, -6}, 0, {-1, 1});
-        c.figure("mite_side", Rect::around({}, {146, 64}));
-    }
-    c.figure("mite_side", Rect::around({140, -1}, {122, 54}),
-             ".female { display: none } .male { display: inline }");
+// The parents of most animals are both diploid. This mite's males are not, so a kangaroo couple stands for them.
+void diploidParents(Canvas& c) {
+    kangarooFigure(c, Rect::around({-146, 0}, {96, 76}), Sex::female, Facing::right);
+    kangarooFigure(c, Rect::around({146, 0}, {96, 76}), Sex::male, Facing::left);
     sexLabel(c, Sex::female, "Female", {-148, -45}, 10);
     sexLabel(c, Sex::male, "Male", {152, -45}, 10);
 }
@@ -297,7 +295,7 @@ const Album lifeCycle("class/img_2_1/", [](Album& album) {
     album.add("sperm_egg", {116, 88}, eggAndSperm);
     album.add("cones", {112, 102}, pineCones);
 
-    album.add("mites", {415, 108}, miteParents);
+    album.add("mites", {415, 108}, diploidParents);
     album.add("ovum", {90, 88}, [](Canvas& c) { ovum(c, {0, 2}, 29); });
     album.add("sperm", {51, 67}, [](Canvas& c) { swimmer(c, {-12, -14}, 16.5, -130); });
     album.add("bar1", {303, 39}, band);
