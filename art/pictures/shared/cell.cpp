@@ -110,13 +110,33 @@ Drawing poleCentrosome(double height, double inward) {
     return [=](Canvas& c) { centrosome(c, {-inward, 0}, height); };
 }
 
+/// The mite's centrosome, slim enough to stand in the narrow cytoplasm between the nucleus and the
+/// membrane in G1: the mother centriole upright and its daughter, shorter, across its foot.
+Drawing slimCentrosome(double height) {
+    return [=](Canvas& c) {
+        // A little off the middle of the box: towards the membrane at the right pole, and so, turned
+        // round at the left, away from the nucleus.
+        const auto scope = c.at({0.9, 0}, 0, height / 32);
+        const Size cloud{12, 32};
+        const Color haze = hex(0xD5F7E4);
+        c.fill(Path::oval({}, cloud), Paint::radial({}, cloud, {white, haze, sheer(haze, 0.85), sheer(haze, 0)}));
+        centriole(c, {0, -4.6}, 16, -90, palette::motherCentriole);
+        centriole(c, {-0.3, 9}, 8.5, 0, palette::daughterCentriole);
+    };
+}
+
 /// Opaque, since it is laid over the plain centrosome.
+/// Narrow and a little in from the right of its box, so that at the right pole its glow stays inside the
+/// membrane.
 void litCentrosome(Canvas& c) {
-    const Path halo = Path::oval({}, {17.4, 30}, 2.3);
-    c.glow(halo, palette::gold, 1.5);
-    c.shape(halo, Paint::radial({}, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
+    constexpr Point middle{-1.6, 0};
+    const Path halo = Path::oval(middle, {13, 30}, 2.3);
+    c.glow(halo, palette::gold, 1.2);
+    c.shape(halo, Paint::radial(middle, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
             hex(0xE07B00), 1.1);
-    centrosome(c, {}, 22);
+    // The slim centrosome sits a little right of its own middle.
+    const auto scope = c.at(middle - Point{0.9, 0});
+    slimCentrosome(21)(c);
 }
 
 void addParts(Album& album) {
@@ -134,8 +154,8 @@ void addParts(Album& album) {
 
 const Album mitosisCell("class/img_1_1/", [](Album& album) {
     addParts(album);
-    // The interphase pages stand this box hard against the membrane.
-    album.add("centrioles A1", quarter(65, 137), poleCentrosome(24, 1.7), 1.3);
+    // The interphase pages stand this box hard against the membrane, and in G1 hard against the nucleus.
+    album.add("centrioles A1", quarter(65, 137), slimCentrosome(22), 1.3);
     album.add("cell2", mite::cellSize, cellWithNucleus);
     album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, 3.6}, 58); });
     album.add("RER", quarter(291, 190), [](Canvas& c) { roughEr(c, {4, 3}, 55, -17); });
