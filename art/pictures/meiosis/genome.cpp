@@ -158,12 +158,16 @@ const Album genome("class/img_2_1/", [](Album& album) {
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
     }
     // Over a tetrad whose homologs stand a little more than their width apart, as they do late in prophase I.
-    album.add("chiasma long", quarter(139.5 * chiasmaBoxShare, 421), [](Canvas& c) {
-        chiasma(c, blue, pink, c.size().width / chiasmaBoxShare * 1.06, c.size().height * 0.98);
-    }, 1.2);
-    album.add("chiasma short", quarter(124.5 * chiasmaBoxShare, 376), [](Canvas& c) {
-        chiasma(c, purple, orange, c.size().width / chiasmaBoxShare * 1.1, c.size().height * 0.86);
-    }, 1.2);
+    album.add(
+        "chiasma long", quarter(139.5 * chiasmaBoxShare, 421),
+        [](Canvas& c) { chiasma(c, blue, pink, c.size().width / chiasmaBoxShare * 1.06, c.size().height * 0.98); },
+        1.2);
+    album.add(
+        "chiasma short", quarter(124.5 * chiasmaBoxShare, 376),
+        [](Canvas& c) {
+            chiasma(c, purple, orange, c.size().width / chiasmaBoxShare * 1.1, c.size().height * 0.86);
+        },
+        1.2);
     for (std::size_t i = 0; i < threads.size(); ++i)
         album.add("chromatin" + std::to_string(i + 1), threadBox(threads.at(i).of), thread(threads.at(i)), 1.1);
 });

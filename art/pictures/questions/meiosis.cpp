@@ -227,12 +227,13 @@ void caughtTetrads(Canvas& c) {
         double apart;
         double crossing;
     };
-    for (const Tetrad& tetrad : {Tetrad{blue, pink, {-22, -18}, 52, 10, 0.72},
-                                 Tetrad{purple, orange, {19, 28}, 42, 8.6, 0.76}}) {
+    for (const Tetrad& tetrad :
+         {Tetrad{blue, pink, {-22, -18}, 52, 10, 0.72}, Tetrad{purple, orange, {19, 28}, 42, 8.6, 0.76}}) {
         const double waist = (tetrad.left.pair.banding.centromere - 0.5) * tetrad.length;
         for (const double side : {-1.0, 1.0}) {
             const double width = widthOf(tetrad.left.pair, tetrad.length) * 0.85;
-            smallSpindle.kinetochoreFibers(c, side, tetrad.centre + Point{side * (tetrad.apart + width * 0.6), waist});
+            smallSpindle.kinetochoreFibers(c, side,
+                                           tetrad.centre + Point{side * (tetrad.apart + width * 0.6), waist});
         }
         const auto scope = c.at(tetrad.centre);
         crossedPair(c, tetrad.left, tetrad.right, tetrad.length, tetrad.apart, tetrad.crossing);

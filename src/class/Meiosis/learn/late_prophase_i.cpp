@@ -44,7 +44,8 @@ DiploteneCell cellWithShortPair(Layer& layer) {
 Nodes tetradChiasmata(Layer& layer) {
     constexpr Size longPair{139.5, 421};
     constexpr Size shortPair{74.7, 225.6};
-    return chiasmata(layer, {longPair, shortPair, shortPair, longPair},
+    return chiasmata(layer,
+                     {longPair, shortPair, shortPair, longPair},
                      {blueInNucleus, at(-68, -29), at(-89, -29), pinkInNucleus});
 }
 

@@ -99,14 +99,13 @@ Question c_2_3_05() {
 
 Question c_2_3_06() {
     auto page = TestPage::make(folder);
-    page->singleChoice(
-        {.options = {{"The two sister chromatids of a chromosome"},
-                     {"A long chromosome and a short one"},
-                     {"A kinetochore and its microtubules"},
-                     {"Two homologous chromosomes, gene for gene"}},
-         .right = 'd',
-         .size = 15,
-         .firstLetter = underTwoLines});
+    page->singleChoice({.options = {{"The two sister chromatids of a chromosome"},
+                                    {"A long chromosome and a short one"},
+                                    {"A kinetochore and its microtubules"},
+                                    {"Two homologous chromosomes, gene for gene"}},
+                        .right = 'd',
+                        .size = 15,
+                        .firstLetter = underTwoLines});
     page->question("6. What does the synaptonemal complex hold");
     page->question("together in prophase I?", secondLine);
     return {std::move(page), "2.3.6"};
