@@ -216,8 +216,8 @@ Lesson c_3_1_12() {
     page->script(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)));
 
     return {std::move(page),
-            "With the new wall complete, the cell has divided into two daughter cells. Each one has its own DNA"
-            " loop, ribosomes and plasmid.",
+            "With the new wall complete, the cell has divided into two daughter cells. In each one, the DNA "
+            "loop now coils up into a nucleoid again.",
             "3.1.12"};
 }
 
@@ -227,7 +227,7 @@ Lesson c_3_1_12_2() {
     page->script(hold().after(800ms));
 
     return {std::move(page),
-            "The DNA in each daughter cell has coiled up into a nucleoid again. Some bacteria can go through "
+            "Each daughter cell has its own coiled nucleoid, ribosomes and plasmid. Some bacteria can go through "
             "all these steps in just 20 minutes.",
             "3.1.12-2"};
 }

@@ -58,7 +58,12 @@ std::vector<Band> bandsShowingAlone(const Nodes& frames, double first) {
 
 Node& donor(Layer& page, Point centre) { return page.picture("yellowP", partnerSize, centre); }
 
-Node& bareDonor(Layer& page, Point centre) { return page.picture("left", partnerSize, centre); }
+Node& bareDonor(Layer& page, Point centre) {
+    auto& cell = page.picture("left", partnerSize, centre);
+    // The key to the enzymes lies under the cells, where nothing that moves covers it.
+    page.picture("enzymeKey", {172, 20}, at(-80, 40));
+    return cell;
+}
 
 Node& recipient(Layer& page, Point centre) { return page.picture("blue", partnerSize, centre); }
 

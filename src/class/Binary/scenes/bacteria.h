@@ -53,7 +53,7 @@ inline constexpr Point recipientRing = at(60, 0);
 
 /// The yellow cell with its plasmid.
 Node& donor(Layer& page, Point centre);
-/// The yellow cell, its plasmid left to a picture of its own.
+/// The yellow cell, its plasmid left to a picture of its own, and under it the key to the enzymes.
 Node& bareDonor(Layer& page, Point centre);
 /// A blue cell without the plasmid.
 Node& recipient(Layer& page, Point centre);
