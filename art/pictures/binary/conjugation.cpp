@@ -30,14 +30,19 @@ void surfaceProteins(Canvas& c, const Rod& rod, Color color) {
     }
 }
 
-/// The lower half and the facing ends stay clear for the plasmid and the enzymes.
+/// The lower half and the facing ends stay clear for the plasmid and the enzymes. The cell is shorter than its
+/// box: its facing end fills the box, so that two cells meet, and its far end keeps clear of the box's edge,
+/// so that the cell stays whole on the screen when the two have parted.
 void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> markers = {}) {
-    const Rod rod{.size = {176, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
+    constexpr double shortening = 14;
+    const Point shift{nucleoidX < 0 ? shortening / 2 : -shortening / 2, 0};
+    const auto shifted = c.at(shift);
+    const Rod rod{.size = {176 - shortening, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
     const Point nucleoidCentre{nucleoidX, -12.5};
     openRod(c, rod);
     if (markers) surfaceProteins(c, rod, *markers);
     ribosomes(c, rod, 200, 1.1, [&](Point place) {
-        const bool isInWay = length(place - restingPlace) < 20 || place.x * nucleoidX < -480;
+        const bool isInWay = length(place + shift - restingPlace) < 20 || place.x * nucleoidX < -480;
         return !isInWay && !Path::oval(nucleoidCentre, {98, 40}, 2.6).contains(place);
     });
     nucleoid(c, nucleoidCentre, {94, 37}, 1.55);

@@ -74,10 +74,10 @@ Path hangingLoop() {
 
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
 
-void anchoredLoop(Canvas& c, Point place, double scale = 1) {
+void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1) {
     {
         const auto placed = c.at(place, 0, scale);
-        dnaLoop(c, hangingLoop(), helixWidth);
+        dnaLoop(c, hangingLoop(), helixWidth, strands);
     }
     anchor(c, place);
 }
@@ -88,8 +88,9 @@ void dividingCell(Canvas& c, const Progress& progress) {
     const auto along = [&](double from, double to) {
         return Point{std::lerp(from, to, progress.growth), firstAnchor.y};
     };
-    anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), scale);
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), scale);
+    // Each loop keeps one strand of the parent loop and has one new one.
+    anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale);
 }
 
 /// Each daughter's chromosome coils up again, still held to the membrane where its loop was anchored.
@@ -149,10 +150,15 @@ const Album fission("class/img_3_1/", [](Album& album) {
         const auto page = c.onPage({0, -8});
         dnaLoop(c, hangingLoop().moved(firstAnchor), helixWidth);
     });
+    // The first loop once it has been copied: the same loop, its paler strand now a new one.
+    album.add("RNABindedCopied", {171, 90}, [](Canvas& c) {
+        const auto page = c.onPage({0, -8});
+        dnaLoop(c, hangingLoop().moved(firstAnchor), helixWidth, DnaStrands::keepingFirst());
+    });
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredLoop(c, firstAnchor);
+        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond());
     });
 
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });

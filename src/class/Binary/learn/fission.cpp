@@ -163,14 +163,17 @@ Lesson c_3_1_07() {
 Lesson c_3_1_08() {
     auto page = LearnPage::make(folder);
     openCell(*page);
-    attachedLoop(*page);
+    const Nodes first = attachedLoop(*page);
+    auto& renewed = firstLoopCopied(*page);
+    first.last().toFront();
     auto& copy = copiedLoop(*page, at(0, -45)).hidden();
 
-    page->script(together(fadeIn(copy).after(600ms).over(600ms), moveBy(copy, {24, 0}).after(1500ms).over(600ms)));
+    page->script(together(fadeIn({copy, renewed}).after(600ms).over(600ms),
+                          moveBy(copy, {24, 0}).after(1500ms).over(600ms)));
 
     return {std::move(page),
-            "The DNA is copied, or replicated, into two identical loops, each with one old strand and one new. "
-            "The second loop attaches beside the first.",
+            "The DNA is copied, or replicated, into two identical loops. Each keeps one old strand and gets one "
+            "new one (blue). The second loop attaches beside the first.",
             "3.1.8"};
 }
 

@@ -29,6 +29,8 @@ Nodes attachedLoop(Layer& page) {
 
 Node& copiedLoop(Layer& page, Point centre) { return page.picture("RNADaughter", {177, 94}, centre); }
 
+Node& firstLoopCopied(Layer& page) { return page.picture("RNABindedCopied", loopSize, at(0, -38)).hidden(); }
+
 Node& longCell(Layer& page, std::string_view name, Point centre) { return page.picture(name, {401, 132}, centre); }
 
 Nodes longCellFrames(Layer& page, int run, int first, int last) {

@@ -30,6 +30,8 @@ Node& freeLoop(Layer& page);
 /// The loop fixed to the membrane, and the protein that holds it there.
 Nodes attachedLoop(Layer& page);
 Node& copiedLoop(Layer& page, Point centre);
+/// The first loop as it is once copied, one of its strands new, to lay over it. Hidden.
+Node& firstLoopCopied(Layer& page);
 
 /// One picture of the cell as it lengthens and divides.
 Node& longCell(Layer& page, std::string_view name, Point centre = middle);
