@@ -111,6 +111,18 @@ void hairsAndTails(Canvas& c) {
     flagellum(c, flagellumAlong(Path::curve({{-84, 58}, {-110, 84}, {-160, 98}}), 2, 6), 4);
 }
 
+/// The point in the middle of the young cell's wall nearest to `wanted`, where the wall's leader ends.
+Point onWall(Point wanted) {
+    const Rod rod = rodAt({});
+    const Path middle = rod.outline(rod.capsule + rod.wall / 2);
+    Point best = middle.at(0);
+    for (int i = 1; i <= 2000; ++i) {
+        const Point candidate = middle.at(i / 2000.0);
+        if (length(candidate - wanted) < length(best - wanted)) best = candidate;
+    }
+    return best;
+}
+
 /// These pictures are shown 25 units left of the cell's centre.
 void uncoiling(Canvas& c, double coiling) {
     const auto page = c.onPage({-25, 0});
@@ -124,7 +136,7 @@ void uncoiling(Canvas& c, double coiling) {
         dnaLoop(c, freeLoop(), helixWidth);
     }
     label(c, "Cell membrane", {20, -94}, {{34, -49}});
-    label(c, "Cell wall", {124, -84}, {{96, -45}});
+    label(c, "Cell wall", {124, -84}, {onWall({96, -45})});
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 

@@ -126,7 +126,10 @@ const Album activities("class/img_0_2/", [](Album& album) {
         album.add(std::string("ch") + kind.name, quarter(53, height), straightened(kind, stripFloor - y));
     }
 
-    album.add("titleSlot", quarter(409, 114), [](Canvas& c) { blank(c, Path::capsule({}, c.box(1).size())); });
+    // A little narrower than its box, so that the blank at the right keeps clear of the screen's edge.
+    album.add("titleSlot", quarter(409, 114), [](Canvas& c) {
+        blank(c, Path::capsule({}, {c.box(1).width() - 6, c.box(1).height()}));
+    });
     album.add("autosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Autosomes"); });
     album.add("alleosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Allosomes"); });
 
