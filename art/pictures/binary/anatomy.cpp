@@ -226,8 +226,9 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
     album.add(
         "plasmide", {48, 48}, [](Canvas& c) { plasmid(c, {}, 12.5); }, 1.2);
 
+    // Low in its box: the family is raised to the top of the screen, and the flagella keep clear of its edge.
     album.add("bacteria1", {98, 127}, [](Canvas& c) {
-        const auto placed = c.at({9, 12}, 55, 1.12);
+        const auto placed = c.at({9, 18}, 55, 1.04);
         clone(c);
     });
     album.add("bacteriaSmall", {106, 62}, [](Canvas& c) {
