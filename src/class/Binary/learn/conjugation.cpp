@@ -162,6 +162,8 @@ Lesson c_3_1_18_2() {
     auto page = LearnPage::make(folder, closeUp);
     touchingCells(*page);
     auto& ring = plasmid(*page, nickingPlace);
+    // The ring as the page before left it: already nicked.
+    auto& nicked = page->picture("nicked", {33, 31}, nickingPlace).hidden();
     relaxosome(*page);
     const Polymerases builders = polymerases(*page);
     bridge(*page);
@@ -171,8 +173,10 @@ Lesson c_3_1_18_2() {
     builders.inDonor.toFront();
     constexpr CrossFade quickly{.out = 120ms, .in = 120ms};
 
-    page->script(sequence(hold(1s),
-                          flipThrough({ring, frames}, quickly),
+    page->script(sequence(hide(ring),
+                          show(nicked),
+                          hold(1s),
+                          flipThrough({nicked, frames}, quickly),
                           crossFade(frames.last(), {passed, kept}, quickly),
                           moveTo(passed, at(31, -11))));
 
