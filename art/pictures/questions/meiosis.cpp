@@ -260,8 +260,11 @@ Drawing innerChromatidLit(const Chromosome& which, double offset) {
 const Album meiosisTest("class/img_2_3/", [](Album& album) {
     album.add("cells", quarter(1072, 905), mixedCells);
     album.add("cells2", quarter(907, 848), cellsToCount);
-    album.add("greyRing", quarter(480, 480),
-              [](Canvas& c) { c.stroke(Path::circle({}, 57.5), palette::mist, 2.6); });
+    album.add("greyRing", quarter(480, 480), [](Canvas& c) {
+        // The faintest of veils, so that a tap on the cell inside the ring is a tap on the ring.
+        c.fill(Path::circle({}, 57.5), sheer(palette::mist, 0.14));
+        c.stroke(Path::circle({}, 57.5), palette::mist, 2.6);
+    });
 
     album.add("5a", quarter(567, 495), unpairedChromosomes);
     album.add("5b", quarter(567, 495), pairedHomologs);
