@@ -23,13 +23,12 @@ Lesson c_1_1_25() {
     const Script alignment = metaphaseCell(*page, Step::caught);
 
     page->script(together(sequence(hold().after(1s), alignment), hold().after(2500ms)));
-    return {
-        std::move(page),
-        "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "
-        "The pulls balance halfway, so the chromosomes line up on the dashed line across the middle of the cell: "
-        "an imaginary plane called the metaphase plate, seen edge-on.",
-        "1.1.25",
-        smallFont};
+    return {std::move(page),
+            "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "
+            "The pulls balance halfway, so the chromosomes line up on the dashed line: the metaphase plate, an "
+            "imaginary plane across the middle of the cell.",
+            "1.1.25",
+            smallFont};
 }
 
 Lesson c_1_1_25_2() {
