@@ -27,6 +27,7 @@ Spindle spindleCell(Layer& layer, const FiberPoses& poses, const Places& places)
     membrane(layer, stretchedWidth);
     auto& plate = layer.row("metaphase plate", {200, 870}, at(-20, -31));
     polarFibers(layer, stretch);
+    polarOverlap(layer);
     return {
         plate, kinetochoreFibers(layer, poses), mtocs(layer, stretch), crossedOver(layer, onTheSpindle, places)};
 }
