@@ -113,13 +113,6 @@ void firstFurrow(Canvas& c) {
     cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
-/// The centrosomes stand where the pages showed them just before, as the pictures of them that they fade out.
-void firstFurrowWithPoles(Canvas& c) {
-    firstFurrow(c);
-    centrosome(c, {-127, -6}, 20, 180);
-    centrosome(c, {128, -6}, 20);
-}
-
 Drawing deepFurrow(double waist) {
     return [=](Canvas& c) {
         furrowedCell(c, waist);
@@ -154,7 +147,9 @@ const Album division("class/img_2_1/", [](Album& album) {
     for (int stage = 1; stage <= 4; ++stage)
         album.add("nucleus " + std::to_string(stage + 1), quarter(368, 432), breakingEnvelope(stage));
 
-    album.add("27c", quarter(1327, 905), firstFurrowWithPoles, 1.05);
+    // Without centrosomes: some pages fade theirs out as this fades in, and others keep theirs over it, at places
+    // and sizes that differ from page to page, so any drawn here would show twice.
+    album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
     album.add("27d", quarter(1324, 838), deepFurrow(112), 1.08);
     album.add("27e", quarter(1327, 722), deepFurrow(40), 1.16);
