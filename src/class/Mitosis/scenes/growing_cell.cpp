@@ -84,14 +84,22 @@ void youngCell(Layer& cell, Point centrosomeAt, Point nucleolusAt) {
     strands(cell, linedUp);
 }
 
-PlainCell plainCell(Layer& cell) {
+namespace {
+
+struct Layout {
+    Point nucleus, nucleolus, centrosome, upperCentrosome;
+    const Places& strands;
+    const Places& copies;
+};
+
+PlainCell cellAfterS(Layer& cell, const Layout& layout) {
     auto& itsMembrane = membrane(cell);
-    auto& itsNucleus = nucleus(cell);
-    auto& itsNucleolus = nucleolus(cell, nucleolusPlace);
-    auto& itsCentrosome = centrosome(cell, centrosomePlace);
-    auto& upper = centrosome(cell, upperCentrosomePlace);
-    const Nodes threads = strands(cell, spread);
-    const Nodes copies = strands(cell, copiesSpread);
+    auto& itsNucleus = nucleus(cell, layout.nucleus);
+    auto& itsNucleolus = nucleolus(cell, layout.nucleolus);
+    auto& itsCentrosome = centrosome(cell, layout.centrosome);
+    auto& upper = centrosome(cell, layout.upperCentrosome);
+    const Nodes threads = strands(cell, layout.strands);
+    const Nodes copies = strands(cell, layout.copies);
     return {itsMembrane,
             itsNucleus,
             itsNucleolus,
@@ -99,25 +107,18 @@ PlainCell plainCell(Layer& cell) {
             upper,
             threads,
             copies,
-            sisterTies(cell, threads, spread, copiesSpread)};
+            sisterTies(cell, threads, layout.strands, layout.copies)};
+}
+
+} // namespace
+
+PlainCell plainCell(Layer& cell) {
+    return cellAfterS(cell,
+                      {at(0, -38), nucleolusPlace, centrosomePlace, upperCentrosomePlace, spread, copiesSpread});
 }
 
 PlainCell crowdedCell(Layer& cell, Point nucleolusAt, Point newCentrosomeAt) {
-    auto& itsMembrane = membrane(cell);
-    auto& itsNucleus = nucleus(cell, at(-46, -38));
-    auto& itsNucleolus = nucleolus(cell, nucleolusAt);
-    auto& itsCentrosome = centrosome(cell, at(126, -37));
-    auto& upper = centrosome(cell, newCentrosomeAt);
-    const Nodes threads = strands(cell, linedUp);
-    const Nodes copies = strands(cell, copiesLinedUp);
-    return {itsMembrane,
-            itsNucleus,
-            itsNucleolus,
-            itsCentrosome,
-            upper,
-            threads,
-            copies,
-            sisterTies(cell, threads, linedUp, copiesLinedUp)};
+    return cellAfterS(cell, {at(-46, -38), nucleolusAt, at(126, -37), newCentrosomeAt, linedUp, copiesLinedUp});
 }
 
 Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay) {
