@@ -1,7 +1,7 @@
 // What finding the target of one touch costs, on the pages with the most pictures under the finger.
 
 #include "platform/stage.h"
-#include "probe/run.h"
+#include "rig.h"
 #include "walkthroughs/walkthrough.h"
 
 #include <benchmark/benchmark.h>
@@ -31,9 +31,8 @@ void findTargets(benchmark::State& state, std::string_view page) {
     }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     const double perTouch = spent.count() / static_cast<double>(touches);
-    state.counters["us_per_touch"] = perTouch;
-    if (perTouch > static_cast<double>(limitPerTouch.count()))
-        state.SkipWithError("a touch takes too long to find");
+    limit(state, "findTargets " + std::string(page), "us_per_touch", perTouch,
+          static_cast<double>(limitPerTouch.count()));
 }
 
 BENCHMARK_CAPTURE(findTargets, karyotype, "c_0_2_3")->Unit(benchmark::kMillisecond);
