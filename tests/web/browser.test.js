@@ -35,7 +35,7 @@ const shoot = (visit, name) => visit.page.screenshot({ path: join(screenshots, `
 const karyotype = [
   [58, -116, 200], [39, -11, 179], [-29, -99, 125], [77, -51, 105], [-49, -116, 75], [-46, -28, 55], [-26, -64, 25],
   [34, -120, 5], [-85, -50, -27], [-9, -35, -47], [67, -119, -79], [-35, 10, -99], [30, -32, -129], [-46, -138, -149],
-  [8, -105, -179], [47, -1, -199]];
+  [8, -105, -179], [48, 0, -199]];
 const activities = [
   [[at(20, -32)]], [[at(-14, -63)]], [[at(0, -32)]],
   karyotype.map(([x, y, slot]) => [at(x, y), at(slot, 76)]),
@@ -281,7 +281,7 @@ async function shareDiffering(base64) {
   return ours.filter((value, i) => Math.abs(value - theirs[i]) > 48).length / ours.length;
 }
 
-for (const [kind, page, time] of [["masked", "c_0_1_1", 1900], ["tinted", "c_1_1_19", 2400], ["mirrored", "c_2_1_35_3", 4000],
+for (const [kind, page, time] of [["masked", "c_0_1_1", 1900], ["feathered", "c_1_1_22", 3000], ["tinted", "c_1_1_19", 2400], ["mirrored", "c_2_1_35_3", 4000],
   ["picture-masked", "c_3_1_19", 400]]) {
   visiting(`a ${kind} page looks as it does on the desktop`, devices.plain, async (visit, site) => {
     const desktop = join(screenshots, `${kind}-desktop.png`);

@@ -20,55 +20,40 @@ void strand(Canvas& c, Point tail, Point head, double width, Color color) {
     const Point neck = head - along * width * 1.1;
     const Path arrow = Path::polygon({tail - across, neck - across, neck - across * 1.8, head, neck + across * 1.8,
                                       neck + across, tail + across});
-    c.shape(arrow, Paint::lit(arrow.bounds(), lighter(color, 0.25), color), darker(color, 0.45), 0.45);
+    c.shape(arrow, Paint::lit(arrow.bounds(), lighter(color, 0.3), color), darker(color, 0.45), 0.45);
 }
 
 } // namespace
 
 void mite::protein(Canvas& c, Point centre, double width) {
     const auto scope = c.at(centre, 0, width / 24);
-    // A ribbon drawing of a folded chain: a coiled helix on the left, a sheet of three strands on the right,
-    // joined by loose loops.
-    const Color helixColor = hex(0xDE4B52);
-    const Color sheetColor = hex(0xF2B632);
-    const Color loopColor = hex(0x8A98A8);
-    constexpr double axis = -6.2;
-    constexpr double top = -8.6;
-    constexpr double bottom = 8.6;
-    constexpr double turns = 3.5;
-    constexpr double radius = 3.6;
-    // Each half turn is a stretch of ribbon that crosses the axis, in front of it or behind.
-    const auto halfTurn = [&](int k) {
-        return Path::trace(
-            [&, k](double t) {
-                const double phase = (k - 0.5 + t) * 180;
-                return Point{axis + radius * std::sin(phase * std::numbers::pi / 180),
-                             std::lerp(bottom, top, phase / (turns * 360))};
-            },
-            40);
-    };
-    const auto ribbonWidth = [](double t) { return 0.7 + 2.1 * std::sin(t * std::numbers::pi); };
-    const int halves = static_cast<int>(2 * turns);
-    for (int k = 1; k < halves; k += 2) {
-        const Path back = halfTurn(k).tube(ribbonWidth);
-        c.shape(back, darker(helixColor, 0.3), darker(helixColor, 0.55), 0.4);
-    }
-
-    const Path loops = Path::curve({{-10.6, 9.8}, {-8.5, 10.2}, {axis, bottom}}) +
-                       Path::curve({{axis, top}, {-4, -10.4}, {-1.2, -10}, {0, -8.4}}) +
-                       Path::curve({{0, 7.6}, {1.2, 10}, {3.6, 10}, {4.6, 7.6}}) +
-                       Path::curve({{4.6, -8.2}, {5.8, -10.4}, {8.2, -10.2}, {9.2, -8.2}}) +
-                       Path::curve({{9.2, 7.4}, {10, 9.4}, {11.2, 9.8}});
-    c.rope(loops, loopColor, 1.2);
-    strand(c, {0, -8.4}, {0, 8.2}, 2.8, sheetColor);
-    strand(c, {4.6, 7.6}, {4.6, -8.8}, 2.8, sheetColor);
-    strand(c, {9.2, -8.2}, {9.2, 8}, 2.8, sheetColor);
-
-    for (int k = 0; k <= halves; k += 2) {
-        const Path front = halfTurn(k).tube(ribbonWidth);
-        c.shape(front, Paint::lit(front.bounds(), lighter(helixColor, 0.3), helixColor), darker(helixColor, 0.5),
-                0.45);
-    }
+    // A globular protein: one chain folded into a compact ball, drawn as a ribbon over the soft surface that it
+    // fills. Its green is no chromosome's, and nothing in it is coiled like DNA.
+    const Color chain = hex(0x8CC63A);
+    const Color surface = hex(0xD7EFA6);
+    const Path ball = Path::blob({{-9.6, -4.6},
+                                  {-5.6, -9.6},
+                                  {1, -10.4},
+                                  {7.4, -8.8},
+                                  {10.6, -3},
+                                  {9.8, 4.4},
+                                  {5.6, 9.6},
+                                  {-1.6, 10.2},
+                                  {-8, 7.8},
+                                  {-10.8, 1.6}});
+    c.shape(ball, Paint::lit(ball.bounds(), sheer(white, 0.9), sheer(surface, 0.9)), sheer(darker(chain, 0.2), 0.8),
+            0.6);
+    // The chain, folded into a sheet of three strands (the flat arrows) held by its loops, which close round
+    // the sheet and cross in front of it.
+    const Color loop = darker(chain, 0.12);
+    c.rope(Path::curve({{2.2, -6.6}, {5.8, -9}, {9.2, -4.4}, {8.8, 2.6}}), darker(chain, 0.3), 1.5);
+    c.rope(Path::curve({{-10, 8.6}, {-8.4, 8.2}, {-7, 6}}), loop, 1.5);
+    c.rope(Path::curve({{-5.6, -6}, {-3.8, -9}, {-2, -6.2}}), loop, 1.5);
+    c.rope(Path::curve({{-1.8, 6}, {0, 9}, {1.8, 6.2}}), loop, 1.5);
+    strand(c, {-7, 6}, {-5.6, -6.6}, 2.9, chain);
+    strand(c, {-2, -6.2}, {-1.8, 6.6}, 2.9, chain);
+    strand(c, {1.8, 6.2}, {2.2, -7.2}, 2.9, chain);
+    c.rope(Path::curve({{8.8, 2.6}, {7, 8}, {1.6, 2.2}, {-3.4, -1.4}, {-8.6, -2.4}}), loop, 1.6);
 }
 
 namespace {

@@ -46,7 +46,7 @@ def shell(resources, pictures, sounds):
     return {
         "files": ["../manifest.webmanifest", *(path.name for path in sorted(SITE.glob("*.js")) if path.name not in AT_ROOT),
                   *(f"{font.stem}.woff2" for font in sorted(resources.glob("fonts/*.ttf"))), *sounds],
-        "packed": ["sporivex.wasm", "index.json"],
+        "packed": ["sporivex.wasm", "index.json", "pictures.coverage"],
         "pictures": [png.relative_to(resources).as_posix() for png in pictures if png.relative_to(resources).parts[0] != "class"],
     }
 
@@ -89,7 +89,7 @@ def contents(build):
     }
     (build / "webp/index.json").write_text(json.dumps(index))
     # Not every server compresses, so the files that hold up the start come packed as well.
-    for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm"):
+    for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm", resources / "pictures.coverage"):
         files[path.name] = path.read_bytes()
         files[path.name + ".packed"] = subprocess.check_output(["zopfli", "--i3", "-c", path])
     return files

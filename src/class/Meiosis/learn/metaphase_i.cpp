@@ -96,8 +96,11 @@ Lesson c_2_1_25_2() {
 Lesson c_2_1_26() {
     auto page = LearnPage::make(folder);
     auto& cell = membrane(*page);
+    // The highlights pulse over the plain fibers, so that the fibers never fade.
+    astralFibers(*page);
     auto& astral = astralFibers(*page, "microtubule astralHighlight");
     centrosomes(*page);
+    polarFibers(*page);
     auto& polar = polarFibers(*page, "microtubule polar1Highlight");
     kinetochoreFibers(*page, toThePlate);
     page->table({{"crossedover ch4", longSize, onThePlate.blue},
@@ -121,6 +124,9 @@ Lesson c_2_1_26_2() {
     auto page = LearnPage::make(folder);
     cellWithAsters(*page, anaphaseCell);
     auto& polar = polarFibers(*page).masked(G_mask256_256).posed({.maskScaleX = 0.1});
+    // What the mask leaves of the polar microtubules are short stubs at the poles and this bundle, whose
+    // fibers from the two poles still overlap at the equator.
+    polarFibers(*page, "microtubule polar midzone");
     const Fibers fibers = kinetochoreFibers(*page, toThePlate);
     auto& pink = page->row("ch2a", partedSize, at(-22, -87));
     auto& purple = page->row("ch4a", partedSize, at(3, 23));

@@ -30,6 +30,15 @@ Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places) 
     return numbered(layer, "crossedover ch", sizes, places);
 }
 
+Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places) {
+    // The pictures are 2.2 times as wide as a chromosome's.
+    const auto over = [&](std::string_view picture, Size chromosome, Point left, Point right) -> Node& {
+        return layer.row(picture, {chromosome.width * 2.2, chromosome.height}, (left + right) * 0.5);
+    };
+    return {over("chiasma long", sizes.blue, places.blue, places.pink),
+            over("chiasma short", sizes.purple, places.purple, places.orange)};
+}
+
 Motion swingTo(Node& fiber, const FiberPose& pose) {
     return moveTo(fiber, pose.centre).turnTo(pose.rotation).scaleTo(pose.scale);
 }
@@ -87,6 +96,8 @@ Poles polarFibers(Layer& layer, double outward) {
     return {layer.row("microtubule polar 1", {570, 152}, at(-87 - outward, -34)),
             layer.row("microtubule polar 1", {570, 152}, at(46 + outward, -36)).turned(180)};
 }
+
+Node& polarOverlap(Layer& layer) { return layer.row("microtubule polar overlap", {160, 136}, at(-20.5, -35)); }
 
 Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses) {
     return fibersFromPoles(layer, {447, 186}, {447, 186}, poses);

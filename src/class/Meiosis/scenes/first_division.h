@@ -28,6 +28,10 @@ struct Chromosomes : ByColor<Node&> {
 Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places);
 Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places);
 
+/// Where the homologs of each tetrad stay linked, laid over a pair of crossed-over chromosomes that stand side by
+/// side, blue to the left of pink and purple to the left of orange: the long pair's first, then the short pair's.
+Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places);
+
 /// The source size of a chromosome on its way to a pole.
 inline constexpr Size partedSize{104.25, 200.25};
 
@@ -104,6 +108,9 @@ Poles centrosomes(Layer& layer);
 /// The next two lie `outward` further from the middle on each side.
 Poles mtocs(Layer& layer, double outward = 0);
 Poles polarFibers(Layer& layer, double outward = 0);
+/// Where the fibers of the two halves slide along each other once the poles are `stretch` apart. Lies
+/// right above them.
+Node& polarOverlap(Layer& layer);
 
 /// To the tetrads where they wait beside the spindle.
 inline constexpr FiberPoses reaching{

@@ -238,6 +238,12 @@ async function start() {
   pictures.sizes = index.pictures;
   performance.mark("clock runs");
   wake();
+  // Until it comes, a picture takes touches over its whole box.
+  unpacked("pictures.coverage").then(async (response) => {
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    new Uint8Array(app.memory.buffer, app.coverageRoom(bytes.length), bytes.length).set(bytes);
+    app.takeCoverage();
+  }, (error) => console.log(error.message));
   keepForOffline(await shellOf(build), fetchAhead, shellOf);
 }
 

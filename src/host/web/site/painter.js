@@ -4,14 +4,15 @@
 const Kind = { picture: 0, text: 1, shape: 2 };
 const Mask = { none: 0, hidesInside: 1, showsThrough: 2 };
 
-export const numbersPerItem = 22;
+export const numbersPerItem = 23;
 
 export function itemFrom(content, maskPicture, view) {
   const numbers = new Float64Array(view);
   const [kind, a, b, c, d, tx, ty, width, height, red, green, blue, alpha, isBold, fontSize, baseline, cornerRadius,
-    maskKind, ...maskBox] = numbers;
+    maskKind, maskLeft, maskTop, maskWidth, maskHeight, maskFeather] = numbers;
   return { content, maskPicture, numbers, kind, transform: [a, b, c, d, tx, ty], box: [-width / 2, -height / 2, width, height],
-    color: cssColor(red, green, blue), alpha, isBold, fontSize, baseline, cornerRadius, maskKind, maskBox };
+    color: cssColor(red, green, blue), alpha, isBold, fontSize, baseline, cornerRadius, maskKind,
+    maskBox: [maskLeft, maskTop, maskWidth, maskHeight], maskFeather };
 }
 
 export const picturesOf = (items) => items.filter((item) => item.kind !== Kind.text && item.content).map((item) => item.content);
@@ -127,6 +128,37 @@ function regions(boxes, margin, clip) {
 
 // Pictures at the size they are shown.
 
+const isFeathered = (item) => item.maskKind === Mask.hidesInside && item.maskFeather > 0;
+
+/** Takes away what a hiding box hides: all of its inside but a rim along its edges, across which it fades out. */
+function cutFeatheredHole(context, item) {
+  const [left, top, width, height] = item.maskBox;
+  const [right, bottom, feather] = [left + width, top + height, item.maskFeather];
+  const inner = [left + feather, top + feather, right - feather, bottom - feather];
+  context.globalCompositeOperation = "destination-out";
+  context.fillStyle = "black";
+  context.fillRect(inner[0], inner[1], inner[2] - inner[0], inner[3] - inner[1]);
+  // Each strip runs from an outer edge, where all shows, to the inner edge, where nothing does.
+  const strips = [
+    [[left, top], [right, top], [inner[2], inner[1]], [inner[0], inner[1]], [0, top, 0, inner[1]]],
+    [[right, top], [right, bottom], [inner[2], inner[3]], [inner[2], inner[1]], [right, 0, inner[2], 0]],
+    [[right, bottom], [left, bottom], [inner[0], inner[3]], [inner[2], inner[3]], [0, bottom, 0, inner[3]]],
+    [[left, bottom], [left, top], [inner[0], inner[1]], [inner[0], inner[3]], [left, 0, inner[0], 0]],
+  ];
+  for (const [first, ...rest] of strips) {
+    const across = rest.pop();
+    const gradient = context.createLinearGradient(...across);
+    gradient.addColorStop(0, "rgba(0, 0, 0, 0)");
+    gradient.addColorStop(1, "black");
+    context.fillStyle = gradient;
+    context.beginPath();
+    context.moveTo(...first);
+    for (const corner of rest) context.lineTo(...corner);
+    context.closePath();
+    context.fill();
+  }
+}
+
 /** The bitmap shrunk to `width` by `height` by halves and then linearly, as the desktop does. */
 function shrunk(bitmap, width, height) {
   let source = bitmap;
@@ -140,7 +172,7 @@ function shrunk(bitmap, width, height) {
   return source;
 }
 
-/** The bitmap under the item's tint and picture mask, `width` by `height` pixels. */
+/** The bitmap under the item's tint and mask, `width` by `height` pixels. */
 function copyOf(bitmap, item, mask, width, height) {
   const context = new OffscreenCanvas(width, height).getContext("2d");
   context.imageSmoothingQuality = "low";
@@ -159,6 +191,11 @@ function copyOf(bitmap, item, mask, width, height) {
     context.setTransform(width / boxWidth, 0, 0, height / boxHeight, width / 2, height / 2);
     context.drawImage(mask, ...item.maskBox);
   }
+  if (isFeathered(item)) {
+    const [, , boxWidth, boxHeight] = item.box;
+    context.setTransform(width / boxWidth, 0, 0, height / boxHeight, width / 2, height / 2);
+    cutFeatheredHole(context, item);
+  }
   return context.canvas.transferToImageBitmap(); // which draws faster than a canvas
 }
 
@@ -172,9 +209,9 @@ function shownPicture(item, pictures) {
   const [, , boxWidth, boxHeight] = item.box;
   const width = Math.max(1, Math.round(Math.hypot(a, b) * boxWidth));
   const height = Math.max(1, Math.round(Math.hypot(c, d) * boxHeight));
-  const isTreated = item.color !== white || mask;
+  const isTreated = item.color !== white || mask || isFeathered(item);
   if (!isTreated && width === bitmap.width && height === bitmap.height) return bitmap;
-  const key = isTreated ? `${width} ${height} ${item.color} ${item.maskPicture} ${item.maskBox}` : `${width} ${height}`;
+  const key = isTreated ? `${width} ${height} ${item.color} ${item.maskPicture} ${item.maskBox} ${item.maskFeather}` : `${width} ${height}`;
   return pictures.copy(item.content, key, 4 * width * height, () => copyOf(bitmap, item, mask, width, height)) ??
     (isTreated ? copyOf(bitmap, item, mask, width, height) : halvedFor(item.content, bitmap, width, height, pictures));
 }
@@ -193,7 +230,7 @@ function paintPicture(context, item, pictures) {
   if (item.maskKind === Mask.showsThrough && maskWidth * maskHeight === 0) return;
   const shown = shownPicture(item, pictures);
   if (!shown) return;
-  if (item.maskKind === Mask.hidesInside) {
+  if (item.maskKind === Mask.hidesInside && !isFeathered(item)) {
     context.beginPath();
     context.rect(...item.box.map((measure) => 2 * measure));
     context.rect(...item.maskBox);
