@@ -16,7 +16,7 @@ export const pictures = new Pictures(() => {
   lastTick = performance.now();
   mustRedraw = true;
   wake();
-});
+}, () => redraw());
 const screen = new Screen(context, pictures);
 const sound = new Sound();
 const documents = new Map();

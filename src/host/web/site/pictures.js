@@ -16,22 +16,22 @@ export class Pictures {
   #unusable = new Set();
   #bytes = 0;
   #onReady;
+  #onChanged;
 
-  /** `onReady` is called whenever the last late picture has come. */
-  constructor(onReady) {
+  /** `onReady` is called whenever the last late picture has come, `onChanged` when a bitmap was replaced. */
+  constructor(onReady, onChanged) {
     this.#onReady = onReady;
+    this.#onChanged = onChanged;
   }
 
   /**
-   * Screen pixels to a unit. Pictures are decoded at the size they are shown at most, so a change of screen
-   * lets them all go.
+   * Screen pixels to a unit. Pictures are decoded at the size they are mostly shown, so on a change of screen
+   * each is decoded again; until then the old bitmap stands in.
    */
   set scale(scale) {
-    if (this.#scale && scale !== this.#scale) {
-      for (const entry of this.#decoded.values()) this.#forget(entry);
-      this.#decoded.clear();
-    }
+    const hasChanged = this.#scale && scale !== this.#scale;
     this.#scale = scale;
+    if (hasChanged) for (const [path, entry] of this.#decoded) this.#decodeAgain(path, entry);
   }
 
   get areLate() {
@@ -92,13 +92,28 @@ export class Pictures {
     return made;
   }
 
+  /** The picture at the size it is shown at its own size, if that is known. */
+  async #bitmap(path) {
+    const blob = await this.fetch(path);
+    if (!blob) throw new Error("missing");
+    const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
+    const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
+    return createImageBitmap(blob, resize);
+  }
+
+  async #decodeAgain(path, entry) {
+    const bitmap = await this.#bitmap(path).catch(() => null);
+    if (!bitmap || this.#decoded.get(path) !== entry) return bitmap?.close();
+    this.#forget(entry);
+    Object.assign(entry, { bitmap, bytes: 4 * bitmap.width * bitmap.height });
+    this.#bytes += entry.bytes;
+    this.#trim();
+    this.#onChanged();
+  }
+
   async #decode(path) {
     try {
-      const blob = await this.fetch(path);
-      if (!blob) throw new Error("missing");
-      const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
-      const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
-      this.#keep(path, await createImageBitmap(blob, resize));
+      this.#keep(path, await this.#bitmap(path));
     } catch {
       this.#unusable.add(path);
       console.log(`Cannot load ${path}`);
