@@ -1,6 +1,7 @@
 // The phone build in a real browser. Screenshots are left in build/screenshots/.
 
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
@@ -16,6 +17,8 @@ function visiting(name, device, body) {
   test(name, async () => {
     const site = await serve();
     const visit = await Visit.prepare(browser, device);
+    await visit.page.addInitScript(() => document.addEventListener("securitypolicyviolation",
+      (event) => console.log(`Cannot use ${event.blockedURI}: the page's policy forbids it`)));
     visit.context.on("request", (request) => request.url().startsWith(site.address) || visit.errors.push(request.url()));
     try {
       await body(visit, site);
@@ -116,6 +119,13 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   assert.equal(count(visit, "Page number:\t2"), 1);
 });
 
+visiting("the page may fetch from its own site only", devices.plain, async (visit, site) => {
+  await visit.open(site);
+  const elsewhere = site.address.replace("127.0.0.1", "localhost");
+  assert.equal(await visit.page.evaluate((address) => fetch(address).then(() => "fetched", () => "refused"), elsewhere), "refused");
+  assert.deepEqual(expect(visit, (line) => line.startsWith("Cannot use")), [`Cannot use ${elsewhere}: the page's policy forbids it`]);
+});
+
 visiting("the controls keep clear of a notch", devices.phone, async (visit, site) => {
   await visit.devtools.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: 200 } });
   await visit.open(site);
@@ -140,10 +150,17 @@ async function until(done) {
   }
 }
 
-/** Answers the files of this build as those of a build named "newer". */
+/** Answers the files of this build as those of a build named "newer", its entry page allowing its own script. */
 function serveNewerBuild(site, version) {
+  const digest = (script) => `'sha256-${createHash("sha256").update(script).digest("base64")}'`;
   site.rewrites = (name) => name.replace("newer", version);
-  site.edits = (name, body) => (name === "index.html" ? body.toString().replaceAll(version, "newer") : body);
+  site.edits = (name, body) => {
+    if (name !== "index.html") return body;
+    const page = body.toString();
+    const script = (text) => text.match(/<script>(.*?)<\/script>/s)[1];
+    const newer = page.replaceAll(version, "newer");
+    return newer.replace(digest(script(page)), digest(script(newer)));
+  };
 }
 
 /** Takes the lines out that the test expects, so that the visit is not failed for them. */
