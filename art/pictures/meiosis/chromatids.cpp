@@ -14,8 +14,8 @@ double sisterLength(const Pair& pair) { return pair.length == longPair.length ? 
 /// Where each rod lies in its box, in page units once the page has stood it up. Each has just left a
 /// chromosome that stands beside it, and lies where that chromosome's sister lay, as near as the box allows, so
 /// that the arms which do not change lie on themselves while the one fades into the other.
-constexpr std::array<Point, 8> offsets{{{1.1, 1}, {-0.9, 0}, {-0.1, 0}, {-1.55, 3}, {-1.55, 1}, {-0.9, 0}, {0.1, 0},
-                                        {1.1, 2}}};
+constexpr std::array<Point, 8> offsets{
+    {{1.1, 1}, {-0.9, 0}, {-0.1, 0}, {-1.55, 3}, {-1.55, 1}, {-0.9, 0}, {0.1, 0}, {1.1, 2}}};
 
 /// Lying down with its short arm to the right: every page stands it up by a quarter turn.
 Drawing single(const Chromatid& which, Point offset) {

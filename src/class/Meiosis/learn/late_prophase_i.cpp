@@ -233,7 +233,8 @@ Lesson c_2_1_23() {
     const std::array fibersNamed{at(101, -17), at(85, -50)};
     for (const Point fiber : fibersNamed) label.line(at(49, 47), fiber, 1, captionGrey);
     auto& words = label.add<Text>("Kinetochore microtubules",
-                                  TextStyle{.size = 16, .color = captionGrey, .align = Align::centre}, at(54, 51));
+                                  TextStyle{.size = 16, .color = captionGrey, .align = Align::centre},
+                                  at(54, 51));
     const Size lines = words.extent();
     label.insert(Shape::roundedRectangle(at(54, 51), {lines.width + 14, lines.height + 4}, 9));
     words.toFront();
