@@ -214,6 +214,8 @@ TEST_F(Drawing, AHiddenPictureIsDecodedOnTheSideAndShowsWhenItsTimeComes) {
     store("green", 40, [](int /*x*/, int /*y*/) { return SDL_Color{0, 255, 0, 255}; });
     layer.picture("halves", {40, 40}, {});
     Node& later = layer.picture("green", {40, 40}, {}).hidden();
+    // What the app's host does for each picture that joins the display.
+    for (const char* path : {"folder/halves.png", "folder/green.png"}) renderer->prepare(intern(path));
     EXPECT_THAT(pixelAt(-10, 0), IsAbout(red));
     EXPECT_TRUE(renderer->holds("folder/halves.png"));
     EXPECT_FALSE(renderer->holds("folder/green.png")) << "waited for a picture that was not shown";
@@ -229,7 +231,10 @@ TEST_F(Drawing, PicturesAreDecodedOnAFewThreadsThatEachReuseTheirMemory) {
     for (int round = 0; round < 3; ++round) {
         renderer->forgetTextures();
         Layer& pictures = layer.layer();
-        for (int i = 0; i < 16; ++i) pictures.picture("p" + std::to_string(i), {40, 40}, {});
+        for (int i = 0; i < 16; ++i) {
+            pictures.picture("p" + std::to_string(i), {40, 40}, {});
+            renderer->prepare(intern("folder/p" + std::to_string(i) + ".png"));
+        }
         pixelAt(0, 0);
         pictures.hidden();
     }

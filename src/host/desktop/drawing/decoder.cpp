@@ -1,5 +1,6 @@
 #include "host/desktop/drawing/decoder.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -18,6 +19,12 @@ std::size_t processorsOfThisProcess() {
 
 Decoder::Decoder(const Resources& resources, std::function<void()> onDecoded)
     : resources_(resources), onDecoded_(std::move(onDecoded)) {
+    // Decoded pixels live only until they are uploaded. Once a large block has been freed, malloc would
+    // begin to carve blocks of that size out of its heaps, which then keep what was freed; a fixed limit
+    // has each block above it mapped on its own and given back to the system when it is freed.
+    constexpr int ownMappingFrom = 256 * 1024;
+    static const bool isLimited = mallopt(M_MMAP_THRESHOLD, ownMappingFrom) == 1;
+    (void)isLimited;
     // The thread that waits for a picture decodes too, so together they use each processor once.
     const std::size_t count = threadsFor(processorsOfThisProcess());
     for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
