@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -25,9 +27,14 @@ Decoder::Decoder(const Resources& resources, std::function<void()> onDecoded)
     constexpr int ownMappingFrom = 256 * 1024;
     static const bool isLimited = mallopt(M_MMAP_THRESHOLD, ownMappingFrom) == 1;
     (void)isLimited;
-    // The thread that waits for a picture decodes too, so together they use each processor once.
-    const std::size_t count = threadsFor(processorsOfThisProcess());
-    for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    const std::size_t urgent = urgentThreadsFor(processorsOfThisProcess());
+    for (std::size_t i = 0; i < urgent; ++i) threads_.emplace_back([this] { work(true); });
+    threads_.emplace_back([this] {
+        // Behind what is being shown, but never so far behind that a frame waits long for it.
+        constexpr int politeness = 10;
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), politeness);
+        work(false);
+    });
 }
 
 Decoder::~Decoder() {
@@ -45,13 +52,9 @@ void Decoder::request(std::string_view path, std::string file, bool isUrgent) {
         if (jobs_.contains(path)) return;
         auto job = std::make_shared<Job>(Job{.path = path, .file = std::move(file)});
         jobs_.emplace(path, job);
-        if (isUrgent) {
-            queue_.push_front(std::move(job));
-        } else {
-            queue_.push_back(std::move(job));
-        }
+        (isUrgent ? urgent_ : later_).push_back(std::move(job));
     }
-    changed_.notify_one();
+    changed_.notify_all();
 }
 
 bool Decoder::isRequested(std::string_view path) const {
@@ -65,7 +68,8 @@ Surface Decoder::take(std::string_view path) {
     if (found == jobs_.end()) return nullptr;
     const std::shared_ptr<Job> job = found->second;
     if (!job->isBegun) {
-        std::erase(queue_, job);
+        std::erase(urgent_, job);
+        std::erase(later_, job);
         decode(*job, lock);
     }
     changed_.wait(lock, [&] { return job->isDone; });
@@ -88,16 +92,18 @@ std::vector<std::pair<std::string_view, Surface>> Decoder::takeDecoded() {
 void Decoder::clear() {
     const std::scoped_lock lock(mutex_);
     jobs_.clear();
-    queue_.clear();
+    urgent_.clear();
+    later_.clear();
 }
 
-void Decoder::work() {
+void Decoder::work(bool isUrgent) {
+    auto& queue = isUrgent ? urgent_ : later_;
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [&] { return isStopping_ || !queue_.empty(); });
+        changed_.wait(lock, [&] { return isStopping_ || !queue.empty(); });
         if (isStopping_) return;
-        const std::shared_ptr<Job> job = std::move(queue_.front());
-        queue_.pop_front();
+        const std::shared_ptr<Job> job = std::move(queue.front());
+        queue.pop_front();
         decode(*job, lock);
         if (onDecoded_) {
             lock.unlock();

@@ -14,7 +14,8 @@ namespace sporivex {
 
 /// Decodes pictures on a few threads of its own, which are kept for good: each thread's allocator then
 /// reuses what it freed, instead of a new thread leaving another arena of freed memory behind. Pictures
-/// needed for the next frame go ahead of the rest.
+/// needed for the next frame are decoded at once; the others by one more thread, at a lower priority, so
+/// that they hardly slow what is being shown.
 class Decoder {
 public:
     /// `onDecoded` is called on a decoding thread each time a picture is ready.
@@ -34,7 +35,8 @@ public:
     /// Forgets every request; what is being decoded is thrown away when it is ready.
     void clear();
 
-    static std::size_t threadsFor(std::size_t processors) { return std::clamp<std::size_t>(processors, 2, 5) - 1; }
+    /// How many threads of its own it runs on so many processors.
+    static std::size_t threadsFor(std::size_t processors) { return urgentThreadsFor(processors) + 1; }
 
 private:
     struct Job {
@@ -46,7 +48,9 @@ private:
     };
     using Jobs = std::map<std::string_view, std::shared_ptr<Job>>;
 
-    void work();
+    /// The thread that waits for a picture decodes too, so together they use each processor once.
+    static std::size_t urgentThreadsFor(std::size_t processors) { return std::clamp<std::size_t>(processors, 2, 5) - 1; }
+    void work(bool isUrgent);
     /// Decodes with the lock released.
     void decode(Job& job, std::unique_lock<std::mutex>& lock);
 
@@ -55,7 +59,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     Jobs jobs_;
-    std::deque<std::shared_ptr<Job>> queue_;
+    std::deque<std::shared_ptr<Job>> urgent_;
+    std::deque<std::shared_ptr<Job>> later_;
     bool isStopping_ = false;
     std::vector<std::thread> threads_;
 };
