@@ -253,10 +253,12 @@ TEST(Fonts, AThousandSizesLeaveTheOpenFilesAndTheMemoryWhereTheyWere) {
     };
     rasteriseAt(0, 50);
     const std::size_t files = openFiles();
-    const double memory = residentMegabytes();
+    [[maybe_unused]] const double memory = residentMegabytes();
     rasteriseAt(50, 1050);
     EXPECT_LE(openFiles(), files + 2); // another test's decoding may be reading a picture
+#ifndef __SANITIZE_ADDRESS__           // which holds on to freed memory for a while
     EXPECT_LT(residentMegabytes() - memory, 20);
+#endif
 }
 
 TEST(Fonts, OneThatCannotBeUsedIsFoundAtTheStart) {

@@ -49,7 +49,9 @@ private:
     using Jobs = std::map<std::string_view, std::shared_ptr<Job>>;
 
     /// The thread that waits for a picture decodes too, so together they use each processor once.
-    static std::size_t urgentThreadsFor(std::size_t processors) { return std::clamp<std::size_t>(processors, 2, 5) - 1; }
+    static std::size_t urgentThreadsFor(std::size_t processors) {
+        return std::clamp<std::size_t>(processors, 2, 8) - 1;
+    }
     void work(bool isUrgent);
     /// Decodes with the lock released.
     void decode(Job& job, std::unique_lock<std::mutex>& lock);
