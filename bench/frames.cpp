@@ -76,9 +76,10 @@ void clockAndDrawList(benchmark::State& state, Listing (*scene)()) {
         allocated += allocations - before;
     }
     state.SetLabel(std::string(listing.module.name));
-    state.counters["percent_of_frame"] =
-        milliseconds / static_cast<double>(state.iterations() * framesPerVisit) * 60 / 10;
-    state.counters["allocations"] = static_cast<double>(allocated);
+    const std::string name = "clockAndDrawList " + std::string(listing.module.name);
+    limit(state, name, "percent_of_frame",
+          milliseconds / static_cast<double>(state.iterations() * framesPerVisit) * 60 / 10, 1);
+    limit(state, name, "allocations", static_cast<double>(allocated), 0);
 }
 
 /// The pictures of a draw list as ready-made quads, and the least that SDL needs to draw them.
@@ -163,7 +164,7 @@ void wholeFrame(benchmark::State& state, Listing (*scene)()) {
     }
     state.SetLabel(std::string(listing.module.name));
     state.counters["frame_ms"] = ours / framesPerVisit;
-    state.counters["times_bare_sdl"] = ours / theirs;
+    limit(state, "wholeFrame " + std::string(listing.module.name), "times_bare_sdl", ours / theirs, 1.25);
 }
 
 BENCHMARK_CAPTURE(clockAndDrawList, madeUpScene, madeUpScene)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <malloc.h>
 
@@ -13,7 +14,8 @@ namespace {
 
 using namespace probe;
 
-/// Builds a page and hands its first frame to the GPU. Answers the pictures that had to be decoded.
+/// Builds a page, decodes and uploads its pictures, and shows its first frame in the window, drawn to the last
+/// pixel: what the student waits for. Answers the pictures that had to be decoded.
 std::set<std::string> turnTo(const Listing& listing, Rig& rig) {
     const PageRun run(listing);
     std::set<std::string> uncached;
@@ -23,6 +25,8 @@ std::set<std::string> turnTo(const Listing& listing, Rig& rig) {
         rig.renderer.prepare(intern(seen.file));
     }
     rig.draw();
+    rig.present();
+    rig.finish();
     return uncached;
 }
 
@@ -48,7 +52,6 @@ void pageTurns(benchmark::State& state) {
             showEmptyPlayer(listing.section, rig);
             std::set<std::string> uncached;
             const double turn = millisecondsOf([&] { uncached = turnTo(listing, rig); });
-            rig.finish();
             turning += turn;
             slowest = std::max(slowest, {turn, listing.module.name});
             decoding += millisecondsOf([&] {
@@ -58,8 +61,8 @@ void pageTurns(benchmark::State& state) {
         }
     }
     state.SetLabel("slowest is " + std::string(slowest.second));
-    state.counters["slowest_ms"] = slowest.first;
-    state.counters["times_bare_decoding"] = turning / decoding;
+    limit(state, "pageTurns", "slowest_ms", slowest.first, 100, /*isStrict=*/true);
+    limit(state, "pageTurns", "times_bare_decoding", turning / decoding, 1.2);
 }
 
 /// What the program's allocations hold, apart from what libraries map for themselves.
@@ -74,21 +77,36 @@ double residentMegabytes() {
     return pages * getpagesize() / 1e6;
 }
 
+/// The resident size counts what malloc keeps for itself as well as what is in use: what the system sees.
 void memoryOverTenPasses(benchmark::State& state) {
     Rig rig(4);
     int passes = 0;
     std::size_t cached = 0;
+    double residentAfterSecond = 0;
+    double heapAfterSecond = 0;
+    double residentAtMost = 0;
     for ([[maybe_unused]] auto pass : state) {
         for (const Listing& listing : allPages()) {
             turnTo(listing, rig);
-            rig.finish();
             cached = std::max(cached, rig.renderer.cachedBytes());
         }
-        const bool isSecond = ++passes <= 2;
-        state.counters[isSecond ? "MB_after_second" : "MB_after_tenth"] = residentMegabytes();
-        state.counters[isSecond ? "heap_MB_after_second" : "heap_MB_after_tenth"] = heapMegabytes();
+        const double resident = residentMegabytes();
+        const double heap = heapMegabytes();
+        if (++passes < 2) continue;
+        residentAtMost = std::max(residentAtMost, resident);
+        if (passes == 2) {
+            residentAfterSecond = resident;
+            heapAfterSecond = heap;
+        }
+        state.counters[passes == 2 ? "MB_after_second" : "MB_after_tenth"] = resident;
+        state.counters[passes == 2 ? "heap_MB_after_second" : "heap_MB_after_tenth"] = heap;
     }
-    state.counters["MB_cached_at_most"] = static_cast<double>(cached) / 1e6;
+    const auto growth = [](double from, double to) { return std::abs(to - from) / from * 100; };
+    limit(state, "memoryOverTenPasses", "MB_cached_at_most", static_cast<double>(cached) / 1e6, 96);
+    limit(state, "memoryOverTenPasses", "MB_resident_at_most", residentAtMost, 260);
+    limit(state, "memoryOverTenPasses", "percent_resident_change", growth(residentAfterSecond, residentMegabytes()),
+          2);
+    limit(state, "memoryOverTenPasses", "percent_heap_change", growth(heapAfterSecond, heapMegabytes()), 2);
 }
 
 BENCHMARK(pageTurns)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -35,7 +35,7 @@ void startToMenu(benchmark::State& state) {
         empty += millisecondsToFirstFrame("empty_window");
     }
     state.counters["start_ms"] = app / static_cast<double>(state.iterations());
-    state.counters["times_empty_window"] = app / empty;
+    limit(state, "startToMenu", "times_empty_window", app / empty, 1.5);
 }
 
 class QuietHost : public DesktopHost {
@@ -92,7 +92,8 @@ void atRest(benchmark::State& state, int pagesTurned) {
     };
     const double gpu = percentOfCore(end.emulatedGpu - start.emulatedGpu);
     const double program = percentOfCore(end.program - start.program);
-    state.counters["percent_of_core"] = gpu + program;
+    limit(state, "atRest " + std::string(pagesTurned == 0 ? "stillPage" : "onTheBreak"), "percent_of_core",
+          gpu + program, 1, /*isStrict=*/true);
     state.counters["of_which_emulated_gpu"] = gpu;
     state.counters["of_which_program"] = program;
 }

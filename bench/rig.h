@@ -7,6 +7,13 @@
 
 namespace sporivex::bench {
 
+/// Records a figure as a counter of the benchmark and holds it against its limit: `most` is the highest that
+/// passes, or, when `isStrict`, the lowest that fails. The last figure of each name counts.
+void limit(benchmark::State& state, const std::string& benchmark, const std::string& figure, double measured,
+           double most, bool isStrict = false);
+/// Prints each figure beside its limit. Answers how many are over.
+int figuresOverLimit();
+
 template <class Work> double millisecondsOf(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -25,6 +32,8 @@ public:
         stage().refresh();
         renderer.draw(stage().drawList(), viewport, black);
     }
+    /// Shows what was drawn in the window.
+    void present() { renderer.present(); }
     /// Waits until the GPU has drawn all it was handed.
     void finish() const {
         const SDL_Rect corner{0, 0, 1, 1};

@@ -1,6 +1,8 @@
 #include "kit/division.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sporivex::art {
 
@@ -27,17 +29,49 @@ Path furrowedOutline(Size size, double waist) {
         1440, true);
 }
 
-void contractileRing(Canvas& c, double height, int stage) {
-    const Color actin = hex(0xD23B34);
-    if (stage == 3) c.shape(Path::capsule({}, {4, height - 0.6}), lighter(actin, 0.55), darker(actin, 0.2), 0.5);
-    for (int strand = 0; strand < 2 * std::min(stage, 2); ++strand) {
-        const double phase = 180 * strand + (strand < 2 ? 0 : 90);
-        const Path filament = Path::trace([&](double t) {
-            const double y = (t - 0.5) * (height - 3);
-            return Point{polar(1.4, phase + y * 20).x, y};
-        });
-        c.stroke(filament, strand < 2 ? actin : darker(actin, 0.2), 0.9);
+void contractileRing(Canvas& c, Size size, int stage, double reach) {
+    const double bundle = std::clamp(size.width * 0.55, 2.6, 4.4);
+    const Size loop{std::max(0.8, size.width - bundle), size.height - bundle};
+    const Point radius = Point{loop.width, loop.height} / 2;
+    // The near and the far side of the loop, each as one thread of filaments, the far one paler.
+    const auto side = [&](double way, double upTo) {
+        return Path::trace(
+            [&](double t) {
+                const double y = (2 * t - 1) * upTo;
+                return Point{way * radius.x * std::sqrt(std::max(0.0, 1 - y * y / (radius.y * radius.y))), y};
+            },
+            240);
+    };
+    const double shown = reach > 0 ? std::min(radius.y, reach - 1.5) : radius.y;
+    c.stroke(side(-1, shown), lighter(palette::actin, 0.72), 0.6);
+    if (stage >= 2) c.stroke(side(-1, shown * 0.97).moved({0.35, 0}), lighter(palette::actin, 0.64), 0.45);
+    c.stroke(side(1, shown), lighter(palette::actin, 0.5), 0.7);
+    if (stage < 3) return;
+
+    // Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut
+    // across like a cable, which thins out into the band on either side.
+    const Size end{std::min(size.width, 5.0) - 0.3, std::clamp(size.height * 0.05, 3.4, 7.5)};
+    for (const double way : {-1.0, 1.0}) {
+        const Point middle{0, way * (size.height - end.height) / 2};
+        c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
+                           middle + Point{radius.x + 0.3, -way * end.height * 1.15},
+                           middle + Point{-radius.x - 0.3, -way * end.height * 1.15}}),
+               lighter(palette::actin, 0.25));
+        const Path cable = Path::oval(middle, end);
+        c.shape(cable, Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12)),
+                darker(palette::actin, 0.45), std::min(0.4, end.width * 0.09));
+        Random random(way > 0 ? 7 : 9);
+        for (int i = 0; i < 7; ++i) {
+            const Point dot =
+                middle + Point{random.between(-0.3, 0.3) * end.width, random.between(-0.3, 0.3) * end.height};
+            c.fill(Path::circle(dot, end.width * 0.07), sheer(darker(palette::actin, 0.35), 0.7));
+        }
+        c.fill(Path::oval(middle + Point{-0.18, -0.22} * end.width, end * 0.28), sheer(white, 0.45));
     }
+}
+
+void contractileRing(Canvas& c, double height, int stage, double reach) {
+    contractileRing(c, {4.3, height}, stage, reach);
 }
 
 } // namespace sporivex::art

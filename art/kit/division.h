@@ -9,7 +9,12 @@ namespace sporivex::art {
 
 /// A cell about the origin whose furrow has drawn its middle in to a height of `waist`.
 Path furrowedOutline(Size size, double waist);
-/// The belt of actin seen edge-on, upright about the origin. It gains filaments as `stage` goes from 1 to 3.
-void contractileRing(Canvas& c, double height, int stage = 3);
+/// The belt of actin under the membrane, upright about the origin and seen nearly edge-on, as a narrow loop
+/// `size` across: the dense bundles where the eye looks along it, at the top and the bottom of the furrow, and a
+/// faint band of filaments between them. It gains filaments as `stage` goes from 1 to 3; a lower stage draws
+/// only what a higher one covers, and no nearer than `reach` to the middle (half its own picture's height).
+void contractileRing(Canvas& c, Size size, int stage = 3, double reach = 0);
+/// The same ring in the thin box that a furrow's pictures give it.
+void contractileRing(Canvas& c, double height, int stage = 3, double reach = 0);
 
 } // namespace sporivex::art

@@ -37,6 +37,8 @@ inline constexpr Color blue = hex(0x1F5FBF);
 inline constexpr Color orange = hex(0xF59E2B);
 
 inline constexpr Color microtubule = hex(0x12857F);
+/// The filaments of a contractile ring.
+inline constexpr Color actin = hex(0xD23B34);
 /// The two plates of a kinetochore.
 inline constexpr Color innerPlate = hex(0xF0662B);
 inline constexpr Color outerPlate = hex(0x2B8FE0);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace sporivex::art {
 namespace {
@@ -122,15 +123,32 @@ void plantCell(Canvas& c) {
 }
 
 void preprophaseBand(Canvas& c, double width, int microtubules) {
-    // Seen from a little above, so that the far side of each ring shows faintly.
-    constexpr std::array<double, 4> heights{-0.45, 0.45, -1.3, 1.3};
-    const auto ring = [&](int i) {
-        return Path::oval({0, heights.at(static_cast<std::size_t>(i))}, {width - 3, 3.8}, 3);
+    // A ring just under the membrane, seen edge-on. At either side the eye looks along the ring, so it
+    // shows dense where it meets the membrane; across the middle only its near and far sides cross the
+    // cell, sheer enough for the nucleus to show through.
+    const double half = width / 2 - 2.5;
+    constexpr std::array<double, 4> heights{-0.5, 0.5, -1.5, 1.5};
+    const auto dense = [&](Color color, double middle) {
+        std::vector<Color> stops;
+        constexpr int steps = 24;
+        for (int i = 0; i <= steps; ++i) {
+            const double out = std::abs(2.0 * i / steps - 1);
+            stops.push_back(sheer(color, middle + (1 - middle) * std::pow(out, 8)));
+        }
+        return Paint::linear({-half, 0}, {half, 0}, stops);
     };
-    for (int i = 0; i < microtubules; ++i) c.stroke(ring(i), lighter(palette::microtubule, 0.55), 1.1);
     for (int i = 0; i < microtubules; ++i) {
-        c.stroke(ring(i).part(0, 0.5), darker(palette::microtubule, 0.3), 1.3);
-        c.stroke(ring(i).part(0, 0.5), lighter(palette::microtubule, 0.1), 0.6);
+        const double y = heights.at(static_cast<std::size_t>(i));
+        const Path ring = Path::oval({0, y}, {2 * half, 2.4 + std::abs(y)}, 2);
+        c.stroke(ring, dense(darker(palette::microtubule, 0.25), 0.07), 1.1);
+        c.stroke(ring, dense(lighter(palette::microtubule, 0.35), 0.06), 0.45);
+    }
+    // The bundle itself, where the ring turns along the membrane.
+    for (const double side : {-1.0, 1.0}) {
+        const Path bundle = Path::oval({side * (half - 3.2), 0}, {6.4, 1.6 + 1.1 * microtubules});
+        c.fill(bundle, Paint::linear({side * (half - 6.4), 0}, {side * half, 0},
+                                     {sheer(palette::microtubule, 0), sheer(palette::microtubule, 0.75),
+                                      sheer(darker(palette::microtubule, 0.2), 0.9)}));
     }
 }
 

@@ -1,6 +1,7 @@
 // Draws every picture at every resolution and synthesises the sounds.
 
 #include "app/config.h"
+#include "platform/coverage.h"
 #include "studio/album.h"
 #include "studio/sounds.h"
 
@@ -50,12 +51,50 @@ Bitmap render(const Job& job, const Plate& plate, double factor) {
 }
 
 /// Drawing the smallest resolution is cheap, and tells whether the others need drawing at all.
-std::size_t fingerprint(const Job& job, const Plate& plate) {
-    const Bitmap bitmap = render(job, plate, 1);
+std::size_t fingerprint(const Bitmap& bitmap) {
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(bitmap.get()));
     const auto rows = static_cast<std::size_t>(cairo_image_surface_get_height(bitmap.get()));
     const auto* bytes = reinterpret_cast<const char*>(cairo_image_surface_get_data(bitmap.get()));
     return std::hash<std::string_view>()({bytes, stride * rows}) + stride;
+}
+
+/// A cell is about two units square, and counts as drawn where any pixel in it is at least an eighth opaque:
+/// enough to be seen, not the last faint edge of a glow.
+Coverage coverageOf(const Plate& plate, const Bitmap& bitmap) {
+    constexpr double cellSide = 2;
+    constexpr std::uint32_t faintest = 32;
+    const int width = cairo_image_surface_get_width(bitmap.get());
+    const int height = cairo_image_surface_get_height(bitmap.get());
+    const int stride = cairo_image_surface_get_stride(bitmap.get());
+    const unsigned char* bytes = cairo_image_surface_get_data(bitmap.get());
+    Coverage coverage(std::max(1, static_cast<int>(std::ceil(plate.size.width / cellSide))),
+                      std::max(1, static_cast<int>(std::ceil(plate.size.height / cellSide))));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * stride);
+        const int cellRow = (2 * y + 1) * coverage.rows() / (2 * height);
+        for (int x = 0; x < width; ++x) {
+            // Cairo keeps alpha in the top byte of each native word.
+            if ((row[x] >> 24U) >= faintest)
+                coverage.setDrawn((2 * x + 1) * coverage.columns() / (2 * width), cellRow);
+        }
+    }
+    return coverage;
+}
+
+fs::path coverageFileOf(const Job& job) { return job.resources / "pictures.coverage"; }
+
+CoverageAtlas storedCoverage(const Job& job) {
+    CoverageAtlas atlas;
+    std::ifstream stored(coverageFileOf(job));
+    atlas.read(std::string{std::istreambuf_iterator<char>(stored), {}});
+    return atlas;
+}
+
+/// Leaves the file alone when nothing has changed, so that nothing that depends on it is made again.
+void storeCoverage(const Job& job, const CoverageAtlas& atlas) {
+    const std::string text = atlas.written();
+    if (storedCoverage(job).written() == text && fs::exists(coverageFileOf(job))) return;
+    std::ofstream(coverageFileOf(job), std::ios::binary) << text;
 }
 
 void write(const Job& job, const Plate& plate) {
@@ -94,11 +133,18 @@ void drawWhatChanged(const Job& job, const std::vector<Plate>& plates) {
     fs::remove(job.fingerprintFile());
 
     std::vector<std::size_t> prints(plates.size());
+    std::vector<Coverage> coverages(plates.size());
     inParallel(plates.size(), [&](std::size_t i) {
-        prints[i] = fingerprint(job, plates[i]);
+        const Bitmap smallest = render(job, plates[i], 1);
+        prints[i] = fingerprint(smallest);
+        coverages[i] = coverageOf(plates[i], smallest);
         const auto old = before.find(plates[i].path);
         if (old == before.end() || old->second != prints[i] || !isWritten(job, plates[i])) write(job, plates[i]);
     });
+
+    CoverageAtlas atlas;
+    for (std::size_t i = 0; i < plates.size(); ++i) atlas.add(plates[i].path + ".png", coverages[i]);
+    storeCoverage(job, atlas);
 
     std::ofstream store(job.fingerprintFile());
     for (std::size_t i = 0; i < plates.size(); ++i) {
@@ -116,6 +162,9 @@ void drawOne(const Job& job, const std::vector<Plate>& plates, const std::string
     });
     if (plate == plates.end()) throw std::invalid_argument("no picture is named " + name);
     write(job, *plate);
+    CoverageAtlas atlas = storedCoverage(job);
+    atlas.add(plate->path + ".png", coverageOf(*plate, render(job, *plate, 1)));
+    storeCoverage(job, atlas);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "page/test_page.h"
 #include "platform/stage.h"
 
+#include <algorithm>
+#include <map>
+
 namespace sporivex {
 namespace {
 
@@ -47,11 +50,13 @@ public:
         report("Start");
     }
 
+    /// What the student saw stays under the fade; only the page's end is no longer heard.
     void exit() override {
         AppScreen::exit();
-        frame_.clear();
         endOfPage_.reset();
     }
+
+    void left() override { frame_.clear(); }
 
     void overlayEnded() override {
         if (Page* page = frame_.page()) page->resume();
@@ -165,14 +170,14 @@ private:
     Handle autoAdvance_{};
 };
 
-/// Counts the pages that were finished without a wrong answer.
+/// Counts the pages that were finished without a wrong answer. A page that is repeated counts as its last visit.
 class TestPlayer : public Player {
 public:
     explicit TestPlayer(Shell& shell) : Player(shell, Section::test, "Test") {}
 
 private:
     void restart() override {
-        correctPages_ = 0;
+        isCorrect_.clear();
         Player::restart();
     }
 
@@ -181,7 +186,7 @@ private:
         log("Incorrect Number: " + std::to_string(incorrectNum));
         // The student has already left this page, perhaps to start the test again.
         if (isLoadPending()) return;
-        if (incorrectNum == 0) ++correctPages_;
+        isCorrect_[pageNumber()] = incorrectNum == 0;
         Player::pageEnded(page);
         if (place().isLast) finishTest();
     }
@@ -190,12 +195,15 @@ private:
         controls_.isBusy = true;
         report("Done");
         const std::size_t count = pages().size();
-        const std::string result = std::to_string((200 * correctPages_ + count) / (2 * count)) + " %";
-        log("Result: " + result + " (" + std::to_string(correctPages_) + " out of " + std::to_string(count) + ")");
+        const auto correctPages = static_cast<std::size_t>(
+            std::count_if(isCorrect_.begin(), isCorrect_.end(), [](const auto& page) { return page.second; }));
+        const std::string result = std::to_string((200 * correctPages + count) / (2 * count)) + " %";
+        log("Result: " + result + " (" + std::to_string(correctPages) + " out of " + std::to_string(count) + ")");
         timers_.after(2s, [this, result] { shell_.screens.change("scScore", fade, {{"result", result}}); });
     }
 
-    std::size_t correctPages_ = 0;
+    /// By page number.
+    std::map<std::size_t, bool> isCorrect_;
 };
 
 } // namespace

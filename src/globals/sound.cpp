@@ -30,7 +30,12 @@ void G_audioPlay(Sound sound, int repeats) {
 void G_audioStop() { state->timers.cancel(state->repeats); }
 
 bool G_playMusic() {
-    if (state->isMusicLoaded) return false;
+    if (state->timers.isPending(state->musicRelease)) {
+        // The music was stopped a moment ago and is still loaded: it stays, and fades in again.
+        state->timers.cancel(state->musicRelease);
+    } else if (state->isMusicLoaded) {
+        return false;
+    }
     state->isMusicLoaded = true;
     stage().host.playStream({.path = "sound/bkgsound.mp3", .channel = musicChannel, .volume = 1, .fadeIn = 1s});
     return true;
@@ -38,7 +43,7 @@ bool G_playMusic() {
 
 bool G_stopMusic() {
     if (!state->isMusicLoaded) return false;
-    // A second release would cut off music that has been started again in between.
+    // It is already fading out.
     if (state->timers.isPending(state->musicRelease)) return true;
     stage().host.fadeOutStream(musicChannel, 500ms);
     state->musicRelease = state->timers.after(800ms, [] {

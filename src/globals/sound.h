@@ -15,7 +15,8 @@ inline constexpr Sound sndAlarm{"sound/alarm.wav"};
 void G_audioPlay(Sound sound, int repeats = 0);
 /// Cancels the repeats still to come.
 void G_audioStop();
-/// Fades the music in; false, and no change, while a stream is still loaded.
+/// Fades the music in; false, and no change, while it plays. Music that is being released is kept and faded in
+/// again.
 bool G_playMusic();
 /// Fades the music out and releases it a little later; false when none is loaded.
 bool G_stopMusic();

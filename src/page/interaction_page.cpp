@@ -36,8 +36,9 @@ void InteractionPage::dragCopiesToSlots(const std::vector<Stack>& stacks, const 
     setTask<DropTask>(stacks, closing, DragOptions{.glideHome = 200ms, .raisesPiece = true});
 }
 
-void InteractionPage::pullPast(std::vector<Pull> pulls, const Script& closing) {
-    setTask<PullTask>(std::move(pulls), closing);
+void InteractionPage::pullPast(std::vector<Pull> pulls, const Script& closing,
+                               const std::vector<SharedGrip>& shared) {
+    setTask<PullTask>(std::move(pulls), closing, shared);
 }
 
 void InteractionPage::dragToScrub(std::vector<Scrub> scrubs, const Script& closing) {

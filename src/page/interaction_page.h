@@ -24,7 +24,7 @@ public:
     void dragToSlots(const std::vector<Piece>& pieces, const Script& closing, DragOptions options = {});
     void dragCopiesToSlots(const std::vector<Stack>& stacks, const Script& closing);
 
-    void pullPast(std::vector<Pull> pulls, const Script& closing);
+    void pullPast(std::vector<Pull> pulls, const Script& closing, const std::vector<SharedGrip>& shared = {});
     void dragToScrub(std::vector<Scrub> scrubs, const Script& closing);
 
     /// No task: when `watched` is over the page shows a next arrow of its own, on top of all else.

@@ -14,6 +14,9 @@ enum class Font : std::uint8_t { robotoBold, system, systemBold };
 inline constexpr double lineSpacing = 1.171875;
 inline constexpr double baselineDepth = 0.927734;
 
+/// The soft rim inside the edges of a `hidesInside` mask, in units of the logical screen.
+inline constexpr double maskFeatherOnScreen = 9;
+
 enum class MaskKind : std::uint8_t {
     none,
     hidesInside,  ///< what lies in the mask's box is hidden, the rest shows
@@ -42,6 +45,9 @@ struct DrawItem {
     std::string_view maskPicture;
     /// In the item's own frame.
     Rect maskBox;
+    /// How far, in the item's own frame, what a `hidesInside` box hides fades in from the box's edges, so that
+    /// a shape that a moving box uncovers grows out of it instead of ending in a cut.
+    double maskFeather = 0;
 
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };

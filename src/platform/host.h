@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/coverage.h"
 #include "platform/draw_list.h"
 
 #include <chrono>
@@ -44,6 +45,9 @@ public:
     virtual double textWidth(std::string_view line, Font font, double size) = 0;
     /// A picture's own size in units; nothing when it is missing.
     virtual std::optional<Size> pictureSize(std::string_view path) = 0;
+    /// Where the picture is drawn, as the art build mapped it: at hand without decoding anything. Null when
+    /// it is not known (yet); the picture then takes touches over its whole box.
+    virtual const Coverage* pictureCoverage(std::string_view path) = 0;
     /// The picture has joined the display, perhaps hidden: have it ready before the next frame.
     virtual void preparePicture(std::string_view path) = 0;
     /// Writes `area` of the drawing into the documents folder, as a PNG with a clear background.

@@ -2,6 +2,7 @@
 
 #include "platform/stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,6 +21,68 @@ std::unique_ptr<Picture> Picture::atOwnSize(std::string_view path) {
 void Picture::drawContent(DrawList& list, const Affine& toScreen, double opacity) const {
     list.push_back(item(DrawItem::Kind::picture, toScreen, opacity));
     list.back().content = path_;
+}
+
+namespace {
+
+/// The cell of a coverage laid over `box` that holds a point; the edges belong to the cells beside them.
+std::pair<int, int> cellAt(const Coverage& coverage, Rect box, Point point) {
+    const auto along = [](double offset, double length, int cells) {
+        return std::clamp(static_cast<int>(std::floor(offset / length * cells)), 0, cells - 1);
+    };
+    return {along(point.x - box.left, box.width(), coverage.columns()),
+            along(point.y - box.top, box.height(), coverage.rows())};
+}
+
+} // namespace
+
+const Coverage* Picture::coverage() const {
+    // Remembered once known: on the web the coverages arrive a little after the first screen.
+    if (!coverage_) coverage_ = stage().host.pictureCoverage(path_);
+    return coverage_;
+}
+
+bool Picture::isMaskedAway(Point point) const {
+    if (mask.kind == MaskKind::none) return false;
+    const Rect box = maskBox();
+    const bool isInside = !box.isEmpty() && box.contains(point);
+    if (mask.kind == MaskKind::hidesInside) return isInside;
+    if (!isInside) return true;
+    const Coverage* letsThrough = stage().host.pictureCoverage(mask.picture);
+    if (!letsThrough) return false;
+    const auto [column, row] = cellAt(*letsThrough, box, point);
+    return !letsThrough->isDrawn(column, row);
+}
+
+bool Picture::isTouchedAt(Point point, const Affine& toScreen) const {
+    const Rect box = bounds();
+    if (box.isEmpty() || !box.contains(point) || isMaskedAway(point)) return false;
+    const Coverage* drawn = coverage();
+    if (!drawn) return true;
+
+    // The fingertip is a circle on the screen; in the picture's frame it may be any ellipse.
+    const Affine stretch{toScreen.a, toScreen.b, toScreen.c, toScreen.d, 0, 0};
+    const auto back = stretch.inverse();
+    if (!back) return false;
+    const Point reach{fingertip * std::hypot(back->a, back->c), fingertip * std::hypot(back->b, back->d)};
+    const Size cell{box.width() / drawn->columns(), box.height() / drawn->rows()};
+    // One cell more on each side, for the cells that only touch the fingertip's edge.
+    const auto [firstColumn, firstRow] = cellAt(*drawn, box, point - reach);
+    const auto [lastColumn, lastRow] = cellAt(*drawn, box, point + reach);
+
+    for (int row = firstRow - 1; row <= lastRow + 1; ++row) {
+        for (int column = firstColumn - 1; column <= lastColumn + 1; ++column) {
+            if (!drawn->isDrawn(column, row)) continue;
+            const Rect area{box.left + column * cell.width, box.top + row * cell.height,
+                            box.left + (column + 1) * cell.width, box.top + (row + 1) * cell.height};
+            if (isMaskedAway(area.centre())) continue;
+            const Point nearest{std::clamp(point.x, area.left, area.right),
+                                std::clamp(point.y, area.top, area.bottom)};
+            const Point apart = stretch(nearest - point);
+            if (std::hypot(apart.x, apart.y) <= fingertip) return true;
+        }
+    }
+    return false;
 }
 
 Text::Text(std::string_view text, const TextStyle& style, Point place) : style_(style) {

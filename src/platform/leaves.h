@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/coverage.h"
 #include "platform/node.h"
 
 namespace sporivex {
@@ -12,13 +13,21 @@ public:
 
     std::string_view path() const { return path_; }
     Rect bounds() const override { return Rect::around({}, size_); }
+    /// Only inside its box, where it is not masked away, and only where its drawn pixels lie within a
+    /// fingertip of the point.
+    bool isTouchedAt(Point point, const Affine& toScreen) const override;
 
 protected:
     void drawContent(DrawList& list, const Affine& toScreen, double opacity) const override;
 
 private:
+    /// Whether the mask hides what lies at a point of the picture's frame.
+    bool isMaskedAway(Point point) const;
+    const Coverage* coverage() const;
+
     std::string_view path_;
     Size size_;
+    mutable const Coverage* coverage_ = nullptr;
 };
 
 enum class Align : std::uint8_t { left, centre, right };

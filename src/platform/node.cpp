@@ -2,14 +2,13 @@
 
 #include "platform/stage.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <set>
 
 namespace sporivex {
 namespace {
-
-/// Hit areas stand at this alpha; nobody could see them, so they cost no drawing.
-constexpr double invisible = 0.01;
 
 /// Calls `visit` with each member of Pose and the node's value that it stands for.
 template <class AnyNode, class Visit> void forEachProperty(AnyNode& node, Visit visit) {
@@ -143,7 +142,7 @@ double Node::screenAlpha() const {
 
 void Node::draw(DrawList& list, const Affine& parentTransform, double parentAlpha) const {
     const double opacity = alpha * parentAlpha;
-    if (!isVisible || opacity <= invisible || scale.x == 0 || scale.y == 0) return;
+    if (!isVisible || opacity <= invisibleAlpha || scale.x == 0 || scale.y == 0) return;
     drawContent(list, parentTransform * transform(), opacity);
 }
 
@@ -153,10 +152,19 @@ DrawItem Node::item(DrawItem::Kind kind, const Affine& toScreen, double opacity)
     if (mask.kind != MaskKind::none) {
         item.maskKind = mask.kind;
         item.maskPicture = mask.picture;
-        item.maskBox = Rect::around(
-            maskOffset, {mask.size.width * std::abs(maskScale.x), mask.size.height * std::abs(maskScale.y)});
+        item.maskBox = maskBox();
+        const Point stretch = toScreen.stretch();
+        if (mask.kind == MaskKind::hidesInside && stretch.x * stretch.y > 0) {
+            item.maskFeather = std::min({maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y),
+                                         item.maskBox.width() / 2, item.maskBox.height() / 2});
+        }
     }
     return item;
+}
+
+Rect Node::maskBox() const {
+    return Rect::around(maskOffset,
+                        {mask.size.width * std::abs(maskScale.x), mask.size.height * std::abs(maskScale.y)});
 }
 
 void Group::adopt(std::unique_ptr<Node> child) {

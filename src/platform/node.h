@@ -25,6 +25,13 @@ struct Touch {
     bool isRelease() const { return phase == Phase::ended || phase == Phase::cancelled; }
 };
 
+/// How near, in units of the screen, a picture's drawn pixels must lie to a finger for it to take the touch.
+inline constexpr double fingertip = 6;
+
+/// Hit areas stand at this alpha: nobody could see them, so they cost no drawing, and they take touches
+/// over their whole shape.
+inline constexpr double invisibleAlpha = 0.01;
+
 /// Answers true to keep the touch from what lies beneath.
 using TouchListener = std::function<bool(const Touch&)>;
 
@@ -115,11 +122,16 @@ public:
     virtual Rect bounds() const = 0;
     /// Whether the node's shape holds a point of its own frame.
     virtual bool holds(Point point) const { return bounds().contains(point); }
+    /// Whether a finger at a point of the node's own frame lands on it; `toScreen` maps that frame to the
+    /// screen. Most nodes take it by their whole shape.
+    virtual bool isTouchedAt(Point point, const Affine& /*toScreen*/) const { return holds(point); }
     virtual const Group* asGroup() const { return nullptr; }
     /// From the node's own frame to its parent's.
     Affine transform() const;
     /// From the node's own frame to the logical screen.
     Affine screenTransform() const;
+    /// Where the mask lies in the node's own frame.
+    Rect maskBox() const;
     /// The node's alpha times its ancestors'; 0 when any of them is hidden.
     double screenAlpha() const;
 

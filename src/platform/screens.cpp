@@ -60,7 +60,10 @@ Screen& ScreenManager::bringOn(std::string_view name) {
     return static_cast<Screen&>(stage().root.insert(std::move(slot.offstage)).named(name).hidden());
 }
 
-void ScreenManager::takeOff(Screen& screen) { slots_.at(screen.name).offstage = stage().root.take(screen); }
+void ScreenManager::takeOff(Screen& screen) {
+    screen.left();
+    slots_.at(screen.name).offstage = stage().root.take(screen);
+}
 
 void ScreenManager::fadeTo(Screen& screen, double alpha, Millis time, Action then) {
     stage().touches.isBlocked = true;

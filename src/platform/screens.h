@@ -17,6 +17,8 @@ public:
     virtual void enter() {}
     /// When it is left.
     virtual void exit() {}
+    /// After its exit, once it is out of sight (the next screen has faded in over it), before that screen enters.
+    virtual void left() {}
     virtual void overlayBegan() {}
     virtual void overlayEnded() {}
 };

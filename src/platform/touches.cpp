@@ -5,20 +5,25 @@ namespace {
 
 /// Collects, topmost first, the listening nodes under a point of the parent's frame. Answers
 /// whether anything of the node lies there.
-bool collect(const Node& node, Point inParent, bool parentShows, std::vector<NodeRef>& found) {
-    const auto toOwnFrame = node.transform().inverse();
+bool collect(const Node& node, Point inParent, const Affine& parentToScreen, double parentAlpha, bool parentShows,
+             std::vector<NodeRef>& found) {
+    const Affine transform = node.transform();
+    const auto toOwnFrame = transform.inverse();
     if (!toOwnFrame) return false;
     const Point point = (*toOwnFrame)(inParent);
+    const Affine toScreen = parentToScreen * transform;
+    const double opacity = parentAlpha * (node.isVisible ? node.alpha : 0);
     const bool shows = (parentShows && node.isVisible && node.alpha > 0) || node.takesTouchesWhileHidden;
 
     bool isHit = false;
     if (const Group* group = node.asGroup()) {
         // NOLINTNEXTLINE(modernize-loop-convert): the browser's compiler has no reversed views
         for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
-            if (collect(**child, point, shows, found)) isHit = true;
+            if (collect(**child, point, toScreen, opacity, shows, found)) isHit = true;
         }
     } else {
-        isHit = shows && node.holds(point);
+        // What nobody can see is a hit area, whatever draws it.
+        isHit = shows && (opacity <= invisibleAlpha ? node.holds(point) : node.isTouchedAt(point, toScreen));
     }
     if (isHit && node.isListening()) found.push_back(node.ref());
     return isHit;
@@ -50,15 +55,19 @@ void TouchRouter::cancel() {
     if (finger_) feed(Phase::cancelled, position_, *finger_);
 }
 
+std::vector<NodeRef> TouchRouter::listenersAt(Point position) const {
+    std::vector<NodeRef> found;
+    collect(root_, position, {}, 1, true, found);
+    return found;
+}
+
 void TouchRouter::deliver(Phase phase) {
     if (isBlocked) return;
     if (Node* focus = focus_.get()) {
         focus->deliver({phase, position_, start_, *focus});
         return;
     }
-    std::vector<NodeRef> candidates;
-    collect(root_, position_, true, candidates);
-    for (const NodeRef& candidate : candidates) {
+    for (const NodeRef& candidate : listenersAt(position_)) {
         Node* node = candidate.get();
         if (node && node->deliver({phase, position_, start_, *node})) return;
     }

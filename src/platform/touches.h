@@ -16,6 +16,9 @@ public:
     /// Gives every later phase of the present touch to one node.
     void setFocus(const Node& node) { focus_ = node.ref(); }
     bool hasFocus(const Node& node) const { return focus_.get() == &node; }
+    /// The listening nodes that a finger at a point of the screen lands on, topmost first: those that a
+    /// touch beginning there is offered to, in order.
+    std::vector<NodeRef> listenersAt(Point position) const;
 
     /// While set, fingers are followed but nothing is delivered.
     bool isBlocked = false;

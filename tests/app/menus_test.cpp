@@ -33,21 +33,36 @@ TEST(TopicMenu, SwitchesSoundAndMusic) {
 
     student.use("music");
     student.use("music");
-    EXPECT_FALSE(G_isMusicOn) << "the stream is still being released";
-    student.execute(wait(160ms));
+    EXPECT_TRUE(G_isMusicOn) << "the stream that was being released fades in again";
+    EXPECT_EQ(student.timesHeard(music), 2);
+    student.execute(wait(1s));
+    student.use("music");
+    EXPECT_FALSE(G_isMusicOn) << "and it was not released under the music";
+    student.execute(wait(1s));
     student.use("music");
     EXPECT_TRUE(G_isMusicOn);
-    EXPECT_EQ(student.timesHeard(music), 2);
+    EXPECT_EQ(student.timesHeard(music), 3);
 }
 
 TEST(TopicMenu, MusicStopsForAnActivityAndComesBackAfterIt) {
-    Student student;
-    student.open(1, Section::test);
-    EXPECT_EQ(student.host.texts(Happening::Kind::musicStopped).size(), 1U);
-    student.tapMenuEntry("exit");
-    student.execute(wait(250ms));
-    EXPECT_EQ(student.app.screenName(), "scTopic");
-    EXPECT_EQ(student.timesHeard(music), 2);
+    // Leaving at once comes back while the stopped music is still being released.
+    for (const Millis stay : {0ms, 500ms}) {
+        Student student;
+        student.open(1, Section::interact);
+        EXPECT_EQ(student.host.texts(Happening::Kind::musicStopped).size(), 1U);
+        student.execute(wait(stay));
+        student.tapControl("menu");
+        student.execute(wait(150ms));
+        student.tapControl("exit");
+        student.execute(wait(250ms));
+        EXPECT_EQ(student.app.screenName(), "scTopic");
+        EXPECT_EQ(student.timesHeard(music), 2) << stay;
+        // The music plays on, and the activity menu does not start it again.
+        student.execute(wait(1s));
+        student.use("topic1");
+        EXPECT_EQ(student.app.screenName(), "scMenu");
+        EXPECT_EQ(student.timesHeard(music), 2) << stay;
+    }
 }
 
 TEST(Android, AloneHasAnExitButtonAndSwallowsTheBackKey) {

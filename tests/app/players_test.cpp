@@ -94,6 +94,51 @@ TEST_F(Players, LeavingDestroysThePageAndWhatWasPending) {
     EXPECT_EQ(stage().timeline.nextDue(), std::nullopt);
 }
 
+/// The pictures and texts of a screen that show, if it is on the stage.
+std::multiset<std::string> shownOn(std::string_view screen) {
+    std::multiset<std::string> shown;
+    for (const auto& child : stage().root.children()) {
+        if (child->name != screen) continue;
+        for (const Sighting& seen : sightings(child.get()))
+            if (seen.alpha > 0) shown.insert(seen.file + seen.text.value_or(""));
+    }
+    return shown;
+}
+
+TEST(Leaving, KeepsThePageInSightUntilTheFadeHasCoveredIt) {
+    struct Case {
+        Section section;
+        std::string_view screen;
+        std::function<void(Student&)> leave;
+        /// After `leave`.
+        Millis fadeBegins;
+        std::string_view next;
+    };
+    const std::vector<Case> cases{
+        {Section::learn, "scLearn", [](Student& student) { student.tapControl("end"); }, 50ms, "scMenu"},
+        {Section::interact, "scInteract", [](Student& student) { student.tapMenuEntry("exit"); }, 0ms, "scTopic"},
+        {Section::test, "scTest", [](Student& /*student*/) {}, 2s, "scScore"},
+    };
+    for (const Case& leaving : cases) {
+        Student student(deviceShaped("3:2"));
+        student.open(1, leaving.section, /*takesBreak=*/false);
+        if (leaving.section == Section::interact) {
+            student.finish("c_0_2_1");
+        } else {
+            student.finishSection(leaving.section);
+        }
+        const auto shown = shownOn(leaving.screen);
+        ASSERT_GT(shown.size(), 5U) << leaving.screen;
+        leaving.leave(student);
+        student.execute(wait(leaving.fadeBegins + 240ms));
+        EXPECT_EQ(shownOn(leaving.screen), shown) << leaving.screen;
+        student.execute(wait(10ms));
+        EXPECT_EQ(student.app.screenName(), leaving.next);
+        EXPECT_THAT(shownOn(leaving.screen), IsEmpty());
+        student.execute(wait(5s));
+    }
+}
+
 TEST_F(Players, TestRoundsHalvesUpAndMailsTheResult) {
     open(Section::test);
     student.execute(findWalkthrough("c_0_3_1")->misses[0].gestures);
@@ -135,6 +180,33 @@ TEST(TestMode, AloneShowsTheClassLabelAndRepeatsAPage) {
         student.use("repeat");
         EXPECT_EQ(student.sees("Class: 0.2.1"), isTestMode);
         EXPECT_EQ(student.console().size(), isTestMode ? 2U : 0U);
+    }
+}
+
+TEST(TestMode, ARepeatedPageCountsAsItsLastVisit) {
+    const Gestures miss = findWalkthrough("c_0_3_1")->misses[0].gestures;
+    const std::vector<std::pair<std::vector<bool>, std::string>> cases{
+        {{true, true, true}, "Result: 100 % (8 out of 8)"},
+        {{false, true}, "Result: 100 % (8 out of 8)"},
+        {{true, false}, "Result: 88 % (7 out of 8)"},
+    };
+    for (const auto& [visits, result] : cases) {
+        Student student(deviceShaped("3:2"), {.isTestMode = true});
+        student.open(1, Section::test);
+        for (std::size_t visit = 0; visit < visits.size(); ++visit) {
+            if (visit > 0) {
+                student.tapControl("repeat");
+                student.execute(wait(20ms));
+            }
+            if (!visits[visit]) student.execute(miss);
+            student.finish("c_0_3_1");
+        }
+        const auto& pages = catalogue(G_topic, Section::test);
+        for (std::size_t page = 1; page < pages.size(); ++page) {
+            student.turnPage(Section::test);
+            student.finish(pages[page].name);
+        }
+        EXPECT_THAT(student.console(), Contains(result)) << visits.size();
     }
 }
 

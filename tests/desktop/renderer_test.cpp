@@ -113,14 +113,27 @@ TEST_F(Drawing, ASharedMaskHidesItsInsideInThePicturesOwnFrame) {
     Node& picture = layer.picture("halves", {80, 40}, {}).scaled(-2, 1).turned(90).masked(G_mask256_256, {-148, 0});
     EXPECT_THAT(pixelAt(0, -70), IsAbout(green));
     EXPECT_THAT(pixelAt(0, 35), IsAbout(red));
-    EXPECT_THAT(pixelAt(0, 45), IsAbout(nothing));
+    EXPECT_THAT(pixelAt(0, 60), IsAbout(nothing));
 
-    picture.masked(G_mask512_128, {}, 0.1);
+    picture.masked(G_mask512_128, {}, 0.25);
     EXPECT_THAT(pixelAt(0, 45), IsAbout(nothing));
-    EXPECT_THAT(pixelAt(10, 45), IsAbout(red));
-    EXPECT_THAT(pixelAt(0, 55), IsAbout(red));
+    EXPECT_THAT(pixelAt(18, 45), IsAbout(red));
     picture.maskScale.x = 0;
     EXPECT_THAT(pixelAt(0, 45), IsAbout(red));
+}
+
+TEST_F(Drawing, WhatAMaskHidesFadesInAcrossARimInsideTheMasksEdge) {
+    // The mask hides what lies left of the middle of the red half; its rim is as deep on the screen at any scale.
+    Node& picture = layer.picture("halves", {80, 40}, {}).masked(G_mask256_256, {-148, 0});
+    const auto depth = static_cast<int>(maskFeatherOnScreen);
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        picture.scale = {scale, scale};
+        const int edge = static_cast<int>(-20 * scale);
+        EXPECT_THAT(pixelAt(edge + 1, 0), IsAbout(red));
+        EXPECT_NEAR(pixelAt(edge - depth / 2 - 1, 0)[0], 128, 32);
+        EXPECT_THAT(pixelAt(edge - depth - 1, 0), IsAbout(nothing));
+    }
 }
 
 TEST_F(Drawing, APictureMaskShowsOnlyWhatItLetsThrough) {

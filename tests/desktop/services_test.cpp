@@ -251,6 +251,14 @@ TEST(Audio, PlaysTheRealSoundsAndShrugsOffMissingOnesOrAMissingDevice) {
         } else {
             EXPECT_THAT(lines, testing::IsEmpty());
         }
+        audio.fadeOutStream(2s);
+        // Asked for again while it fades out, the music fades back in at once.
+        const auto asked = std::chrono::steady_clock::now();
+        audio.play(Stream{.path = "sound/bkgsound.mp3", .fadeIn = 1s});
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 50ms) << "and does not wait for the fade to end";
+        if (driver == "dummy") {
+            EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN);
+        }
         audio.fadeOutStream(500ms);
     }
 }

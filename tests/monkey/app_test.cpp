@@ -81,7 +81,8 @@ private:
     }
 
     void misbehave() {
-        const Page* shown = isUnderInfo() ? nullptr : page();
+        // A player that is being left keeps its page in sight under the fade, but takes no touches.
+        const Page* shown = isUnderInfo() || !isInPlayer() ? nullptr : page();
         if (shown && monkey_.oneIn(12)) {
             student_.tapControl("menu");
             student_.execute(wait(Millis(140 + monkey_.below(60))));

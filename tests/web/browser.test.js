@@ -179,7 +179,7 @@ async function shareDiffering(base64) {
   return ours.filter((value, i) => Math.abs(value - theirs[i]) > 48).length / ours.length;
 }
 
-for (const [kind, page, time] of [["masked", "c_0_1_1", 1900], ["tinted", "c_1_1_19", 2400], ["mirrored", "c_2_1_35_3", 4000],
+for (const [kind, page, time] of [["masked", "c_0_1_1", 1900], ["feathered", "c_1_1_22", 3000], ["tinted", "c_1_1_19", 2400], ["mirrored", "c_2_1_35_3", 4000],
   ["picture-masked", "c_3_1_19", 400]]) {
   visiting(`a ${kind} page looks as it does on the desktop`, devices.plain, async (visit, site) => {
     const desktop = join(screenshots, `${kind}-desktop.png`);

@@ -38,6 +38,11 @@ double VirtualHost::textWidth(std::string_view line, Font font, double size) {
 
 std::optional<Size> VirtualHost::pictureSize(std::string_view path) { return sharedResources().pictureSize(path); }
 
+const Coverage* VirtualHost::pictureCoverage(std::string_view path) {
+    const Coverage* own = coverage.find(path);
+    return own ? own : sharedResources().pictureCoverage(path);
+}
+
 void VirtualHost::post(std::string_view address, std::string_view form) {
     record(Happening::Kind::post, std::string(address).append(" ").append(form));
 }

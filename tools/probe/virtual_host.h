@@ -26,6 +26,8 @@ public:
     explicit VirtualHost(Device device) : device_(std::move(device)) {}
 
     std::vector<Happening> happenings;
+    /// Coverages that stand in for those of the resources.
+    CoverageAtlas coverage;
     /// Added to the wall clock: time that passed while the app was suspended.
     std::chrono::seconds timeAway{};
 
@@ -39,6 +41,7 @@ public:
 
     double textWidth(std::string_view line, Font font, double size) override;
     std::optional<Size> pictureSize(std::string_view path) override;
+    const Coverage* pictureCoverage(std::string_view path) override;
     void preparePicture(std::string_view /*path*/) override {}
     void savePicture(const DrawList& /*drawing*/, Rect /*area*/, std::string_view fileName) override {
         record(Happening::Kind::savedPicture, fileName);

@@ -20,6 +20,10 @@ Gestures up(Point from, double distance) { return dragBy(from, {0, -distance}); 
 Gestures rightward(Point from, double distance) { return dragBy(from, {distance, 0}); }
 
 const Point dnaLoop = at(0, -30);
+/// The free loop is open in the middle, so it is taken by its upper strand.
+const Point loopStrand = at(0, -54);
+/// The right-hand bend of the lower, daughter loop.
+const Point daughterLoop = at(90, -20);
 const Point arrowTail = at(92, -30);
 const Point newPlasmid = at(-96, -5);
 const Point recipient = at(77, -80);
@@ -31,10 +35,16 @@ const Point joinedRecipient{345, 144};
 
 // The misses that drag a handle short, or from outside it, must leave it where the next drag finds it.
 const Walkthroughs activities{
-    {"c_3_2_01", 2500ms, tap(dnaLoop), {{drag(at(220, -30), dnaLoop)}}},
-    {"c_3_2_02", 200ms, up(dnaLoop, 20), {{up(dnaLoop, 15)}, {up(dnaLoop, 30)}, {up(dnaLoop, -20)}}},
+    {"c_3_2_01", 2500ms, tap(dnaLoop), {{drag(at(220, -30), dnaLoop)}, {tap(at(160, 70))}}},
+    {"c_3_2_02",
+     200ms,
+     up(loopStrand, 20),
+     {{up(loopStrand, 15)}, {up(loopStrand, 30)}, {up(loopStrand, -20)}, {up(dnaLoop, 20)}}},
     {"c_3_2_03", 400ms, tap(dnaLoop), {{tap(at(-100, -30))}}},
-    {"c_3_2_03_2", 400ms, up(at(28, -28), 15), {{up(at(28, -28), 10)}, {up(at(28, -28), 22)}}},
+    {"c_3_2_03_2",
+     400ms,
+     up(daughterLoop, 15),
+     {{up(daughterLoop, 10)}, {up(daughterLoop, 22)}, {up(at(28, -28), 15)}}},
     {"c_3_2_04",
      500ms,
      rightward(arrowTail, 77),

@@ -13,13 +13,13 @@ const Walkthroughs lessons{
     {"c_0_1_12", 5000ms},
 };
 
-/// From the topmost piece down, so that each can be taken by its middle.
+/// From the topmost piece down, so that each can be taken by its middle, or near it where the middle is bare.
 Gestures buildKaryotype() {
     const std::vector<std::pair<Point, double>> piecesAndSlots{
         {at(58, -116), 200}, {at(39, -11), 179},    {at(-29, -99), 125}, {at(77, -51), 105},
         {at(-49, -116), 75}, {at(-46, -28), 55},    {at(-26, -64), 25},  {at(34, -120), 5},
         {at(-85, -50), -27}, {at(-9, -35), -47},    {at(67, -119), -79}, {at(-35, 10), -99},
-        {at(30, -32), -129}, {at(-46, -138), -149}, {at(8, -105), -179}, {at(47, -1), -199}};
+        {at(30, -32), -129}, {at(-46, -138), -149}, {at(8, -105), -179}, {at(48, 0), -199}};
     Gestures all = wait(500ms);
     for (const auto& [piece, slotX] : piecesAndSlots) all = all + drag(piece, at(slotX, 76));
     return all;

@@ -25,7 +25,7 @@ Gestures carryCentrosome(Point error) { return dragBy(inGrownCell(134, -55), Poi
 
 const Walkthroughs activities{
     {"c_2_2_01", 1000ms, tap(at(40, -40)), {{drag(at(0, -140), at(40, -40))}}},
-    {"c_2_2_02", 1000ms, tap(at(108, -44))},
+    {"c_2_2_02", 1000ms, tap(at(108, -44)), {{tap(at(180, -110))}}},
     {"c_2_2_03", 1000ms, tap(at(-57, -33)), {{tap(at(-200, -33))}}},
     // A copy that has moved does not count again.
     {"c_2_2_03_2", 0ms, fourOrganelles + tap(inGrownCell(103, -89)), {{fourOrganelles + tapInCell(58, -103)}}},

@@ -45,8 +45,8 @@ void slotStrip(Canvas& c) {
 /// Stands on the floor of its picture. One picture serves both partners, so it is of a shade between theirs.
 Drawing straightened(const Kind& kind, double floor) {
     return [&kind, floor](Canvas& c) {
-        ChromatidStyle style = kangaroo::styleOf(kind, From::father, 11);
-        style.color = mix(kind.light, kind.dark, 0.3);
+        // In the light shade: the karyotype tints the darker member of each pair.
+        const ChromatidStyle style = kangaroo::styleOf(kind, From::father, 11);
         const Path spine = kangaroo::hanging(kind, {0, floor - kind.length * longestInStrip}, longestInStrip);
         // The rim lets it show through the text field.
         c.stroke(chromatidOutline(spine, style), white, 2.2);

@@ -3,6 +3,7 @@
 #include "studio/album.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace sporivex::art::meiosis {
 namespace {
@@ -62,6 +63,28 @@ void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centr
             uprightSpine(which.pair, centre, length, 1), widthOf(which.pair, length));
 }
 
+void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length) {
+    const Pair& pair = left.pair;
+    const double width = widthOf(pair, length);
+    const Path leftInner = uprightSpine(pair, {-apart / 2, 0}, length, left.innerSide);
+    const Path rightInner = uprightSpine(pair, {apart / 2, 0}, length, right.innerSide);
+    // From above the crossover on one homolog to below it on the other: each band leaves its own chromatid
+    // along it, swings across the gap and joins the other homolog's, so that the two make an X.
+    const double reach = 0.14;
+    const auto crossing = [&](const Path& from, const Path& to) {
+        const Point middle = (from.at(pair.crossover) + to.at(pair.crossover)) * 0.5;
+        return Path::curve({from.at(pair.crossover - reach), from.at(pair.crossover - reach * 0.55), middle,
+                            to.at(pair.crossover + reach * 0.55), to.at(pair.crossover + reach)});
+    };
+    for (const auto& [from, to, which] :
+         {std::tuple(rightInner, leftInner, right), std::tuple(leftInner, rightInner, left)}) {
+        ChromatidStyle style = styleOf(pure(which), width * 0.86);
+        style.showsCentromere = false;
+        style.pinch = 0;
+        chromatid(c, crossing(from, to), style);
+    }
+}
+
 void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width) {
     chromatin(c, spine,
               {.color = which.of.color,
@@ -73,6 +96,9 @@ void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width)
 }
 
 namespace {
+
+/// How much wider a chiasma's box is than a chromosome's.
+constexpr double chiasmaBoxShare = 2.2;
 
 bool isLong(const Chromosome& which) { return which.pair.length == longPair.length; }
 
@@ -131,6 +157,17 @@ const Album genome("class/img_2_1/", [](Album& album) {
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
     }
+    // Over a tetrad whose homologs stand a little more than their width apart, as they do late in prophase I.
+    album.add(
+        "chiasma long", quarter(139.5 * chiasmaBoxShare, 421),
+        [](Canvas& c) { chiasma(c, blue, pink, c.size().width / chiasmaBoxShare * 1.06, c.size().height * 0.98); },
+        1.2);
+    album.add(
+        "chiasma short", quarter(124.5 * chiasmaBoxShare, 376),
+        [](Canvas& c) {
+            chiasma(c, purple, orange, c.size().width / chiasmaBoxShare * 1.1, c.size().height * 0.86);
+        },
+        1.2);
     for (std::size_t i = 0; i < threads.size(); ++i)
         album.add("chromatin" + std::to_string(i + 1), threadBox(threads.at(i).of), thread(threads.at(i)), 1.1);
 });

@@ -2,6 +2,7 @@
 
 #include "kit/cell.h"
 #include "kit/signs.h"
+#include "pictures/chromosomes/figures.h"
 #include "pictures/meiosis/genome.h"
 #include "studio/album.h"
 
@@ -134,13 +135,10 @@ void pineCones(Canvas& c) {
 }
 
 /// They leave the middle free for the captions, and the corners below for their gametes.
-void miteParents(Canvas& c) {
-    {
-        const auto facingRight = c.at({-134, -6}, 0, {-1, 1});
-        c.figure("mite_side", Rect::around({}, {146, 64}));
-    }
-    c.figure("mite_side", Rect::around({140, -1}, {122, 54}),
-             ".female { display: none } .male { display: inline }");
+// The parents of most animals are both diploid. This mite's males are not, so a kangaroo couple stands for them.
+void diploidParents(Canvas& c) {
+    kangarooFigure(c, Rect::around({-146, 0}, {96, 76}), Sex::female, Facing::right);
+    kangarooFigure(c, Rect::around({146, 0}, {96, 76}), Sex::male, Facing::left);
     sexLabel(c, Sex::female, "Female", {-148, -45}, 10);
     sexLabel(c, Sex::male, "Male", {152, -45}, 10);
 }
@@ -228,55 +226,70 @@ void ovule(Canvas& c, Point centre) {
     vesicle(c, {0, -9}, 4.6, palette::envelope);
 }
 
-// Both cards have what meiosis makes in the middle, the female's gamete to its left and the male's to its right.
-constexpr double femaleX = 112;
+// Eggs and sperm come from two different meioses, one in a female and one in a male, so each card has two
+// halves: the four haploid cells of one meiosis on the left of each half, and what they become on its right.
+constexpr double femaleX = 143;
 constexpr double middleX = 219;
-constexpr double maleX = 328;
+constexpr double maleX = 295;
+
+/// The four cells that one meiosis makes, small, in a square.
+void fourHaploidCells(Canvas& c, Point middle) {
+    for (std::size_t i = 0; i < shares.size(); ++i) haploidCell(c, shares.at(i), corner(middle, 11.5, i), 10.5);
+}
+
+void halves(Canvas& c, double top, double bottom) {
+    c.stroke(Path::line({middleX, top}, {middleX, bottom}), sheer(palette::mist, 0.5), 1);
+}
 
 void animalGametes(Canvas& c) {
     card(c, {67, 4, 371, 152});
     c.text("Animals", {middleX, 16}, {13, palette::gold});
-    sexLabel(c, Sex::female, "Female", {femaleX, 16}, 10);
-    sexLabel(c, Sex::male, "Male", {maleX, 16}, 10);
-    for (const double side : {-1.0, 1.0})
-        arrow(c, Path::line({middleX + side * 46, 80}, {middleX + side * 68, 80}), 5.5);
+    sexLabel(c, Sex::female, "Female", {femaleX - 40, 16}, 10);
+    sexLabel(c, Sex::male, "Male", {maleX + 44, 16}, 10);
+    halves(c, 30, 148);
 
-    eggCell(c, {femaleX, 65}, 31);
-    nucleus(c, Path::circle({femaleX, 65}, 18.5), {.thickness = 1.5, .pores = 8});
-    chromosomesOf(c, shares[0], {femaleX, 65}, 28);
+    fourHaploidCells(c, {92, 78});
+    arrow(c, Path::line({117, 78}, {132, 78}), 5.5);
+    eggCell(c, {173, 66}, 26);
+    nucleus(c, Path::circle({173, 66}, 15.5), {.thickness = 1.4, .pores = 8});
+    chromosomesOf(c, shares[0], {173, 66}, 23.5);
+    for (std::size_t i = 1; i < shares.size(); ++i)
+        haploidCell(c, shares.at(i), {148 + (static_cast<double>(i) - 1) * 25, i == 2 ? 113.0 : 109.0}, 10.5);
+
+    fourHaploidCells(c, {244, 78});
+    arrow(c, Path::line({269, 78}, {284, 78}), 5.5);
     for (std::size_t i = 0; i < shares.size(); ++i) {
         const auto place = static_cast<double>(i);
-        haploidCell(c, shares.at(i), corner({middleX, 80}, 26, i), 24);
-        if (i > 0) haploidCell(c, shares.at(i), {femaleX + (place - 2) * 27, i == 2 ? 117.0 : 111.0}, 12);
-
-        const Point head{maleX + 22, 41 + place * 26};
+        const Point head{346, 42 + place * 24};
         const Path tail = Path::trace([&](double t) {
-            return head + Point{-27 - 36 * t, polar(6 * std::sqrt(t), 90 * place + 500 * t).y};
+            return head + Point{-25 - 34 * t, polar(5.5 * std::sqrt(t), 90 * place + 500 * t).y};
         });
-        sperm(c, head, 31, 0, tail);
-        chromosomesOf(c, shares.at(i), head - Point{2.3, 0}, 18.5, 90);
+        sperm(c, head, 29, 0, tail);
+        chromosomesOf(c, shares.at(i), head - Point{2.2, 0}, 17, 90);
     }
-    c.text("Egg, 3 polar bodies", {femaleX + 5, 142}, {10});
-    c.text("4 haploid cells", {middleX, 142}, {10});
+    c.text("Egg, 3 polar bodies", {femaleX, 142}, {10});
     c.text("4 sperm", {maleX, 142}, {10});
 }
 
 void plantGametes(Canvas& c) {
     card(c, {67, 156, 371, 244});
     c.text("Plants", {middleX, 167}, {13, palette::gold});
-    for (std::size_t i = 0; i < 4; ++i) spore(c, corner({middleX, 202}, 12.4, i));
-    for (const double side : {-1.0, 1.0}) {
-        arrow(c, Path::line({middleX + side * 33, 202}, {middleX + side * 70, 202}), 5.5);
-        c.text("mitosis", {middleX + side * 51, 188}, {10, palette::mist});
+    halves(c, 178, 240);
+    for (const double x : {91.0, 243.0}) {
+        for (std::size_t i = 0; i < 4; ++i) spore(c, corner({x, 203}, 11, i));
+        arrow(c, Path::line({x + 25, 204}, {x + 47, 204}), 5.5);
+        c.text("mitosis", {x + 40, 190}, {10, palette::mist});
     }
     {
-        const auto smaller = c.at({femaleX, 193}, 0, 0.88);
+        const auto smaller = c.at({172, 196}, 0, 0.8);
         ovule(c, {});
     }
-    pollenGrain(c, {maleX, 195});
-    c.text("Egg in an ovule", {femaleX, 235}, {10});
-    c.text("4 spores", {middleX, 235}, {10});
-    c.text("Sperm in pollen", {maleX, 235}, {10});
+    {
+        const auto smaller = c.at({328, 199}, 0, 0.8);
+        pollenGrain(c, {});
+    }
+    c.text("Spores, egg in an ovule", {femaleX, 235}, {10});
+    c.text("Spores, sperm in pollen", {maleX, 235}, {10});
 }
 
 void gametes(Canvas& c) {
@@ -297,7 +310,7 @@ const Album lifeCycle("class/img_2_1/", [](Album& album) {
     album.add("sperm_egg", {116, 88}, eggAndSperm);
     album.add("cones", {112, 102}, pineCones);
 
-    album.add("mites", {415, 108}, miteParents);
+    album.add("mites", {415, 108}, diploidParents);
     album.add("ovum", {90, 88}, [](Canvas& c) { ovum(c, {0, 2}, 29); });
     album.add("sperm", {51, 67}, [](Canvas& c) { swimmer(c, {-12, -14}, 16.5, -130); });
     album.add("bar1", {303, 39}, band);

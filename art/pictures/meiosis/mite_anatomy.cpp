@@ -70,20 +70,25 @@ void germCell(Canvas& c) {
     pill(c, "Germ cell", {-36, -85}, 12);
 }
 
-/// Three of them, each of a large and a small subunit, reading one messenger RNA.
+/// A polysome: a string of tiny ribosomes, each of a large and a small subunit, reading one messenger RNA. Each is
+/// about a tenth as wide as a centriole, as in the cell; there are many, so that the string is easy to tap.
 void ribosomes(Canvas& c) {
-    const auto fitted = c.at({0, 0.4}, 0, 0.86);
-    const Path messenger = Path::curve({{-10.6, 7.6}, {-6.5, 2.6}, {0, -2.4}, {6.5, 2.6}, {10.6, 7.6}});
+    const Path messenger = Path::trace([](double t) {
+        const Point way = polar(2.4 + 5.6 * t, -40 + 560 * t);
+        return Point{way.x * 1.25, way.y * 0.95};
+    });
+    c.stroke(messenger, palette::darkPink, 0.4);
     const Color body = lighter(palette::ribosome, 0.12);
-    for (const double t : {0.17, 0.5, 0.83}) {
-        const auto scope = c.at(messenger.at(t), angleOf(messenger.tangent(t)) * 0.7);
+    constexpr int count = 17;
+    for (int i = 0; i < count; ++i) {
+        const double t = (i + 0.5) / count;
+        const auto scope = c.at(messenger.at(t), angleOf(messenger.tangent(t)), 0.27);
         const Path large =
             Path::svg("M-3.8,-0.6 C-4.6,-3.6 -2.6,-6 0,-6 C2.6,-6 4.6,-3.6 3.8,-0.6 Q0,0.8 -3.8,-0.6 Z");
         const Path small = Path::oval({0, 1.7}, {6, 3.6}, 2.3);
-        c.shape(small, Paint::lit(small.bounds(), lighter(body, 0.35)), darker(body), 0.4);
-        c.shape(large, Paint::lit(large.bounds(), lighter(body, 0.45), body), darker(body), 0.4);
+        c.shape(small, Paint::lit(small.bounds(), lighter(body, 0.35)), darker(body), 1.1);
+        c.shape(large, Paint::lit(large.bounds(), lighter(body, 0.45), body), darker(body), 1.1);
     }
-    c.stroke(messenger, palette::darkPink, 0.8);
 }
 
 const Album anatomy("class/img_2_1/", [](Album& album) {

@@ -16,8 +16,9 @@ void miteOnLeaf(Canvas& c) {
         const auto upright = c.at({113, -49}, 90);
         c.figure("mite", Rect::around({}, {174, 145}));
     }
-    // Where the cell comes from, and where the activity takes its tap.
-    const Path ring = Path::circle({119, -19}, 9.5);
+    // Where the cell comes from, and where the activity takes its tap: at the middle of the place that
+    // takes it, so that a tap anywhere on the ring counts.
+    const Path ring = Path::circle({140, -40}, 9.5);
     c.stroke(ring, palette::ink, 4);
     c.stroke(ring, white, 2.4);
     pill(c, "Spider mite", {116, 54}, 11);

@@ -163,7 +163,8 @@ void chiasma(Canvas& c) {
     crossedPair(c, blue, pink, length, 43, 0.5 + 70 / length);
 }
 
-// Three cells in prophase I, and one that is past it.
+// Three cells in prophase I, and one that is past it. Two of them have a spindle, so that no cell stands out
+// by anything but its stage.
 
 const Spindle smallSpindle{52, {22, 28}};
 
@@ -209,14 +210,35 @@ void pairedHomologs(Canvas& c) {
     zipped(purple, orange, {23, 5}, -4);
 }
 
-void crossedHomologs(Canvas& c) {
-    prophaseCell(c, 0.55, {0, 180});
-    {
-        const auto scope = c.at({-20, -1}, 4);
-        crossedPair(c, blue, pink, 62, 11.4, 0.72);
+/// Late in prophase I: the envelope has crumbled and the spindle has caught the tetrads, whose homologs are still
+/// held together at their chiasmata, on their way to the plate. Only the parting of the homologs tells the cell
+/// after it from this one.
+void caughtTetrads(Canvas& c) {
+    roundCell(c);
+    const Path outline = Path::oval({}, {94, 96}, 2.2);
+    nucleoplasm(c, outline, 0.22);
+    envelope(c, outline, {.thickness = 3, .wholeness = 0.3});
+    smallSpindle.polarFibers(c, 3, 5);
+    struct Tetrad {
+        Chromosome left;
+        Chromosome right;
+        Point centre;
+        double length;
+        double apart;
+        double crossing;
+    };
+    for (const Tetrad& tetrad :
+         {Tetrad{blue, pink, {-22, -18}, 52, 10, 0.72}, Tetrad{purple, orange, {19, 28}, 42, 8.6, 0.76}}) {
+        const double waist = (tetrad.left.pair.banding.centromere - 0.5) * tetrad.length;
+        for (const double side : {-1.0, 1.0}) {
+            const double width = widthOf(tetrad.left.pair, tetrad.length) * 0.85;
+            smallSpindle.kinetochoreFibers(c, side,
+                                           tetrad.centre + Point{side * (tetrad.apart + width * 0.6), waist});
+        }
+        const auto scope = c.at(tetrad.centre);
+        crossedPair(c, tetrad.left, tetrad.right, tetrad.length, tetrad.apart, tetrad.crossing);
     }
-    const auto scope = c.at({24, 1}, -5);
-    crossedPair(c, purple, orange, 46, 9.4, 0.76);
+    smallSpindle.poles(c);
 }
 
 void partingHomologs(Canvas& c) {
@@ -260,13 +282,16 @@ Drawing innerChromatidLit(const Chromosome& which, double offset) {
 const Album meiosisTest("class/img_2_3/", [](Album& album) {
     album.add("cells", quarter(1072, 905), mixedCells);
     album.add("cells2", quarter(907, 848), cellsToCount);
-    album.add("greyRing", quarter(480, 480),
-              [](Canvas& c) { c.stroke(Path::circle({}, 57.5), palette::mist, 2.6); });
+    album.add("greyRing", quarter(480, 480), [](Canvas& c) {
+        // The faintest of veils, so that a tap on the cell inside the ring is a tap on the ring.
+        c.fill(Path::circle({}, 57.5), sheer(palette::mist, 0.14));
+        c.stroke(Path::circle({}, 57.5), palette::mist, 2.6);
+    });
 
     album.add("5a", quarter(567, 495), unpairedChromosomes);
     album.add("5b", quarter(567, 495), pairedHomologs);
     album.add("5c", quarter(567, 495), partingHomologs);
-    album.add("5d", quarter(567, 495), crossedHomologs);
+    album.add("5d", quarter(567, 495), caughtTetrads);
 
     album.add("chiasm", quarter(639.9, 886.5), chiasma);
     album.add("marker", quarter(340, 340),

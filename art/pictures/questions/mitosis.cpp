@@ -8,6 +8,7 @@
 #include "pictures/shared/mitosis_genome.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -128,7 +129,7 @@ void telophaseCell(Canvas& c) {
     constexpr double waist = 108;
     cellBody(c, furrowedOutline(c.box(2.2).size(), waist), 1, 3.6);
     interzone(c);
-    contractileRing(c, waist - 4, 2);
+    contractileRing(c, waist - 4);
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});
@@ -163,36 +164,50 @@ constexpr double nucleolusRadius = 35;
 
 Path discOutline() { return Path::circle({}, 70); }
 
-void looseDna(Canvas& c) {
-    const Path tangle = Path::curve({{-12, -52},
-                                     {6, -50},
-                                     {17, -38},
-                                     {4, -28},
-                                     {-14, -32},
-                                     {-16, -18},
-                                     {2, -13},
-                                     {17, -12},
-                                     {16, 4},
-                                     {-2, 4},
-                                     {-17, 6},
-                                     {-15, 22},
-                                     {4, 20},
-                                     {17, 27},
-                                     {10, 41},
-                                     {-8, 36},
-                                     {-17, 45},
-                                     {-4, 52},
-                                     {12, 52}});
-    // Beads on a string: the DNA is wound round one ball of protein after another.
-    c.stroke(tangle, palette::darkPurple, 1.3);
-    constexpr int beads = 38;
+/// Beads on a string: the DNA is wound round one ball of protein after another.
+void beadedThread(Canvas& c, const Path& thread, Color color, int beads) {
+    c.stroke(thread, darker(color, 0.45), 1.3);
     for (int i = 0; i < beads; ++i) {
         const double t = (i + 0.5) / beads;
         const auto bead =
-            c.at(tangle.at(t) + tangle.normal(t) * (i % 2 == 0 ? 1.5 : -1.5), angleOf(tangle.tangent(t)));
-        vesicle(c, {}, 3, palette::purple);
-        for (const double x : {-0.9, 0.9})
-            c.stroke(Path::bowed({x - 0.5, -2.7}, {x + 0.5, 2.7}, 0.5), palette::darkPurple, 0.7);
+            c.at(thread.at(t) + thread.normal(t) * (i % 2 == 0 ? 1.3 : -1.3), angleOf(thread.tangent(t)));
+        vesicle(c, {}, 2.7, color);
+        for (const double x : {-0.8, 0.8})
+            c.stroke(Path::bowed({x - 0.45, -2.4}, {x + 0.45, 2.4}, 0.45), darker(color, 0.45), 0.6);
+    }
+}
+
+/// Where the two copies of a thread are tied, as a share of its length.
+constexpr double tiedAt = 0.34;
+
+/// The chromatin of one chromosome as prophase begins: it was copied in S, so it is two loose threads,
+/// still unwound, that wind round each other and are tied at the centromere.
+void copiedChromatin(Canvas& c) {
+    const auto thread = [](double side) {
+        return Path::trace([=](double t) {
+            const double y = (t - 0.5) * 100;
+            const double meander = 4 * std::sin(t * 9.4) + 1.5 * std::sin(t * 23 + 1);
+            // The copies part between their crossings, and lie together where they are tied.
+            const double apart = side * (1 + 8.5 * std::abs(std::sin((t - tiedAt) * 7)));
+            // Each copy kinks on its own, so that the pair reads as loose threads, not as a helix.
+            const double kinks = 2.6 * std::sin(t * 34 + side * 2.1) + 1.4 * std::sin(t * 57 - side);
+            return Point{meander + apart + kinks * std::min(1.0, std::abs(t - tiedAt) * 12), y};
+        });
+    };
+    beadedThread(c, thread(-1), palette::purple, 30);
+    beadedThread(c, thread(1), palette::purple, 30);
+    centromere(c, {4 * std::sin(tiedAt * 9.4) + 1.5 * std::sin(tiedAt * 23 + 1), (tiedAt - 0.5) * 100}, {9, 6});
+}
+
+/// A pair of homologs, one from each parent: two chromosomes side by side, each of one chromatid, not
+/// joined, and alike in length and bands but not in colour.
+void homologPair(Canvas& c) {
+    for (const auto& [x, color] : {std::pair(-9.5, palette::purple), std::pair(9.5, palette::darkPurple)}) {
+        const ChromatidStyle style{.color = color,
+                                   .width = 13,
+                                   .banding = {.centromere = 0.335, .pattern = 3, .bands = 6},
+                                   .showsCentromere = true};
+        chromatid(c, Path::bowed({x, -53}, {x, 53}, x * 0.12), style);
     }
 }
 
@@ -350,7 +365,8 @@ const Album mitosisTest("class/img_1_3/", [](Album& album) {
         highlight(c, discOutline(), palette::rightGreen);
         c.stroke(discOutline(), palette::rightGreen, 4);
     });
-    album.add("aa", {48, 113}, looseDna);
+    album.add("aa", {48, 113}, copiedChromatin);
+    album.add("homologs", {48, 113}, homologPair);
     album.add("b", {58, 122}, condensingDna);
     album.add("c", {37, 120}, condensedDna);
     album.add("arrow", {31, 28}, [](Canvas& c) { arrow(c, Path::line({-9.5, 0}, {14, 0}), 8, palette::orange); });

@@ -20,55 +20,40 @@ void strand(Canvas& c, Point tail, Point head, double width, Color color) {
     const Point neck = head - along * width * 1.1;
     const Path arrow = Path::polygon({tail - across, neck - across, neck - across * 1.8, head, neck + across * 1.8,
                                       neck + across, tail + across});
-    c.shape(arrow, Paint::lit(arrow.bounds(), lighter(color, 0.25), color), darker(color, 0.45), 0.45);
+    c.shape(arrow, Paint::lit(arrow.bounds(), lighter(color, 0.3), color), darker(color, 0.45), 0.45);
 }
 
 } // namespace
 
 void mite::protein(Canvas& c, Point centre, double width) {
     const auto scope = c.at(centre, 0, width / 24);
-    // A ribbon drawing of a folded chain: a coiled helix on the left, a sheet of three strands on the right,
-    // joined by loose loops.
-    const Color helixColor = hex(0xDE4B52);
-    const Color sheetColor = hex(0xF2B632);
-    const Color loopColor = hex(0x8A98A8);
-    constexpr double axis = -6.2;
-    constexpr double top = -8.6;
-    constexpr double bottom = 8.6;
-    constexpr double turns = 3.5;
-    constexpr double radius = 3.6;
-    // Each half turn is a stretch of ribbon that crosses the axis, in front of it or behind.
-    const auto halfTurn = [&](int k) {
-        return Path::trace(
-            [&, k](double t) {
-                const double phase = (k - 0.5 + t) * 180;
-                return Point{axis + radius * std::sin(phase * std::numbers::pi / 180),
-                             std::lerp(bottom, top, phase / (turns * 360))};
-            },
-            40);
-    };
-    const auto ribbonWidth = [](double t) { return 0.7 + 2.1 * std::sin(t * std::numbers::pi); };
-    const int halves = static_cast<int>(2 * turns);
-    for (int k = 1; k < halves; k += 2) {
-        const Path back = halfTurn(k).tube(ribbonWidth);
-        c.shape(back, darker(helixColor, 0.3), darker(helixColor, 0.55), 0.4);
-    }
-
-    const Path loops = Path::curve({{-10.6, 9.8}, {-8.5, 10.2}, {axis, bottom}}) +
-                       Path::curve({{axis, top}, {-4, -10.4}, {-1.2, -10}, {0, -8.4}}) +
-                       Path::curve({{0, 7.6}, {1.2, 10}, {3.6, 10}, {4.6, 7.6}}) +
-                       Path::curve({{4.6, -8.2}, {5.8, -10.4}, {8.2, -10.2}, {9.2, -8.2}}) +
-                       Path::curve({{9.2, 7.4}, {10, 9.4}, {11.2, 9.8}});
-    c.rope(loops, loopColor, 1.2);
-    strand(c, {0, -8.4}, {0, 8.2}, 2.8, sheetColor);
-    strand(c, {4.6, 7.6}, {4.6, -8.8}, 2.8, sheetColor);
-    strand(c, {9.2, -8.2}, {9.2, 8}, 2.8, sheetColor);
-
-    for (int k = 0; k <= halves; k += 2) {
-        const Path front = halfTurn(k).tube(ribbonWidth);
-        c.shape(front, Paint::lit(front.bounds(), lighter(helixColor, 0.3), helixColor), darker(helixColor, 0.5),
-                0.45);
-    }
+    // A globular protein: one chain folded into a compact ball, drawn as a ribbon over the soft surface that it
+    // fills. Its green is no chromosome's, and nothing in it is coiled like DNA.
+    const Color chain = hex(0x8CC63A);
+    const Color surface = hex(0xD7EFA6);
+    const Path ball = Path::blob({{-9.6, -4.6},
+                                  {-5.6, -9.6},
+                                  {1, -10.4},
+                                  {7.4, -8.8},
+                                  {10.6, -3},
+                                  {9.8, 4.4},
+                                  {5.6, 9.6},
+                                  {-1.6, 10.2},
+                                  {-8, 7.8},
+                                  {-10.8, 1.6}});
+    c.shape(ball, Paint::lit(ball.bounds(), sheer(white, 0.9), sheer(surface, 0.9)), sheer(darker(chain, 0.2), 0.8),
+            0.6);
+    // The chain, folded into a sheet of three strands (the flat arrows) held by its loops, which close round
+    // the sheet and cross in front of it.
+    const Color loop = darker(chain, 0.12);
+    c.rope(Path::curve({{2.2, -6.6}, {5.8, -9}, {9.2, -4.4}, {8.8, 2.6}}), darker(chain, 0.3), 1.5);
+    c.rope(Path::curve({{-10, 8.6}, {-8.4, 8.2}, {-7, 6}}), loop, 1.5);
+    c.rope(Path::curve({{-5.6, -6}, {-3.8, -9}, {-2, -6.2}}), loop, 1.5);
+    c.rope(Path::curve({{-1.8, 6}, {0, 9}, {1.8, 6.2}}), loop, 1.5);
+    strand(c, {-7, 6}, {-5.6, -6.6}, 2.9, chain);
+    strand(c, {-2, -6.2}, {-1.8, 6.6}, 2.9, chain);
+    strand(c, {1.8, 6.2}, {2.2, -7.2}, 2.9, chain);
+    c.rope(Path::curve({{8.8, 2.6}, {7, 8}, {1.6, 2.2}, {-3.4, -1.4}, {-8.6, -2.4}}), loop, 1.6);
 }
 
 namespace {
@@ -110,13 +95,33 @@ Drawing poleCentrosome(double height, double inward) {
     return [=](Canvas& c) { centrosome(c, {-inward, 0}, height); };
 }
 
+/// The mite's centrosome, slim enough to stand in the narrow cytoplasm between the nucleus and the
+/// membrane in G1: the mother centriole upright and its daughter, shorter, across its foot.
+Drawing slimCentrosome(double height) {
+    return [=](Canvas& c) {
+        // A little off the middle of the box: towards the membrane at the right pole, and so, turned
+        // round at the left, away from the nucleus.
+        const auto scope = c.at({0.9, 0}, 0, height / 32);
+        const Size cloud{12, 32};
+        const Color haze = hex(0xD5F7E4);
+        c.fill(Path::oval({}, cloud), Paint::radial({}, cloud, {white, haze, sheer(haze, 0.85), sheer(haze, 0)}));
+        centriole(c, {0, -4.6}, 16, -90, palette::motherCentriole);
+        centriole(c, {-0.3, 9}, 8.5, 0, palette::daughterCentriole);
+    };
+}
+
 /// Opaque, since it is laid over the plain centrosome.
+/// Narrow and a little in from the right of its box, so that at the right pole its glow stays inside the
+/// membrane.
 void litCentrosome(Canvas& c) {
-    const Path halo = Path::oval({}, {17.4, 30}, 2.3);
-    c.glow(halo, palette::gold, 1.5);
-    c.shape(halo, Paint::radial({}, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
+    constexpr Point middle{-1.6, 0};
+    const Path halo = Path::oval(middle, {13, 30}, 2.3);
+    c.glow(halo, palette::gold, 1.2);
+    c.shape(halo, Paint::radial(middle, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
             hex(0xE07B00), 1.1);
-    centrosome(c, {}, 22);
+    // The slim centrosome sits a little right of its own middle.
+    const auto scope = c.at(middle - Point{0.9, 0});
+    slimCentrosome(21)(c);
 }
 
 void addParts(Album& album) {
@@ -134,8 +139,8 @@ void addParts(Album& album) {
 
 const Album mitosisCell("class/img_1_1/", [](Album& album) {
     addParts(album);
-    // The interphase pages stand this box hard against the membrane.
-    album.add("centrioles A1", quarter(65, 137), poleCentrosome(24, 1.7), 1.3);
+    // The interphase pages stand this box hard against the membrane, and in G1 hard against the nucleus.
+    album.add("centrioles A1", quarter(65, 137), slimCentrosome(22), 1.3);
     album.add("cell2", mite::cellSize, cellWithNucleus);
     album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, 3.6}, 58); });
     album.add("RER", quarter(291, 190), [](Canvas& c) { roughEr(c, {4, 3}, 55, -17); });

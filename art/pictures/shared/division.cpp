@@ -105,8 +105,9 @@ Drawing deepFurrow(double waist) {
     };
 }
 
+/// The earlier stages have shorter boxes about the same middle, and lie under the last one.
 Drawing ringStage(int stage) {
-    return [=](Canvas& c) { contractileRing(c, c.size().height, stage); };
+    return [=](Canvas& c) { contractileRing(c, quarter(19, 700).height, stage, c.size().height / 2); };
 }
 
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.

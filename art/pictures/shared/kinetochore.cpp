@@ -82,13 +82,13 @@ void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part
     pill(c, name, centre, size, lighter(color, 0.68));
 }
 
-/// It stands for any chromosome of either topic, so it has none of their colours. Every named part
-/// is there faintly, since some pages leave out its layer.
+/// In the dark purple that both topics give one of their chromosomes, so that it reads as a close-up of
+/// one of those on the page. Every named part is there faintly, since some pages leave out its layer.
 void lyingChromosome(Canvas& c) {
     insetPanel(c);
     {
         const auto scope = c.at({0, 2});
-        sisters(c, hex(0xA9B6CC), 190);
+        sisters(c, lighter(palette::darkPurple, 0.22), 190);
         const auto faint = c.sheet(0.45);
         centromereDna(c);
         innerPlates(c);
@@ -126,12 +126,22 @@ void uprightCentromere(Canvas& c) {
     }
 }
 
-/// What blinks as anaphase begins: the pull on the outer plates, and the cohesin that gives way to it.
+/// What blinks as anaphase begins: light on the outer plates, which the microtubules pull, and on the cut
+/// cohesin that gave way. It only adds light, so whatever its alpha the rings stay broken.
 void strainedParts(Canvas& c) {
     const auto scope = upright(c);
-    for (const Path& line : outerPlateLines()) c.stroke(line, palette::gold, 8);
-    outerPlates(c);
-    cohesinRings(c, 1);
+    const Color light = lighter(palette::gold, 0.35);
+    for (const Path& line : outerPlateLines()) {
+        c.stroke(line, sheer(light, 0.35), 9);
+        c.stroke(line, sheer(white, 0.45), 2.4);
+    }
+    for (int i = -1; i <= 1; ++i) {
+        for (const double middle : {0.25, 0.75}) {
+            const Path piece = cohesinRing(i).part(middle - 0.18, middle + 0.18);
+            c.stroke(piece, sheer(light, 0.4), 5.5);
+            c.stroke(piece, sheer(white, 0.5), 1.1);
+        }
+    }
 }
 
 void pullingMicrotubules(Canvas& c) {

@@ -70,7 +70,9 @@ void labelledPlantCell(Canvas& c) {
     walledCell(c, preprophaseCell);
     strandedVacuole(c);
     for (const Point place : {Point{-30, -106.5}, {22, -106.5}, {-32, 106.5}}) chloroplast(c, place, 20);
-    for (const Point place : {Point{-68.5, -62}, {-68.5, 0}, {68.5, -64}, {68, 52}}) chloroplast(c, place, 20, 90);
+    // None lies where the preprophase band will meet the membrane, across the middle.
+    for (const Point place : {Point{-68.5, -62}, {-68.5, -30}, {68.5, -64}, {68, 52}})
+        chloroplast(c, place, 20, 90);
     chloroplast(c, {58, -97}, 20, 45);
     chloroplast(c, {-61, 96}, 20, 50);
     chloroplast(c, {64, 98}, 20, -58);

@@ -1,5 +1,7 @@
 #include "host/desktop/audio.h"
 
+#include <algorithm>
+
 namespace sporivex {
 
 Audio::~Audio() {
@@ -74,9 +76,19 @@ void Audio::play(const Stream& stream) {
 
 void Audio::playNow(const Stream& stream) {
     if (!wake()) return;
-    music_.reset(Mix_LoadMUS(resources_.fileOf(stream.path).c_str()));
+    // The same music asked for again while it fades out goes on from where it is. Halting it first also
+    // keeps the mixer from waiting for the fade to end.
+    double position = 0;
+    if (music_ && musicPath_ == stream.path && Mix_PlayingMusic()) {
+        position = std::max(0.0, Mix_GetMusicPosition(music_.get()));
+        Mix_HaltMusic();
+    } else {
+        if (music_) Mix_HaltMusic();
+        music_.reset(Mix_LoadMUS(resources_.fileOf(stream.path).c_str()));
+        musicPath_ = stream.path;
+    }
     Mix_VolumeMusic(static_cast<int>(stream.volume * MIX_MAX_VOLUME));
-    if (!music_ || Mix_FadeInMusic(music_.get(), -1, static_cast<int>(stream.fadeIn.count())) != 0) {
+    if (!music_ || Mix_FadeInMusicPos(music_.get(), -1, static_cast<int>(stream.fadeIn.count()), position) != 0) {
         resources_.reportUnusable(stream.path);
     }
 }

@@ -54,6 +54,7 @@ private:
     Clock::time_point lastUse_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects_;
     Owned<Mix_Music, Mix_FreeMusic> music_;
+    std::string musicPath_;
 };
 
 } // namespace sporivex

@@ -26,6 +26,7 @@ public:
         return fonts_.width(line, font, size);
     }
     std::optional<Size> pictureSize(std::string_view path) override { return resources_.pictureSize(path); }
+    const Coverage* pictureCoverage(std::string_view path) override { return resources_.pictureCoverage(path); }
     void preparePicture(std::string_view path) override { renderer_.prepare(path); }
     void savePicture(const DrawList& drawing, Rect area, std::string_view fileName) override;
 

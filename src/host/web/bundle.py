@@ -58,7 +58,7 @@ def contents(build):
     index = {"pictures": {png.relative_to(resources).as_posix(): Image.open(png).size for png in plain}, "sounds": sounds}
     (build / "webp/index.json").write_text(json.dumps(index))
     # Not every server compresses, so the files that hold up the start come packed as well.
-    for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm"):
+    for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm", resources / "pictures.coverage"):
         files[path.name] = path.read_bytes()
         files[path.name + ".packed"] = subprocess.check_output(["zopfli", "--i3", "-c", path])
     return files

@@ -27,6 +27,10 @@ struct CString : std::string {
     operator const char*() const { return c_str(); }
 };
 
+/// Where each picture is drawn; the page hands it over soon after the start.
+CoverageAtlas coverage;
+std::string coverageText;
+
 double inSeconds(Millis time) { return std::chrono::duration<double>(time).count(); }
 
 void handOver(const DrawList& drawing, const Affine& toPixels) {
@@ -34,11 +38,11 @@ void handOver(const DrawList& drawing, const Affine& toPixels) {
         const Affine m = toPixels * item.transform;
         const Rect mask = item.maskBox;
         // clang-format off
-        const std::array<double, 22> numbers{
+        const std::array<double, 23> numbers{
             static_cast<double>(item.kind), m.a, m.b, m.c, m.d, m.tx, m.ty, item.size.width, item.size.height,
             item.color.red, item.color.green, item.color.blue, item.color.alpha,
             item.font != Font::system ? 1.0 : 0.0, item.fontSize, item.fontSize * baselineDepth, item.cornerRadius,
-            static_cast<double>(item.maskKind), mask.left, mask.top, mask.width(), mask.height()};
+            static_cast<double>(item.maskKind), mask.left, mask.top, mask.width(), mask.height(), item.maskFeather};
         // clang-format on
         // The strings of a draw list never move, and each ends in a zero.
         browser::addItem(item.content.data(), item.maskPicture.data(), numbers.data());
@@ -70,6 +74,7 @@ public:
         const Size size{browser::pictureExtent(CString(path), 0), browser::pictureExtent(CString(path), 1)};
         return size.width > 0 ? std::optional(size) : std::nullopt;
     }
+    const Coverage* pictureCoverage(std::string_view path) override { return coverage.find(path); }
     void preparePicture(std::string_view path) override { browser::preparePicture(CString(path)); }
     void savePicture(const DrawList& drawing, Rect area, std::string_view fileName) override {
         const Size pixels = area.size() * viewport_.scale();
@@ -135,6 +140,17 @@ void TO_BROWSER(touch)(Phase phase, double x, double y, int finger) {
 }
 
 void TO_BROWSER(cancelTouch)() { stage().touches.cancel(); }
+
+/// Room for the text of the coverage file; the page writes it there and then calls `takeCoverage`.
+char* TO_BROWSER(coverageRoom)(std::size_t length) {
+    coverageText.resize(length);
+    return coverageText.data();
+}
+
+void TO_BROWSER(takeCoverage)() {
+    coverage.read(coverageText);
+    coverageText = {};
+}
 
 void TO_BROWSER(announce)(std::size_t lifecycleEvent) {
     constexpr std::array names{"start", "resume", "suspend", "exit"};

@@ -23,7 +23,13 @@ struct Pull {
     Script pressed;
     Script passed;
     Script fellShort;
+    /// Where the pulled thing heads for, in the handle's parent's frame. On a grip that two pulls share,
+    /// the finger's first moves choose the pull whose aim they head for.
+    Point aim;
 };
+
+/// Two pulls that start from one thing on the screen, given by their places in the list of pulls.
+using SharedGrip = std::pair<std::size_t, std::size_t>;
 
 /// A pull that slides the mask off some fibers, so that they seem to grow.
 struct Reveal {
@@ -36,6 +42,7 @@ struct Reveal {
     Threshold threshold;
     Axis follows = Axis::x;
     Script passed;
+    Point aim;
 
     operator Pull() const;
 };
@@ -54,6 +61,7 @@ struct Grow {
     double pace = 1;
     Axis follows = Axis::x;
     Script passed;
+    Point aim;
 
     operator Pull() const;
 };
@@ -61,16 +69,27 @@ struct Grow {
 /// The pull-past-threshold pages: done when every handle has been released past its threshold.
 class PullTask : public Task {
 public:
-    PullTask(TouchPage& page, std::vector<Pull> pulls, Script closing);
+    /// The handles of a shared grip act as one: a press on either, or between them, waits for the finger's
+    /// first moves to choose which pull it is.
+    PullTask(TouchPage& page, std::vector<Pull> pulls, Script closing, const std::vector<SharedGrip>& shared = {});
 
     void press(const Touch& touch) override;
     void drag(const Touch& touch) override;
     void release(const Touch& touch) override;
 
 private:
-    const Pull& pullOf(const Node& handle) const;
+    struct Grip {
+        Node* area;
+        std::vector<std::size_t> pulls;
+    };
+    /// Null until the finger has chosen, on a shared grip.
+    const Pull* pullOf(const Node& target) const;
+    void choose(const Touch& touch);
 
     std::vector<Pull> pulls_;
+    std::vector<bool> isPassed_;
+    std::vector<Grip> grips_;
+    const Pull* held_ = nullptr;
     std::size_t passed_ = 0;
     Script closing_;
     Carry carry_{page_};

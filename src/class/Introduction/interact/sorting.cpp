@@ -40,12 +40,30 @@ constexpr std::array<Chromosome, 16> chromosomes{{
     {"chbY", {48.45, 62.05}, at(58, -116), 200, "chY", 67, at(199, 118)},
 }};
 
+/// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
+/// that each pair shows one of each, as its slots and the loose chromosomes do. Autosomes 1 to 7, then X.
+constexpr std::array<Color, 8> darkShades{{{0.626, 0.494, 0.849},
+                                           {0.859, 0.304, 0.540},
+                                           {0.301, 0.591, 0.880},
+                                           {0.910, 0.615, 0.182},
+                                           {0.129, 0.659, 0.660},
+                                           {0.814, 0.358, 0.269},
+                                           {0.474, 0.669, 0.259},
+                                           {0.674, 0.722, 0.776}}};
+
 /// The strip of slots; answers the straightened chromosomes in it.
 Nodes karyotypeStrip(Layer& strip) {
     strip.row("chromosmesslots", {1667, 427}, at(0, 75));
     Nodes straightened;
-    for (const Chromosome& one : chromosomes)
-        straightened.add(strip.row(one.straight, {53, one.straightHeight}, one.place));
+    for (std::size_t i = 0; i < chromosomes.size(); ++i) {
+        const Chromosome& one = chromosomes.at(i);
+        auto& member = strip.row(one.straight, {53, one.straightHeight}, one.place);
+        // The second of each pair came from the mother, and so did the X that follows them; the Y is the father's.
+        const bool isPaired = i < 2 * (darkShades.size() - 1);
+        if (isPaired ? i % 2 == 1 : one.straight == std::string_view("chX"))
+            member.tinted(darkShades.at(isPaired ? i / 2 : darkShades.size() - 1));
+        straightened.add(member);
+    }
     return straightened;
 }
 

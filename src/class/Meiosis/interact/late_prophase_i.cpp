@@ -45,6 +45,7 @@ Activity c_2_2_12() {
     auto page = InteractionPage::make(folder);
     auto& envelope = cellWithNucleus(*page);
     crossedOver(*page, inTheNucleus, tetrads);
+    chiasmata(*page, inTheNucleus, tetrads);
     auto& cracked = nucleus(*page, "nucleus A2");
     auto& broken = nucleus(*page, "nucleus A3");
     auto& crumbs = nucleus(*page, "nucleus A4");
@@ -68,6 +69,7 @@ Activity c_2_2_12_2() {
     centrosomes(*page);
     auto& body = nucleolus(*page);
     crossedOver(*page, inTheNucleus, tetrads);
+    chiasmata(*page, inTheNucleus, tetrads);
     prophaseColumns(*page, Substage::diakinesis);
 
     page->tapSteps({{body, {fadeTo(body, 0.66).atOnce(), fadeTo(body, 0.33).atOnce(), hide(body)}}}, hold(1s));
@@ -84,6 +86,7 @@ Activity c_2_2_13() {
     const Poles sprouted = mtocs(*page);
     Nodes{sprouted.left, sprouted.right}.hidden();
     crossedOver(*page, inTheNucleus, tetrads);
+    chiasmata(*page, inTheNucleus, tetrads);
     prophaseColumns(*page, Substage::diakinesis);
 
     page->tapEach(

@@ -72,7 +72,8 @@ Activity c_2_2_16() {
             "2.2.16"};
 }
 
-// The homologs change sides. Then each tap on a pole reels one of them in.
+// The homologs change sides, to show the other way the tetrads could have lined up. Then each tap on a pole
+// reels one of them in.
 Activity c_2_2_17() {
     auto page = InteractionPage::make(folder);
     const auto [plate, fibers, poles, four] = spindleCell(*page, toThePlate, onThePlate);
@@ -107,8 +108,8 @@ Activity c_2_2_17() {
         hold(1s));
 
     return {std::move(page),
-            "Chance decides which homolog faces which pole: here pink and orange face left. In anaphase I, tap "
-            "each centrosome twice to pull the homologs apart.",
+            "Chance set which homolog faces which pole as the tetrads lined up: watch the other way they could "
+            "have faced. Tap each centrosome twice to pull them apart.",
             "2.2.17"};
 }
 

@@ -16,7 +16,7 @@ constexpr Growth longFiber{1, 85};
 constexpr Growth shortFiber{2, 40};
 
 /// Hides a fiber but for a stub at its pole, from which a pull `way` makes it grow.
-Pull growable(InteractionPage& page, Node& fiber, Point grip, Way way, Growth growth) {
+Pull growable(InteractionPage& page, Node& fiber, Point grip, Way way, Growth growth, Point centromere) {
     const double rest = way == Way::rightward ? 30 : -30;
     const Motion toStub = tween(fiber.masked(G_mask256_256, {}, 0.5), {.maskX = rest});
     page.opening(toStub);
@@ -29,7 +29,8 @@ Pull growable(InteractionPage& page, Node& fiber, Point grip, Way way, Growth gr
                      .rest = rest,
                      .pace = growth.pace,
                      .follows = Axis::both,
-                     .passed = moveTo(handle, grip).atOnce()};
+                     .passed = moveTo(handle, grip).atOnce(),
+                     .aim = centromere};
     // Otherwise the opening would take back what a quick pull has grown.
     pull.pressed = sequence(stop(fiber), toStub.atOnce());
     return pull;
@@ -42,15 +43,22 @@ Activity c_2_2_24() {
     const Nodes fibers = Spindles(*page, Moment::attached).kinetochore;
     addChromosomes(*page, Moment::attached);
 
-    page->pullPast({growable(*page, fibers[0], at(-175, -46), Way::rightward, longFiber),
-                    growable(*page, fibers[1], at(-175, -14), Way::rightward, shortFiber),
-                    growable(*page, fibers[2], at(-40, -14), Way::leftward, longFiber),
-                    growable(*page, fibers[3], at(-40, -46), Way::leftward, shortFiber),
-                    growable(*page, fibers[4], at(10, -46), Way::rightward, longFiber),
-                    growable(*page, fibers[5], at(10, -14), Way::rightward, shortFiber),
-                    growable(*page, fibers[6], at(146, -14), Way::leftward, longFiber),
-                    growable(*page, fibers[7], at(146, -46), Way::leftward, shortFiber)},
-                   hold(600ms));
+    // The upper and the lower chromosome of each cell, by their centromeres.
+    const Point upperLeft = at(-80, -69);
+    const Point lowerLeft = at(-137, 12);
+    const Point upperRight = at(104, -67);
+    const Point lowerRight = at(54, 12);
+    page->pullPast({growable(*page, fibers[0], at(-175, -46), Way::rightward, longFiber, upperLeft),
+                    growable(*page, fibers[1], at(-175, -14), Way::rightward, shortFiber, lowerLeft),
+                    growable(*page, fibers[2], at(-40, -14), Way::leftward, longFiber, lowerLeft),
+                    growable(*page, fibers[3], at(-40, -46), Way::leftward, shortFiber, upperLeft),
+                    growable(*page, fibers[4], at(10, -46), Way::rightward, longFiber, upperRight),
+                    growable(*page, fibers[5], at(10, -14), Way::rightward, shortFiber, lowerRight),
+                    growable(*page, fibers[6], at(146, -14), Way::leftward, longFiber, lowerRight),
+                    growable(*page, fibers[7], at(146, -46), Way::leftward, shortFiber, upperRight)},
+                   hold(600ms),
+                   // The two handles of each MTOC.
+                   {{0, 1}, {2, 3}, {4, 5}, {6, 7}});
     meiosisIIColumns(*page, Stage::metaphase);
 
     return {std::move(page),

@@ -78,8 +78,8 @@ Lesson c_2_1_39() {
     page->script(crossFade({cells, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "In animals, the haploid cells become four sperm, or one egg and three tiny polar bodies. In plants "
-            "they are spores, which grow and then make gametes.",
+            "In animals, a male's meiosis gives four sperm, a female's one egg and three tiny polar bodies. In "
+            "plants it gives spores, which then make gametes.",
             "2.1.39"};
 }
 

@@ -40,6 +40,15 @@ DiploteneCell cellWithShortPair(Layer& layer) {
     return cell;
 }
 
+/// Over the two pairs in the nucleus of diplotene and diakinesis.
+Nodes tetradChiasmata(Layer& layer) {
+    constexpr Size longPair{139.5, 421};
+    constexpr Size shortPair{74.7, 225.6};
+    return chiasmata(layer,
+                     {longPair, shortPair, shortPair, longPair},
+                     {blueInNucleus, at(-68, -29), at(-89, -29), pinkInNucleus});
+}
+
 Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited").both(); }
 
 Node& mtocLabel(Layer& layer) { return layer.row("mtoc", {239.25, 319.5}, at(86, -91)); }
@@ -97,15 +106,17 @@ Lesson c_2_1_19_2() {
     auto& cell = page->layer({.alpha = 0});
     cellWithShortPair(cell);
     const LongPair pair = longPairCloseUp(*page);
+    // The crossings show once both pairs stand in the nucleus.
+    const Nodes crossings = tetradChiasmata(*page).hidden();
     prophaseColumns(*page, Substage::diplotene);
 
     page->script(sequence(together(moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(1s).over(1s),
                                    moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s)),
-                          fadeIn(cell).over(1s)));
+                          together(fadeIn(cell).over(1s), fadeIn(crossings).over(1s))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "
-            "for the places where the colors change.",
+            "for the X where two of their chromatids cross.",
             "2.1.19-2"};
 }
 
@@ -114,6 +125,7 @@ Lesson c_2_1_20() {
     auto page = LearnPage::make(folder);
     const DiploteneCell cell = cellWithShortPair(*page);
     longPair(*page, blueInNucleus, pinkInNucleus, 0.5);
+    tetradChiasmata(*page);
     const Nodes crumbling =
         Nodes{nucleus(*page, "nucleus A2"), nucleus(*page, "nucleus A3"), nucleus(*page, "nucleus A4")}.hidden();
     prophaseColumns(*page, Substage::diakinesis);

@@ -98,9 +98,9 @@ Lesson c_2_1_03() {
                           fadeIn(diploidAgain).over(250ms)));
 
     return {std::move(page),
-            "In most animals the parents are diploid (2n), with two sets of chromosomes, and their gametes are "
-            "haploid (n), with one. At fertilization an egg and a sperm fuse into one diploid cell, the zygote, "
-            "which grows into a new animal.",
+            "In most animals, like the kangaroo, both parents are diploid (2n), with two sets of chromosomes, and "
+            "their gametes are haploid (n), with one. At fertilization an egg and a sperm fuse into one diploid "
+            "cell, the zygote, which grows into a new animal.",
             "2.1.3",
             smallFont};
 }

@@ -96,8 +96,11 @@ Lesson c_2_1_25_2() {
 Lesson c_2_1_26() {
     auto page = LearnPage::make(folder);
     auto& cell = membrane(*page);
+    // The highlights pulse over the plain fibers, so that the fibers never fade.
+    astralFibers(*page);
     auto& astral = astralFibers(*page, "microtubule astralHighlight");
     centrosomes(*page);
+    polarFibers(*page);
     auto& polar = polarFibers(*page, "microtubule polar1Highlight");
     kinetochoreFibers(*page, toThePlate);
     page->table({{"crossedover ch4", longSize, onThePlate.blue},

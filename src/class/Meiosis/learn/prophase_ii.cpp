@@ -10,10 +10,14 @@ using namespace daughters;
 
 constexpr Sides<Point> sunkenNucleoli{at(-108, 8), at(75, 8)};
 
-/// Which pictures show the microtubules: the plain ones, or a highlighted one.
+constexpr std::string_view plainAsters = "microtubule astral";
+constexpr std::string_view plainPolar = "microtubule polar";
+
+/// Which pictures show the microtubules: the plain ones, or a highlighted one. A highlight lies over the plain
+/// fibers, so that when it blinks off the fibers stay.
 struct Fibers {
-    std::string_view astral = "microtubule astral";
-    std::string_view polar = "microtubule polar";
+    std::string_view astral = plainAsters;
+    std::string_view polar = plainPolar;
 };
 
 struct Spindles {
@@ -26,9 +30,13 @@ struct Spindles {
 Spindles cellsWithSpindles(Page& page, const Colours<Point>& chromosomePlaces, const Fibers& fibers = {}) {
     Cells cells(page, inLessons);
     cells.bodies();
-    Spindles spindles{.chromosomes = cells.chromosomes(chromosomePlaces),
-                      .astral = cells.astralFibers(fibers.astral)};
-    for (const double x : {-108, 81}) spindles.polar.add(page.row(fibers.polar, {562.1, 83.6}, at(x, -29)));
+    Genome chromosomes = cells.chromosomes(chromosomePlaces);
+    if (fibers.astral != plainAsters) cells.astralFibers(plainAsters);
+    Spindles spindles{.chromosomes = chromosomes, .astral = cells.astralFibers(fibers.astral)};
+    for (const double x : {-108, 81}) {
+        if (fibers.polar != plainPolar) page.row(plainPolar, {562.1, 83.6}, at(x, -29));
+        spindles.polar.add(page.row(fibers.polar, {562.1, 83.6}, at(x, -29)));
+    }
     cells.centrosomes(outerPoles);
     cells.innerCentrosomes(innerPoles);
     meiosisIIColumns(page, Stage::prophase);

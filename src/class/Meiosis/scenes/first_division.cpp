@@ -30,6 +30,15 @@ Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places) 
     return numbered(layer, "crossedover ch", sizes, places);
 }
 
+Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places) {
+    // The pictures are 2.2 times as wide as a chromosome's.
+    const auto over = [&](std::string_view picture, Size chromosome, Point left, Point right) -> Node& {
+        return layer.row(picture, {chromosome.width * 2.2, chromosome.height}, (left + right) * 0.5);
+    };
+    return {over("chiasma long", sizes.blue, places.blue, places.pink),
+            over("chiasma short", sizes.purple, places.purple, places.orange)};
+}
+
 Motion swingTo(Node& fiber, const FiberPose& pose) {
     return moveTo(fiber, pose.centre).turnTo(pose.rotation).scaleTo(pose.scale);
 }

@@ -28,6 +28,10 @@ struct Chromosomes : ByColor<Node&> {
 Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places);
 Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places);
 
+/// Where the homologs of each tetrad stay linked, laid over a pair of crossed-over chromosomes that stand side by
+/// side, blue to the left of pink and purple to the left of orange: the long pair's first, then the short pair's.
+Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places);
+
 /// The source size of a chromosome on its way to a pole.
 inline constexpr Size partedSize{104.25, 200.25};
 

@@ -72,13 +72,13 @@ Question c_2_3_03() {
 
 Question c_2_3_04() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"The centrosome is copied"},
-                                    {"All of the DNA is copied"},
-                                    {"More organelles are made"},
-                                    {"All three of these"}},
+    page->singleChoice({.options = {{"The cell rests and makes nothing new"},
+                                    {"The homologous chromosomes pair up"},
+                                    {"The number of chromosomes doubles"},
+                                    {"The cell grows and copies its DNA"}},
                         .right = 'd',
                         .size = 15});
-    page->question("4. What happens in interphase? Pick the best answer.");
+    page->question("4. What happens in interphase, before meiosis?");
     return {std::move(page), "2.3.4"};
 }
 
@@ -99,13 +99,15 @@ Question c_2_3_05() {
 
 Question c_2_3_06() {
     auto page = TestPage::make(folder);
-    page->singleChoice(
-        {.options = {{"A bivalent"}, {"A tetrad"}, {"A pair of homologous chromosomes"}, {"All three of these"}},
-         .right = 'd',
-         .size = 15,
-         .firstLetter = underTwoLines});
-    page->question("6. What does the synaptonemal complex hold together?");
-    page->question("Pick the best answer.", secondLine);
+    page->singleChoice({.options = {{"The two sister chromatids of a chromosome"},
+                                    {"A long chromosome and a short one"},
+                                    {"A kinetochore and its microtubules"},
+                                    {"Two homologous chromosomes, gene for gene"}},
+                        .right = 'd',
+                        .size = 15,
+                        .firstLetter = underTwoLines});
+    page->question("6. What does the synaptonemal complex hold");
+    page->question("together in prophase I?", secondLine);
     return {std::move(page), "2.3.6"};
 }
 
@@ -174,14 +176,14 @@ Question c_2_3_10() {
 
 Question c_2_3_11() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"It separates sister chromatids"},
-                                    {"It makes the cell longer"},
-                                    {"It separates homologous chromosomes"},
-                                    {"It lines up the tetrads in metaphase I"},
-                                    {"All four of these", 16}},
+    page->singleChoice({.options = {{"It copies the DNA of each chromosome"},
+                                    {"It swaps DNA between the homologs"},
+                                    {"It holds the sister chromatids together"},
+                                    {"It pinches the cell in two at the end"},
+                                    {"It moves the chromosomes to the poles", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("11. What does the spindle do? Pick the best answer.");
+    page->question("11. What does the spindle do?");
     return {std::move(page), "2.3.11"};
 }
 

@@ -74,9 +74,12 @@ Activity c_1_2_03_2() {
     youngCell(*page);
     organellePairs(*page);
     auto& lit = litCentrosome(*page, at(126, -37));
+    // Once the copy has moved off, its glow gives way to a plain centrosome: the task is done.
+    auto& copy = centrosome(*page, newCentrosomePlace).hidden();
     stageColumns(*page, Stage::G1);
 
-    page->tapEach({{lit, moveTo(lit, newCentrosomePlace).over(400ms)}}, hold(1s));
+    page->tapEach({{lit, moveTo(lit, newCentrosomePlace).over(400ms)}},
+                  together(hold(1s), crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms})));
 
     return {
         std::move(page), "Tap the glowing centrosome at the right edge of the cell to duplicate it.", "1.2.3-2"};
@@ -86,7 +89,7 @@ Activity c_1_2_04() {
     auto page = InteractionPage::make(folder);
     youngCell(*page);
     organellePairs(*page);
-    litCentrosome(*page, newCentrosomePlace);
+    centrosome(*page, newCentrosomePlace);
     const Nodes copies = strands(*page, linedUp);
     stageColumns(*page, Stage::S);
 

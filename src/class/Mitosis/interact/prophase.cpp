@@ -65,11 +65,10 @@ Activity c_1_2_07() {
         condensings.push_back({chromatin[i], crossFade(chromatin[i], sisters[sisterOverStrand[i]])});
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
-    return {
-        std::move(page),
-        "Prophase packs the DNA for moving. Tap each of the eight loose threads of chromatin to condense it into "
-        "a short, thick chromatid.",
-        "1.2.7"};
+    return {std::move(page),
+            "Prophase packs the DNA for moving. Each of the four chromosomes is two loose threads: tap each of the "
+            "eight to condense it into a short, thick chromatid.",
+            "1.2.7"};
 }
 
 Activity c_1_2_07_2() {

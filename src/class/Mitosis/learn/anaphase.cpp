@@ -58,8 +58,8 @@ Lesson c_1_1_26_3() {
 
     page->script(sequence(hold().after(500ms), beside(crossFade({fibers, bent}, straight)), hold().after(500ms)));
     return {std::move(page),
-            "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and four "
-            "chromosomes lie near each pole.",
+            "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and each "
+            "half of the cell holds four chromosomes.",
             "1.1.26_3"};
 }
 

@@ -21,7 +21,8 @@ Node& nameTag(TestPage& page, std::string_view file, Point home) {
 constexpr Size discSize{150, 150};
 
 Node& disc(TestPage& page, Point centre) { return page.picture("circleGrey", discSize, centre); }
-Node& looseDna(TestPage& page, const Node& on) { return page.picture("aa", {48, 113}, on.position); }
+constexpr Size dnaSize{48, 113};
+Node& copiedChromatin(TestPage& page, const Node& on) { return page.picture("aa", dnaSize, on.position); }
 Node& condensedDna(TestPage& page, const Node& on) { return page.picture("c", {37, 120}, on.position); }
 
 Answer wrongDisc(Node& target, Node& dna) { return {.target = target, .reaction = fadeTo(dna, 0.2).over(300ms)}; }
@@ -56,7 +57,7 @@ Question c_1_3_02() {
     auto page = TestPage::make(folder);
     page->singleChoice(
         {.options = {{"In G1"}, {"In metaphase"}, {"In G2"}, {"Both A and C"}, {"Both B and C"}}, .right = 'd'});
-    page->question("2. When does a cell grow? Pick the best answer.");
+    page->question("2. In which two phases does a cell grow?");
     return {std::move(page), "1.3.2"};
 }
 
@@ -65,7 +66,7 @@ Question c_1_3_03() {
     page->singleChoice({.options = {{"It has left the cycle and is not dividing"},
                                     {"It is making a copy of all of its DNA"},
                                     {"It is making the proteins for mitosis"},
-                                    {"It has died and is being broken down"}},
+                                    {"It is resting and does no work at all"}},
                         .right = 'a'});
     page->question("3. What is true of a cell in G0?");
     return {std::move(page), "1.3.3"};
@@ -116,7 +117,7 @@ Question c_1_3_06() {
     auto& left = disc(*page, at(-160, -30)).named("a");
     auto& right = disc(*page, at(160, -30)).named("c");
     auto& condensing = page->picture("b", {58, 122}, middle.position);
-    looseDna(*page, left);
+    copiedChromatin(*page, left);
     auto& condensed = condensedDna(*page, right);
     page->picture("arrow", arrowSize, at(-80, -30));
     page->picture("arrow", arrowSize, at(80, -30));
@@ -131,11 +132,12 @@ Question c_1_3_07() {
     auto page = TestPage::make(folder);
     auto& left = disc(*page, at(-80, -30)).named("a");
     auto& right = disc(*page, at(80, -30)).named("c");
-    auto& loose = looseDna(*page, left);
+    // Two chromosomes side by side, but homologs, not sisters: a common mix-up.
+    auto& homologs = page->picture("homologs", dnaSize, left.position);
     condensedDna(*page, right);
     page->centredQuestion("7. Tap the picture that shows a pair of sister chromatids.", at(0, 85));
 
-    page->tapHotspots({wrongDisc(left, loose), rightDisc(*page, right)});
+    page->tapHotspots({wrongDisc(left, homologs), rightDisc(*page, right)});
     return {std::move(page), "1.3.7"};
 }
 
@@ -197,7 +199,7 @@ Question c_1_3_14() {
                                     {"Both A and B"},
                                     {"Both A and C"}},
                         .right = 'd'});
-    page->question("14. What breaks down in anaphase? Pick the best answer.");
+    page->question("14. Which two things break down in anaphase?");
     return {std::move(page), "1.3.14"};
 }
 

@@ -2,9 +2,12 @@
 
 #include "app/config.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <set>
+#include <vector>
 
 namespace sporivex {
 namespace {
@@ -30,6 +33,26 @@ SDL_Vertex vertex(Point local, Rect whole, const Affine& toPixels, SDL_Color col
             color,
             {static_cast<float>(std::clamp((local.x - whole.left) / whole.width(), 0.0, 1.0)),
              static_cast<float>(std::clamp((local.y - whole.top) / whole.height(), 0.0, 1.0))}};
+}
+
+/// The part of a convex polygon that lies inside `box`.
+std::vector<Point> clippedTo(Rect box, std::vector<Point> polygon) {
+    const std::array<std::function<double(Point)>, 4> insides{
+        [&](Point p) { return p.x - box.left; }, [&](Point p) { return box.right - p.x; },
+        [&](Point p) { return p.y - box.top; }, [&](Point p) { return box.bottom - p.y; }};
+    for (const auto& inside : insides) {
+        std::vector<Point> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point from = polygon[i];
+            const Point to = polygon[(i + 1) % polygon.size()];
+            const double start = inside(from);
+            const double end = inside(to);
+            if (start >= 0) kept.push_back(from);
+            if ((start < 0) != (end < 0)) kept.push_back(from + (to - from) * (start / (start - end)));
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
 }
 
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
@@ -255,6 +278,43 @@ void Renderer::drawPicture(const DrawItem& item, const Affine& toPixels) {
           Rect{hole.right, whole.top, whole.right, whole.bottom}, Rect{hole.left, whole.top, hole.right, hole.top},
           Rect{hole.left, hole.bottom, hole.right, whole.bottom}}) {
         drawQuad(image->texture.get(), whole, part, toPixels, item.color);
+    }
+    drawFeather(image->texture.get(), item, whole, toPixels);
+}
+
+/// The rim just inside the edges of a hiding box, in four mitred strips across which the picture fades out.
+void Renderer::drawFeather(SDL_Texture* texture, const DrawItem& item, Rect whole, const Affine& toPixels) {
+    const double feather = item.maskFeather;
+    if (feather <= 0) return;
+    const Rect outer = item.maskBox;
+    const Rect inner{outer.left + feather, outer.top + feather, outer.right - feather, outer.bottom - feather};
+    struct Strip {
+        std::array<Point, 4> corners;
+        std::function<double(Point)> shown;
+    };
+    const std::array<Strip, 4> strips{
+        Strip{{outer.at({0, 0}), outer.at({1, 0}), Point{inner.right, inner.top}, Point{inner.left, inner.top}},
+              [&](Point p) { return (inner.top - p.y) / feather; }},
+        Strip{{outer.at({1, 0}), outer.at({1, 1}), Point{inner.right, inner.bottom}, Point{inner.right, inner.top}},
+              [&](Point p) { return (p.x - inner.right) / feather; }},
+        Strip{
+            {outer.at({1, 1}), outer.at({0, 1}), Point{inner.left, inner.bottom}, Point{inner.right, inner.bottom}},
+            [&](Point p) { return (p.y - inner.bottom) / feather; }},
+        Strip{{outer.at({0, 1}), outer.at({0, 0}), Point{inner.left, inner.top}, Point{inner.left, inner.bottom}},
+              [&](Point p) { return (inner.left - p.x) / feather; }}};
+    for (const Strip& strip : strips) {
+        const std::vector<Point> polygon = clippedTo(whole, {strip.corners.begin(), strip.corners.end()});
+        if (polygon.size() < 3) continue;
+        std::vector<SDL_Vertex> corners;
+        for (const Point corner : polygon) {
+            Color faded = item.color;
+            faded.alpha *= std::clamp(strip.shown(corner), 0.0, 1.0);
+            corners.push_back(vertex(corner, whole, toPixels, toSdl(faded)));
+        }
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < std::ssize(corners); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        SDL_RenderGeometry(sdl(), texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
+                           static_cast<int>(indices.size()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fstream>
 #include <span>
 
 namespace sporivex {
@@ -42,6 +43,13 @@ Resources::Resources(std::filesystem::path root, Log log) : root_(std::move(root
     // threads at once, and one that lost that race could leave SDL believing there is no SSE2, and so no
     // way to convert a sound. Settle it here, before any of them starts.
     SDL_SIMDGetAlignment();
+
+    // Touches need it before any picture is decoded, and it is small.
+    // Without it, pictures take touches over their whole boxes.
+    if (std::ifstream file(root_ / coverageFile, std::ios::binary); file) {
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        if (coverage_.read(text) == 0) reportUnusable(coverageFile);
+    }
 }
 
 std::filesystem::path Resources::besideExecutable() {

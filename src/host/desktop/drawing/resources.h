@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "host/desktop/drawing/sdl.h"
+#include "platform/coverage.h"
 #include "platform/geometry.h"
 
 #include <filesystem>
@@ -24,6 +25,8 @@ public:
     std::string fileOf(std::string_view path) const { return (root_ / path).string(); }
     /// From the file's header; nothing is decoded.
     std::optional<Size> pictureSize(std::string_view path);
+    /// From the coverage file, read whole when the resources are opened.
+    const Coverage* pictureCoverage(std::string_view path) const { return coverage_.find(path); }
     /// RGBA with premultiplied alpha; null when the file is missing or corrupt. Safe on any thread.
     Surface decodePicture(std::string_view path) const;
 
@@ -43,7 +46,11 @@ private:
     Log log_;
     int longestSide_ = longestSide;
     std::set<std::string, std::less<>> unusable_;
+    CoverageAtlas coverage_;
 };
+
+/// The file of the resources in which the art build maps where each picture is drawn.
+inline constexpr std::string_view coverageFile = "pictures.coverage";
 
 /// Converts to RGBA and multiplies the colours by their alpha.
 Surface premultiplied(Surface straight);

@@ -236,6 +236,12 @@ async function start() {
   [index] = await Promise.all([unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
   performance.mark("clock runs");
   wake();
+  // Until it comes, a picture takes touches over its whole box.
+  unpacked("pictures.coverage").then(async (response) => {
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    new Uint8Array(app.memory.buffer, app.coverageRoom(bytes.length), bytes.length).set(bytes);
+    app.takeCoverage();
+  });
   keepForOffline(fetchAhead).then(() => performance.mark("everything is fetched"), () => {});
 }
 

@@ -3,13 +3,14 @@
 const Kind = { picture: 0, text: 1, shape: 2 };
 const Mask = { none: 0, hidesInside: 1, showsThrough: 2 };
 
-export const numbersPerItem = 22;
+export const numbersPerItem = 23;
 
 export function itemFrom(content, maskPicture, numbers) {
   const [kind, a, b, c, d, tx, ty, width, height, red, green, blue, alpha, isBold, fontSize, baseline, cornerRadius,
-    maskKind, ...maskBox] = numbers;
+    maskKind, maskLeft, maskTop, maskWidth, maskHeight, maskFeather] = numbers;
   return { content, maskPicture, kind, transform: [a, b, c, d, tx, ty], box: [-width / 2, -height / 2, width, height],
-    color: cssColor(red, green, blue), alpha, isBold, fontSize, baseline, cornerRadius, maskKind, maskBox };
+    color: cssColor(red, green, blue), alpha, isBold, fontSize, baseline, cornerRadius, maskKind,
+    maskBox: [maskLeft, maskTop, maskWidth, maskHeight], maskFeather };
 }
 
 export const picturesOf = (items) => items.filter((item) => item.kind !== Kind.text && item.content).map((item) => item.content);
@@ -31,10 +32,41 @@ export function textWidth(line, isBold, size) {
   return (scratch.measureText(line).width * size) / measuringSize;
 }
 
-/** The bitmap under the item's tint and picture mask, where it has either. */
+const isFeathered = (item) => item.maskKind === Mask.hidesInside && item.maskFeather > 0;
+
+/** Takes away what a hiding box hides: all of its inside but a rim along its edges, across which it fades out. */
+function cutFeatheredHole(context, item) {
+  const [left, top, width, height] = item.maskBox;
+  const [right, bottom, feather] = [left + width, top + height, item.maskFeather];
+  const inner = [left + feather, top + feather, right - feather, bottom - feather];
+  context.globalCompositeOperation = "destination-out";
+  context.fillStyle = "black";
+  context.fillRect(inner[0], inner[1], inner[2] - inner[0], inner[3] - inner[1]);
+  // Each strip runs from an outer edge, where all shows, to the inner edge, where nothing does.
+  const strips = [
+    [[left, top], [right, top], [inner[2], inner[1]], [inner[0], inner[1]], [0, top, 0, inner[1]]],
+    [[right, top], [right, bottom], [inner[2], inner[3]], [inner[2], inner[1]], [right, 0, inner[2], 0]],
+    [[right, bottom], [left, bottom], [inner[0], inner[3]], [inner[2], inner[3]], [0, bottom, 0, inner[3]]],
+    [[left, bottom], [left, top], [inner[0], inner[1]], [inner[0], inner[3]], [left, 0, inner[0], 0]],
+  ];
+  for (const [first, ...rest] of strips) {
+    const across = rest.pop();
+    const gradient = context.createLinearGradient(...across);
+    gradient.addColorStop(0, "rgba(0, 0, 0, 0)");
+    gradient.addColorStop(1, "black");
+    context.fillStyle = gradient;
+    context.beginPath();
+    context.moveTo(...first);
+    for (const corner of rest) context.lineTo(...corner);
+    context.closePath();
+    context.fill();
+  }
+}
+
+/** The bitmap under the item's tint and mask, where it has either. */
 function treated(bitmap, item, pictures) {
   const mask = item.maskKind === Mask.showsThrough && pictures.get(item.maskPicture);
-  if (item.color === white && !mask) return bitmap;
+  if (item.color === white && !mask && !isFeathered(item)) return bitmap;
 
   Object.assign(scratch.canvas, { width: bitmap.width, height: bitmap.height });
   scratch.drawImage(bitmap, 0, 0);
@@ -51,6 +83,11 @@ function treated(bitmap, item, pictures) {
     scratch.setTransform(bitmap.width / width, 0, 0, bitmap.height / height, bitmap.width / 2, bitmap.height / 2);
     scratch.drawImage(mask, ...item.maskBox);
   }
+  if (isFeathered(item)) {
+    const [, , width, height] = item.box;
+    scratch.setTransform(bitmap.width / width, 0, 0, bitmap.height / height, bitmap.width / 2, bitmap.height / 2);
+    cutFeatheredHole(scratch, item);
+  }
   return scratch.canvas;
 }
 
@@ -58,7 +95,7 @@ function paintPicture(context, item, pictures) {
   const bitmap = pictures.get(item.content);
   const [, , maskWidth, maskHeight] = item.maskBox;
   if (!bitmap || (item.maskKind === Mask.showsThrough && maskWidth * maskHeight === 0)) return;
-  if (item.maskKind === Mask.hidesInside) {
+  if (item.maskKind === Mask.hidesInside && !isFeathered(item)) {
     context.beginPath();
     context.rect(...item.box.map((measure) => 2 * measure));
     context.rect(...item.maskBox);

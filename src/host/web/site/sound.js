@@ -37,7 +37,14 @@ export class Sound {
   }
 
   async playStream(path, volume, fadeSeconds) {
-    const music = (this.#music = {});
+    // The same music asked for again while it fades out goes on where it is.
+    if (this.#music?.source && this.#music.path === path) {
+      this.#music.isFadedOut = false;
+      this.#fade(volume, fadeSeconds);
+      return;
+    }
+    this.#music?.source?.stop();
+    const music = (this.#music = { path });
     const buffer = await this.load(path);
     if (!buffer || music !== this.#music || music.isFadedOut) return;
     music.volume = new GainNode(this.#context, { gain: 0 });
