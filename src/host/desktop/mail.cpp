@@ -105,9 +105,11 @@ std::optional<std::filesystem::path> sendDraft(const Mail& mail,
     if (documents) {
         folder = *documents;
     } else {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sporivex-mail-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            log("Cannot make a folder for the mail draft in " + std::filesystem::temp_directory_path().string());
+        std::error_code error;
+        const auto temporary = std::filesystem::temp_directory_path(error);
+        std::string pattern = (temporary / "sporivex-mail-XXXXXX").string();
+        if (error || !mkdtemp(pattern.data())) {
+            log("Cannot make a folder for the mail draft in " + temporary.string());
             return std::nullopt;
         }
         folder = pattern;

@@ -5,6 +5,7 @@
 #include "platform/coverage.h"
 #include "platform/geometry.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,7 +35,7 @@ public:
     static constexpr int longestSide =
         static_cast<int>(2 * config::largestScreen.width * config::resolutions.back().factor);
     /// A picture whose header claims a longer side is taken for a corrupt one, and never decoded.
-    void limitSide(int pixels) { longestSide_ = std::min(longestSide_, pixels); }
+    void limitSide(int pixels) { longestSide_ = std::min(longestSide_.load(), pixels); }
 
     /// Logs one line for a file, however often it is reported.
     void reportUnusable(std::string_view path);
@@ -44,7 +45,7 @@ public:
 private:
     std::filesystem::path root_;
     Log log_;
-    int longestSide_ = longestSide;
+    std::atomic<int> longestSide_ = longestSide; ///< read by decoding threads
     std::set<std::string, std::less<>> unusable_;
     CoverageAtlas coverage_;
 };
