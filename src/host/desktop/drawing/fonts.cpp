@@ -20,23 +20,13 @@ std::vector<char> contentsOf(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-bool hasInk(const SDL_Surface& letters) {
-    for (int row = 0; row < letters.h; ++row) {
-        const auto* pixels =
-            static_cast<const Uint8*>(letters.pixels) + static_cast<std::ptrdiff_t>(row) * letters.pitch;
-        for (int column = 0; column < letters.w; ++column) {
-            if (pixels[4 * column + 3] != 0) return true; // the alpha of ARGB8888 in memory
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 Fonts::Fonts(const Resources& resources) : resources_(resources) {
     if (TTF_Init() != 0) throw sdlFailure("cannot set text");
     for (const bool isBold : {false, true}) {
         if (const std::string problem = problemWith(isBold); !problem.empty()) {
+            faces_.clear();
             TTF_Quit();
             throw std::runtime_error("the font " + std::string(fontPaths.at(isBold ? 1 : 0)) +
                                      " cannot be used: " + problem);
@@ -48,28 +38,23 @@ std::string Fonts::problemWith(bool isBold) {
     auto& bytes = files_.at(isBold ? 1 : 0);
     bytes = contentsOf(resources_.fileOf(fontPaths.at(isBold ? 1 : 0)));
     if (bytes.empty()) return "it cannot be read";
-    // Opening a font reads only its tables.
-    const Owned<TTF_Font, TTF_CloseFont> font(open(isBold, dpiFor(measuringSize)));
+    // Opening a font reads only its tables; the outline of each letter is read when it is first used, and a
+    // damaged one draws nothing. The size that lines are measured in is kept, letters and all.
+    Owned<TTF_Font, TTF_CloseFont> font(open(isBold, dpiFor(measuringSize)));
     if (!font) return SDL_GetError();
-    std::string printable;
     for (char letter = '!'; letter <= '~'; ++letter) {
-        if (!TTF_GlyphIsProvided32(font.get(), static_cast<Uint32>(letter)))
-            return std::string("it has no letter ") + letter;
-        printable += letter;
+        const auto code = static_cast<Uint32>(letter);
+        int left = 0;
+        int right = 0;
+        int bottom = 0;
+        int top = 0;
+        if (!TTF_GlyphIsProvided32(font.get(), code)) return std::string("it has no letter ") + letter;
+        if (TTF_GlyphMetrics32(font.get(), code, &left, &right, &bottom, &top, nullptr) != 0 || right <= left ||
+            top <= bottom) {
+            return std::string("its letter ") + letter + " has no outline";
+        }
     }
-    int width = 0;
-    if (TTF_SizeUTF8(font.get(), printable.c_str(), &width, nullptr) != 0) return SDL_GetError();
-    if (width <= 0) return "its letters have no width";
-    // Only drawing reads the outlines of the letters, and a damaged outline draws nothing.
-    constexpr double checkingSize = 12;
-    const Owned<TTF_Font, TTF_CloseFont> small(open(isBold, dpiFor(checkingSize)));
-    for (const char letter : printable) {
-        const Surface ink(
-            small ? TTF_RenderGlyph32_Blended(small.get(), static_cast<Uint32>(letter), {255, 255, 255, 255})
-                  : nullptr);
-        if (!ink) return SDL_GetError();
-        if (!hasInk(*ink)) return std::string("its letter ") + letter + " draws nothing";
-    }
+    faces_.push_back({isBold, dpiFor(measuringSize), std::move(font)});
     return "";
 }
 
