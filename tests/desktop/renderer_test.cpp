@@ -4,9 +4,11 @@
 #include "stage_fixture.h"
 
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <malloc.h>
 #include <numeric>
 
@@ -224,14 +226,26 @@ TEST_F(Drawing, APictureLargerThanAnyThatIsMadeIsTakenForACorruptOneAndNeverDeco
 }
 
 TEST_F(Drawing, AHiddenPictureIsDecodedOnTheSideAndShowsWhenItsTimeComes) {
+    // The hidden picture's file is a pipe, whose bytes come only once the first frame has been drawn.
     store("green", 40, [](int /*x*/, int /*y*/) { return SDL_Color{0, 255, 0, 255}; });
+    const auto file = folder.path / "folder/green.png";
+    const std::string bytes = contentsOf(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    std::promise<void> drawn;
+    const std::jthread writer([&, isDrawn = drawn.get_future()] {
+        isDrawn.wait_for(2s);
+        std::ofstream(file, std::ios::binary) << bytes;
+    });
+
     layer.picture("halves", {40, 40}, {});
     Node& later = layer.picture("green", {40, 40}, {}).hidden();
     // What the app's host does for each picture that joins the display.
     for (const char* path : {"folder/halves.png", "folder/green.png"}) renderer->prepare(intern(path));
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(pixelAt(-10, 0), IsAbout(red));
-    EXPECT_TRUE(renderer->holds("folder/halves.png"));
-    EXPECT_FALSE(renderer->holds("folder/green.png")) << "waited for a picture that was not shown";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "waited for a picture that was not shown";
+    drawn.set_value();
     later.faded(1);
     EXPECT_THAT(pixelAt(-10, 0), IsAbout(green));
     EXPECT_THAT(diary, IsEmpty());
