@@ -11,6 +11,7 @@
 #include <future>
 #include <malloc.h>
 #include <numeric>
+#include <thread>
 
 namespace sporivex {
 namespace {

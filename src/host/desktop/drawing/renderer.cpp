@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <malloc.h>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -197,6 +198,8 @@ void Renderer::loadWanted(const DrawList& shown) {
     wanted_.clear();
     uploadDecoded();
     for (const std::string_view path : urgent) load(path);
+    // Decoding leaves small blocks freed here and there in each thread's heap; give their pages back.
+    if (!urgent.empty()) malloc_trim(0);
 }
 
 void Renderer::uploadDecoded() {
