@@ -50,8 +50,19 @@ void ribosome(Canvas& c, Point centre, double radius);
 /// Ribosomes strewn through the cytoplasm wherever `isFree` allows. More `tries` add to the same ones.
 void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::function<bool(Point)>& isFree);
 
+/// The colours of a loop's two strands. A parent loop has a darker and a paler strand; each copy keeps one of
+/// them and is given a new strand of its own colour, so that old and new strands can be told apart.
+struct DnaStrands {
+    Color first = hex(0x6A3FC2);
+    Color second = lighter(palette::bacterialDna, 0.3);
+
+    static DnaStrands keepingFirst() { return {.second = newStrand}; }
+    static DnaStrands keepingSecond() { return {.first = newStrand}; }
+    static constexpr Color newStrand = hex(0x3FB6E8);
+};
+
 /// A closed loop of DNA along `course`, its two strands wound about each other.
-void dnaLoop(Canvas& c, const Path& course, double width);
+void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {});
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
 /// point of the membrane, one more loop runs out to it.

@@ -53,7 +53,8 @@ void PlayerView::addArrows() {
 Page& PlayerView::show(PageVisit visit, PagePlace place) {
     if (section_ != Section::test) {
         const double lift = G_isIOS ? 26 : G_isSimulator ? 34 : 30;
-        const TextStyle style{.size = visit.smallFont ? 12.0 : 14.0, .box = {360, 72}};
+        // The panel is sheer, so that a picture running under it still shows; the rim keeps the words readable.
+        const TextStyle style{.size = visit.smallFont ? 12.0 : 14.0, .box = {360, 72}, .haloed = true};
         narration_ = &view_.add<Text>(visit.narration, style, Point{_CX, _BTM - lift});
     }
     classLabel_->setText("Class: " + visit.label);

@@ -148,6 +148,19 @@ void Text::drawContent(DrawList& list, const Affine& toScreen, double opacity) c
         letters.size = {line.width, height};
         letters.font = style_.font;
         letters.fontSize = style_.size;
+        if (style_.haloed) {
+            // Copies in the panel's ink, a little way out in each direction, draw the rim.
+            constexpr int directions = 12;
+            const double reach = std::max(1.0, style_.size * 0.09);
+            for (int step = 0; step < directions; ++step) {
+                const double angle = step * 2 * std::numbers::pi / directions;
+                DrawItem rim = letters;
+                rim.transform =
+                    letters.transform * Affine::translation({reach * std::cos(angle), reach * std::sin(angle)});
+                rim.color = {0.016, 0.055, 0.098, letters.color.alpha};
+                list.push_back(rim);
+            }
+        }
         if (style_.embossed) {
             DrawItem shadow = letters;
             shadow.transform = letters.transform * Affine::translation({0.5, 0.75});

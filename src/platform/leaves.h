@@ -40,6 +40,8 @@ struct TextStyle {
     Size box;
     Align align = Align::left;
     bool embossed = false;
+    /// A dark rim round every letter, so that the text reads over any picture beneath it.
+    bool haloed = false;
 };
 
 class Text : public Node {

@@ -27,6 +27,30 @@ TEST_F(Display, TextWrapsInItsBoxAndKeepsRunsOfBlanks) {
     EXPECT_THAT(lines, ElementsAre("one    two", "three", "four", "incomprehensibilities"));
 }
 
+TEST_F(Display, HaloedTextDrawsADarkRimAllRoundEachLineUnderItsLettersAndFadesWithThem) {
+    layer.add<Text>("first\nsecond", TextStyle{.haloed = true}, Point{}).faded(0.5);
+    running.refresh();
+    const DrawList& items = running.drawList();
+    ASSERT_EQ(items.size(), 2 * 13U);
+    for (std::size_t line = 0; line < 2; ++line) {
+        const DrawItem& letters = items[13 * line + 12];
+        EXPECT_EQ(letters.color, (Color{1, 1, 1, 0.5}));
+        const Point middle = letters.transform(Point{});
+        Point sum{};
+        for (std::size_t i = 13 * line; i < 13 * line + 12; ++i) {
+            EXPECT_EQ(items[i].content, letters.content);
+            EXPECT_LT(items[i].color.red + items[i].color.green + items[i].color.blue, 0.2);
+            EXPECT_DOUBLE_EQ(items[i].color.alpha, 0.5);
+            const Point away = items[i].transform(Point{}) - middle;
+            EXPECT_NEAR(std::hypot(away.x, away.y), 1.26, 1e-9);
+            sum = sum + away;
+        }
+        // Every direction alike: the rim does not shift the words.
+        EXPECT_NEAR(sum.x, 0, 1e-9);
+        EXPECT_NEAR(sum.y, 0, 1e-9);
+    }
+}
+
 TEST_F(Display, ReportsAChangeOnlyWhenSomethingThatShowsHasChanged) {
     Node& shown = square();
     Node& hidden = square().hidden();

@@ -79,6 +79,18 @@ void cell(Canvas& c) {
     plasmid(c, plasmidCentre, plasmidRadius);
 }
 
+/// The point on the cut wall nearest to `wanted`, so that the leader of the wall ends on the wall itself
+/// and not on the membrane inside it.
+Point onCutWall(Point wanted) {
+    const Path middle = face.outline(-0.3).transformed(faceToPage);
+    Point best = middle.at(0);
+    for (int i = 1; i <= 2000; ++i) {
+        const Point candidate = middle.at(i / 2000.0);
+        if (length(candidate - wanted) < length(best - wanted)) best = candidate;
+    }
+    return best;
+}
+
 void addLabel(Album& album, const std::string& name, Size size, Point centre, std::string_view words,
               Point pillCentre, const Points& parts) {
     album.add(name, size, [=](Canvas& c) {
@@ -92,7 +104,7 @@ void addAll(Album& album) {
     addLabel(album, "flagella", {68, 102}, {110, 19}, "Flagellum", {106, 61}, {lowerFlagellum().at(0.62)});
     addLabel(album, "pills", {60, 51}, {14, 55}, "Pili", {27, 71}, {pilusNear({8, 50}), pilusNear({32, 40})});
     addLabel(album, "capsule", {102, 15}, {-55, 77}, "Capsule", {-29, 77}, {{-82, 72}});
-    addLabel(album, "cellWall", {126, 27}, {-182, 61}, "Cell wall", {-176, 64}, {{-123, 51.5}});
+    addLabel(album, "cellWall", {126, 27}, {-182, 61}, "Cell wall", {-176, 64}, {onCutWall({-123, 51.5})});
     addLabel(album, "cytoplasmicMembrane", {109, 40}, {-202, -8}, "Cell\nmembrane", {-208, -10}, {{-149.6, -3}});
     addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", {-180, -62}, {{-137, -27.5}});
     addLabel(album, "plasmid", {50, 79}, {-131, -63}, "Plasmid", {-131, -93},
@@ -214,8 +226,9 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
     album.add(
         "plasmide", {48, 48}, [](Canvas& c) { plasmid(c, {}, 12.5); }, 1.2);
 
+    // Low in its box: the family is raised to the top of the screen, and the flagella keep clear of its edge.
     album.add("bacteria1", {98, 127}, [](Canvas& c) {
-        const auto placed = c.at({9, 12}, 55, 1.12);
+        const auto placed = c.at({9, 18}, 55, 1.04);
         clone(c);
     });
     album.add("bacteriaSmall", {106, 62}, [](Canvas& c) {

@@ -30,14 +30,19 @@ void surfaceProteins(Canvas& c, const Rod& rod, Color color) {
     }
 }
 
-/// The lower half and the facing ends stay clear for the plasmid and the enzymes.
+/// The lower half and the facing ends stay clear for the plasmid and the enzymes. The cell is shorter than its
+/// box: its facing end fills the box, so that two cells meet, and its far end keeps clear of the box's edge,
+/// so that the cell stays whole on the screen when the two have parted.
 void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> markers = {}) {
-    const Rod rod{.size = {176, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
+    constexpr double shortening = 14;
+    const Point shift{nucleoidX < 0 ? shortening / 2 : -shortening / 2, 0};
+    const auto shifted = c.at(shift);
+    const Rod rod{.size = {176 - shortening, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
     const Point nucleoidCentre{nucleoidX, -12.5};
     openRod(c, rod);
     if (markers) surfaceProteins(c, rod, *markers);
     ribosomes(c, rod, 200, 1.1, [&](Point place) {
-        const bool isInWay = length(place - restingPlace) < 20 || place.x * nucleoidX < -480;
+        const bool isInWay = length(place + shift - restingPlace) < 20 || place.x * nucleoidX < -480;
         return !isInWay && !Path::oval(nucleoidCentre, {98, 40}, 2.6).contains(place);
     });
     nucleoid(c, nucleoidCentre, {94, 37}, 1.55);
@@ -93,11 +98,25 @@ void polymerase(Canvas& c) {
     c.shape(hand, Paint::lit(hand.bounds(), hex(0x2F7BE0)), darker(palette::blue), 0.55);
 }
 
-/// The enzymes are too small to carry names of their own, so the donor carries a key to them.
-void keyEntry(Canvas& c, std::string_view name, double y, const Drawing& enzyme) {
-    c.text(name, {-15, y}, {7.7, palette::ink, 0});
-    const auto icon = c.at({-20.4, y}, 0, 0.85);
-    enzyme(c);
+/// The enzymes are too small to carry names of their own, so a key under the cells names them: each drawn
+/// larger than in the cells, before its name.
+void enzymeKey(Canvas& c) {
+    constexpr Lettering name{9, palette::ink, 0};
+    constexpr double icon = 13;
+    constexpr double gap = 9;
+    const double first = Canvas::textWidth("Relaxosome", name);
+    const double second = Canvas::textWidth("DNA polymerase", name);
+    const double half = (icon + first + gap + icon + second) / 2;
+    c.shape(Path::box({-half - 6, -8.5, half + 6, 8.5}, 8.5), white, sheer(palette::ink, 0.45), 0.5);
+    const auto entry = [&](double x, std::string_view text, const Drawing& enzyme) {
+        {
+            const auto scope = c.at({x + 5, 0}, 0, 1.15);
+            enzyme(c);
+        }
+        c.text(text, {x + icon, 0}, name);
+    };
+    entry(-half, "Relaxosome", relaxosome);
+    entry(-half + icon + first + gap, "DNA polymerase", polymerase);
 }
 
 /// The donor once the cells have met, with a ring to mark where its plasmid is to be nicked.
@@ -107,9 +126,6 @@ void donorAtWork(Canvas& c) {
     const Path spot = Path::circle(nickingPlace, 14);
     c.fill(spot, sheer(white, 0.7));
     c.dashed(spot, palette::goldEdge, 0.8, 2.4, 2.49);
-    c.shape(Path::box({-26, 9, 45.5, 31.5}, 6.5), white, sheer(palette::ink, 0.45), 0.4);
-    keyEntry(c, "Relaxosome", 14.6, relaxosome);
-    keyEntry(c, "DNA polymerase", 25.4, polymerase);
 }
 
 void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
@@ -138,6 +154,9 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
 
     const auto wholePlasmid = [](Canvas& c) { plasmid(c, {}, ringRadius); };
     add("plasmide2", {33, 31}, wholePlasmid);
+    add("enzymeKey", {172, 20}, enzymeKey);
+    // The whole plasmid with its outer strand cut, just above the relaxosome that holds it on the right.
+    add("nicked", {33, 31}, [](Canvas& c) { plasmid(c, {}, ringRadius, {.outerFrom = -18, .outerTo = 320}); });
     add("RNA4", {33, 32}, wholePlasmid);
     // The new plasmid's mask, used at a quarter of this size.
     album.add("RNA3", {132, 128}, [](Canvas& c) { c.fill(Path::oval({}, c.size()), white); });

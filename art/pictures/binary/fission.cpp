@@ -74,10 +74,10 @@ Path hangingLoop() {
 
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
 
-void anchoredLoop(Canvas& c, Point place, double scale = 1) {
+void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1) {
     {
         const auto placed = c.at(place, 0, scale);
-        dnaLoop(c, hangingLoop(), helixWidth);
+        dnaLoop(c, hangingLoop(), helixWidth, strands);
     }
     anchor(c, place);
 }
@@ -88,8 +88,9 @@ void dividingCell(Canvas& c, const Progress& progress) {
     const auto along = [&](double from, double to) {
         return Point{std::lerp(from, to, progress.growth), firstAnchor.y};
     };
-    anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), scale);
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), scale);
+    // Each loop keeps one strand of the parent loop and has one new one.
+    anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale);
 }
 
 /// Each daughter's chromosome coils up again, still held to the membrane where its loop was anchored.
@@ -110,6 +111,18 @@ void hairsAndTails(Canvas& c) {
     flagellum(c, flagellumAlong(Path::curve({{-84, 58}, {-110, 84}, {-160, 98}}), 2, 6), 4);
 }
 
+/// The point in the middle of the young cell's wall nearest to `wanted`, where the wall's leader ends.
+Point onWall(Point wanted) {
+    const Rod rod = rodAt({});
+    const Path middle = rod.outline(rod.capsule + rod.wall / 2);
+    Point best = middle.at(0);
+    for (int i = 1; i <= 2000; ++i) {
+        const Point candidate = middle.at(i / 2000.0);
+        if (length(candidate - wanted) < length(best - wanted)) best = candidate;
+    }
+    return best;
+}
+
 /// These pictures are shown 25 units left of the cell's centre.
 void uncoiling(Canvas& c, double coiling) {
     const auto page = c.onPage({-25, 0});
@@ -123,7 +136,7 @@ void uncoiling(Canvas& c, double coiling) {
         dnaLoop(c, freeLoop(), helixWidth);
     }
     label(c, "Cell membrane", {20, -94}, {{34, -49}});
-    label(c, "Cell wall", {124, -84}, {{96, -45}});
+    label(c, "Cell wall", {124, -84}, {onWall({96, -45})});
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 
@@ -149,10 +162,15 @@ const Album fission("class/img_3_1/", [](Album& album) {
         const auto page = c.onPage({0, -8});
         dnaLoop(c, hangingLoop().moved(firstAnchor), helixWidth);
     });
+    // The first loop once it has been copied: the same loop, its paler strand now a new one.
+    album.add("RNABindedCopied", {171, 90}, [](Canvas& c) {
+        const auto page = c.onPage({0, -8});
+        dnaLoop(c, hangingLoop().moved(firstAnchor), helixWidth, DnaStrands::keepingFirst());
+    });
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredLoop(c, firstAnchor);
+        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond());
     });
 
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });

@@ -54,14 +54,16 @@ Drawing straightened(const Kind& kind, double floor) {
     };
 }
 
-/// Fills the height of its picture.
-Drawing allosome(const Kind& kind) {
-    return [&kind](Canvas& c) {
+/// Stands on the foot of its picture. The Y fills the height of its own picture, which is `yHeight` high, and the
+/// X is as long beside it as in every karyotype of this topic, so that the X is the same wherever it is shown.
+Drawing allosome(const Kind& kind, double yHeight) {
+    return [&kind, yHeight](Canvas& c) {
         const Rect box = c.box(1.5);
+        const double length = (yHeight - 3) * kind.length / kangaroo::y.length;
         ChromatidStyle style = kangaroo::styleOf(kind, From::father, box.width() * 0.85);
         style.banding.bands = 0;
-        chromatid(c, Path::line({0, box.top}, {0, box.bottom}), style);
-        c.text(kind.name, box.at({0.5, 0.72}), {box.width() * 0.6, palette::panel});
+        chromatid(c, Path::line({0, box.bottom - length}, {0, box.bottom}), style);
+        c.text(kind.name, {0, box.bottom - length * 0.28}, {box.width() * 0.6, palette::panel});
     };
 }
 
@@ -124,7 +126,10 @@ const Album activities("class/img_0_2/", [](Album& album) {
         album.add(std::string("ch") + kind.name, quarter(53, height), straightened(kind, stripFloor - y));
     }
 
-    album.add("titleSlot", quarter(409, 114), [](Canvas& c) { blank(c, Path::capsule({}, c.box(1).size())); });
+    // A little narrower than its box, so that the blank at the right keeps clear of the screen's edge.
+    album.add("titleSlot", quarter(409, 114), [](Canvas& c) {
+        blank(c, Path::capsule({}, {c.box(1).width() - 6, c.box(1).height()}));
+    });
     album.add("autosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Autosomes"); });
     album.add("alleosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Allosomes"); });
 
@@ -133,8 +138,8 @@ const Album activities("class/img_0_2/", [](Album& album) {
     album.add("chromoseomesSLot", {62, 72}, [](Canvas& c) {
         for (const double x : {-15.7, 15.7}) blank(c, Path::box(Rect::around({x, 0}, {28, 70}), 8));
     });
-    album.add("X", {21, 60}, allosome(kangaroo::x));
-    album.add("Y", {21, 27}, allosome(kangaroo::y));
+    album.add("X", {21, 60}, allosome(kangaroo::x, 27));
+    album.add("Y", {21, 27}, allosome(kangaroo::y, 27));
 
     album.add("cells", {397, 194}, threeCells);
     album.add("n", {63, 63}, ploidyToken("n"));
@@ -218,8 +223,8 @@ const Album test("class/img_0_3/", [](Album& album) {
     album.add("chromatinLabel", {117, 30}, [](Canvas& c) { dragLabel(c, "Chromatin"); });
     album.add("chromosomeLabel", {117, 30}, [](Canvas& c) { dragLabel(c, "Chromosome"); });
     album.add("femaleMale", {310, 124}, femaleAndMale);
-    album.add("X", {29, 86}, allosome(kangaroo::x));
-    album.add("Y", {29, 37}, allosome(kangaroo::y));
+    album.add("X", {29, 86}, allosome(kangaroo::x, 37));
+    album.add("Y", {29, 37}, allosome(kangaroo::y, 37));
     album.add("human", {306, 310}, [](Canvas& c) { c.figure("student", c.box(1)); });
 });
 

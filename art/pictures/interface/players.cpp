@@ -86,7 +86,9 @@ const Album players("imgGUI/", [](Album& album) {
     album.add("sceneBackground", screen, stageBackdrop);
     album.add("testBackground", screen, testBackdrop);
     album.add("textField", {384, 72}, [](Canvas& c) {
-        c.shape(Path::box({-190, -35.6, 190, 60}, 11), hex(0x040E19, 0.66), sheer(palette::mist, 0.18), 0.7);
+        // Sheer, so that a picture running under the narration shows through: the words carry a dark rim
+        // of their own, and read on this panel and on any picture beneath it.
+        c.shape(Path::box({-190, -35.6, 190, 60}, 11), hex(0x040E19, 0.3), sheer(palette::mist, 0.22), 0.7);
     });
     album.add("left", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::previous, {36, 66}); });
     album.add("end", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::end, {36, 66}); });

@@ -92,6 +92,30 @@ Fibers halfSpindle(double root, double tip) {
 
 Fibers polarFibers() { return joined(halfSpindle(-121, 26), halfSpindle(121, -20)); }
 
+/// The three middle fibers of each half, which still overlap at the equator in anaphase, when the rest have
+/// gone from there. They lie exactly on those of `polarFibers`.
+Fibers centralBundle() {
+    Fibers both;
+    for (const Fibers& half : {halfSpindle(-121, 26), halfSpindle(121, -20)})
+        both.insert(both.end(), half.begin() + 1, half.end() - 1);
+    return both;
+}
+
+/// The activities pull two halves of 142.5 units, from poles 133 units apart, and then push the poles 20 units
+/// further apart. This lies across the equator and carries each half's fibers on, level, past the other's tips,
+/// so the two slide along each other. Its middle is the middle between the two halves, which lie 2 units apart
+/// on y, so each half's fibers lie 1 unit off its centre.
+void polarOverlap(Canvas& c) {
+    constexpr double tips = 5.9; // from the middle to where each stretched half ends
+    constexpr double reach = 17.5;
+    for (const double side : {-1.0, 1.0}) {
+        for (const double y : {-16.0, -8.9, -1.8, 5.3, 12.4}) {
+            const double level = side * (y + 1);
+            fiber(c, Path::line({side * (-tips - 1.2), level}, {side * reach, level}), 1.2, polarColor);
+        }
+    }
+}
+
 /// Three microtubules that share both their ends.
 Fibers bundle(Point from, Point to, double bow, double spread) {
     return {Path::bowed(from, to, bow - spread), Path::bowed(from, to, bow), Path::bowed(from, to, bow + spread)};
@@ -103,18 +127,28 @@ Fibers kinetochoreFibers() {
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
 }
 
-/// An imaginary plane, so only a dashed line in a band of light. Both are as strong as can be, since
-/// some pages show them from behind the cytoplasm.
+/// An imaginary plane, seen a little from the side: a tall, narrow sheet of light with dashed edges, and a
+/// dashed line down its middle where the chromosomes line up. Its edges stand clear of a column of
+/// chromosomes on that line, so the plane still shows once they are all on it. All is as strong as can be,
+/// since some pages show it from behind the cytoplasm.
 void metaphasePlate(Canvas& c) {
-    constexpr int layers = 16;
+    const Rect box = c.box(2);
+    const double half = box.width() / 2 - 1.2;
+    const double tilt = 6;
+    const Path sheet =
+        Path::polygon({{-half, box.top + tilt}, {half, box.top}, {half, box.bottom - tilt}, {-half, box.bottom}});
     const Color light = hex(0xFFFDF0);
-    for (int i = 0; i < layers; ++i) {
-        const double inward = static_cast<double>(i) / layers;
-        const Size size{c.size().width * (1 - 0.6 * inward), c.size().height - 4 - 18 * inward};
-        c.fill(Path::oval({}, size, 4), sheer(light, 0.04 + 0.55 * inward * inward));
+    const Color glass = hex(0xAFC6F2);
+    c.fill(sheet,
+           Paint::linear({-half, 0}, {half, 0}, {sheer(glass, 0.95), sheer(light, 0.9), sheer(glass, 0.95)}));
+    const Color ink = hex(0x0E1A2B);
+    for (const double side : {-1.0, 1.0}) {
+        const double x = side * (half - 0.6);
+        const double top = side < 0 ? box.top + tilt : box.top;
+        c.dashed(Path::line({x, top + 2}, {x, top + box.height() - tilt - 2}), sheer(ink, 0.85), 1.5, 3, 3.2);
     }
     const double reach = c.box(9).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x0E1A2B), 2.5, 7, 6.8);
+    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 2.5, 7, 6.8);
 }
 
 Drawing pole(double degrees) {
@@ -142,6 +176,8 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule polar", quarter(970.9, 144.4), plain(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
+    album.add("microtubule polar midzone", quarter(970.9, 144.4), plain(centralBundle(), 1, polarColor), stretched);
+    album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
     album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
     album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), highlighted(kinetochoreFibers()),
               stretched);

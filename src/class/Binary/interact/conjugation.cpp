@@ -56,7 +56,8 @@ Activity c_3_2_07() {
                    sequence(stop(tube), show(tube), hold(500ms)));
 
     return {std::move(page),
-            "Touch the blinking pilus at the donor's right end, and drag it well into the recipient.",
+            "Touch the blinking pilus at the donor's right end, and drag it to the right until it touches the "
+            "recipient.",
             "3.2.7"};
 }
 

@@ -68,10 +68,12 @@ Activity c_3_2_02() {
 Activity c_3_2_03() {
     auto page = InteractionPage::make(folder);
     openCell(*page);
-    attachedLoop(*page);
+    const Nodes first = attachedLoop(*page);
+    auto& renewed = firstLoopCopied(*page);
+    first.last().toFront();
     auto& copy = copiedLoop(*page, besideFirstLoop).faded(hitAreaAlpha);
 
-    page->tapToAdvance(copy, fadeIn(copy).over(400ms));
+    page->tapToAdvance(copy, fadeIn({copy, renewed}).over(400ms));
 
     return {std::move(page), "Tap the middle of the DNA loop to replicate it.", "3.2.3"};
 }
@@ -79,7 +81,9 @@ Activity c_3_2_03() {
 Activity c_3_2_03_2() {
     auto page = InteractionPage::make(folder);
     openCell(*page);
-    attachedLoop(*page);
+    const Nodes first = attachedLoop(*page);
+    firstLoopCopied(*page).faded(1);
+    first.last().toFront();
     auto& copy = copiedLoop(*page, besideFirstLoop);
 
     page->dragToTarget({copy, Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - 10)},

@@ -138,6 +138,8 @@ Lesson c_3_1_18() {
     auto& giver = bareDonor(*page, at(-97, -20));
     auto& taker = recipient(*page, at(110, -20));
     auto& ring = plasmid(*page, at(-136, 0));
+    // The same ring with one strand cut, under the relaxosome that cuts it.
+    auto& nicked = page->picture("nicked", {33, 31}, nickingPlace).hidden();
     auto& cutter = relaxosome(*page, at(-34, -17));
     const Polymerases builders = polymerases(*page, at(-37, -45), at(78, -10));
     auto& channel = bridge(*page).hidden();
@@ -146,7 +148,9 @@ Lesson c_3_1_18() {
         sequence(together(moveBy({giver, ring, cutter, builders.inDonor}, {17, 0}).after(1s),
                           moveBy({taker, builders.inRecipient}, {-17, 0}).after(1s)),
                  fadeIn(channel),
-                 together(moveTo(ring, nickingPlace).over(1s), moveTo(builders.inDonor, at(-25, -28)).over(1s))));
+                 together(moveTo(ring, nickingPlace).over(1s), moveTo(builders.inDonor, at(-25, -28)).over(1s)),
+                 // Once the plasmid is in the relaxosome's grip, the nick opens: this runs on past the end.
+                 beside(crossFade(ring, nicked, {.delay = 150ms, .out = 400ms, .in = 100ms}))));
 
     return {std::move(page),
             "In the donor, a group of proteins called the relaxosome (green) nicks the plasmid: it cuts just "
@@ -158,6 +162,8 @@ Lesson c_3_1_18_2() {
     auto page = LearnPage::make(folder, closeUp);
     touchingCells(*page);
     auto& ring = plasmid(*page, nickingPlace);
+    // The ring as the page before left it: already nicked.
+    auto& nicked = page->picture("nicked", {33, 31}, nickingPlace).hidden();
     relaxosome(*page);
     const Polymerases builders = polymerases(*page);
     bridge(*page);
@@ -167,8 +173,10 @@ Lesson c_3_1_18_2() {
     builders.inDonor.toFront();
     constexpr CrossFade quickly{.out = 120ms, .in = 120ms};
 
-    page->script(sequence(hold(1s),
-                          flipThrough({ring, frames}, quickly),
+    page->script(sequence(hide(ring),
+                          show(nicked),
+                          hold(1s),
+                          flipThrough({nicked, frames}, quickly),
                           crossFade(frames.last(), {passed, kept}, quickly),
                           moveTo(passed, at(31, -11))));
 

@@ -163,14 +163,17 @@ Lesson c_3_1_07() {
 Lesson c_3_1_08() {
     auto page = LearnPage::make(folder);
     openCell(*page);
-    attachedLoop(*page);
+    const Nodes first = attachedLoop(*page);
+    auto& renewed = firstLoopCopied(*page);
+    first.last().toFront();
     auto& copy = copiedLoop(*page, at(0, -45)).hidden();
 
-    page->script(together(fadeIn(copy).after(600ms).over(600ms), moveBy(copy, {24, 0}).after(1500ms).over(600ms)));
+    page->script(together(fadeIn({copy, renewed}).after(600ms).over(600ms),
+                          moveBy(copy, {24, 0}).after(1500ms).over(600ms)));
 
     return {std::move(page),
-            "The DNA is copied, or replicated, into two identical loops, each with one old strand and one new. "
-            "The second loop attaches beside the first.",
+            "The DNA is copied, or replicated, into two identical loops. Each keeps one old strand and gets one "
+            "new one (blue). The second loop attaches beside the first.",
             "3.1.8"};
 }
 
@@ -216,8 +219,8 @@ Lesson c_3_1_12() {
     page->script(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)));
 
     return {std::move(page),
-            "With the new wall complete, the cell has divided into two daughter cells. Each one has its own DNA"
-            " loop, ribosomes and plasmid.",
+            "With the new wall complete, the cell has divided into two daughter cells. In each one, the DNA "
+            "loop now coils up into a nucleoid again.",
             "3.1.12"};
 }
 
@@ -227,7 +230,7 @@ Lesson c_3_1_12_2() {
     page->script(hold().after(800ms));
 
     return {std::move(page),
-            "The DNA in each daughter cell has coiled up into a nucleoid again. Some bacteria can go through "
+            "Each daughter cell has its own coiled nucleoid, ribosomes and plasmid. Some bacteria can go through "
             "all these steps in just 20 minutes.",
             "3.1.12-2"};
 }

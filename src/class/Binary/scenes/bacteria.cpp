@@ -29,6 +29,8 @@ Nodes attachedLoop(Layer& page) {
 
 Node& copiedLoop(Layer& page, Point centre) { return page.picture("RNADaughter", {177, 94}, centre); }
 
+Node& firstLoopCopied(Layer& page) { return page.picture("RNABindedCopied", loopSize, at(0, -38)).hidden(); }
+
 Node& longCell(Layer& page, std::string_view name, Point centre) { return page.picture(name, {401, 132}, centre); }
 
 Nodes longCellFrames(Layer& page, int run, int first, int last) {
@@ -58,7 +60,12 @@ std::vector<Band> bandsShowingAlone(const Nodes& frames, double first) {
 
 Node& donor(Layer& page, Point centre) { return page.picture("yellowP", partnerSize, centre); }
 
-Node& bareDonor(Layer& page, Point centre) { return page.picture("left", partnerSize, centre); }
+Node& bareDonor(Layer& page, Point centre) {
+    auto& cell = page.picture("left", partnerSize, centre);
+    // The key to the enzymes lies under the cells, where nothing that moves covers it.
+    page.picture("enzymeKey", {172, 20}, at(-80, 40));
+    return cell;
+}
 
 Node& recipient(Layer& page, Point centre) { return page.picture("blue", partnerSize, centre); }
 

@@ -30,6 +30,8 @@ Node& freeLoop(Layer& page);
 /// The loop fixed to the membrane, and the protein that holds it there.
 Nodes attachedLoop(Layer& page);
 Node& copiedLoop(Layer& page, Point centre);
+/// The first loop as it is once copied, one of its strands new, to lay over it. Hidden.
+Node& firstLoopCopied(Layer& page);
 
 /// One picture of the cell as it lengthens and divides.
 Node& longCell(Layer& page, std::string_view name, Point centre = middle);
@@ -53,7 +55,7 @@ inline constexpr Point recipientRing = at(60, 0);
 
 /// The yellow cell with its plasmid.
 Node& donor(Layer& page, Point centre);
-/// The yellow cell, its plasmid left to a picture of its own.
+/// The yellow cell, its plasmid left to a picture of its own, and under it the key to the enzymes.
 Node& bareDonor(Layer& page, Point centre);
 /// A blue cell without the plasmid.
 Node& recipient(Layer& page, Point centre);

@@ -63,14 +63,14 @@ Question c_3_3_04() {
 
 Question c_3_3_05() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"The cell wall grows"},
-                                    {"The cell membrane grows"},
-                                    {"The plasmids are copied"},
-                                    {"More ribosomes are made"},
+    page->singleChoice({.options = {{"Only the cell wall"},
+                                    {"Only the cell membrane"},
+                                    {"Only the plasmids"},
+                                    {"Only the ribosomes"},
                                     {"All four of these", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("5. Both loops attach. What follows? Pick the best answer.");
+    page->question("5. Both loops have attached. What increases next?");
     return {std::move(page), "3.3.5"};
 }
 

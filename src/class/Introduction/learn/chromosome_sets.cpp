@@ -105,13 +105,26 @@ Lesson c_0_1_8_4() {
     parents(*page);
     page->caption("Chromosome 1", 16, at(4, -116));
 
-    const auto onBothSides = [&](std::string_view text, double y) {
-        const Nodes left{page->caption(text, 16, at(-110, y - 2)), page->line(at(-26, y), at(-52, y))};
-        const Nodes right{page->caption(text, 16, at(107, y - 2)), page->line(at(25, y), at(47, y))};
-        return std::pair(left.hidden(), right.hidden());
+    // Each name is a label like every other: dark words on a white pill, its leader ending in a dot on the
+    // chromosome. The name takes two lines, so that its pill keeps clear of the leader.
+    const auto label = [&](std::string_view text, Point centre, Point onChromosome, Point lineEnd) {
+        const TextStyle words{.size = 16, .color = {0.133, 0.188, 0.235}, .align = Align::centre};
+        auto& name = page->add<Text>(text, words, centre);
+        const Size lines = name.extent();
+        const Size room{lines.width + 14, lines.height + 5};
+        auto& pill = page->insert(Shape::roundedRectangle(centre, room, 9));
+        name.toFront();
+        const double pillEdge = centre.x + (lineEnd.x > centre.x ? room.width : -room.width) / 2;
+        Nodes parts{pill, name, page->line(onChromosome, lineEnd), page->line(lineEnd, {pillEdge, lineEnd.y})};
+        parts.add(page->circle(onChromosome, 2.2));
+        return parts.hidden();
     };
-    const auto gene1 = onBothSides("Gene 1 at locus 1", -88);
-    const auto gene2 = onBothSides("Gene 2 at locus 2", -80);
+    const auto onBothSides = [&](std::string_view text, double y) {
+        return std::pair(label(text, at(-110, y - 2), at(-26, y), at(-52, y)),
+                         label(text, at(107, y - 2), at(25, y), at(47, y)));
+    };
+    const auto gene1 = onBothSides("Gene 1\nat locus 1", -88);
+    const auto gene2 = onBothSides("Gene 2\nat locus 2", -80);
 
     const auto pointOut = [](const Nodes& label) { return fadeIn(label).after(500ms).over(1s); };
     page->script(sequence(pointOut(gene1.first),

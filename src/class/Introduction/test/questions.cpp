@@ -81,7 +81,7 @@ Question c_0_3_6() {
                                     {"Both B and D", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("6. Which cells are diploid? Pick the best answer.");
+    page->question("6. Which option names every diploid cell in the list?");
     return {std::move(page), "0.3.6"};
 }
 

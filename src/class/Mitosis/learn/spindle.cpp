@@ -155,9 +155,9 @@ Lesson c_1_1_23_2() {
                           show(lower),
                           moveBy(lower, {0, -5})));
     return {std::move(page),
-            "Each sister chromatid has a kinetochore, a patch of protein on its centromere. Its inner plate grips "
-            "the DNA and its outer plate grips the microtubules. Rings of another protein, cohesin, tie the two "
-            "sisters together.",
+            "The box enlarges the dark purple chromosome's centromere, laid on its side. Each sister has a "
+            "kinetochore, a patch of protein whose inner plate grips the DNA and outer plate the microtubules. "
+            "Rings of cohesin, another protein, tie the sisters.",
             "1.1.23-2",
             smallFont};
 }
