@@ -48,17 +48,15 @@ Point copiedPlasmidAt(double stocking) {
     return {std::lerp(xs[i], xs[i + 1], step - static_cast<double>(i)), 22 + 6 * way};
 }
 
-/// While the copy travels, a streak reaches back to where it was one picture earlier, a fifth of the stocking
-/// before. When a picture fades in over the one before, the streak lies over the ring left behind, so that the
-/// two read as one ring on the move rather than as two rings. Where the copy comes to rest, only a faint tail
-/// is left.
+/// While the copy travels, a fading streak reaches back to where it was one picture earlier, a fifth of the
+/// stocking before. When a picture fades in over the one before, the streak runs through the ring left behind, so
+/// that the two read as one ring on the move rather than as two rings. At rest it has none.
 void plasmidTrail(Canvas& c, double stocking) {
-    if (stocking < 0.3) return;
+    if (stocking < 0.3 || stocking > 0.95) return;
     const Point from = copiedPlasmidAt(stocking - 0.2);
     const Point to = copiedPlasmidAt(stocking);
-    const double strength = stocking < 0.95 ? 0.6 : 0.3;
     const Path streak = Path::line(from, to).tube([](double t) { return plasmidRadius * 2 * std::sqrt(t); });
-    c.fill(streak, Paint::linear(from, to, {sheer(palette::pink, 0), sheer(palette::pink, strength)}));
+    c.fill(streak, Paint::linear(from, to, {sheer(palette::pink, 0), sheer(palette::pink, 0.6)}));
 }
 
 /// The cell with everything in it but its chromosomes. Ribosomes keep out of the `nucleoids`.
@@ -78,7 +76,6 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
         return std::all_of(plasmids.begin(), plasmids.end(),
                            [place](Point ring) { return length(ring - place) > plasmidRadius + 4; });
     });
-    // The copy comes to rest as the cell starts to divide.
     if (progress.division == 0) plasmidTrail(c, progress.stocking);
     for (const Point place : plasmids) plasmid(c, place, plasmidRadius);
 }
