@@ -68,9 +68,23 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     const double width = widthOf(pair, length);
     const Path leftInner = uprightSpine(pair, {-apart / 2, 0}, length, left.innerSide);
     const Path rightInner = uprightSpine(pair, {apart / 2, 0}, length, right.innerSide);
-    // From above the crossover on one homolog to below it on the other: each band leaves its own chromatid
-    // along it, swings across the gap and joins the other homolog's, so that the two make an X.
     const double reach = 0.14;
+    // Past the chiasma each homolog holds two chromatids of its own colour again: the end that its inner sister
+    // got in the swap now lies along the other homolog, and the other's inner chromatid has crossed over to lie
+    // along it with the end that it got. So those ends are painted over in the colour of the side they lie on.
+    {
+        const Rect box = c.box();
+        const auto past = c.clippedTo(
+            Path::box({box.left, leftInner.at(pair.crossover - reach * 0.25).y, box.right, box.bottom}));
+        for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)}) {
+            ChromatidStyle style = styleOf(pure(which), width);
+            style.showsCentromere = false;
+            rimmedChromatid(c, inner, style);
+        }
+    }
+    // From above the crossover on one homolog to below it on the other: each band leaves its own chromatid
+    // along it, swings across the gap and joins the other homolog's, so that the two make an X. Where they
+    // cross, each turns to the colour of the end that it now carries.
     const auto crossing = [&](const Path& from, const Path& to) {
         const Point middle = (from.at(pair.crossover) + to.at(pair.crossover)) * 0.5;
         return Path::curve({from.at(pair.crossover - reach), from.at(pair.crossover - reach * 0.55), middle,
@@ -78,7 +92,8 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     };
     for (const auto& [from, to, which] :
          {std::tuple(rightInner, leftInner, right), std::tuple(leftInner, rightInner, left)}) {
-        ChromatidStyle style = styleOf(pure(which), width * 0.86);
+        ChromatidStyle style = styleOf(recombinant(which), width * 0.86);
+        style.stretches = {{0.5, 1, which.homologColor}};
         style.showsCentromere = false;
         style.pinch = 0;
         chromatid(c, crossing(from, to), style);

@@ -74,7 +74,8 @@ void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& le
 /// An upright duplicated chromosome, a third as wide as it is long.
 void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centre, double length);
 /// Where two upright homologs `apart` from each other, each `length` long and `left` of the two to the left, stay
-/// linked after crossing over: their inner chromatids cross between them, each colour running on unbroken.
+/// linked after crossing over: their inner chromatids cross between them and change colour where they cross, so
+/// that past the chiasma each homolog shows only its own colour.
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length);
 /// A chromatid unwound along `spine`, in a coil of that width.
 void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width);

@@ -6,6 +6,8 @@
 #include "pictures/shared/cell.h"
 #include "studio/album.h"
 
+#include <cmath>
+
 namespace sporivex::art {
 namespace {
 
@@ -89,13 +91,26 @@ void daughterCell(Canvas& c) {
              mite::membraneThickness);
 }
 
-/// The first furrow is as deep as the separate pictures of the ring are long.
-void firstFurrow(Canvas& c) { furrowedCell(c, 178); }
-
-void firstFurrowWithPoles(Canvas& c) {
-    firstFurrow(c);
-    spindlePole(c, {-141, -2}, {34, 38}, 180);
-    spindlePole(c, {136, -2}, {34, 38});
+/// Pages fade this in from the round cell about the same middle, the mitosis pages from its membrane at full height
+/// and the meiosis pages from the one of anaphase, stretched to 345 x 220. So it is that outline, as wide as this
+/// box lets it be and half way between the two heights, with a shallow groove round its middle: on both, the
+/// membranes lie on each other but at the groove, and in meiosis at the ends. The groove is as deep as the
+/// separate pictures of the ring are long.
+void firstFurrow(Canvas& c) {
+    constexpr double flattened = (1 + 880.0 / 905) / 2;
+    constexpr double waist = 178;
+    constexpr double width = 24;
+    const Path cell = mite::cellOutline(c.size());
+    const double crest = cell.bounds().height() / 2 * flattened;
+    const double groove = 1 - waist / 2 / crest;
+    const Path outline = Path::trace(
+        [&](double t) {
+            const Point p = cell.at(t);
+            const double x = p.x / width;
+            return Point{p.x, p.y * flattened * (1 - groove * std::exp(-x * x))};
+        },
+        1440, true);
+    cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
 Drawing deepFurrow(double waist) {
@@ -132,7 +147,9 @@ const Album division("class/img_2_1/", [](Album& album) {
     for (int stage = 1; stage <= 4; ++stage)
         album.add("nucleus " + std::to_string(stage + 1), quarter(368, 432), breakingEnvelope(stage));
 
-    album.add("27c", quarter(1327, 905), firstFurrowWithPoles, 1.05);
+    // Without centrosomes: some pages fade theirs out as this fades in, and others keep theirs over it, at places
+    // and sizes that differ from page to page, so any drawn here would show twice.
+    album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
     album.add("27d", quarter(1324, 838), deepFurrow(112), 1.08);
     album.add("27e", quarter(1327, 722), deepFurrow(40), 1.16);

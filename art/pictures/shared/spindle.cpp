@@ -92,6 +92,30 @@ Fibers halfSpindle(double root, double tip) {
 
 Fibers polarFibers() { return joined(halfSpindle(-121, 26), halfSpindle(121, -20)); }
 
+/// The three middle fibers of each half, which still overlap at the equator in anaphase, when the rest have
+/// gone from there. They lie exactly on those of `polarFibers`.
+Fibers centralBundle() {
+    Fibers both;
+    for (const Fibers& half : {halfSpindle(-121, 26), halfSpindle(121, -20)})
+        both.insert(both.end(), half.begin() + 1, half.end() - 1);
+    return both;
+}
+
+/// The activities pull two halves of 142.5 units, from poles 133 units apart, and then push the poles 20 units
+/// further apart. This lies across the equator and carries each half's fibers on, level, past the other's tips,
+/// so the two slide along each other. Its middle is the middle between the two halves, which lie 2 units apart
+/// on y, so each half's fibers lie 1 unit off its centre.
+void polarOverlap(Canvas& c) {
+    constexpr double tips = 5.9; // from the middle to where each stretched half ends
+    constexpr double reach = 17.5;
+    for (const double side : {-1.0, 1.0}) {
+        for (const double y : {-16.0, -8.9, -1.8, 5.3, 12.4}) {
+            const double level = side * (y + 1);
+            fiber(c, Path::line({side * (-tips - 1.2), level}, {side * reach, level}), 1.2, polarColor);
+        }
+    }
+}
+
 /// Three microtubules that share both their ends.
 Fibers bundle(Point from, Point to, double bow, double spread) {
     return {Path::bowed(from, to, bow - spread), Path::bowed(from, to, bow), Path::bowed(from, to, bow + spread)};
@@ -142,6 +166,8 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule polar", quarter(970.9, 144.4), plain(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
+    album.add("microtubule polar midzone", quarter(970.9, 144.4), plain(centralBundle(), 1, polarColor), stretched);
+    album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
     album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
     album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), highlighted(kinetochoreFibers()),
               stretched);

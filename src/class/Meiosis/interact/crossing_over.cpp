@@ -34,8 +34,8 @@ Activity c_2_2_06() {
     organelles.table(germ_cell::organelles(germ_cell::activity::organelleCopies));
     auto& genome = cell.layer();
     auto& envelope = germ_cell::nucleus(genome);
-    genome.table(germ_cell::strands());
-    genome.table(germ_cell::strands(germ_cell::activity::strandCopies));
+    const Nodes originals = genome.table(germ_cell::strands());
+    germ_cell::sisterTies(genome, originals, genome.table(germ_cell::strands(germ_cell::activity::strandCopies)));
     germ_cell::nucleolus(genome);
     auto& divisions = objPhase(*page, {2, 0});
     auto& phases = objMeiosis_I(*page, {1, 28});
@@ -58,6 +58,7 @@ Activity c_2_2_06_2() {
     nucleus(*page);
     const Nodes strands = page->table(germ_cell::strands({at(-40, -17), at(-13, -58), at(-83, -34), at(29, -35)}));
     const Nodes copies = page->table(germ_cell::strands({at(-21, -5), at(0, -66), at(-69, -46), at(44, -32)}));
+    const SisterTies ties = germ_cell::sisterTies(*page, strands, copies);
     nucleolus(*page);
     const Chromosomes condensed = chromosomes(*page, inTheNucleus, scattered);
     condensed.orange.turned(orangeTilt);
@@ -68,7 +69,7 @@ Activity c_2_2_06_2() {
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < hidden.size(); ++i) {
         const Nodes sisters{strands[i], copies[i]};
-        taps.push_back({sisters, crossFade(sisters, hidden[i], {.out = 250ms, .in = 250ms})});
+        taps.push_back({sisters, crossFade({sisters, ties.of(i)}, hidden[i], {.out = 250ms, .in = 250ms})});
     }
     page->tapEach(taps, {});
 

@@ -17,10 +17,13 @@ constexpr Point newCentrosomePlace = at(134, -55);
 Node& wholeMite(Layer& page) { return page.row("spiderClosed", {1658, 724}, at(0, -30)); }
 Node& openedMite(Layer& page) { return page.row("spider", {1754, 726}, at(9, -30)); }
 
-/// Each copy lies on its original until a tap slides it to its own place.
-std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places) {
+/// Each copy lies on its original until a tap slides it to its own place; a tie, if any, joins the two there.
+std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places, const SisterTies* ties = nullptr) {
     std::vector<Tap> taps;
-    for (std::size_t i = 0; i < places.size(); ++i) taps.push_back({copies[i], moveTo(copies[i], places[i])});
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Script tying = ties ? ties->appear(i) : Script();
+        taps.push_back({copies[i], sequence(moveTo(copies[i], places[i]), tying)});
+    }
     return taps;
 }
 
@@ -28,7 +31,7 @@ std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places) 
 Cell afterCopying(Layer& layer) {
     const Cell cell = beforeCopying(layer);
     layer.table(organelles(organelleCopies));
-    layer.table(strands(strandCopies));
+    sisterTies(layer, cell.strands, layer.table(strands(strandCopies)));
     return cell;
 }
 
@@ -89,12 +92,13 @@ Activity c_2_2_03_2() {
 Activity c_2_2_04() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    beforeCopying(cell);
+    const Nodes originals = beforeCopying(cell).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
+    const SisterTies ties = sisterTies(cell, originals, copies, strandCopies).hidden();
     interphaseColumns(*page, Step::synthesis);
 
-    page->tapEach(tapsToCopy(copies, strandCopies), {});
+    page->tapEach(tapsToCopy(copies, strandCopies, &ties), {});
 
     return {std::move(page),
             "In the S phase, the cell copies its DNA. Tap each of the four coiled threads of chromatin in the "

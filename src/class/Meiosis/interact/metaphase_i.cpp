@@ -16,6 +16,10 @@ constexpr Places onThePlate{at(-33, -95), at(-8, 25), at(-31, 25), at(-7, -95)};
 constexpr FiberPoses toThePlate{
     {at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}};
 
+constexpr Point shadowOffset{1.5, 2.5};
+constexpr Color shade{0.18, 0.1, 0.12, 1};
+constexpr double shadowAlpha = 0.4;
+
 struct Spindle {
     Node& plate;
     Fibers fibers;
@@ -27,6 +31,7 @@ Spindle spindleCell(Layer& layer, const FiberPoses& poses, const Places& places)
     membrane(layer, stretchedWidth);
     auto& plate = layer.row("metaphase plate", {200, 870}, at(-20, -31));
     polarFibers(layer, stretch);
+    polarOverlap(layer);
     return {
         plate, kinetochoreFibers(layer, poses), mtocs(layer, stretch), crossedOver(layer, onTheSpindle, places)};
 }
@@ -77,20 +82,36 @@ Activity c_2_2_16() {
 Activity c_2_2_17() {
     auto page = InteractionPage::make(folder);
     const auto [plate, fibers, poles, four] = spindleCell(*page, toThePlate, onThePlate);
+    // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind, so that
+    // two are seen where they overlap.
+    const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
+        auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
+        homolog.toFront();
+        return shadow;
+    };
+    auto& purpleShadow = shadowOf(four.purple, "crossedover ch3", onTheSpindle.purple);
+    auto& pinkShadow = shadowOf(four.pink, "crossedover ch4", onTheSpindle.pink);
     auto& pink = page->row("ch2a", partedSize, at(-26, -96)).hidden();
     auto& purple = page->row("ch4a", partedSize, at(-13, 25)).hidden();
     auto& orange = page->row("ch3a", partedSize, at(-24, 25)).hidden();
     auto& blue = page->row("ch1a", partedSize, at(-13, -96)).hidden();
     meiosisIColumns(*page, Stage::anaphase);
 
-    const auto reelIn = [](Node& waiting, const Motion& travel, const Motion& shorten) {
-        return together(hide(waiting), show(travel.targets), travel, shorten);
+    const Nodes shadows{pinkShadow, purpleShadow};
+    const auto reelIn = [shadows](Node& waiting, const Motion& travel, const Motion& shorten) {
+        return together(hide(waiting), stop(shadows), hide(shadows), show(travel.targets), travel, shorten);
+    };
+    const auto passing = [](Node& shadow, Point to) {
+        return together(moveTo(shadow, to + shadowOffset),
+                        sequence(fadeTo(shadow, shadowAlpha).over(250ms), fadeOut(shadow).over(250ms)));
     };
     page->opening(together(fadeOut(plate),
                            moveTo(four.blue, onThePlate.pink),
                            moveTo(four.pink, onThePlate.blue),
+                           passing(pinkShadow, onThePlate.blue),
                            moveTo(four.orange, onThePlate.purple),
-                           moveTo(four.purple, onThePlate.orange)));
+                           moveTo(four.purple, onThePlate.orange),
+                           passing(purpleShadow, onThePlate.orange)));
     page->tapSteps(
         {{poles.left,
           {reelIn(four.pink,

@@ -32,6 +32,7 @@ std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
     auto page = InteractionPage::make(folder);
     membrane(*page, stretchedWidth);
     polarFibers(*page, stretch);
+    polarOverlap(*page);
     const Nodes fibers = kinetochoreFibers(*page, reaching).all();
     fibers.slice(pull.grown + 1, fibers.size() - pull.grown - 1).hidden();
     mtocs(*page, stretch);
@@ -78,6 +79,8 @@ Activity c_2_2_14_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = membrane(*page);
     const Poles polar = polarFibers(*page);
+    // The fibers grow on at their tips while they slide apart, so they go on overlapping.
+    auto& overlap = polarOverlap(*page).hidden();
     const Poles poles = mtocs(*page);
     crossedOver(*page, onTheSpindle, besideTheSpindle);
     auto& handle = page->hitCircle(at(123, -33), handleRadius);
@@ -86,6 +89,7 @@ Activity c_2_2_14_2() {
     page->pullPast({polarPull(handle, polar.right, Way::leftward, 125)},
                    together(hold(1s),
                             tween(cell, {.xScale = 1.05}),
+                            fadeIn(overlap),
                             moveBy({polar.left, poles.left}, {-stretch, 0}),
                             moveBy({polar.right, poles.right}, {stretch, 0})));
 

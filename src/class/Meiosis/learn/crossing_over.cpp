@@ -62,22 +62,26 @@ Lesson c_2_1_11() {
     auto page = LearnPage::make(folder);
     leptoteneCell(*page);
     page->row("nucleoulus", {89, 89}, at(-52, 16));
-    page->table(germ_cell::strands({at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)}));
-    page->table(germ_cell::strands({at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)}));
+    germ_cell::sisterTies(*page,
+                          page->table(germ_cell::strands({at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)})),
+                          page->table(germ_cell::strands({at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)})));
 
     auto& zoom = page->layer({.x = _CX - 55, .y = _CY - 60, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
     window(zoom);
-    const Nodes threads{zoom.table(germ_cell::strands({at(-128, -4), at(12, -6), at(94, -4), at(-58, -6)})),
-                        zoom.table(germ_cell::strands({at(-99, -5), at(37, -6), at(76, -5), at(-32, -7)}))};
+    const Nodes originals = zoom.table(germ_cell::strands({at(-128, -4), at(12, -6), at(94, -4), at(-58, -6)}));
+    const Nodes copies = zoom.table(germ_cell::strands({at(-99, -5), at(37, -6), at(76, -5), at(-32, -7)}));
+    const Nodes threads{originals, copies};
     threads.posed({.rotation = 0});
+    const SisterTies ties = germ_cell::sisterTies(zoom, originals, copies);
     const Chromosomes condensed = chromosomes(zoom, closeUp, inARow);
     condensed.all().hidden();
     prophaseColumns(*page, Substage::leptotene);
 
-    page->script(sequence(
-        moveTo(zoom, {}).scaleTo(1).fadeIn().after(1s).over(1s),
-        together(crossFade(threads, {condensed.blue, condensed.shortPair()}, {.delay = 500ms, .out = 1s, .in = 1s}),
-                 fadeIn(condensed.pink).after(550ms).over(1s))));
+    page->script(sequence(moveTo(zoom, {}).scaleTo(1).fadeIn().after(1s).over(1s),
+                          together(crossFade({threads, ties.ties()},
+                                             {condensed.blue, condensed.shortPair()},
+                                             {.delay = 500ms, .out = 1s, .in = 1s}),
+                                   fadeIn(condensed.pink).after(550ms).over(1s))));
 
     return {std::move(page),
             "In leptotene, the long threads of chromatin coil up, or condense, until each chromosome can be seen "

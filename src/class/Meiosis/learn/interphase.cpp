@@ -26,11 +26,18 @@ constexpr Pose insetClosed{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .
 
 std::unique_ptr<LearnPage> cellPage() { return LearnPage::make(folder, {.xShift = leftShift}); }
 
+/// Where the copies lie in the frame of the page, which is shifted.
+std::vector<Point> shifted(std::span<const Point> places) {
+    std::vector<Point> inFrame;
+    for (const Point place : places) inFrame.push_back(place - Point{leftShift, 0});
+    return inFrame;
+}
+
 /// Each copy slides off its original to where the following pages show it.
 Script slideApart(const Nodes& copies, std::span<const Point> places) {
     Scripts slides;
-    for (std::size_t i = 0; i < places.size(); ++i)
-        slides.emplace_back(moveTo(copies[i], places[i] - Point{leftShift, 0}).over(1500ms));
+    const std::vector<Point> inFrame = shifted(places);
+    for (std::size_t i = 0; i < places.size(); ++i) slides.emplace_back(moveTo(copies[i], inFrame[i]).over(1500ms));
     return together(slides);
 }
 
@@ -45,14 +52,14 @@ struct CentrosomeView {
 /// The cell after the S phase, under an inset that shows its centrosome.
 CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
     auto& cell = page.layer();
-    auto& centrosome = beforeCopying(cell, matureWidth).centrosome;
+    const Cell copied = beforeCopying(cell, matureWidth);
     cell.table(organelles(organelleCopies));
-    cell.table(strands(strandCopies));
+    sisterTies(cell, copied.strands, cell.table(strands(strandCopies)));
     auto& highlight = litCentrosome(cell, at(160, -35));
 
     const CentrosomeInset inset = centrosomeInset(page, centriolePairs);
     interphaseColumns(page, Step::synthesis);
-    return {centrosome, highlight, inset.window, inset.topPair};
+    return {copied.centrosome, highlight, inset.window, inset.topPair};
 }
 
 /// The membrane, with a centrosome at each pole.
@@ -63,7 +70,9 @@ void cellWithPoles(Layer& layer) {
 }
 
 Nodes nucleusWithCopiedDna(Layer& layer) {
-    return {nucleus(layer), nucleolus(layer), layer.table(strands()), layer.table(strands(strandCopies))};
+    const Nodes dna{nucleus(layer), nucleolus(layer), layer.table(strands())};
+    const Nodes copies = layer.table(strands(strandCopies));
+    return {dna, copies, sisterTies(layer, dna.slice(2, 4), copies).ties()};
 }
 
 Lesson c_2_1_05() {
@@ -99,12 +108,13 @@ Lesson c_2_1_06() {
 Lesson c_2_1_07() {
     auto page = cellPage();
     auto& cell = page->layer(grown);
-    beforeCopying(cell);
+    const Nodes originals = beforeCopying(cell).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
+    const SisterTies ties = sisterTies(cell, originals, copies, shifted(strandCopies)).hidden();
     interphaseColumns(*page, Step::synthesis);
 
-    page->script(slideApart(copies, strandCopies));
+    page->script(sequence(slideApart(copies, strandCopies), ties.appear()));
 
     return {std::move(page),
             "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes is now two "

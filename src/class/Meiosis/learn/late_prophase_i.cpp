@@ -106,13 +106,14 @@ Lesson c_2_1_19_2() {
     auto& cell = page->layer({.alpha = 0});
     cellWithShortPair(cell);
     const LongPair pair = longPairCloseUp(*page);
-    // The crossings show once both pairs stand in the nucleus.
+    // The crossings show once both pairs stand in the nucleus, quickly, at the end of the cell's fade: while they
+    // fade in over the ends that the straight chromatids show, those ends take a mixed colour.
     const Nodes crossings = tetradChiasmata(*page).hidden();
     prophaseColumns(*page, Substage::diplotene);
 
     page->script(sequence(together(moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(1s).over(1s),
                                    moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s)),
-                          together(fadeIn(cell).over(1s), fadeIn(crossings).over(1s))));
+                          together(fadeIn(cell).over(1s), fadeIn(crossings).after(750ms).over(250ms))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "

@@ -56,8 +56,8 @@ Lesson c_2_1_01() {
     page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
 
     return {std::move(page),
-            "Most animals make their gametes (eggs and sperm) by a special cell division called meiosis; in a "
-            "pine's cones, it makes spores that lead to gametes.",
+            "Meiosis is the special cell division by which people make their gametes (eggs and sperm), this mite "
+            "her eggs, and a pine the spores that lead to its gametes.",
             "2.1.1"};
 }
 

@@ -124,6 +124,9 @@ Lesson c_2_1_26_2() {
     auto page = LearnPage::make(folder);
     cellWithAsters(*page, anaphaseCell);
     auto& polar = polarFibers(*page).masked(G_mask256_256).posed({.maskScaleX = 0.1});
+    // What the mask leaves of the polar microtubules are short stubs at the poles and this bundle, whose
+    // fibers from the two poles still overlap at the equator.
+    polarFibers(*page, "microtubule polar midzone");
     const Fibers fibers = kinetochoreFibers(*page, toThePlate);
     auto& pink = page->row("ch2a", partedSize, at(-22, -87));
     auto& purple = page->row("ch4a", partedSize, at(3, 23));

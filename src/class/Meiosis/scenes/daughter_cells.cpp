@@ -1,5 +1,7 @@
 #include "class/Meiosis/scenes/daughter_cells.h"
 
+#include "class/Meiosis/scenes/germ_cell.h"
+
 namespace sporivex::meiosis::daughters {
 namespace {
 
@@ -60,6 +62,15 @@ Genome Cells::chromatin() {
     threads.orange.add(layer_.row("chromatin6", {25, 189.75}, recombinant.orange));
     threads.pink.add(layer_.row("chromatin7", {31.5, 205.25}, recombinant.pink));
     threads.purple.add(layer_.row("chromatin8", {24.75, 182.75}, recombinant.purple));
+    // Between the divisions each chromosome is still two sisters, so each pair is tied. The tie goes
+    // with its pair wherever the pages take it.
+    for (auto [pair, picture] : {std::pair(&threads.blue, 1),
+                                 std::pair(&threads.orange, 2),
+                                 std::pair(&threads.purple, 3),
+                                 std::pair(&threads.pink, 4)}) {
+        const SisterTies tie(layer_, {germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture)});
+        pair->add(tie.ties());
+    }
     return threads;
 }
 

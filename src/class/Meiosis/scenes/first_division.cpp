@@ -97,6 +97,8 @@ Poles polarFibers(Layer& layer, double outward) {
             layer.row("microtubule polar 1", {570, 152}, at(46 + outward, -36)).turned(180)};
 }
 
+Node& polarOverlap(Layer& layer) { return layer.row("microtubule polar overlap", {160, 136}, at(-20.5, -35)); }
+
 Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses) {
     return fibersFromPoles(layer, {447, 186}, {447, 186}, poses);
 }

@@ -108,6 +108,9 @@ Poles centrosomes(Layer& layer);
 /// The next two lie `outward` further from the middle on each side.
 Poles mtocs(Layer& layer, double outward = 0);
 Poles polarFibers(Layer& layer, double outward = 0);
+/// Where the fibers of the two halves slide along each other once the poles are `stretch` apart. Lies
+/// right above them.
+Node& polarOverlap(Layer& layer);
 
 /// To the tetrads where they wait beside the spindle.
 inline constexpr FiberPoses reaching{

@@ -27,6 +27,30 @@ ImageTable strands(const StrandPlaces& places) {
             {"chromatin4", {63, 410.5}, places[3]}};
 }
 
+Sisters sisterThreads(Node& one, Node& other, int picture) {
+    // Where the pictures draw the centromere of each colour, and how much of its box each coil fills.
+    struct Shape {
+        double centromere, coil;
+    };
+    constexpr std::array<Shape, 4> blueOrangePurplePink{
+        {{-0.0869, 0.54}, {-0.0217, 0.912}, {-0.0216, 0.921}, {-0.0873, 0.724}}};
+    constexpr std::array<std::size_t, 8> colourOf{0, 1, 2, 3, 0, 1, 3, 2};
+    const Shape shape = blueOrangePurplePink.at(colourOf.at(static_cast<std::size_t>(picture - 1)));
+    return {one, other, shape.centromere, shape.coil};
+}
+
+SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
+                      std::span<const Point> copiesGoTo) {
+    std::vector<Sisters> pairs;
+    std::vector<Point> places;
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        pairs.push_back(sisterThreads(originals[i], copies[i], static_cast<int>(i + 1)));
+        places.insert(places.end(),
+                      {originals[i].position, copiesGoTo.empty() ? copies[i].position : copiesGoTo[i]});
+    }
+    return {layer, pairs, places};
+}
+
 Node& membrane(Layer& layer, double sourceWidth) {
     return layer.row("cellMembrane", {sourceWidth, 905}, at(0, -31));
 }
@@ -44,12 +68,12 @@ Node& litCentrosome(Layer& layer, Point place) { return layer.row("centriole gre
 Cell beforeCopying(Layer& layer, double sourceWidth) {
     auto& outline = membrane(layer, sourceWidth);
     nucleus(layer);
-    layer.table(strands());
+    const Nodes threads = layer.table(strands());
     golgiAndMitochondrion(layer);
     nucleolus(layer);
     auto& centrioles = centrosome(layer, 149);
     erAndRibosomes(layer);
-    return {outline, centrioles};
+    return {outline, centrioles, threads};
 }
 
 } // namespace sporivex::meiosis::germ_cell

@@ -3,9 +3,11 @@
 // The mite's germ cell in interphase, as its lessons and activities show it.
 
 #include "class/Meiosis/scenes/setting.h"
+#include "class/sister_ties.h"
 #include "page/layer.h"
 
 #include <array>
+#include <span>
 
 namespace sporivex::meiosis::germ_cell {
 
@@ -26,6 +28,13 @@ void erAndRibosomes(Layer& layer);
 using StrandPlaces = std::array<Point, 4>;
 inline constexpr StrandPlaces strandHomes{at(-75, -17), at(-48, -58), at(-118, -34), at(-6, -35)};
 ImageTable strands(const StrandPlaces& places = strandHomes);
+/// A tie across each chromosome's two threads: `originals` and `copies` as `strands` made them, the
+/// copies at `copiesGoTo` (in the layer's own frame) once they have arrived, or where they stand.
+SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
+                      std::span<const Point> copiesGoTo = {});
+/// The same for threads of the eight pictures, as two sisters of one colour: 1 and 5 are blue, 2 and 6
+/// orange, 3 and 8 purple, 4 and 7 pink.
+Sisters sisterThreads(Node& one, Node& other, int picture);
 
 Node& membrane(Layer& layer, double sourceWidth);
 Node& nucleus(Layer& layer);
@@ -37,6 +46,8 @@ Node& litCentrosome(Layer& layer, Point place);
 struct Cell {
     Node& membrane;
     Node& centrosome;
+    /// The four threads of chromatin.
+    Nodes strands;
 };
 
 /// The whole cell, with one of everything.

@@ -91,11 +91,13 @@ Activity c_1_2_04() {
     organellePairs(*page);
     centrosome(*page, newCentrosomePlace);
     const Nodes copies = strands(*page, linedUp);
+    const SisterTies ties = sisterTies(*page, copies, linedUp, copiesLinedUp).hidden();
     stageColumns(*page, Stage::S);
 
     std::vector<Tap> replications;
     for (std::size_t i = 0; i < copies.size(); ++i)
-        replications.push_back({copies[i], moveTo(copies[i], copiesLinedUp[i]).over(400ms)});
+        replications.push_back(
+            {copies[i], sequence(moveTo(copies[i], copiesLinedUp[i]).over(400ms), ties.appear(i))});
     page->tapEach(replications, hold(1s));
 
     return {std::move(page),
@@ -110,7 +112,7 @@ Activity c_1_2_05() {
     youngCell(cell);
     organellePairs(cell);
     centrosome(cell, newCentrosomePlace);
-    strands(cell, copiesLinedUp);
+    sisterTies(cell, strands(cell, copiesLinedUp), linedUp, copiesLinedUp);
 
     page->pullPast({stretch(*page, 70)}, tween(cell, stretched).over(800ms));
     stageColumns(*page, Stage::G2);

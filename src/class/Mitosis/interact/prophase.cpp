@@ -57,12 +57,17 @@ Activity c_1_2_07() {
     cellWithoutNucleolus(cell);
     const Nodes chromatin{strands(cell, spread), strands(cell, copiesSpread)};
     const Nodes sisters = sisterPairs(cell).hidden();
+    // Each pair stays tied until its second thread has condensed too.
+    const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread, Hold::byEachSister);
     stageColumns(*page, Stage::prophase);
 
     constexpr std::array<std::size_t, 8> sisterOverStrand{7, 4, 3, 0, 6, 5, 2, 1};
     std::vector<Tap> condensings;
-    for (std::size_t i = 0; i < chromatin.size(); ++i)
-        condensings.push_back({chromatin[i], crossFade(chromatin[i], sisters[sisterOverStrand[i]])});
+    for (std::size_t i = 0; i < chromatin.size(); ++i) {
+        condensings.push_back(
+            {chromatin[i],
+             together(crossFade(chromatin[i], sisters[sisterOverStrand[i]]), ties.release(i % 4, i / 4))});
+    }
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
     return {std::move(page),

@@ -75,9 +75,10 @@ Lesson c_1_1_10() {
 Lesson c_1_1_11() {
     auto page = cellAfterG1(nucleolusAside);
     const Nodes copies = strands(*page, linedUp);
+    const SisterTies ties = sisterTies(*page, copies, linedUp, copiesLinedUp).hidden();
     stageColumns(*page, Stage::S);
 
-    page->script(glide(copies, copiesLinedUp, 1500ms, 500ms));
+    page->script(sequence(glide(copies, copiesLinedUp, 1500ms, 500ms), ties.appear()));
 
     return {std::move(page),
             "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each one is now "

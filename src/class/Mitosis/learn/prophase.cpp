@@ -28,7 +28,17 @@ GrownCell grownCell(Layer& cell) {
             centrosome(cell, at(130, -79))};
 }
 
-Nodes looseChromatin(Layer& cell) { return {strands(cell, spread), strands(cell, copiesSpread)}; }
+/// The copied threads of G2, each pair tied.
+struct LooseChromatin {
+    Nodes threads;
+    SisterTies ties;
+};
+
+LooseChromatin looseChromatin(Layer& cell) {
+    const Nodes threads = strands(cell, spread);
+    const Nodes copies = strands(cell, copiesSpread);
+    return {{threads, copies}, sisterTies(cell, threads, spread, copiesSpread)};
+}
 
 GrownCell cellWithChromosomes(Layer& cell) {
     const GrownCell parts = grownCell(cell);
@@ -98,12 +108,14 @@ Lesson c_1_1_16() {
 Lesson c_1_1_17() {
     auto page = LearnPage::make(folder);
     grownCell(*page).nucleolus.hidden();
-    const Nodes chromatin = looseChromatin(*page);
+    const LooseChromatin loose = looseChromatin(*page);
+    const Nodes& chromatin = loose.threads;
     const Nodes sisters = chromatids(*page, {48, 60, 12, 24, -13, -1, -51, -39}).hidden();
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
-    Scripts joining{fadeIn(beads).after(2500ms).over(1s)};
+    // The ties, under the chromatids, hold each pair until its centromere has covered them.
+    Scripts joining{fadeIn(beads).after(2500ms).over(1s), fadeOut(loose.ties.ties()).after(3400ms).over(100ms)};
     for (std::size_t i = 0; i < sisters.size(); ++i)
         joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
     page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),

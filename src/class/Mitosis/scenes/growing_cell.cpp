@@ -28,11 +28,33 @@ Nodes strands(Layer& cell, const Places& places) {
             part(cell, "chromatin4", {52, 262}, places[3])};
 }
 
+namespace {
+
+std::vector<Point> pairwise(const Places& places, const Places& copyPlaces) {
+    std::vector<Point> both;
+    for (std::size_t i = 0; i < places.size(); ++i) both.insert(both.end(), {places[i], copyPlaces[i]});
+    return both;
+}
+
+} // namespace
+
 Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Millis time) {
     Scripts glides;
     for (std::size_t i = 0; i < places.size(); ++i)
         glides.emplace_back(moveTo(fourStrands[i], places[i]).after(delay).over(time));
     return together(glides);
+}
+
+SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces,
+                      Hold hold) {
+    // Where the pictures draw each centromere, and how much of its box each coil fills. The long pair has
+    // it high on its thread, the short pair nearer the middle, just where the condensed chromosomes have it.
+    constexpr std::array<double, 4> centromeres{-0.276, -0.262, -0.098, -0.093};
+    constexpr std::array<double, 4> coils{0.87, 0.79, 0.89, 0.89};
+    std::vector<Sisters> pairs;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        pairs.push_back({threads[i], threads[i], centromeres[i], coils[i]});
+    return {cell, pairs, pairwise(places, copyPlaces), hold};
 }
 
 const std::array<Organelle, 5>& organelles() {
@@ -62,24 +84,41 @@ void youngCell(Layer& cell, Point centrosomeAt, Point nucleolusAt) {
     strands(cell, linedUp);
 }
 
+namespace {
+
+struct Layout {
+    Point nucleus, nucleolus, centrosome, upperCentrosome;
+    const Places& strands;
+    const Places& copies;
+};
+
+PlainCell cellAfterS(Layer& cell, const Layout& layout) {
+    auto& itsMembrane = membrane(cell);
+    auto& itsNucleus = nucleus(cell, layout.nucleus);
+    auto& itsNucleolus = nucleolus(cell, layout.nucleolus);
+    auto& itsCentrosome = centrosome(cell, layout.centrosome);
+    auto& upper = centrosome(cell, layout.upperCentrosome);
+    const Nodes threads = strands(cell, layout.strands);
+    const Nodes copies = strands(cell, layout.copies);
+    return {itsMembrane,
+            itsNucleus,
+            itsNucleolus,
+            itsCentrosome,
+            upper,
+            threads,
+            copies,
+            sisterTies(cell, threads, layout.strands, layout.copies)};
+}
+
+} // namespace
+
 PlainCell plainCell(Layer& cell) {
-    return {membrane(cell),
-            nucleus(cell),
-            nucleolus(cell, nucleolusPlace),
-            centrosome(cell, centrosomePlace),
-            centrosome(cell, upperCentrosomePlace),
-            strands(cell, spread),
-            strands(cell, copiesSpread)};
+    return cellAfterS(cell,
+                      {at(0, -38), nucleolusPlace, centrosomePlace, upperCentrosomePlace, spread, copiesSpread});
 }
 
 PlainCell crowdedCell(Layer& cell, Point nucleolusAt, Point newCentrosomeAt) {
-    return {membrane(cell),
-            nucleus(cell, at(-46, -38)),
-            nucleolus(cell, nucleolusAt),
-            centrosome(cell, at(126, -37)),
-            centrosome(cell, newCentrosomeAt),
-            strands(cell, linedUp),
-            strands(cell, copiesLinedUp)};
+    return cellAfterS(cell, {at(-46, -38), nucleolusAt, at(126, -37), newCentrosomeAt, linedUp, copiesLinedUp});
 }
 
 Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay) {
@@ -89,7 +128,8 @@ Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay) {
                     moveTo(cell.nucleolus, nucleolusPlace).after(delay).over(1s),
                     moveTo(cell.centrosome, centrosomePlace).after(delay).over(1s),
                     glide(cell.strands, spread, delay, 1s),
-                    glide(cell.copies, copiesSpread, delay, 1s));
+                    glide(cell.copies, copiesSpread, delay, 1s),
+                    cell.ties.glide(pairwise(spread, copiesSpread), delay, 1s));
 }
 
 Nodes chromatids(Layer& cell, const SisterOffsets& offsets) {

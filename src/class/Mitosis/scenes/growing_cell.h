@@ -4,6 +4,7 @@
 // Every function adds its pictures on top of the layer it is given.
 
 #include "class/Mitosis/scenes/setting.h"
+#include "class/sister_ties.h"
 #include "page/script.h"
 
 #include <array>
@@ -35,6 +36,10 @@ inline const Places copiesSpread{at(-51, -42), at(-1, -63), at(13, -6), at(59, -
 Nodes strands(Layer& cell, const Places& places);
 /// Four strands to their four places.
 Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Millis time);
+/// A tie across each chromosome's two threads, which stand at `places` and `copyPlaces`; `threads` are
+/// four of them, one of each chromosome.
+SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces,
+                      Hold hold = Hold::byPair);
 
 struct Organelle {
     std::string_view name;
@@ -61,6 +66,7 @@ struct PlainCell {
     Node& upperCentrosome;
     Nodes strands;
     Nodes copies;
+    SisterTies ties;
 };
 inline const Point nucleolusPlace = at(-29, 5);
 inline const Point centrosomePlace = at(117, -38);

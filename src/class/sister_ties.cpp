@@ -1,0 +1,78 @@
+#include "class/sister_ties.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sporivex {
+namespace {
+
+/// The tie's picture, and the size at which it is drawn: a little more than the widest pair needs.
+constexpr std::string_view tiePicture = "class/img_1_1/sisterTie";
+constexpr Size tieSize{32, 14};
+
+/// The centromere of one thread, in the frame of the layer that holds it, with the thread at `position`.
+Point centromereOf(const Node& thread, double along, Point position) {
+    const Rect box = thread.bounds();
+    const Affine placed = Affine::placement(position, thread.rotation, thread.scale);
+    return placed(Point{0, along * box.height()} - (box.at(thread.anchor) - box.centre()));
+}
+
+} // namespace
+
+Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
+    const Point from = centromereOf(pair.one, pair.centromere, onePosition);
+    const Point to = centromereOf(pair.other, pair.centromere, otherPosition);
+    const Point run = to - from;
+    double degrees = std::atan2(run.y, run.x) * 180 / std::numbers::pi;
+    // A tie looks the same either way round; keep it from turning over.
+    if (degrees > 90) degrees -= 180;
+    if (degrees < -90) degrees += 180;
+    const double coil = pair.coil * pair.one.bounds().width() * std::abs(pair.one.scale.x);
+    // Across both threads and a little into each, and not as thick as a coil.
+    const double length = std::hypot(run.x, run.y) + coil * 0.36;
+    const double thickness = coil * 0.7;
+    const Point middle = (from + to) / 2;
+    return {.x = middle.x,
+            .y = middle.y,
+            .xScale = std::max(length, thickness * 1.3) / tieSize.width,
+            .yScale = thickness / tieSize.height,
+            .rotation = degrees};
+}
+
+SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places, Hold hold)
+    : pairs_(std::move(pairs)), perPair_(hold == Hold::byEachSister ? 2 : 1) {
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const Sisters& pair = pairs_[i];
+        const Pose pose = places.empty() ? tiePose(pair, pair.one.position, pair.other.position)
+                                         : tiePose(pair, places.at(2 * i), places.at(2 * i + 1));
+        // Two ties that lie exactly on each other look like one, until the second has gone as well.
+        for (std::size_t copy = 0; copy < perPair_; ++copy)
+            ties_.add(layer.picture(tiePicture, tieSize, {}).posed(pose));
+    }
+}
+
+Nodes SisterTies::of(std::size_t pair) const { return ties_.slice(pair * perPair_, perPair_); }
+
+const SisterTies& SisterTies::hidden() const {
+    ties_.hidden();
+    return *this;
+}
+
+Script SisterTies::appear(std::size_t pair) const { return beside(fadeIn(of(pair)).over(300ms)); }
+
+Script SisterTies::appear() const { return beside(fadeIn(ties_).over(300ms)); }
+
+Script SisterTies::glide(const std::vector<Point>& places, Millis delay, Millis time) const {
+    Scripts glides;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const Pose to = tiePose(pairs_[i], places.at(2 * i), places.at(2 * i + 1));
+        glides.emplace_back(tween(of(i), {.x = to.x, .y = to.y, .rotation = to.rotation}).after(delay).over(time));
+    }
+    return together(glides);
+}
+
+Script SisterTies::release(std::size_t pair, std::size_t sister) const {
+    return fadeOut(ties_[pair * perPair_ + std::min(sister, perPair_ - 1)]);
+}
+
+} // namespace sporivex

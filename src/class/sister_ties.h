@@ -1,0 +1,60 @@
+#pragma once
+
+// After S the two copies of a chromosome stay joined until anaphase. Where they are still loose
+// threads, a small gold tie across the pair at its centromere shows one chromosome of two sisters,
+// not two chromosomes.
+
+#include "page/layer.h"
+#include "page/script.h"
+
+#include <vector>
+
+namespace sporivex {
+
+/// Two sister threads of chromatin, drawn by two pictures that stand side by side.
+struct Sisters {
+    Node& one;
+    Node& other;
+    /// Where the centromere lies along each thread, below its middle, as a share of its picture's height.
+    double centromere;
+    /// How wide the coil of each thread is, as a share of its picture's width.
+    double coil;
+};
+
+/// What lets a tie go. Where each sister condenses on its own, the tie stays until the second has.
+enum class Hold : std::uint8_t { byPair, byEachSister };
+
+/// A tie across each of some pairs of sisters, added on top of the layer that holds them.
+class SisterTies {
+public:
+    /// `places` gives where the sisters stand once the copies have arrived, one for each sister, pair by
+    /// pair; without it, where they stand now.
+    SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places = {},
+               Hold hold = Hold::byPair);
+
+    const Nodes& ties() const { return ties_; }
+    /// Of one pair.
+    Nodes of(std::size_t pair) const;
+
+    /// Hides the ties until their copies have arrived.
+    const SisterTies& hidden() const;
+    /// The tie of a pair fades in, and whatever follows goes on at once: use it as the copy lands.
+    Script appear(std::size_t pair) const;
+    Script appear() const;
+    /// Each tie goes with its pair while both sisters glide over the same time from where they stand:
+    /// `places` holds one place for each sister, pair by pair.
+    Script glide(const std::vector<Point>& places, Millis delay, Millis time) const;
+    /// One sister of a pair lets go (`sister` 0 or 1); held by each sister, the tie fades once both have.
+    Script release(std::size_t pair, std::size_t sister) const;
+
+private:
+    std::vector<Sisters> pairs_;
+    /// One for each pair, or two lying on each other where each sister holds its own.
+    Nodes ties_;
+    std::size_t perPair_ = 1;
+};
+
+/// Where a tie lies and how it is turned and stretched, with the sisters at these positions.
+Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition);
+
+} // namespace sporivex
