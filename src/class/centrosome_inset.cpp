@@ -17,6 +17,8 @@ CentrosomeInset centrosomeInset(Layer& page, std::size_t centriolePairs) {
     window.line(at(44, 37), at(16, 11), 2, ink);
     window.line(at(88, -39), at(47, -27), 2, ink);
     window.line(at(88, -39), at(77, -7), 2, ink);
+    // Each leader ends in a dot on what it names, as every label does.
+    for (const Point end : {at(-25, -22), at(16, 11), at(47, -27), at(77, -7)}) window.circle(end, 2.4, ink);
     return {window, pairs[centriolePairs - 1]};
 }
 

@@ -37,7 +37,23 @@ void centrioleCloseUp(Canvas& c, double length, Color color) {
     for (const Point tube : tubes) c.shape(Path::oval(mouthOf(tube), {1.9, 2.3}), lighter(color, 0.8), edge, 0.45);
 }
 
+/// The haze of the centrosome's cloud, where it is thickest.
+constexpr Color centrosomeHaze = hex(0xC9F2DC);
+
+/// A pair lies in a haze of its own, the colour of the cloud's middle, where the first pair lies. So the first
+/// pair looks the same, while a second pair of this picture, sliding out of it, stands in front of it and of the
+/// microtubules as a centrosome of its own.
+void pairHaze(Canvas& c) {
+    const std::array<Path, 2> bodies{Path::box(Rect::around({-25, -2}, {26, 56}), 9),
+                                     Path::box(Rect::around({13, 13}, {52, 26}), 9)};
+    for (const Path& body : bodies) {
+        c.glow(body, centrosomeHaze, 5);
+        c.fill(body, centrosomeHaze);
+    }
+}
+
 void motherAndDaughter(Canvas& c) {
+    pairHaze(c);
     {
         const auto mother = c.at({-25, -2}, -90);
         centrioleCloseUp(c, 51, palette::motherCentriole);
@@ -55,7 +71,7 @@ void radiatingMicrotubules(Canvas& c) {
     constexpr Point centre{-2, 0};
     constexpr std::array captions{Rect{-100, -64, 16, -40}, Rect{-4, 37, 110, 60}, Rect{40, -65, 124, -39}};
     constexpr Size cloud{150, 112};
-    const Color haze = hex(0xC9F2DC);
+    const Color haze = centrosomeHaze;
     c.fill(Path::oval(centre, cloud), Paint::radial(centre, cloud, {haze, haze, sheer(haze, 0)}));
 
     Random grains(2);

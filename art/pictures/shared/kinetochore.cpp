@@ -74,7 +74,32 @@ void microtubule(Canvas& c, const Path& axis, double width) {
                  width * 0.46);
 }
 
-void insetPanel(Canvas& c) { c.shape(Path::box(c.box(1.2), 10), white, palette::gold, 2.2); }
+/// One picture serves above and below the centromere, so its lower end is both the tip that docks on the
+/// upper outer plate and the end that runs to the bottom of the close-up: it fades out over its last units,
+/// reaching the plate without crossing the bottom of the frame.
+void dockingMicrotubule(Canvas& c) {
+    constexpr double end = 18;
+    constexpr double fade = 2.6;
+    constexpr int slices = 6;
+    const Path axis = Path::line({0, -end}, {0, end});
+    const double width = c.size().width;
+    {
+        const auto solid = c.clippedTo(Path::box({-width, -end - 1, width, end - fade}));
+        microtubule(c, axis, 3.7);
+    }
+    for (int i = 0; i < slices; ++i) {
+        const double top = end - fade + fade * i / slices;
+        const auto slice = c.clippedTo(Path::box({-width, top, width, top + fade / slices}));
+        const auto faint = c.sheet(1 - (i + 0.5) / slices);
+        microtubule(c, axis, 3.7);
+    }
+}
+
+void insetPanel(Canvas& c, double leftGap = 0) {
+    Rect panel = c.box(1.2);
+    panel.left += leftGap;
+    c.shape(Path::box(panel, 10), white, palette::gold, 2.2);
+}
 
 /// A name on a tag in the colour of its part.
 void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part, double size) {
@@ -84,18 +109,20 @@ void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part
 
 /// In the dark purple that both topics give one of their chromosomes, so that it reads as a close-up of
 /// one of those on the page. Every named part is there faintly, since some pages leave out its layer.
+/// The mitosis close-up stands just right of the chromosome it enlarges, so its panel leaves the left edge
+/// of the box clear for that chromosome to show whole beside it.
 void lyingChromosome(Canvas& c) {
-    insetPanel(c);
+    insetPanel(c, 9.5);
     {
         const auto scope = c.at({0, 2});
-        sisters(c, lighter(palette::darkPurple, 0.22), 190);
+        sisters(c, lighter(palette::darkPurple, 0.22), 178);
         const auto faint = c.sheet(0.45);
         centromereDna(c);
         innerPlates(c);
         outerPlates(c);
     }
-    tag(c, "Centromere", palette::gold, {-63, -52}, {-19, -10}, 10.5);
-    tag(c, "Cohesin", cohesinColor, {-71, 53}, {-57, 15.5}, 10.5);
+    tag(c, "Centromere", palette::gold, {-56, -52}, {-19, -10}, 10.5);
+    tag(c, "Cohesin", cohesinColor, {-64, 53}, {-57, 15.5}, 10.5);
     tag(c, "Inner plate", palette::innerPlate, {66, -52}, {20, -21}, 10.5);
     tag(c, "Outer plate", palette::outerPlate, {65, 53}, {19.5, 32.5}, 10.5);
 }
@@ -159,7 +186,7 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("innerplate", quarter(173.5, 229.5), innerPlates);
     album.add("outerplate", quarter(150, 254.5), outerPlates);
     album.add("binding", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, 5); });
-    album.add("tubule", quarter(15, 144.4), [](Canvas& c) { microtubule(c, Path::line({0, -18}, {0, 18}), 3.7); });
+    album.add("tubule", quarter(15, 144.4), dockingMicrotubule);
 
     album.add("base4", quarter(853, 1058), uprightChromosome);
     album.add("innerplate2", quarter(371, 282), uprightCentromere);

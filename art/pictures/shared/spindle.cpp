@@ -127,18 +127,28 @@ Fibers kinetochoreFibers() {
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
 }
 
-/// An imaginary plane, so only a dashed line in a band of light. Both are as strong as can be, since
-/// some pages show them from behind the cytoplasm.
+/// An imaginary plane, seen a little from the side: a tall, narrow sheet of light with dashed edges, and a
+/// dashed line down its middle where the chromosomes line up. Its edges stand clear of a column of
+/// chromosomes on that line, so the plane still shows once they are all on it. All is as strong as can be,
+/// since some pages show it from behind the cytoplasm.
 void metaphasePlate(Canvas& c) {
-    constexpr int layers = 16;
+    const Rect box = c.box(2);
+    const double half = box.width() / 2 - 1.2;
+    const double tilt = 6;
+    const Path sheet =
+        Path::polygon({{-half, box.top + tilt}, {half, box.top}, {half, box.bottom - tilt}, {-half, box.bottom}});
     const Color light = hex(0xFFFDF0);
-    for (int i = 0; i < layers; ++i) {
-        const double inward = static_cast<double>(i) / layers;
-        const Size size{c.size().width * (1 - 0.6 * inward), c.size().height - 4 - 18 * inward};
-        c.fill(Path::oval({}, size, 4), sheer(light, 0.04 + 0.55 * inward * inward));
+    const Color glass = hex(0xAFC6F2);
+    c.fill(sheet,
+           Paint::linear({-half, 0}, {half, 0}, {sheer(glass, 0.95), sheer(light, 0.9), sheer(glass, 0.95)}));
+    const Color ink = hex(0x0E1A2B);
+    for (const double side : {-1.0, 1.0}) {
+        const double x = side * (half - 0.6);
+        const double top = side < 0 ? box.top + tilt : box.top;
+        c.dashed(Path::line({x, top + 2}, {x, top + box.height() - tilt - 2}), sheer(ink, 0.85), 1.5, 3, 3.2);
     }
     const double reach = c.box(9).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), hex(0x0E1A2B), 2.5, 7, 6.8);
+    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 2.5, 7, 6.8);
 }
 
 Drawing pole(double degrees) {
