@@ -3,6 +3,8 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -230,7 +232,7 @@ Lesson c_2_1_23() {
     const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
     auto& label = page->layer({.alpha = 0});
     // A label like every other: its leaders leave a white pill and end in a dot on a fiber of each pole.
-    const std::array<Point, 2> fibersNamed{at(101, -17), at(85, -50)};
+    const std::array fibersNamed{at(101, -17), at(85, -50)};
     for (const Point fiber : fibersNamed) label.line(at(49, 47), fiber, 1, captionGrey);
     auto& words = label.add<Text>("Kinetochore microtubules",
                                   TextStyle{.size = 16, .color = captionGrey, .align = Align::centre},
