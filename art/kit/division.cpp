@@ -46,10 +46,10 @@ void contractileRing(Canvas& c, Size size, int stage, double reach) {
         [&](double t) { return t < 0.5 ? sideAt(-1, (4 * t - 1) * shown) : sideAt(1, (3 - 4 * t) * shown); }, 480,
         true);
     // Opaque, so that the strips of the later stages, stacked on the earlier ones, cover them exactly.
-    c.fill(band, mix(palette::cytoplasmShade, palette::actin, stage >= 2 ? 0.3 : 0.2));
-    c.stroke(side(-1, shown), lighter(palette::actin, 0.62), 0.7);
-    if (stage >= 2) c.stroke(side(-1, shown * 0.97).moved({0.45, 0}), lighter(palette::actin, 0.55), 0.5);
-    c.stroke(side(1, shown), lighter(palette::actin, 0.38), 0.85);
+    c.fill(band, mix(palette::cytoplasmShade, palette::actin, stage >= 2 ? 0.12 : 0.08));
+    c.stroke(side(-1, shown), lighter(palette::actin, 0.78), 0.5);
+    if (stage >= 2) c.stroke(side(-1, shown * 0.97).moved({0.45, 0}), lighter(palette::actin, 0.72), 0.4);
+    c.stroke(side(1, shown), lighter(palette::actin, 0.6), 0.6);
     if (stage < 3) return;
 
     // Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut
