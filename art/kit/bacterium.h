@@ -23,6 +23,10 @@ struct Rod {
     Color color = palette::capsule;
     /// From 0, whole, through a cross wall that grows inward, to 1, two cells.
     double division = 0;
+    /// The area about the centre over which the grains of the cytoplasm and the ribosomes are strewn, when it is
+    /// not the cell's own box. A cell that grows through several pictures gives the box of its largest size, so
+    /// that what it already held stays exactly where it was and only the new room fills.
+    std::optional<Size> strewnOver;
 
     /// How far inside the cell's surface a point lies; negative outside.
     double depthOf(Point point) const;

@@ -21,6 +21,10 @@ answered=$("$build/bin/probe" run c_0_3_3 <<<$'tap 70 135\nwait 7\ntap 70 100')
 mkdir bare
 cp "$build/bin/sporivex" bare/
 expect_failure 1 "no resources" bare/sporivex
+# A font that cannot be used is found before any window opens.
+mkdir -p fontless/resources/fonts
+cp "$build/bin/sporivex" fontless/
+expect_failure 1 "Roboto-Regular.ttf cannot be used" env -u DISPLAY -u WAYLAND_DISPLAY fontless/sporivex
 expect_failure 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$build/bin/sporivex"
 
 # The installed program, in a real window, clicked into the second lesson page and closed.

@@ -3,11 +3,22 @@
 #include "desktop/scratch_folder.h"
 #include "stage_fixture.h"
 
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <future>
+#include <malloc.h>
 #include <numeric>
+#include <thread>
 
 namespace sporivex {
 namespace {
 
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 using Rgb = std::array<int, 3>;
 
 MATCHER_P(IsAbout, expected, "") {
@@ -17,6 +28,36 @@ MATCHER_P(IsAbout, expected, "") {
 constexpr Rgb nothing{0, 0, 255};
 constexpr Rgb red{255, 0, 0};
 constexpr Rgb green{0, 255, 0};
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::size_t openFiles() {
+    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(getpagesize()) / 1e6;
+}
+
+/// The malloc arenas made so far, one for the program and one for each thread that has had one of its own.
+std::size_t mallocArenas() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    std::size_t count = 0;
+    for (std::string_view rest(text, size); rest.find("<heap nr=") != std::string_view::npos; ++count)
+        rest.remove_prefix(rest.find("<heap nr=") + 1);
+    std::free(text);
+    return count;
+}
 
 class Drawing : public OnStage {
 protected:
@@ -43,6 +84,25 @@ protected:
         const Surface shot = renderer->snapshot(running.drawList(), {-100, -100, 100, 100}, 1, background);
         const SDL_Color pixel = static_cast<SDL_Color*>(shot->pixels)[(y + 100) * 200 + x + 100];
         return {pixel.r, pixel.g, pixel.b};
+    }
+
+    /// A PNG file whose header claims a size of its own.
+    void storeClaiming(const std::string& name, std::uint32_t width, std::uint32_t height) const {
+        store(name, 2, [](int /*x*/, int /*y*/) { return SDL_Color{255, 0, 0, 255}; });
+        const auto file = folder.path / "folder" / (name + ".png");
+        std::string bytes = contentsOf(file);
+        const auto put = [&](std::size_t at, std::uint32_t value) {
+            for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i) & 255U);
+        };
+        put(16, width);
+        put(20, height);
+        std::uint32_t crc = ~0U; // over the header chunk's name and contents
+        for (std::size_t i = 12; i < 29; ++i) {
+            crc ^= static_cast<unsigned char>(bytes[i]);
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1U ^ (crc & 1U ? 0xEDB88320U : 0U);
+        }
+        put(29, ~crc);
+        std::ofstream(file, std::ios::binary) << bytes;
     }
 
     ScratchFolder folder;
@@ -148,6 +208,118 @@ TEST_F(Drawing, AMissingOrCorruptPictureCostsOneLine) {
     EXPECT_THAT(pixelAt(-10, 0), IsAbout(red));
     EXPECT_THAT(pixelAt(10, 0), IsAbout(green));
     EXPECT_THAT(diary, ElementsAre("Cannot load folder/missing.png", "Cannot load folder/cut.png"));
+}
+
+TEST_F(Drawing, APictureLargerThanAnyThatIsMadeIsTakenForACorruptOneAndNeverDecoded) {
+    const auto longest = static_cast<std::uint32_t>(Resources::longestSide);
+    storeClaiming("wide", longest + 1, 10);
+    storeClaiming("huge", 16'000, 16'000);
+    storeClaiming("vast", 1'000'000, 1'000'000);
+    storeClaiming("largest", longest, longest);
+    for (const char* name : {"wide", "huge", "vast"}) {
+        layer.picture(name, {40, 40}, {});
+        EXPECT_FALSE(resources.pictureSize("folder/" + std::string(name) + ".png")) << name;
+    }
+    EXPECT_EQ(resources.pictureSize("folder/largest.png"), (Size{1.0 * longest, 1.0 * longest}));
+    pixelAt(0, 0);
+    EXPECT_THAT(diary, ElementsAre("Cannot load folder/wide.png", "Cannot load folder/huge.png",
+                                   "Cannot load folder/vast.png"));
+}
+
+TEST_F(Drawing, AHiddenPictureIsDecodedOnTheSideAndShowsWhenItsTimeComes) {
+    // The hidden picture's file is a pipe, whose bytes come only once the first frame has been drawn.
+    store("green", 40, [](int /*x*/, int /*y*/) { return SDL_Color{0, 255, 0, 255}; });
+    const auto file = folder.path / "folder/green.png";
+    const std::string bytes = contentsOf(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    std::promise<void> drawn;
+    const std::jthread writer([&, isDrawn = drawn.get_future()] {
+        isDrawn.wait_for(2s);
+        std::ofstream(file, std::ios::binary) << bytes;
+    });
+
+    layer.picture("halves", {40, 40}, {});
+    Node& later = layer.picture("green", {40, 40}, {}).hidden();
+    // What the app's host does for each picture that joins the display.
+    for (const char* path : {"folder/halves.png", "folder/green.png"}) renderer->prepare(intern(path));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(pixelAt(-10, 0), IsAbout(red));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "waited for a picture that was not shown";
+    drawn.set_value();
+    later.faded(1);
+    EXPECT_THAT(pixelAt(-10, 0), IsAbout(green));
+    EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST_F(Drawing, PicturesAreDecodedOnAFewThreadsThatEachReuseTheirMemory) {
+    for (int i = 0; i < 16; ++i)
+        store("p" + std::to_string(i), 300, [](int x, int y) { return SDL_Color{0, 0, Uint8(x ^ y), 255}; });
+    const std::size_t arenas = mallocArenas();
+    for (int round = 0; round < 3; ++round) {
+        renderer->forgetTextures();
+        Layer& pictures = layer.layer();
+        for (int i = 0; i < 16; ++i) {
+            pictures.picture("p" + std::to_string(i), {40, 40}, {});
+            renderer->prepare(intern("folder/p" + std::to_string(i) + ".png"));
+        }
+        pixelAt(0, 0);
+        pictures.hidden();
+    }
+    cpu_set_t processors;
+    ASSERT_EQ(sched_getaffinity(0, sizeof processors, &processors), 0);
+    EXPECT_LE(mallocArenas() - arenas, Decoder::threadsFor(static_cast<std::size_t>(CPU_COUNT(&processors))));
+    EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST(Fonts, AThousandSizesLeaveTheOpenFilesAndTheMemoryWhereTheyWere) {
+    Resources resources(Resources::besideExecutable(), [](std::string_view line) { ADD_FAILURE() << line; });
+    Fonts fonts(resources);
+    const auto rasteriseAt = [&](int first, int last) {
+        for (int i = first; i < last; ++i)
+            fonts.rasterise("Mitosis", i % 2 ? Font::robotoBold : Font::system, 10 + i / 8.0);
+    };
+    rasteriseAt(0, 50);
+    const std::size_t files = openFiles();
+    [[maybe_unused]] const double memory = residentMegabytes();
+    rasteriseAt(50, 1050);
+    EXPECT_LE(openFiles(), files + 2); // another test's decoding may be reading a picture
+#ifndef __SANITIZE_ADDRESS__           // which holds on to freed memory for a while
+    EXPECT_LT(residentMegabytes() - memory, 20);
+#endif
+}
+
+TEST(Fonts, OneThatCannotBeUsedIsFoundAtTheStart) {
+    const auto fonts = Resources::besideExecutable() / "fonts";
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> damages{
+        {"missing", [](const auto& file) { std::filesystem::remove(file); }},
+        {"cut", [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 3); }},
+        {"scrambled",
+         [](const auto& file) {
+             std::string bytes = contentsOf(file);
+             for (std::size_t i = 12; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] * 31 + 7);
+             std::ofstream(file, std::ios::binary) << bytes;
+         }},
+    };
+    for (const char* name : {"Roboto-Regular.ttf", "Roboto-Bold.ttf"}) {
+        for (const auto& [damage, apply] : damages) {
+            const ScratchFolder folder;
+            std::filesystem::copy(fonts, folder.path / "fonts");
+            apply(folder.path / "fonts" / name);
+            Resources resources(folder.path, [](std::string_view line) { ADD_FAILURE() << line; });
+            EXPECT_THAT([&] { const Fonts unusable(resources); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr(name)))
+                << damage;
+        }
+    }
+}
+
+TEST_F(Drawing, ATextThatCannotBeDrawnCostsOneLine) {
+    const std::string tooLong(5000, 'W'); // wider than any texture
+    for (int i = 0; i < 2; ++i) layer.add<Text>(tooLong, TextStyle{}, Point{});
+    pixelAt(0, 0);
+    pixelAt(0, 0);
+    EXPECT_THAT(diary, ElementsAre(StartsWith("Cannot draw the text \"WWWW")));
 }
 
 TEST(TextureCache, DropsWhatHasBeenUnusedLongestToStayInItsBudget) {

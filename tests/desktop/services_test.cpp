@@ -1,6 +1,7 @@
 #include "desktop/scratch_folder.h"
 #include "globals/sound.h"
 #include "host/desktop/audio.h"
+#include "host/desktop/desktop_host.h"
 #include "host/desktop/mail.h"
 #include "host/desktop/poster.h"
 
@@ -55,6 +56,101 @@ TEST(MailDraft, ReportsAProgramThatIsMissingOrFails) {
         const auto reported = failure->get_future();
         openWith(program, "draft.eml", [failure] { failure->set_value(); });
         EXPECT_EQ(reported.wait_for(10s), std::future_status::ready) << program;
+    }
+}
+
+/// Lines logged, perhaps from another thread, until one of them has come.
+class Diary {
+public:
+    std::function<void(std::string_view)> log() {
+        return [this](std::string_view line) {
+            const std::scoped_lock lock(mutex_);
+            lines_.emplace_back(line);
+            arrived_.notify_all();
+        };
+    }
+    std::vector<std::string> awaitLines(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, 10s, [&] { return lines_.size() >= count; });
+        return lines_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::string> lines_;
+};
+
+TEST(MailDraft, NeverFollowsALinkOutOfTheDataFolder) {
+    const ScratchFolder outside;
+    const ScratchFolder documents;
+    std::ofstream(outside.path / "kept") << "kept";
+    std::ofstream(outside.path / "secret") << "secret";
+    std::filesystem::create_symlink(outside.path / "kept", documents.path / "Result.eml");
+    std::filesystem::create_symlink(outside.path / "kept", documents.path / "Picture.png");
+    std::filesystem::create_symlink(outside.path / "secret", documents.path / "Icon.png");
+
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    EXPECT_TRUE(writePng(*picture, documents.path / "Picture.png"));
+    Diary diary;
+    const auto draft =
+        sendDraft({.subject = "Result", .attachment = "Icon.png"}, documents.path, "true", diary.log());
+    EXPECT_EQ(draft, documents.path / "Result.eml");
+    EXPECT_EQ(contentsOf(outside.path / "kept"), "kept");
+    for (const char* name : {"Result.eml", "Picture.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(documents.path / name)))
+            << name;
+    EXPECT_THAT(
+        contentsOf(documents.path / "Result.eml"),
+        testing::AllOf(testing::HasSubstr("Subject: Result"), testing::Not(testing::HasSubstr("image/png"))));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents.path), {}), 3) << "left a file behind";
+}
+
+TEST(MailDraft, WithoutADataFolderGoesWithoutItsPictureAndWritesNothingInTheCurrentFolder) {
+    const ScratchFolder here;
+    std::ofstream(here.path / "not a folder");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(here.path);
+    const char* home = std::getenv("XDG_DATA_HOME");
+    const std::string saved = home ? home : "";
+    setenv("XDG_DATA_HOME", (here.path / "not a folder").c_str(), 1);
+    const auto documents = userDataFolder();
+    Diary diary;
+    const auto draft = sendDraft({.subject = "Result", .attachment = "Icon.png"}, documents, "false", diary.log());
+    const auto lines = diary.awaitLines(1);
+    std::filesystem::current_path(before);
+    if (home) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+
+    EXPECT_FALSE(documents);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(here.path), {}), 1);
+    ASSERT_TRUE(draft);
+    EXPECT_THAT(contentsOf(*draft), testing::HasSubstr("Subject: Result"));
+    EXPECT_EQ(std::filesystem::status(draft->parent_path()).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith(" " + draft->string())));
+    std::filesystem::remove_all(draft->parent_path());
+}
+
+TEST(MailDraft, StaysWhereTheLogSaysWhenNoMailProgramOpensIt) {
+    const ScratchFolder documents;
+    Diary diary;
+    const auto draft = sendDraft({.subject = "Result"}, documents.path, "no-such-mail-program", diary.log());
+    ASSERT_TRUE(draft);
+    EXPECT_TRUE(draft->is_absolute());
+    EXPECT_THAT(diary.awaitLines(1), testing::ElementsAre(testing::EndsWith(" " + draft->string())));
+    EXPECT_THAT(contentsOf(*draft), testing::HasSubstr("Subject: Result"));
+}
+
+TEST(Device, TheDesktopsPlatformNamesAreThoseTheAppKnows) {
+    for (const auto& [sdl, app] : std::vector<std::pair<std::string, std::string>>{{"Windows", "Win"},
+                                                                                   {"Mac OS X", "Mac OS X"},
+                                                                                   {"iOS", "iPhone OS"},
+                                                                                   {"Android", "Android"},
+                                                                                   {"Linux", "Linux"}}) {
+        EXPECT_EQ(desktopPlatformName(sdl), app);
     }
 }
 

@@ -216,7 +216,8 @@ void coatAndAntibiotic(Canvas& c) {
     antibiotic(c, {-140, 104}, 10);
     antibiotic(c, {170, -62}, 65);
     antibiotic(c, {-160, -76}, -45);
-    label(c, "Antibiotic", {146, 108}, {{149, 87}});
+    // High enough to keep clear of the narration on the widest screens.
+    label(c, "Antibiotic", {150, 103}, {{150, 89}});
     label(c, "Protein coat", {142, -108}, {{132, -81}});
 }
 

@@ -4,6 +4,7 @@
 #include "kit/signs.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,13 +33,30 @@ struct Progress {
 };
 
 Rod rodAt(const Progress& progress) {
-    return {.size = {std::lerp(youngLength, grownLength, progress.growth), height}, .division = progress.division};
+    return {.size = {std::lerp(youngLength, grownLength, progress.growth), height},
+            .division = progress.division,
+            .strewnOver = Size{grownLength, height}};
 }
 
-/// The plasmid's copy appears beside it and then crosses the cell, ever faster.
+/// The plasmid's copy appears beside it and then crosses the cell, faster at first and slowing as it arrives, so
+/// that the last of its steps is short.
 Point copiedPlasmidAt(double stocking) {
-    const double way = (stocking - 0.2) / 0.8;
-    return {-95 + 85 * way + 70 * way * way, 22 + 6 * way};
+    const double way = std::clamp((stocking - 0.2) / 0.8, 0.0, 1.0);
+    constexpr std::array<double, 5> xs{-95, -52, -6, 42, 60};
+    const double step = way * (xs.size() - 1);
+    const auto i = std::min(static_cast<std::size_t>(step), xs.size() - 2);
+    return {std::lerp(xs[i], xs[i + 1], step - static_cast<double>(i)), 22 + 6 * way};
+}
+
+/// While the copy travels, a fading streak reaches back to where it was one picture earlier, a fifth of the
+/// stocking before. When a picture fades in over the one before, the streak runs through the ring left behind, so
+/// that the two read as one ring on the move rather than as two rings. At rest it has none.
+void plasmidTrail(Canvas& c, double stocking) {
+    if (stocking < 0.3 || stocking > 0.95) return;
+    const Point from = copiedPlasmidAt(stocking - 0.2);
+    const Point to = copiedPlasmidAt(stocking);
+    const Path streak = Path::line(from, to).tube([](double t) { return plasmidRadius * 2 * std::sqrt(t); });
+    c.fill(streak, Paint::linear(from, to, {sheer(palette::pink, 0), sheer(palette::pink, 0.6)}));
 }
 
 /// The cell with everything in it but its chromosomes. Ribosomes keep out of the `nucleoids`.
@@ -48,13 +66,17 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
 
     Points plasmids{mix(youngPlasmid, grownPlasmid, progress.growth)};
     if (progress.stocking > 0) plasmids.push_back(copiedPlasmidAt(progress.stocking));
-    ribosomes(c, rod, 110 + static_cast<int>(400 * progress.stocking * progress.stocking), 1.7, [&](Point place) {
+    // Strewn over the grown cell's box, as densely as before over the young cell's.
+    const double spread = grownLength / youngLength;
+    const int tries = static_cast<int>(spread * (110 + 400 * progress.stocking * progress.stocking));
+    ribosomes(c, rod, tries, 1.7, [&](Point place) {
         for (const Rect& region : nucleoids) {
             if (Path::oval(region.centre(), region.size(), 2.5).contains(place)) return false;
         }
         return std::all_of(plasmids.begin(), plasmids.end(),
                            [place](Point ring) { return length(ring - place) > plasmidRadius + 4; });
     });
+    if (progress.division == 0) plasmidTrail(c, progress.stocking);
     for (const Point place : plasmids) plasmid(c, place, plasmidRadius);
 }
 

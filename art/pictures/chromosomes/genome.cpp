@@ -164,8 +164,10 @@ void fertilization(Canvas& c, int frame) {
     using enum kangaroo::From;
     const auto page = c.onPage({-35, -24});
     if (frame <= 2) {
-        const auto scope = c.at({frame == 1 ? -27.0 : -32.0, -25}, 0, 1.15);
-        swimmingSperm(c, frame == 1 ? 3 : -2);
+        // The tail keeps its shape and the sperm pushes in only a little at each step, so that where one frame
+        // fades out under the next the two tails all but coincide and no second tail is seen.
+        const auto scope = c.at({frame == 1 ? -27.0 : -30.0, -25}, 0, 1.15);
+        swimmingSperm(c, 0);
     } else if (frame <= 4) {
         smallNucleus(c, frame == 3 ? Point{-47, -6} : Point{-49, -10}, frame == 3 ? 10 : 13, {father});
     } else {

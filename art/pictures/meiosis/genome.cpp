@@ -122,24 +122,47 @@ Drawing upright(const Chromosome& which, Crossover stage) {
     return [=](Canvas& c) { chromosome(c, which, stage, {}, c.size().height * (isLong(which) ? 0.98 : 0.86)); };
 }
 
-/// Drawn to its pole by the centromere, with all four arms trailing. The recombinant sister leads.
+/// Where a chromosome of anaphase I is pulled from, in its own picture: its centromere sits where the tip of
+/// its kinetochore microtubule lands (under it), and the pole lies that many degrees round from the picture's
+/// x axis. The pages turn each picture as it moves, so this is the mean of where they leave it.
+struct Pull {
+    Point centromere;
+    double toPole;
+    /// Which way across the pull the long arms swing out, into the room that the box has on that side.
+    double longSide;
+};
+
+Pull pullOf(const Chromosome& which) {
+    if (which.color == blue.color) return {{7.6, -2}, 70, 1};
+    if (which.color == pink.color) return {{-7, -3.5}, 106, -1};
+    if (which.color == orange.color) return {{-7.4, -4}, -98, 1};
+    return {{7.4, -3.5}, -74, -1};
+}
+
+/// Drawn to its pole by the centromere, with all four arms trailing behind it, away from the pole, in a
+/// narrow V: the long arms on one side, the short arms close to the line of the pull. The recombinant sister
+/// keeps its swapped end.
 Drawing pulled(const Chromosome& which) {
     return [=](Canvas& c) {
-        const double length = isLong(which) ? 49.6 : 41;
-        const double width = widthOf(which.pair, length);
-        const double poleward = which.innerSide;
-        const auto bent = [&](double lead, double trail) {
+        const bool isLongPair = isLong(which);
+        // Shorter than at metaphase, since the pull leaves them little room in their boxes, yet as far apart in
+        // length, so that each pole still gets one long and one short chromosome.
+        const double length = isLongPair ? 42 : 31;
+        const double width = widthOf(which.pair, length * 1.1);
+        const Pull pull = pullOf(which);
+        const Point toPole = polar(1, pull.toPole);
+        const Point across = Point{-toPole.y, toPole.x} * pull.longSide;
+        const auto spine = [&](double side) {
             return Path::trace([&](double t) {
                 const double along = (t - which.pair.banding.centromere) * length;
-                const double swept = std::hypot(along, 3.0) - 3;
-                return Point{poleward * (6.8 + lead - swept * trail),
-                             -4.5 + along * std::sqrt(0.94 - trail * trail)};
+                const double swept = std::hypot(along, 2.4) - 2.4;
+                const double lateral = along > 0 ? 0.32 * along : 0.12 * along;
+                const double apart = 0.3 + 0.12 * (1 - std::exp(-along * along / (2.2 * width * width)));
+                const Point centre = pull.centromere + across * lateral - toPole * (swept * 0.9);
+                return centre + across * (side * apart * width);
             });
         };
-        const Path leading = bent(width * 0.3, 0.2);
-        const Path trailing = bent(-width * 0.3, 0.47);
-        sisters(c, which, Crossover::after, poleward < 0 ? leading : trailing, poleward < 0 ? trailing : leading,
-                width * 0.95);
+        sisters(c, which, Crossover::after, spine(-1), spine(1), width * 0.95);
     };
 }
 

@@ -61,6 +61,13 @@ void kinetochoreFibers(Canvas& c, double side, Point centromere) {
     for (const double spread : {-2.8, 0.0, 2.8}) fiber(c, Path::bowed(pole(side), centromere, bow + spread), 1.1);
 }
 
+/// The fault behind it: both sisters' kinetochores are caught by fibers of the same, left, pole, one bundle
+/// reaching each sister at the centromere, and none from the other pole, so the two can only go left together.
+void bothToOnePole(Canvas& c, Point centromere, double width) {
+    kinetochoreFibers(c, -1, centromere + Point{-width * 0.55, -width * 0.35});
+    kinetochoreFibers(c, -1, centromere + Point{-width * 0.1, width * 0.55});
+}
+
 /// With its centromere at `place` and both arms swept sideways by `trail` of their length.
 Path sweptSpine(const Pair& pair, double length, Point place, double trail) {
     return Path::trace([&](double t) {
@@ -73,9 +80,9 @@ void metaphase(Canvas& c) {
     body(c, mite::cellOutline());
     for (const double side : {-1.0, 1.0}) {
         freeFibers(c, side);
-        kinetochoreFibers(c, side, stuckStart);
         kinetochoreFibers(c, side, partingStart);
     }
+    bothToOnePole(c, stuckStart, widthOf(stuck.pair, stuckLength));
     poles(c);
     const auto upright = [&c](const Chromosome& which, Point centromere, double length) {
         chromosome(c, which, Crossover::after,
@@ -112,18 +119,15 @@ void unequalDivision(Canvas& c, double progress) {
     const Point leftPlace = journey({-48, 44}, {-62, 44}, {-49, -2});
     const Point rightPlace = journey({50, 44}, {86, 28}, {74, -2});
 
+    const double trail = 0.48 * (1 - settled);
     dividingBody(c, stretch(progress, 0.2, 0.9));
     {
         const auto fading = c.sheet(1 - stretch(progress, 0.3, 0.6));
         freeFibers(c, -1);
         freeFibers(c, 1);
-        kinetochoreFibers(c, -1, stuckPlace);
+        bothToOnePole(c, stuckPlace + Point{trail * 3, 0}, widthOf(stuck.pair, stuckLength));
         kinetochoreFibers(c, -1, leftPlace);
         kinetochoreFibers(c, 1, rightPlace);
-        // These have lost their hold on the stuck chromosome and shrink back toward their pole, so that no
-        // fiber seems to pull on nothing in the middle of the cell.
-        for (const Point end : {Point{96, -25}, {90, -19}, {100, -14}})
-            fiber(c, Path::bowed(pole(1), end, 3), 1.1, lighter(palette::microtubule, 0.2));
     }
     poles(c);
     for (const double side : {-1.0, 1.0}) {
@@ -131,7 +135,6 @@ void unequalDivision(Canvas& c, double progress) {
         nucleus(c, Path::oval({side * 74, 0}, {98, 120}, 2.4), {.wholeness = stretch(progress, 0.3, 0.9)});
     }
 
-    const double trail = 0.48 * (1 - settled);
     const auto single = [&c](const Chromatid& which, double length, Point place, double swept) {
         rimmedChromatid(c, sweptSpine(which.of.pair, length, place, swept),
                         styleOf(which, widthOf(which.of.pair, length)));

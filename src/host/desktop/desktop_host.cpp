@@ -5,7 +5,6 @@
 #include "platform/stage.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace sporivex {
 namespace {
@@ -33,9 +32,10 @@ SDL_Window* openWindow(const SdlSystem& video) {
     return window;
 }
 
-std::filesystem::path documentsFolder() {
-    const Owned<char, SDL_free> folder(SDL_GetPrefPath("", config::title.data()));
-    return folder ? folder.get() : "";
+/// Wakes the loop to upload a picture that was decoded on the side.
+Uint32 pictureDecoded() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
 }
 
 void announce(std::string_view lifecycleEvent) {
@@ -44,9 +44,19 @@ void announce(std::string_view lifecycleEvent) {
 
 } // namespace
 
+std::string desktopPlatformName(std::string_view sdlName) {
+    if (sdlName == "Windows") return "Win";
+    if (sdlName == "iOS") return "iPhone OS";
+    return std::string(sdlName);
+}
+
 DesktopHost::DesktopHost()
     : resources_(Resources::besideExecutable(), printLine), window_(openWindow(video_)),
-      renderer_(*window_, resources_, fonts_, true),
+      renderer_(*window_, resources_, fonts_, true,
+                [] {
+                    SDL_Event decoded{pictureDecoded()};
+                    SDL_PushEvent(&decoded);
+                }),
       visibleScreen_(visibleScreen(config::content, config::largestScreen, renderer_.outputSize())) {}
 
 void DesktopHost::run() {
@@ -109,6 +119,10 @@ void DesktopHost::handle(const SDL_Event& event) {
             stage().events.dispatch({.name = KEY, .detail = "back", .phase = phase});
     };
 
+    if (event.type == pictureDecoded()) {
+        renderer_.uploadDecoded();
+        return;
+    }
     switch (event.type) {
     case SDL_QUIT: quit(); break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
@@ -162,7 +176,7 @@ Point DesktopHost::windowFraction(int x, int y) const {
     return {static_cast<double>(x) / width, static_cast<double>(y) / height};
 }
 
-Device DesktopHost::device() const { return {SDL_GetPlatform(), "Desktop", visibleScreen_}; }
+Device DesktopHost::device() const { return {desktopPlatformName(SDL_GetPlatform()), "Desktop", visibleScreen_}; }
 
 std::chrono::seconds DesktopHost::wallClock() const {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
@@ -171,19 +185,17 @@ std::chrono::seconds DesktopHost::wallClock() const {
 void DesktopHost::log(std::string_view line) { printLine(line); }
 
 void DesktopHost::savePicture(const DrawList& drawing, Rect area, std::string_view fileName) {
+    const auto documents = userDataFolder();
+    if (!documents) {
+        log("No folder of the user's own for " + std::string(fileName) + ", which is not saved: " + SDL_GetError());
+        return;
+    }
     const Surface picture = renderer_.snapshot(drawing, area, viewport().scale(), {0, 0, 0, 0});
-    if (!writePng(*picture, documentsFolder() / fileName)) log("Cannot save " + std::string(fileName));
+    if (!writePng(*picture, *documents / fileName)) log("Cannot save " + (*documents / fileName).string());
 }
 
 void DesktopHost::composeMail(const Mail& mail) {
-    const auto documents = documentsFolder();
-    const auto draft = documents / "Result.eml";
-    if (!(std::ofstream(draft, std::ios::binary) << mimeDraft(mail, documents) << std::flush)) {
-        log("Cannot save " + draft.string());
-        return;
-    }
-    openWith(device().platformName == "Mac OS X" ? "open" : "xdg-open", draft,
-             [draft] { printLine("No mail program opened " + draft.string()); });
+    sendDraft(mail, userDataFolder(), device().platformName == "Mac OS X" ? "open" : "xdg-open", printLine);
 }
 
 void DesktopHost::post(std::string_view address, std::string_view form) {

@@ -7,6 +7,9 @@
 
 namespace sporivex {
 
+/// The name the app knows for a platform that SDL names `sdlName`.
+std::string desktopPlatformName(std::string_view sdlName);
+
 /// The app in a window. Throws when there are no resources or no display.
 class DesktopHost : public Host {
 public:

@@ -3,6 +3,8 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -229,8 +231,16 @@ Lesson c_2_1_23() {
     auto& fibers = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight"));
     const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
     auto& label = page->layer({.alpha = 0});
-    label.caption("Kinetochore microtubules", 16, at(54, 51), captionGrey);
-    for (const Point fiber : {at(101, -17), at(85, -50)}) label.line(at(49, 47), fiber, 1, captionGrey);
+    // A label like every other: its leaders leave a white pill and end in a dot on a fiber of each pole.
+    const std::array fibersNamed{at(101, -17), at(85, -50)};
+    for (const Point fiber : fibersNamed) label.line(at(49, 47), fiber, 1, captionGrey);
+    auto& words = label.add<Text>("Kinetochore microtubules",
+                                  TextStyle{.size = 16, .color = captionGrey, .align = Align::centre},
+                                  at(54, 51));
+    const Size lines = words.extent();
+    label.insert(Shape::roundedRectangle(at(54, 51), {lines.width + 14, lines.height + 4}, 9));
+    words.toFront();
+    for (const Point fiber : fibersNamed) label.circle(fiber, 2, captionGrey);
     prophaseColumns(*page, Substage::diakinesis);
 
     page->script(sequence(growToTheMiddle(fibers, label), fadeIn(tetrads).over(750ms)));

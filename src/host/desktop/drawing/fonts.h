@@ -5,13 +5,15 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
+#include <array>
+#include <vector>
 
 namespace sporivex {
 
 /// Measures and rasterises single lines of text.
 class Fonts {
 public:
+    /// Reads both fonts and checks that they can be used; throws when one cannot.
     explicit Fonts(const Resources& resources);
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -21,16 +23,32 @@ public:
     double width(std::string_view line, Font font, double size);
 
     struct Raster {
-        Surface pixels; ///< white, premultiplied; null for an empty line
+        Surface pixels; ///< white, premultiplied; null for an empty line or one that cannot be drawn
         int baseline = 0;
     };
     Raster rasterise(std::string_view line, Font font, double pixelSize);
 
+    /// So many sizes of the fonts are kept open at most.
+    static constexpr std::size_t facesKept = 8;
+
 private:
+    struct Face {
+        bool isBold = false;
+        int dpi = 0;
+        Owned<TTF_Font, TTF_CloseFont> font;
+        std::uint64_t lastUse = 0;
+    };
+
+    /// Reads a font file, and answers what makes it unusable, if anything.
+    std::string problemWith(bool isBold);
     TTF_Font* face(Font font, double pixelSize);
+    TTF_Font* open(bool isBold, int dpi) const;
 
     const Resources& resources_;
-    std::map<std::pair<bool, int>, Owned<TTF_Font, TTF_CloseFont>> faces_;
+    /// Each font file, read once; every size of it is made from these bytes.
+    std::array<std::vector<char>, 2> files_;
+    std::vector<Face> faces_;
+    std::uint64_t uses_ = 0;
 };
 
 } // namespace sporivex

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <future>
 #include <malloc.h>
 #include <numbers>
+#include <set>
 #include <vector>
 
 namespace sporivex {
@@ -94,13 +94,17 @@ private:
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window, Resources& resources, Fonts& fonts, bool waitsForDisplay)
-    : resources_(resources), fonts_(fonts) {
+Renderer::Renderer(SDL_Window& window, Resources& resources, Fonts& fonts, bool waitsForDisplay,
+                   std::function<void()> onDecoded)
+    : resources_(resources), fonts_(fonts), decoder_(resources, std::move(onDecoded)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 sync = waitsForDisplay ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0;
     sdl_.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync));
     if (!sdl_ || SDL_SetRenderDrawBlendMode(sdl(), over()) != 0) throw sdlFailure("cannot draw on this display");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl(), &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        resources_.limitSide(std::min(info.max_texture_width, info.max_texture_height));
 }
 
 Size Renderer::outputSize() const {
@@ -113,9 +117,9 @@ Size Renderer::outputSize() const {
 void Renderer::draw(const DrawList& list, const Viewport& viewport, Color background) {
     screenScale_ = viewport.scale();
     const Resolution resolution = resolutionFor(screenScale_, config::resolutions);
-    if (resolution.factor != resolution_.factor) cache_.clear();
+    if (resolution.factor != resolution_.factor) forgetTextures();
     resolution_ = resolution;
-    loadWanted();
+    loadWanted(list);
 
     setDrawColor(sdl(), background);
     SDL_RenderClear(sdl());
@@ -173,32 +177,56 @@ Surface Renderer::snapshot(const DrawList& list, Rect area, double scale, Color 
     return pixels;
 }
 
-void Renderer::loadWanted() {
-    std::map<std::string_view, std::future<Surface>> decoding;
+void Renderer::forgetTextures() {
+    cache_.clear();
+    decoder_.clear();
+}
+
+void Renderer::loadWanted(const DrawList& shown) {
+    std::set<std::string_view> drawn;
+    for (const DrawItem& item : shown) {
+        drawn.insert(item.content);
+        if (item.maskKind == MaskKind::showsThrough) drawn.insert(item.maskPicture);
+    }
+    std::vector<std::string_view> urgent;
     for (const std::string_view path : wanted_) {
-        if (cache_.find({path}) || resources_.isUnusable(path) || decoding.contains(path)) continue;
-        decoding[path] = std::async(std::launch::async,
-                                    [this, path] { return resources_.decodePicture(resolution_.fileOf(path)); });
+        if (cache_.find({path}) || resources_.isUnusable(path) || decoder_.isRequested(path)) continue;
+        const bool isUrgent = drawn.contains(path);
+        decoder_.request(path, resolution_.fileOf(path), isUrgent);
+        if (isUrgent) urgent.push_back(path);
     }
     wanted_.clear();
-    for (auto& [path, future] : decoding) {
-        if (const Surface surface = future.get()) {
+    uploadDecoded();
+    for (const std::string_view path : urgent) load(path);
+    // Decoding leaves small blocks freed here and there in each thread's heap; give their pages back.
+    if (!urgent.empty()) malloc_trim(0);
+}
+
+void Renderer::uploadDecoded() {
+    for (auto& [path, surface] : decoder_.takeDecoded()) {
+        if (surface) {
             cache_.insert({path}, upload(*surface));
         } else {
             resources_.reportUnusable(path);
         }
     }
-    // Each decoding thread leaves its own arena of freed memory behind; give those pages back.
-    if (!decoding.empty()) malloc_trim(0);
+}
+
+const Renderer::Image* Renderer::load(std::string_view path) {
+    if (const Image* cached = cache_.find({path})) return cached;
+    if (resources_.isUnusable(path)) return nullptr;
+    decoder_.request(path, resolution_.fileOf(path), true);
+    const Surface surface = decoder_.take(path);
+    if (!surface) {
+        resources_.reportUnusable(path);
+        return nullptr;
+    }
+    return &cache_.insert({path}, upload(*surface));
 }
 
 const Renderer::Image* Renderer::picture(std::string_view path, int halvings) {
     if (const Image* cached = cache_.find({path, halvings})) return cached;
-    if (halvings == 0) {
-        prepare(path);
-        loadWanted();
-        return cache_.find({path});
-    }
+    if (halvings == 0) return load(path);
 
     const Image* larger = picture(path, halvings - 1);
     if (!larger || std::min(larger->width, larger->height) < 4) return larger;
@@ -323,8 +351,16 @@ void Renderer::drawText(const DrawItem& item, const Affine& toPixels) {
     const Image* image = cache_.find(key);
     if (!image) {
         const Fonts::Raster raster = fonts_.rasterise(item.content, item.font, pixelSize);
-        if (!raster.pixels) return;
-        Image letters = upload(*raster.pixels);
+        Image letters = raster.pixels ? upload(*raster.pixels) : Image{};
+        if (!letters.texture) {
+            if (!item.content.empty() && undrawable_.emplace(item.content).second) {
+                constexpr std::size_t shown = 60;
+                const std::string_view line = item.content;
+                resources_.log("Cannot draw the text \"" + std::string(line.substr(0, shown)) +
+                               (line.size() > shown ? "…" : "") + "\": " + SDL_GetError());
+            }
+            return;
+        }
         letters.baseline = raster.baseline;
         image = &cache_.insert(key, std::move(letters));
     }

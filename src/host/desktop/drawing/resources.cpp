@@ -1,6 +1,10 @@
 #include "host/desktop/drawing/resources.h"
 
 #include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <fstream>
 #include <span>
@@ -15,7 +19,11 @@ struct Png : png_image {
     Png& operator=(const Png&) = delete;
     ~Png() { png_image_free(this); }
 
-    bool open(const std::string& file) { return png_image_begin_read_from_file(this, file.c_str()) != 0; }
+    /// Reads the header of a picture no side of which is longer than `longestSide`.
+    bool open(const std::string& file, int longestSide) {
+        return png_image_begin_read_from_file(this, file.c_str()) != 0 && width > 0 && height > 0 &&
+               width <= static_cast<png_uint_32>(longestSide) && height <= static_cast<png_uint_32>(longestSide);
+    }
 };
 
 template <class Change> void changeTranslucentColours(SDL_Surface& surface, Change change) {
@@ -55,14 +63,15 @@ std::filesystem::path Resources::besideExecutable() {
 
 std::optional<Size> Resources::pictureSize(std::string_view path) {
     Png png;
-    if (png.open(fileOf(path))) return Size{static_cast<double>(png.width), static_cast<double>(png.height)};
+    if (png.open(fileOf(path), longestSide_))
+        return Size{static_cast<double>(png.width), static_cast<double>(png.height)};
     reportUnusable(path);
     return std::nullopt;
 }
 
 Surface Resources::decodePicture(std::string_view path) const {
     Png png;
-    if (!png.open(fileOf(path))) return nullptr;
+    if (!png.open(fileOf(path), longestSide_)) return nullptr;
     png.format = PNG_FORMAT_RGBA;
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height), 32,
                                                    SDL_PIXELFORMAT_RGBA32));
@@ -96,7 +105,23 @@ bool writePng(SDL_Surface& surface, const std::filesystem::path& file) {
     png.height = static_cast<png_uint_32>(surface.h);
     png.format = PNG_FORMAT_RGBA;
     png.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&png, file.string().c_str(), 0, straight->pixels, straight->pitch, nullptr) != 0;
+    return replaceFile(file, [&](std::FILE* stream) {
+        return png_image_write_to_stdio(&png, stream, 0, straight->pixels, straight->pitch, nullptr) != 0;
+    });
+}
+
+bool replaceFile(const std::filesystem::path& file, const std::function<bool(std::FILE* stream)>& write) {
+    std::string temporary = (file.parent_path() / ("." + file.filename().string() + "-XXXXXX")).string();
+    // Made anew, so never opened through a link.
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) return false;
+    std::FILE* stream = fdopen(descriptor, "wb");
+    if (!stream) close(descriptor);
+    const bool isWritten = stream && write(stream) && std::fflush(stream) == 0;
+    const bool isClosed = stream && std::fclose(stream) == 0;
+    if (isWritten && isClosed && std::rename(temporary.c_str(), file.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
 }
 
 } // namespace sporivex

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/config.h"
 #include "host/desktop/drawing/sdl.h"
 #include "platform/coverage.h"
 #include "platform/geometry.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,13 +31,21 @@ public:
     /// RGBA with premultiplied alpha; null when the file is missing or corrupt. Safe on any thread.
     Surface decodePicture(std::string_view path) const;
 
+    /// Twice the longest side of any picture made for the largest screen at the highest resolution.
+    static constexpr int longestSide =
+        static_cast<int>(2 * config::largestScreen.width * config::resolutions.back().factor);
+    /// A picture whose header claims a longer side is taken for a corrupt one, and never decoded.
+    void limitSide(int pixels) { longestSide_ = std::min(longestSide_.load(), pixels); }
+
     /// Logs one line for a file, however often it is reported.
     void reportUnusable(std::string_view path);
     bool isUnusable(std::string_view path) const { return unusable_.contains(path); }
+    void log(std::string_view line) const { log_(line); }
 
 private:
     std::filesystem::path root_;
     Log log_;
+    std::atomic<int> longestSide_ = longestSide; ///< read by decoding threads
     std::set<std::string, std::less<>> unusable_;
     CoverageAtlas coverage_;
 };
@@ -47,5 +57,9 @@ inline constexpr std::string_view coverageFile = "pictures.coverage";
 Surface premultiplied(Surface straight);
 /// Writes a premultiplied RGBA surface; answers whether that worked.
 bool writePng(SDL_Surface& surface, const std::filesystem::path& file);
+
+/// Has `write` fill a new file beside `file` and puts that in its place, so that a reader never sees half
+/// a file, and a link in its place is replaced rather than followed. Answers whether that worked.
+bool replaceFile(const std::filesystem::path& file, const std::function<bool(std::FILE* stream)>& write);
 
 } // namespace sporivex
