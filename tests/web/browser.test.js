@@ -123,6 +123,7 @@ visiting("the page may fetch from its own site only", devices.plain, async (visi
   await visit.open(site);
   const elsewhere = site.address.replace("127.0.0.1", "localhost");
   assert.equal(await visit.page.evaluate((address) => fetch(address).then(() => "fetched", () => "refused"), elsewhere), "refused");
+  await until(() => visit.lines.some((line) => line.startsWith("Cannot use")));
   assert.deepEqual(expect(visit, (line) => line.startsWith("Cannot use")), [`Cannot use ${elsewhere}: the page's policy forbids it`]);
 });
 
