@@ -160,7 +160,7 @@ void metaphasePlate(Canvas& c) {
         c.dashed(Path::line({x, top + 2}, {x, top + box.height() - tilt - 2}), sheer(ink, 0.85), 1.5, 3, 3.2);
     }
     const double reach = c.box(9).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 2.5, 7, 6.8);
+    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 4, 8, 7.8);
 }
 
 Drawing pole(double degrees) {

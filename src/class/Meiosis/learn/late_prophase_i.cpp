@@ -3,6 +3,8 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
