@@ -6,7 +6,6 @@
 #include "pictures/shared/cell.h"
 #include "studio/album.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace sporivex::art {
@@ -92,54 +91,31 @@ void daughterCell(Canvas& c) {
              mite::membraneThickness);
 }
 
-// The first two frames of the furrow share one outline but at the groove: the round cell's, flattened at the top
-// and the bottom where it would leave a screen. The mitosis pages lift it 40 units, to within 85 units of the top
-// edge, and meiosis lowers it 18, to within 98 units of the narration panel, so its middle lies a little below the
-// middle of its box. The pages fade it in from the taller round cell: its ends lie on that cell's, and only the top
-// and the bottom come in. The deeper furrow then keeps all of it but the groove, which alone moves.
-constexpr double furrowTop = -84;
-constexpr double furrowBottom = 95;
-constexpr double furrowMiddle = (furrowTop + furrowBottom) / 2;
-
-/// The lesser of the two, with the corner between them rounded over about `k`.
-double smoothMin(double a, double b, double k) {
-    const double h = std::clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);
-    return b + (a - b) * h - k * h * (1 - h);
-}
+// The pages fade the first frame of the furrow in from the round cell about the same middle, the mitosis pages
+// from its membrane at full height and the meiosis pages from the one of anaphase, stretched to 345 x 220. So it
+// is that outline, as wide as its box lets it be and half way between the two heights: on both, the membranes lie
+// on each other but at the groove, and in meiosis at the ends. Lifted on the mitosis pages, its top then leaves a
+// wide screen for a moment, which the lift asks for; a shorter cell would show two membranes in every fade.
+constexpr double flattened = (1 + 880.0 / 905) / 2;
 
 /// The groove draws the outline in to a height of `waist` over about `width` either side of the middle.
 Path furrowOutline(Size box, double waist, double width) {
-    constexpr double corner = 44;
     const Path cell = mite::cellOutline(box);
-    const double crest = furrowBottom - furrowMiddle;
+    const double crest = cell.bounds().height() / 2 * flattened;
     const double groove = 1 - waist / 2 / crest;
     return Path::trace(
         [&](double t) {
             const Point p = cell.at(t);
-            const double y = p.y < 0 ? -smoothMin(-p.y, -furrowTop, corner) : smoothMin(p.y, furrowBottom, corner);
             const double x = p.x / width;
-            return Point{p.x, furrowMiddle + (y - furrowMiddle) * (1 - groove * std::exp(-x * x))};
+            return Point{p.x, p.y * flattened * (1 - groove * std::exp(-x * x))};
         },
         1440, true);
-}
-
-/// The ring as the furrow's frames show it: about the cell's middle, as long as the groove is deep.
-void furrowRing(Canvas& c, double waist) {
-    const auto scope = c.at({0, furrowMiddle});
-    contractileRing(c, waist - 3);
 }
 
 constexpr double firstWaist = 156;
 
 void firstFurrow(Canvas& c) {
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
-}
-
-void secondFurrow(Canvas& c) {
-    constexpr double waist = 112;
-    // As wide as the first, though its box is a little narrower, so that its ends lie on the first one's.
-    cellBody(c, furrowOutline(quarter(1327, 905), waist, 40), mite::cytoplasmOpacity, mite::membraneThickness);
-    furrowRing(c, waist);
 }
 
 Drawing deepFurrow(double waist) {
@@ -151,10 +127,7 @@ Drawing deepFurrow(double waist) {
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
 Drawing ringStage(int stage) {
-    return [=](Canvas& c) {
-        const auto scope = c.at({0, furrowMiddle});
-        contractileRing(c, firstWaist - 3, stage, c.size().height / 2 - furrowMiddle);
-    };
+    return [=](Canvas& c) { contractileRing(c, firstWaist - 3, stage, c.size().height / 2); };
 }
 
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.
@@ -183,7 +156,7 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("27d", quarter(1324, 838), secondFurrow, 1.08);
+    album.add("27d", quarter(1324, 838), deepFurrow(112), 1.08);
     album.add("27e", quarter(1327, 722), deepFurrow(40), 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
 
