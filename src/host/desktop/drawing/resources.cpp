@@ -52,8 +52,8 @@ void premultiplyRow(Uint8* pixel, std::size_t count) {
     };
     for (; i + 4 <= count; i += 4, pixel += 16) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(four, _mm_set1_epi32(0x00FFFFFF)),
-                                              _mm_set1_epi32(-1))) == 0xFFFF) {
+        if (_mm_movemask_epi8(
+                _mm_cmpeq_epi32(_mm_or_si128(four, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1))) == 0xFFFF) {
             continue; // all opaque
         }
         const __m128i low = multiplied(_mm_unpacklo_epi8(four, zero));
@@ -154,12 +154,18 @@ Resources::Resources(std::filesystem::path root, Log log) : root_(std::move(root
     // way to convert a sound. Settle it here, before any of them starts.
     SDL_SIMDGetAlignment();
 
-    // Touches need it before any picture is decoded, and it is small.
-    // Without it, pictures take touches over their whole boxes.
-    if (std::ifstream file(root_ / coverageFile, std::ios::binary); file) {
+    // Touches need it before any picture is decoded; it is read while the window opens. Without it,
+    // pictures take touches over their whole boxes.
+    coverageRead_ = std::async(std::launch::async, [this] {
+        std::ifstream file(root_ / coverageFile, std::ios::binary);
+        if (!file) return true;
         const std::string text{std::istreambuf_iterator<char>(file), {}};
-        if (coverage_.read(text) == 0) reportUnusable(coverageFile);
-    }
+        return coverage_.read(text) > 0;
+    });
+}
+
+void Resources::awaitCoverage() {
+    if (coverageRead_.valid() && !coverageRead_.get()) reportUnusable(coverageFile);
 }
 
 std::filesystem::path Resources::besideExecutable() {
