@@ -30,43 +30,47 @@ Path furrowedOutline(Size size, double waist) {
 }
 
 void contractileRing(Canvas& c, Size size, int stage, double reach) {
-    const double bundle = std::clamp(size.width * 0.55, 2.6, 4.4);
-    const Size loop{std::max(0.8, size.width - bundle), size.height - bundle};
+    // As wide as its box lets it be, so that the band still shows where pages draw the ring at half size.
+    const Size loop{std::max(0.8, size.width - 1), size.height - 2};
     const Point radius = Point{loop.width, loop.height} / 2;
+    const double shown = reach > 0 ? std::min(radius.y, reach - 1.5) : radius.y;
+    const auto sideAt = [&](double way, double y) {
+        return Point{way * radius.x * std::sqrt(std::max(0.0, 1 - y * y / (radius.y * radius.y))), y};
+    };
     // The near and the far side of the loop, each as one thread of filaments, the far one paler.
     const auto side = [&](double way, double upTo) {
-        return Path::trace(
-            [&](double t) {
-                const double y = (2 * t - 1) * upTo;
-                return Point{way * radius.x * std::sqrt(std::max(0.0, 1 - y * y / (radius.y * radius.y))), y};
-            },
-            240);
+        return Path::trace([&](double t) { return sideAt(way, (2 * t - 1) * upTo); }, 240);
     };
-    const double shown = reach > 0 ? std::min(radius.y, reach - 1.5) : radius.y;
-    c.stroke(side(-1, shown), lighter(palette::actin, 0.72), 0.6);
-    if (stage >= 2) c.stroke(side(-1, shown * 0.97).moved({0.35, 0}), lighter(palette::actin, 0.64), 0.45);
-    c.stroke(side(1, shown), lighter(palette::actin, 0.5), 0.7);
+    // The faint band of filaments between them, which the bundles of the last stage thicken at both ends.
+    const Path band = Path::trace(
+        [&](double t) { return t < 0.5 ? sideAt(-1, (4 * t - 1) * shown) : sideAt(1, (3 - 4 * t) * shown); }, 480,
+        true);
+    // Opaque, so that the strips of the later stages, stacked on the earlier ones, cover them exactly.
+    c.fill(band, mix(palette::cytoplasmShade, palette::actin, stage >= 2 ? 0.12 : 0.08));
+    c.stroke(side(-1, shown), lighter(palette::actin, 0.78), 0.5);
+    if (stage >= 2) c.stroke(side(-1, shown * 0.97).moved({0.45, 0}), lighter(palette::actin, 0.72), 0.4);
+    c.stroke(side(1, shown), lighter(palette::actin, 0.6), 0.6);
     if (stage < 3) return;
 
     // Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut
-    // across like a cable, which thins out into the band on either side.
-    const Size end{std::min(size.width, 5.0) - 0.3, std::clamp(size.height * 0.05, 3.4, 7.5)};
+    // across like a cable, which thins out into the band on either side. Tall enough to read at half size.
+    const Size end{std::min(size.width, 5.0) - 0.2, std::clamp(size.height * 0.075, 6.0, 12.0)};
     for (const double way : {-1.0, 1.0}) {
         const Point middle{0, way * (size.height - end.height) / 2};
         c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
-                           middle + Point{radius.x + 0.3, -way * end.height * 1.15},
-                           middle + Point{-radius.x - 0.3, -way * end.height * 1.15}}),
+                           middle + Point{radius.x * 0.8, -way * end.height * 1.1},
+                           middle + Point{-radius.x * 0.8, -way * end.height * 1.1}}),
                lighter(palette::actin, 0.25));
         const Path cable = Path::oval(middle, end);
         c.shape(cable, Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12)),
-                darker(palette::actin, 0.45), std::min(0.4, end.width * 0.09));
+                darker(palette::actin, 0.45), std::min(0.45, end.width * 0.1));
         Random random(way > 0 ? 7 : 9);
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 9; ++i) {
             const Point dot =
-                middle + Point{random.between(-0.3, 0.3) * end.width, random.between(-0.3, 0.3) * end.height};
-            c.fill(Path::circle(dot, end.width * 0.07), sheer(darker(palette::actin, 0.35), 0.7));
+                middle + Point{random.between(-0.3, 0.3) * end.width, random.between(-0.34, 0.34) * end.height};
+            c.fill(Path::circle(dot, end.width * 0.08), sheer(darker(palette::actin, 0.35), 0.7));
         }
-        c.fill(Path::oval(middle + Point{-0.18, -0.22} * end.width, end * 0.28), sheer(white, 0.45));
+        c.fill(Path::oval(middle + Point{-0.18 * end.width, -0.22 * end.height}, end * 0.3), sheer(white, 0.45));
     }
 }
 

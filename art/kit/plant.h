@@ -18,7 +18,8 @@ void dividedCell(Canvas& c, Rect box, double wallThickness = 7);
 void vacuole(Canvas& c, const Path& outline);
 void chloroplast(Canvas& c, Point centre, double length, double degrees = 0);
 /// With its chromatin and its nucleolus.
-void plantNucleus(Canvas& c, Point centre, double radius);
+/// With `copied`, as after S: each chromosome is two sister threads, tied at its centromere.
+void plantNucleus(Canvas& c, Point centre, double radius, bool copied = false);
 
 /// A whole cell but for its nucleus, 168 × 244 about the origin. Strands of cytoplasm cross its vacuole
 /// and meet in the middle.

@@ -10,6 +10,18 @@ void fiber(Canvas& c, const Path& path, double width, Color color) {
     if (width > 1.5) c.stroke(path, lighter(color, 0.5), width * 0.3);
 }
 
+void growingFiber(Canvas& c, const Path& path, double width, Color color, double taper) {
+    const double length = path.length();
+    const double from = std::max(0.0, 1 - taper / length);
+    // Up to where it narrows it is a plain stroke; the tip is a tube that thins to a fifth of the width.
+    c.stroke(path.part(0, from + 0.5 / length), color, width, Ends::cut);
+    const Path tip = path.part(from, 1);
+    const Point start = tip.at(0);
+    const Point end = tip.at(1);
+    c.fill(tip.tube([=](double t) { return width * std::lerp(1.0, 0.2, t * t); }),
+           Paint::linear(start, end, {color, sheer(color, 0.35)}));
+}
+
 void centriole(Canvas& c, Point centre, double length, double degrees, Color color) {
     const auto scope = c.at(centre, degrees, length / 16);
     const Color edge = darker(color, 0.6);

@@ -7,6 +7,9 @@ namespace sporivex::art {
 
 /// A microtubule, or a bundle of them.
 void fiber(Canvas& c, const Path& path, double width = 1.3, Color color = palette::microtubule);
+/// One that grows toward the end of `path`, where it narrows to a point over its last `taper` units and
+/// fades, so that it reads as growing rather than cut off.
+void growingFiber(Canvas& c, const Path& path, double width, Color color, double taper = 9);
 /// A barrel of microtubules seen from the side, lying along `degrees`.
 void centriole(Canvas& c, Point centre, double length, double degrees, Color color);
 /// Two centrioles at right angles in their cloud of protein: about half as wide as `height`.

@@ -1,6 +1,7 @@
 // The phone build in a real browser. Screenshots are left in build/screenshots/.
 
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
@@ -16,6 +17,8 @@ function visiting(name, device, body) {
   test(name, async () => {
     const site = await serve();
     const visit = await Visit.prepare(browser, device);
+    await visit.page.addInitScript(() => document.addEventListener("securitypolicyviolation",
+      (event) => console.log(`Cannot use ${event.blockedURI}: the page's policy forbids it`)));
     visit.context.on("request", (request) => request.url().startsWith(site.address) || visit.errors.push(request.url()));
     try {
       await body(visit, site);
@@ -116,6 +119,14 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   assert.equal(count(visit, "Page number:\t2"), 1);
 });
 
+visiting("the page may fetch from its own site only", devices.plain, async (visit, site) => {
+  await visit.open(site);
+  const elsewhere = site.address.replace("127.0.0.1", "localhost");
+  assert.equal(await visit.page.evaluate((address) => fetch(address).then(() => "fetched", () => "refused"), elsewhere), "refused");
+  await until(() => visit.lines.some((line) => line.startsWith("Cannot use")));
+  assert.deepEqual(expect(visit, (line) => line.startsWith("Cannot use")), [`Cannot use ${elsewhere}: the page's policy forbids it`]);
+});
+
 visiting("the controls keep clear of a notch", devices.phone, async (visit, site) => {
   await visit.devtools.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: 200 } });
   await visit.open(site);
@@ -128,28 +139,67 @@ visiting("the controls keep clear of a notch", devices.phone, async (visit, site
   assert.equal(count(visit, "Analytics: Chromosomes --> Test --> Start --> nil"), 1);
 });
 
-visiting("a lesson waits for a picture whose fetch fails, and then plays", devices.phone, async (visit, site) => {
-  site.refuses = (name) => name.includes("kernelhiglight");
-  await visit.open(site);
-  await visit.takeClock();
-  await visit.tap([460, 120]);
-  await visit.wait(250);
-  await visit.tap([264, 60]);
-  await visit.wait(250);
-  await visit.takeClock(false);
-  await visit.tap([427, 290]);
-  await sleep(7000);
-  assert.equal(count(visit, "End of Page Routine"), 0);
+const versionOf = () => readdirSync(join(build, "web")).find((name) => /^[0-9a-f]{12}$/.test(name));
+const storedBuilds = (visit) => visit.page.evaluate(() => caches.keys());
+const running = (visit) => visit.page.evaluate(() => document.querySelector("script[src]").src);
 
-  site.refuses = () => false;
-  await visit.page.waitForEvent("console", { predicate: (line) => line.text() === "End of Page Routine", timeout: 60_000 });
-});
+/** Waits until `done` answers true, for at most 30 s. */
+async function until(done) {
+  for (let tries = 0; !(await done()); ++tries) {
+    assert.ok(tries < 300, "waited too long");
+    await sleep(100);
+  }
+}
 
-visiting("it starts with the network off, and a new build replaces the stored one", devices.plain, async (visit, site) => {
-  const version = readdirSync(join(build, "web")).find((name) => /^[0-9a-f]{12}$/.test(name));
-  const storedBuilds = () => visit.page.evaluate(() => caches.keys());
+/** Answers the files of this build as those of a build named "newer", its entry page allowing its own script. */
+function serveNewerBuild(site, version) {
+  const digest = (script) => `'sha256-${createHash("sha256").update(script).digest("base64")}'`;
+  site.rewrites = (name) => name.replace("newer", version);
+  site.edits = (name, body) => {
+    if (name !== "index.html") return body;
+    const page = body.toString();
+    const script = (text) => text.match(/<script>(.*?)<\/script>/s)[1];
+    const newer = page.replaceAll(version, "newer");
+    return newer.replace(digest(script(page)), digest(script(newer)));
+  };
+}
+
+/** Takes the lines out that the test expects, so that the visit is not failed for them. */
+function expect(visit, isExpected) {
+  const lines = visit.lines.filter(isExpected);
+  visit.lines = visit.lines.filter((line) => !isExpected(line));
+  return lines;
+}
+
+// How often the server may be asked: three tries, but the browser itself asks again for a dropped connection,
+// once for the worker and once more on its own.
+const answers = [
+  ["403", (site) => (site.status = (name) => (name.includes("kernelhiglight") ? 403 : 200)), 3],
+  ["500", (site) => (site.status = (name) => (name.includes("kernelhiglight") ? 500 : 200)), 3],
+  ["a dropped connection", (site) => (site.refuses = (name) => name.includes("kernelhiglight")), 9],
+];
+for (const [answer, refuse, most] of answers) {
+  visiting(`a picture answered with ${answer} is missing, once, and the lesson goes on`, devices.phone, async (visit, site) => {
+    refuse(site);
+    await visit.open(site);
+    await visit.takeClock();
+    await visit.tap([460, 120]);
+    await visit.wait(250);
+    await visit.tap([264, 60]);
+    await visit.wait(250);
+    await visit.takeClock(false);
+    await visit.tap([427, 290]);
+    await visit.page.waitForEvent("console", { predicate: (line) => line.text() === "End of Page Routine", timeout: 60_000 });
+    assert.deepEqual(expect(visit, (line) => line.startsWith("Cannot")), ["Cannot load class/img_0_1/kernelhiglight.png"]);
+    const asked = site.asked.filter((name) => name.includes("kernelhiglight")).length;
+    assert.ok(asked > 0 && asked <= most, `asked ${asked} times`);
+  });
+}
+
+visiting("a first visit cut short once the menu shows is enough to start with no network", devices.plain, async (visit, site) => {
+  site.refuses = (name) => name.includes("class/"); // no lesson had come yet
   await visit.open(site);
-  await visit.reach("everything is fetched");
+  await visit.reach("installed");
 
   site.refuses = () => true;
   await visit.context.setOffline(true);
@@ -158,14 +208,84 @@ visiting("it starts with the network off, and a new build replaces the stored on
   await visit.enter(4, "learn");
   await visit.wait(20_000);
   assert.equal(count(visit, "End of Page Routine"), 1);
+  // Each picture of the lesson is missing, and said to be once; those of the menus are there.
+  const missing = expect(visit, (line) => line.startsWith("Cannot"));
+  assert.ok(missing.length > 0 && missing.every((line) => line.startsWith("Cannot load class/img_3_1/")), missing.join());
+  assert.equal(new Set(missing).size, missing.length);
+});
 
-  await visit.context.setOffline(false);
+visiting("a new build takes over only once its shell is stored whole", devices.plain, async (visit, site) => {
+  const version = versionOf();
+  await visit.open(site);
+  await visit.reach("installed");
+  // It arrives during the visit, one of its files not yet in place; the visit goes on as it was.
+  serveNewerBuild(site, version);
+  site.refuses = (name) => name === "newer/sound.js";
+  await visit.takeClock();
+  await visit.enter(4, "learn");
+  await visit.wait(20_000);
+  assert.equal(count(visit, "End of Page Routine"), 1);
+
+  await visit.open(site);
+  assert.match(await running(visit), new RegExp(version));
+  await until(async () => (await storedBuilds(visit)).length === 1);
+  assert.deepEqual(await storedBuilds(visit), [`sporivex /some/where/ /some/where/${version}/`]);
+
   site.refuses = () => false;
-  site.rewrites = (name) => name.replace("newer", version);
-  site.edits = (name, body) => (name === "index.html" ? body.toString().replaceAll(version, "newer") : body);
+  await visit.open(site);
+  await visit.reach("new build stored");
+  assert.match(await running(visit), new RegExp(version));
+  await visit.open(site);
+  assert.match(await running(visit), /newer/);
+  await until(async () => (await storedBuilds(visit)).length === 1);
+  assert.deepEqual(await storedBuilds(visit), ["sporivex /some/where/ /some/where/newer/"]);
+});
+
+visiting("with the storage full it runs online, says so once, and keeps the last whole build", devices.plain, async (visit, site) => {
+  const version = versionOf();
   await visit.open(site);
   await visit.reach("everything is fetched");
-  assert.deepEqual(await storedBuilds(), ["sporivex /some/where/ /some/where/newer/"]);
+  const { usage } = await visit.page.evaluate(() => navigator.storage.estimate());
+  await visit.devtools.send("Storage.overrideQuotaForOrigin", { origin: new URL(site.address).origin, quotaSize: usage + 20_000 });
+
+  serveNewerBuild(site, version);
+  await visit.open(site);
+  await until(() => visit.lines.some((line) => line.startsWith("Cannot keep")));
+  await visit.takeClock();
+  await visit.enter(2, "learn");
+  await visit.wait(20_000);
+  assert.equal(count(visit, "End of Page Routine"), 1);
+  assert.deepEqual(expect(visit, (line) => line.startsWith("Cannot")), ["Cannot keep the app for use with no network: the storage is full"]);
+  await until(async () => (await storedBuilds(visit)).length === 1);
+  assert.deepEqual(await storedBuilds(visit), [`sporivex /some/where/ /some/where/${version}/`]);
+
+  site.refuses = () => true;
+  await visit.context.setOffline(true);
+  await visit.open(site);
+  assert.match(await running(visit), new RegExp(version));
+});
+
+visiting("a lesson painted only where it changes looks as it does painted whole", devices.phone, async (visit, site) => {
+  await visit.open(site);
+  await visit.takeClock();
+  await visit.turnTo("c_2_1_35_3");
+  await visit.takeClock(false);
+  await sleep(2500);
+  await visit.takeClock();
+  await sleep(200);
+  const share = await visit.page.evaluate(async () => {
+    const canvas = document.querySelector("canvas");
+    const pixels = () => {
+      const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext("2d");
+      copy.drawImage(canvas, 0, 0);
+      return copy.getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const touchedUp = pixels();
+    canvas.dispatchEvent(new Event("contextrestored")); // paints the whole screen afresh
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    return pixels().filter((value, i) => Math.abs(value - touchedUp[i]) > 48).length / touchedUp.length;
+  });
+  assert.ok(share < 0.001, `${share} of the screen differs`);
 });
 
 /** Runs in the page: the share of pixels that differ plainly between the canvas and a PNG. */

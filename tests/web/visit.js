@@ -21,16 +21,43 @@ export const probe = (words, input = "") => execFileSync(join(build, "bin/probe"
 export const catalogue = () => probe(["list"]).trim().split("\n").map((line) => JSON.parse(line));
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
-/** Serves build/web from a sub-path, uncompressed. A test may replace `refuses`, `rewrites` or `edits`. */
-export async function serve() {
+/** One link that all answers share, at `bitsPerSecond`, each answer starting `latency` milliseconds late. */
+export function slowLink(bitsPerSecond, latency) {
+  let busyUntil = 0;
+  return async (response, body, count) => {
+    await sleep(latency);
+    const chunk = 4096;
+    for (let at = 0; at < body.length && !response.destroyed; at += chunk) {
+      const part = body.subarray(at, at + chunk);
+      const now = performance.now();
+      busyUntil = Math.max(busyUntil, now) + (8000 * part.length) / bitsPerSecond;
+      await sleep(busyUntil - now);
+      response.write(part);
+      count(part.length);
+    }
+    response.end();
+  };
+}
+
+/**
+ * Serves a build's web folder from a sub-path, uncompressed, through `link` if given. A test may replace
+ * `refuses` (the connection is dropped), `status`, `rewrites` or `edits`; `asked` lists what was asked for.
+ */
+export async function serve({ folder = join(build, "web"), link } = {}) {
   const types = { ".html": "text/html", ".js": "text/javascript" };
-  const site = { bytesSent: 0, refuses: () => false, rewrites: (name) => name, edits: (name, body) => body };
+  const site = { bytesSent: 0, asked: [], refuses: () => false, status: () => 200, rewrites: (name) => name, edits: (name, body) => body };
   const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(request.url).replace("/some/where/", "") || "index.html";
+    const name = decodeURIComponent(new URL(request.url, "http://any/").pathname).replace("/some/where/", "") || "index.html";
+    site.asked.push(name);
     if (site.refuses(name)) return request.destroy();
-    const body = await readFile(join(build, "web", site.rewrites(name))).then((data) => site.edits(name, data), () => null);
-    site.bytesSent += body?.length ?? 0;
-    response.writeHead(body ? 200 : 404, { "Content-Type": types[extname(name)] ?? "", "Cache-Control": "no-store" }).end(body);
+    const status = site.status(name);
+    const found = status === 200 && (await readFile(join(folder, site.rewrites(name))).then((data) => site.edits(name, data), () => null));
+    const body = Buffer.from(found || "");
+    response.writeHead(found ? 200 : status === 200 ? 404 : status,
+      { "Content-Type": types[extname(name)] ?? "", "Cache-Control": "no-store", "Content-Length": body.length });
+    if (link) return link(response, body, (bytes) => (site.bytesSent += bytes));
+    site.bytesSent += body.length;
+    response.end(body);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   site.address = `http://127.0.0.1:${server.address().port}/some/where/`;

@@ -13,34 +13,44 @@ struct Arrival {
     /// How the pages place its picture.
     Point centre;
     double turn;
-    /// The end of its kinetochore microtubule.
+    /// Its centromere: where the straight chromatid that it becomes has its own, or where its kinetochore
+    /// microtubule ends, where the box leaves no room for that.
     Point centromere;
-    /// The direction in which its arms trail, and how far each swings out from that.
-    double trailing;
-    double spread = 50;
+    /// The directions of its long and its short arm.
+    double longArm;
+    double shortArm;
+    /// As long as the box allows, up to the length of that straight chromatid.
+    double length;
 };
 
-constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 20},
-                                           {{47, -61}, -80, {40, -64}, -5, 60},
-                                           {{-97, -59}, 115, {-88, -58}, 205},
-                                           {{110, 6}, 60, {115, 2}, 160},
-                                           {{-103, 8}, -125, {-98, 2}, 145},
-                                           {{109, -57}, -90, {118, -60}, 190},
-                                           {{-153, -59}, 100, {-162, -62}, -5},
-                                           {{46, 6}, 130, {41, 0}, 20}}};
+// The long arm of most lies along the straight chromatid that they become at the pole, and the short arm is
+// folded back toward the equator, so that while one fades into the other the long arm lies on itself and only
+// the short arm swings up. On the plate, where they are turned by other amounts, their arms point along the
+// plate or away from their sister's, so that the two sisters never close into a ring.
+constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 90, 320, 30.9},
+                                           {{47, -61}, -80, {40.1, -66.9}, 90, 320, 35.5},
+                                           {{-97, -59}, 115, {-88, -58}, 150, 270, 38},
+                                           {{110, 6}, 60, {113.5, 3.9}, 90, 230, 36.3},
+                                           {{-103, 8}, -125, {-98.5, 6.9}, 90, 230, 35.4},
+                                           {{109, -57}, -90, {118.1, -63.9}, 90, 210, 39.2},
+                                           {{-153, -59}, 100, {-162, -62}, 90, 310, 29.4},
+                                           {{46, 6}, 130, {42.1, 2.9}, 90, 310, 36.3}}};
 
-/// A V with a rounded point. The short arm is uppermost, as it was on the metaphase plate.
-Path foldedSpine(const Arrival& arrival, double length, double centromere) {
+/// A V with a rounded point, from the tip of the short arm to the tip of the long one.
+Path foldedSpine(const Arrival& arrival, double centromere) {
     constexpr double rounding = 3;
-    const Point trail = polar(1, arrival.trailing);
-    const Point across = polar(1, arrival.trailing + (trail.x > 0 ? 90 : -90));
-    const Point swing = polar(1, arrival.spread);
+    const Point longWay = polar(1, arrival.longArm);
+    const Point shortWay = polar(1, arrival.shortArm);
+    const Point half = (longWay - shortWay) * 0.5;
+    const Point middle = (longWay + shortWay) * 0.5;
     return Path::trace([&](double t) {
-        const double along = (t - centromere) * length;
-        return arrival.centromere + across * (along * swing.y) +
-               trail * ((std::hypot(along, rounding) - rounding) * swing.x);
+        const double along = (t - centromere) * arrival.length;
+        return arrival.centromere + half * along + middle * (std::hypot(along, rounding) - rounding);
     });
 }
+
+/// As wide as the chromatid it was in the chromosome, and as the straight one it becomes.
+double sisterWidth(const Pair& pair) { return widthOf(pair, pair.length == longPair.length ? 51.6 : 36.2); }
 
 Drawing folded(const Chromatid& which, const Arrival& arrival, bool isShownMirrored) {
     return [=](Canvas& c) {
@@ -48,9 +58,7 @@ Drawing folded(const Chromatid& which, const Arrival& arrival, bool isShownMirro
         const auto unturned = c.at({}, -arrival.turn);
         const auto page = c.onPage(arrival.centre);
         const Pair& pair = which.of.pair;
-        const double length = std::lerp(12.0, 45.5, pair.length);
-        rimmedChromatid(c, foldedSpine(arrival, length, pair.banding.centromere),
-                        styleOf(which, widthOf(pair, length) * 1.25));
+        rimmedChromatid(c, foldedSpine(arrival, pair.banding.centromere), styleOf(which, sisterWidth(pair)));
     };
 }
 

@@ -7,6 +7,8 @@
 #include "pictures/shared/cell.h"
 #include "studio/album.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sporivex::art::meiosis {
@@ -61,6 +63,13 @@ void kinetochoreFibers(Canvas& c, double side, Point centromere) {
     for (const double spread : {-2.8, 0.0, 2.8}) fiber(c, Path::bowed(pole(side), centromere, bow + spread), 1.1);
 }
 
+/// The fault behind it: both sisters' kinetochores are caught by fibers of the same, left, pole, one bundle
+/// reaching each sister at the centromere, and none from the other pole, so the two can only go left together.
+void bothToOnePole(Canvas& c, Point centromere, double width) {
+    kinetochoreFibers(c, -1, centromere + Point{-width * 0.55, -width * 0.35});
+    kinetochoreFibers(c, -1, centromere + Point{-width * 0.1, width * 0.55});
+}
+
 /// With its centromere at `place` and both arms swept sideways by `trail` of their length.
 Path sweptSpine(const Pair& pair, double length, Point place, double trail) {
     return Path::trace([&](double t) {
@@ -73,9 +82,9 @@ void metaphase(Canvas& c) {
     body(c, mite::cellOutline());
     for (const double side : {-1.0, 1.0}) {
         freeFibers(c, side);
-        kinetochoreFibers(c, side, stuckStart);
         kinetochoreFibers(c, side, partingStart);
     }
+    bothToOnePole(c, stuckStart, widthOf(stuck.pair, stuckLength));
     poles(c);
     const auto upright = [&c](const Chromosome& which, Point centromere, double length) {
         chromosome(c, which, Crossover::after,
@@ -87,51 +96,90 @@ void metaphase(Canvas& c) {
     pill(c, "Metaphase II", {-58, 84});
 }
 
-void dividingBody(Canvas& c, double pinch) {
+/// The outline of the dividing cell, from the whole cell at 0 to two daughters that just touch at 1. Each half of
+/// it is a height over x that goes evenly from the one shape to the other, so that equal steps of `pinch` move
+/// the membrane by equal, short steps, and no frame jumps to another kind of curve.
+Path furrowing(double pinch) {
     const Size whole = mite::cellOutline().bounds().size();
+    const auto cellHeight = [&](double x, bool isFuller) {
+        const double squareness = isFuller ? 5 : 3.4;
+        const double across = std::min(1.0, std::abs(x) / (whole.width / 2));
+        return whole.height / 2 * std::pow(1 - std::pow(across, squareness), 1 / squareness);
+    };
+    const auto daughtersHeight = [](double x) {
+        const double across = std::min(1.0, std::abs(std::abs(x) - daughterX) / (daughterWidth / 2));
+        return daughterWidth / 2 * std::pow(1 - std::pow(across, 2.25), 1 / 2.25);
+    };
+    const double half = std::lerp(whole.width, 2 * daughterX + daughterWidth, pinch) / 2;
+    return Path::trace(
+        [&](double t) {
+            const Point way = polar(1, 360 * t);
+            const double x = half * way.x;
+            // Like the whole cell's own outline, the quarter below on the right is a little fuller.
+            const double height = std::lerp(cellHeight(x, way.x >= 0 && way.y > 0), daughtersHeight(x), pinch);
+            return Point{x, std::copysign(height, way.y)};
+        },
+        1440, true);
+}
+
+void dividingBody(Canvas& c, double pinch) {
     if (pinch == 0) {
         body(c, mite::cellOutline());
     } else if (pinch < 1) {
-        const double height = std::lerp(whole.height, daughterWidth, pinch);
-        const double waist = height * (1 - pinch);
-        body(c, furrowedOutline({whole.width, height}, waist));
-        contractileRing(c, waist - 3);
+        body(c, furrowing(pinch));
+        // At the furrow the outline goes evenly from the whole cell's height to nothing. The ring gathers as
+        // the furrow starts, so that no faint line crosses the whole cell in the first frames.
+        const auto gathering = c.sheet(stretch(pinch, 0.1, 0.4));
+        contractileRing(c, mite::cellOutline().bounds().size().height * (1 - pinch) - 3);
     } else {
         for (const double x : {-daughterX, daughterX})
             body(c, Path::oval({x, 0}, {daughterWidth, daughterWidth}, 2.25));
     }
 }
 
-/// From anaphase at 0 to two unequal cells at 1. The stuck sisters go left together.
-void unequalDivision(Canvas& c, double progress) {
-    const double settled = stretch(progress, 0.45, 0.9);
-    const auto journey = [&](Point start, Point nearPole, Point inNucleus) {
-        return mix(mix(start, nearPole, stretch(progress, 0, 0.5)), inNucleus, settled);
-    };
-    const Point stuckPlace = journey({-48, -46}, {-100, -34}, {-86, -8});
-    const Point leftPlace = journey({-48, 44}, {-62, 44}, {-49, -2});
-    const Point rightPlace = journey({50, 44}, {86, 28}, {74, -2});
+/// The place `share` of the way along a gentle curve from `from`, bent toward `toward`, to `to`, measured along
+/// the curve, so that equal steps of `share` are equal steps on the page.
+Point along(Point from, Point toward, Point to, double share) {
+    const auto curve = [&](double t) { return mix(mix(from, toward, t), mix(toward, to, t), t); };
+    constexpr int steps = 240;
+    std::array<double, steps + 1> walked{};
+    for (int i = 1; i <= steps; ++i) {
+        const Point step = curve(1.0 * i / steps) - curve(1.0 * (i - 1) / steps);
+        walked.at(i) = walked.at(i - 1) + std::hypot(step.x, step.y);
+    }
+    const double goal = share * walked.back();
+    int i = 1;
+    while (i < steps && walked.at(i) < goal) ++i;
+    const double within = (goal - walked.at(i - 1)) / std::max(1e-9, walked.at(i) - walked.at(i - 1));
+    return curve((i - 1 + std::clamp(within, 0.0, 1.0)) / steps);
+}
 
-    dividingBody(c, stretch(progress, 0.2, 0.9));
+/// From anaphase at 0 to two unequal cells at 1. The stuck sisters go left together. The frames of the
+/// flip-book are evenly spaced values, and everything here changes evenly with `progress`, so that while one
+/// frame fades into the next each chromosome, fiber and membrane has moved by only a short step and reads as
+/// one thing moving; the poles do not move at all.
+void unequalDivision(Canvas& c, double progress) {
+    // Each goes on toward its pole and bends into the new nucleus, by the shortest way that reads as that.
+    const Point stuckPlace = along({-48, -46}, {-74, -40}, {-84, -14}, progress);
+    const Point leftPlace = along({-48, 44}, {-58, 36}, {-52, 10}, progress);
+    const Point rightPlace = along({50, 44}, {76, 36}, {74, 10}, progress);
+
+    const double trail = 0.48 * (1 - progress);
+    dividingBody(c, progress);
     {
-        const auto fading = c.sheet(1 - stretch(progress, 0.3, 0.6));
+        const auto fading = c.sheet(1 - stretch(progress, 0, 0.6));
         freeFibers(c, -1);
         freeFibers(c, 1);
-        kinetochoreFibers(c, -1, stuckPlace);
+        bothToOnePole(c, stuckPlace + Point{trail * 3, 0}, widthOf(stuck.pair, stuckLength));
         kinetochoreFibers(c, -1, leftPlace);
         kinetochoreFibers(c, 1, rightPlace);
-        // These have lost their hold on the stuck chromosome and shrink back toward their pole, so that no
-        // fiber seems to pull on nothing in the middle of the cell.
-        for (const Point end : {Point{96, -25}, {90, -19}, {100, -14}})
-            fiber(c, Path::bowed(pole(1), end, 3), 1.1, lighter(palette::microtubule, 0.2));
     }
     poles(c);
     for (const double side : {-1.0, 1.0}) {
-        const auto forming = c.sheet(stretch(progress, 0.6, 0.9));
-        nucleus(c, Path::oval({side * 74, 0}, {98, 120}, 2.4), {.wholeness = stretch(progress, 0.3, 0.9)});
+        const auto forming = c.sheet(stretch(progress, 0.4, 1));
+        nucleus(c, Path::oval({side * 74, 0}, {98, 120}, 2.4), {.wholeness = stretch(progress, 0.25, 1)});
     }
 
-    const double trail = 0.48 * (1 - settled);
     const auto single = [&c](const Chromatid& which, double length, Point place, double swept) {
         rimmedChromatid(c, sweptSpine(which.of.pair, length, place, swept),
                         styleOf(which, widthOf(which.of.pair, length)));
@@ -140,17 +188,17 @@ void unequalDivision(Canvas& c, double progress) {
     single(pure(parting), partingLength, rightPlace, -trail);
 
     // The stuck sisters drift apart only in the new nucleus, where they can be counted as two.
-    const double loosened = stretch(progress, 0.75, 1);
+    const double loosened = stretch(progress, 0.5, 1);
     const double width = widthOf(stuck.pair, stuckLength);
     const Point gap{std::lerp(width * 0.3, 12, loosened), 0};
     const double splay = 0.2 * (1 - loosened);
     if (loosened > 0) {
-        single(pure(stuck), stuckLength, stuckPlace - gap, -splay);
-        single(recombinant(stuck), stuckLength, stuckPlace + gap, splay);
+        single(pure(stuck), stuckLength, stuckPlace - gap, trail - splay);
+        single(recombinant(stuck), stuckLength, stuckPlace + gap, trail + splay);
     } else {
         sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
                 sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
-        const auto fading = c.sheet(1 - stretch(progress, 0.5, 0.75));
+        const auto fading = c.sheet(1 - stretch(progress, 0.2, 0.5));
         cohesin(c, stuckPlace + Point{trail * 3, 0}, width);
     }
 

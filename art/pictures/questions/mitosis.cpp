@@ -234,7 +234,7 @@ void preprophaseCell(Canvas& c) {
     const auto shorter = c.at({0, -2}, 0, {1, 0.965});
     plantCell(c);
     c.fill(Path::circle({0, 2}, 31), lighter(plantCytoplasm, 0.25));
-    plantNucleus(c, {0, 2}, 28);
+    plantNucleus(c, {0, 2}, 28, true);
 }
 
 /// One of the places where the band might form. Each has a badge, so that the gaps do not look like more.

@@ -9,8 +9,8 @@ namespace sporivex::art::mite {
 inline constexpr Size cellSize{331.75, 226.25};
 inline constexpr Size nucleusSize{192.75, 167.5};
 
-/// Sheer enough for the metaphase plate to show through.
-inline constexpr double cytoplasmOpacity = 0.9;
+/// Sheer enough for the dashed metaphase plate behind it to show through.
+inline constexpr double cytoplasmOpacity = 0.85;
 inline constexpr double membraneThickness = 4.2;
 inline constexpr EnvelopeStyle envelopeStyle{.thickness = 4.4, .pores = 16};
 

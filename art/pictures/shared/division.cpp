@@ -91,26 +91,31 @@ void daughterCell(Canvas& c) {
              mite::membraneThickness);
 }
 
-/// Pages fade this in from the round cell about the same middle, the mitosis pages from its membrane at full height
-/// and the meiosis pages from the one of anaphase, stretched to 345 x 220. So it is that outline, as wide as this
-/// box lets it be and half way between the two heights, with a shallow groove round its middle: on both, the
-/// membranes lie on each other but at the groove, and in meiosis at the ends. The groove is as deep as the
-/// separate pictures of the ring are long.
-void firstFurrow(Canvas& c) {
-    constexpr double flattened = (1 + 880.0 / 905) / 2;
-    constexpr double waist = 178;
-    constexpr double width = 24;
-    const Path cell = mite::cellOutline(c.size());
+// The pages fade the first frame of the furrow in from the round cell about the same middle, the mitosis pages
+// from its membrane at full height and the meiosis pages from the one of anaphase, stretched to 345 x 220. So it
+// is that outline, as wide as its box lets it be and half way between the two heights: on both, the membranes lie
+// on each other but at the groove, and in meiosis at the ends. Lifted on the mitosis pages, its top then leaves a
+// wide screen for a moment, which the lift asks for; a shorter cell would show two membranes in every fade.
+constexpr double flattened = (1 + 880.0 / 905) / 2;
+
+/// The groove draws the outline in to a height of `waist` over about `width` either side of the middle.
+Path furrowOutline(Size box, double waist, double width) {
+    const Path cell = mite::cellOutline(box);
     const double crest = cell.bounds().height() / 2 * flattened;
     const double groove = 1 - waist / 2 / crest;
-    const Path outline = Path::trace(
+    return Path::trace(
         [&](double t) {
             const Point p = cell.at(t);
             const double x = p.x / width;
             return Point{p.x, p.y * flattened * (1 - groove * std::exp(-x * x))};
         },
         1440, true);
-    cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
+}
+
+constexpr double firstWaist = 156;
+
+void firstFurrow(Canvas& c) {
+    cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
 Drawing deepFurrow(double waist) {
@@ -122,7 +127,7 @@ Drawing deepFurrow(double waist) {
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
 Drawing ringStage(int stage) {
-    return [=](Canvas& c) { contractileRing(c, quarter(19, 700).height, stage, c.size().height / 2); };
+    return [=](Canvas& c) { contractileRing(c, firstWaist - 3, stage, c.size().height / 2); };
 }
 
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.

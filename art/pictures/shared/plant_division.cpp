@@ -85,7 +85,7 @@ void labelledPlantCell(Canvas& c) {
 /// The nucleus takes a coat of cytoplasm with it.
 void travellingNucleus(Canvas& c) {
     c.fill(Path::circle({}, 48), lighter(plantCytoplasm, 0.25));
-    plantNucleus(c, {}, 43);
+    plantNucleus(c, {}, 43, true);
 }
 
 /// The same cytoplasm as the bridges, edged like them with the vacuole's membrane where it crosses the

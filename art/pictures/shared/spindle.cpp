@@ -4,6 +4,7 @@
 #include "kit/signs.h"
 #include "studio/album.h"
 
+#include <array>
 #include <cmath>
 
 namespace sporivex::art {
@@ -17,6 +18,13 @@ constexpr Color polarColor = lighter(palette::microtubule, 0.22);
 Drawing plain(const Fibers& fibers, double width, Color color = palette::microtubule) {
     return [=](Canvas& c) {
         for (const Path& one : fibers) fiber(c, one, width, color);
+    };
+}
+
+/// Each fiber narrows to its growing tip, which lies free in the cytoplasm.
+Drawing growing(const Fibers& fibers, double width, Color color) {
+    return [=](Canvas& c) {
+        for (const Path& one : fibers) growingFiber(c, one, width, color);
     };
 }
 
@@ -78,25 +86,29 @@ void highlightedAsters(Canvas& c) {
 }
 
 /// Fans out from a pole at `root` on the x axis and runs level to `tip`. The fibers lie a little off
-/// centre, so that those of the opposite pole slide in between them.
-Fibers halfSpindle(double root, double tip) {
+/// centre, so that those of the opposite pole slide in between them. A `ragged` half lets some of them grow
+/// a little further than `tip`, as microtubules do, so that their ends do not line up.
+Fibers halfSpindle(double root, double tip, bool isRagged = false) {
     const double side = tip > root ? 1 : -1;
+    constexpr std::array<double, 5> further{3.5, 0, 6, 1.5, 4.5};
     Fibers fibers;
+    int i = 0;
     for (const double y : {-16.0, -8.9, -1.8, 5.3, 12.4}) {
+        const double end = tip + (isRagged ? side * further.at(i++) : 0);
         fibers.push_back(Path::trace([=](double t) {
-            return Point{std::lerp(root, tip, t), side * y * (1 - 0.85 * std::pow(1 - t, 4))};
+            return Point{std::lerp(root, end, t), side * y * (1 - 0.85 * std::pow(1 - t, 4))};
         }));
     }
     return fibers;
 }
 
-Fibers polarFibers() { return joined(halfSpindle(-121, 26), halfSpindle(121, -20)); }
+Fibers polarFibers() { return joined(halfSpindle(-121, 26, true), halfSpindle(121, -20, true)); }
 
 /// The three middle fibers of each half, which still overlap at the equator in anaphase, when the rest have
 /// gone from there. They lie exactly on those of `polarFibers`.
 Fibers centralBundle() {
     Fibers both;
-    for (const Fibers& half : {halfSpindle(-121, 26), halfSpindle(121, -20)})
+    for (const Fibers& half : {halfSpindle(-121, 26, true), halfSpindle(121, -20, true)})
         both.insert(both.end(), half.begin() + 1, half.end() - 1);
     return both;
 }
@@ -148,7 +160,7 @@ void metaphasePlate(Canvas& c) {
         c.dashed(Path::line({x, top + 2}, {x, top + box.height() - tilt - 2}), sheer(ink, 0.85), 1.5, 3, 3.2);
     }
     const double reach = c.box(9).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 2.5, 7, 6.8);
+    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 4, 8, 7.8);
 }
 
 Drawing pole(double degrees) {
@@ -173,10 +185,11 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     constexpr double stretched = 1.05;
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
-    album.add("microtubule polar", quarter(970.9, 144.4), plain(polarFibers(), 1, polarColor), stretched);
+    album.add("microtubule polar", quarter(970.9, 144.4), growing(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
-    album.add("microtubule polar midzone", quarter(970.9, 144.4), plain(centralBundle(), 1, polarColor), stretched);
+    album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),
+              stretched);
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
     album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
     album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), highlighted(kinetochoreFibers()),

@@ -17,9 +17,9 @@ void FROM_BROWSER(useResolution)(const char* suffix);
 
 /// Adds one item to the drawing in hand; site/painter.js names the numbers.
 void FROM_BROWSER(addItem)(const char* content, const char* maskPicture, const double* numbers);
-/// Each of these uses up the drawing in hand.
-void FROM_BROWSER(showDrawing)(double left, double top, double width, double height, double red, double green,
-                               double blue);
+/// Each of these uses up the drawing in hand. `scale` is pixels to a unit of the screen.
+void FROM_BROWSER(showDrawing)(double left, double top, double width, double height, double scale, double red,
+                               double green, double blue);
 void FROM_BROWSER(saveDrawing)(const char* fileName, double width, double height);
 
 void FROM_BROWSER(loadSound)(const char* path);

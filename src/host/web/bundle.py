@@ -4,9 +4,11 @@ Everything but the entry page and its worker lies in a folder named for its cont
 can keep those files for good and a new build never mixes with an old one.
 """
 
+import base64
 import hashlib
 import json
 import multiprocessing
+import re
 import shutil
 import subprocess
 import sys
@@ -36,6 +38,31 @@ def first_screen(build):
     return [seen["file"] for seen in json.loads(lines.splitlines()[-1])["objects"] if "file" in seen]
 
 
+def shell(resources, pictures, sounds):
+    """What a build needs to start and to reach every topic: once these are stored, it runs with no network.
+
+    `packed` are named as unpacked, and `pictures` as in the app, with no resolution.
+    """
+    return {
+        "files": ["../manifest.webmanifest", *(path.name for path in sorted(SITE.glob("*.js")) if path.name not in AT_ROOT),
+                  *(f"{font.stem}.woff2" for font in sorted(resources.glob("fonts/*.ttf"))), *sounds],
+        "packed": ["sporivex.wasm", "index.json", "pictures.coverage"],
+        "pictures": [png.relative_to(resources).as_posix() for png in pictures if png.relative_to(resources).parts[0] != "class"],
+    }
+
+
+def with_policy(page):
+    """The entry page, allowed to load only from its own site: its inline script and style by their digests."""
+    digests = {}
+    for tag in ("script", "style"):
+        inline = re.search(f"<{tag}>(.*?)</{tag}>", page, re.DOTALL).group(1)
+        digests[tag] = "'sha256-" + base64.b64encode(hashlib.sha256(inline.encode()).digest()).decode() + "'"
+    policy = (f"default-src 'self'; script-src 'self' {digests['script']} 'wasm-unsafe-eval'; "
+              f"style-src 'self' {digests['style']}; img-src 'self' data:; object-src 'none'; base-uri 'self'; "
+              "form-action 'self'")
+    return page.replace("@POLICY@", policy)
+
+
 def contents(build):
     """The files of the versioned folder, by name."""
     resources = build / "resources"
@@ -55,7 +82,11 @@ def contents(build):
 
     # The interface comes first, then the topics in order: this is also the order of fetching ahead.
     plain = sorted((png for png in pngs if "@" not in png.name), key=lambda png: "imgGUI" not in png.parts)
-    index = {"pictures": {png.relative_to(resources).as_posix(): Image.open(png).size for png in plain}, "sounds": sounds}
+    index = {
+        "pictures": {png.relative_to(resources).as_posix(): Image.open(png).size for png in plain},
+        "sounds": sounds,
+        "shell": shell(resources, plain, sounds),
+    }
     (build / "webp/index.json").write_text(json.dumps(index))
     # Not every server compresses, so the files that hold up the start come packed as well.
     for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm", resources / "pictures.coverage"):
@@ -81,7 +112,8 @@ def main(build):
     preloads = "".join(f'<link rel="modulepreload" href="{version}/{name}">' for name in files if name.endswith(".js"))
     for name in AT_ROOT:
         text = (SITE / name).read_text().replace("@VERSION@", version).replace("<!--PRELOADS-->", preloads)
-        (web / name).write_text(text.replace("@FIRST_SCREEN@", json.dumps(first_screen(build))))
+        text = text.replace("@FIRST_SCREEN@", json.dumps(first_screen(build)))
+        (web / name).write_text(with_policy(text) if name == "index.html" else text)
 
 
 if __name__ == "__main__":

@@ -129,8 +129,8 @@ void TO_BROWSER(draw)(bool evenIfUnchanged) {
     const Rect pixels = host->viewport().pixels;
     const Color background = stage().background;
     handOver(stage().drawList(), host->viewport().toPixels());
-    browser::showDrawing(pixels.left, pixels.top, pixels.width(), pixels.height(), background.red, background.green,
-                         background.blue);
+    browser::showDrawing(pixels.left, pixels.top, pixels.width(), pixels.height(), host->viewport().scale(),
+                         background.red, background.green, background.blue);
 }
 
 void TO_BROWSER(touch)(Phase phase, double x, double y, int finger) {

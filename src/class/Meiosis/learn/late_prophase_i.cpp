@@ -3,6 +3,8 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -47,6 +49,25 @@ Nodes tetradChiasmata(Layer& layer) {
     return chiasmata(layer,
                      {longPair, shortPair, shortPair, longPair},
                      {blueInNucleus, at(-68, -29), at(-89, -29), pinkInNucleus});
+}
+
+/// A leader line from a label to the thing that it names.
+struct Leader {
+    Point from;
+    Point to;
+};
+
+/// A label like every other: dark words on a white pill, each leader leaving the pill and ending in a dot on
+/// what it names.
+void pillLabel(Layer& label, std::string_view text, double size, Point centre,
+               std::initializer_list<Leader> leaders) {
+    for (const Leader& leader : leaders) label.line(leader.from, leader.to, 1, captionGrey);
+    auto& words =
+        label.add<Text>(text, TextStyle{.size = size, .color = captionGrey, .align = Align::centre}, centre);
+    const Size lines = words.extent();
+    label.insert(Shape::roundedRectangle(centre, {lines.width + 14, lines.height + 4}, 9));
+    words.toFront();
+    for (const Leader& leader : leaders) label.circle(leader.to, 2, captionGrey);
 }
 
 Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited").both(); }
@@ -185,10 +206,8 @@ Lesson c_2_1_22() {
     halfGrown(kinetochoreFibers(cell));
     auto& lit = astralFibers(cell, "microtubule astralHighlight").hidden();
     auto& labels = page->layer({.alpha = 0});
-    labels.caption("Astral", 15, at(84, -87), captionGrey);
-    labels.caption("Astral", 15, at(-112, -87), captionGrey);
-    labels.line(at(96, -76), at(128, -55), 1, captionGrey);
-    labels.line(at(-120, -76), at(-158, -56), 1, captionGrey);
+    pillLabel(labels, "Astral", 15, at(84, -87), {{at(96, -76), at(128, -55)}});
+    pillLabel(labels, "Astral", 15, at(-112, -87), {{at(-120, -76), at(-158, -56)}});
     prophaseColumns(*page, Substage::diakinesis);
 
     page->script(sequence(fadeIn(lit).after(1s), fadeIn(labels)));
@@ -207,8 +226,8 @@ Lesson c_2_1_22_2() {
     auto& polar = halfGrown(polarFibers(cell, "microtubule polar1Highlight"));
     halfGrown(kinetochoreFibers(cell));
     auto& label = page->layer({.alpha = 0});
-    label.caption("Polar Microtubules", 15, at(-7, 46), captionGrey);
-    for (const Point fiber : {at(-102, -24), at(82, -24)}) label.line(at(-10, 32), fiber, 1, captionGrey);
+    pillLabel(
+        label, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
     prophaseColumns(*page, Substage::diakinesis);
 
     page->script(sequence(growToTheMiddle(polar, label), tween(cell, stretched).over(1s)));
@@ -229,8 +248,8 @@ Lesson c_2_1_23() {
     auto& fibers = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight"));
     const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
     auto& label = page->layer({.alpha = 0});
-    label.caption("Kinetochore microtubules", 16, at(54, 51), captionGrey);
-    for (const Point fiber : {at(101, -17), at(85, -50)}) label.line(at(49, 47), fiber, 1, captionGrey);
+    pillLabel(
+        label, "Kinetochore microtubules", 16, at(54, 51), {{at(49, 47), at(101, -17)}, {at(49, 47), at(85, -50)}});
     prophaseColumns(*page, Substage::diakinesis);
 
     page->script(sequence(growToTheMiddle(fibers, label), fadeIn(tetrads).over(750ms)));

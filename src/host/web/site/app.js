@@ -1,9 +1,9 @@
 // Joins the WebAssembly module to the browser. It decides nothing about the app: see ../browser.h.
 
-import { cssColor, fontFamily, itemFrom, newContext, numbersPerItem, paint, picturesOf, textWidth } from "./painter.js";
+import { Screen, cssColor, fontFamily, itemFrom, newContext, numbersPerItem, paint, picturesOf, textWidth } from "./painter.js";
 import { Pictures } from "./pictures.js";
 import { Sound } from "./sound.js";
-import { file, keepForOffline, unpacked } from "./store.js";
+import { build, fetchInTurn, file, keepForOffline, packedName, unpacked } from "./store.js";
 
 const Handset = { other: 0, android: 1, iPhone: 2, iPad: 3, mac: 4, windows: 5 };
 const Phase = { pointerdown: 0, pointermove: 1, pointerup: 2 };
@@ -11,10 +11,13 @@ const Lifecycle = { start: 0, resume: 1, suspend: 2, exit: 3 };
 
 const canvas = document.querySelector("canvas");
 const context = canvas.getContext("2d", { alpha: false });
+// The list that waited for them is handed over again, and painted where it differs from the one on the screen.
 export const pictures = new Pictures(() => {
   lastTick = performance.now();
-  redraw();
-});
+  mustRedraw = true;
+  wake();
+}, () => redraw());
+const screen = new Screen(context, pictures);
 const sound = new Sound();
 const documents = new Map();
 
@@ -66,7 +69,9 @@ function wake() {
   frameRequest ??= requestAnimationFrame(frame);
 }
 
+/** Paints the whole screen afresh. */
 function redraw() {
+  screen.forget();
   mustRedraw = true;
   wake();
 }
@@ -101,20 +106,14 @@ const browser = {
   addItem(content, maskPicture, numbers) {
     drawing.push(itemFrom(text(content), text(maskPicture), new Float64Array(app.memory.buffer, numbers, numbersPerItem)));
   },
-  showDrawing(left, top, width, height, ...background) {
+  showDrawing(left, top, width, height, scale, ...background) {
     // A screen that comes back may have lost pictures from the cache; the last frame stays until they are decoded.
     const items = drawing.splice(0);
+    pictures.scale = scale;
     for (const path of picturesOf(items)) pictures.get(path);
     if (pictures.areLate) return;
-
-    context.fillStyle = cssColor(...background);
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.save();
-    context.beginPath();
-    context.rect(...[left, top, width, height].map(Math.round));
-    context.clip();
-    paint(context, items, pictures);
-    context.restore();
+    // Soft edges and letters reach a little past their boxes.
+    screen.show(items, [left, top, width, height], cssColor(...background), 4 * scale + 1);
   },
   async saveDrawing(fileName, width, height) {
     const [name, items, sheet] = [text(fileName), drawing.splice(0), newContext(width, height)];
@@ -196,8 +195,10 @@ function listen() {
 // Start-up.
 
 async function loadFont(isBold) {
-  const face = new FontFace(fontFamily(isBold), await (await file(`${fontFamily(isBold)}.woff2`)).arrayBuffer());
-  document.fonts.add(await face.load());
+  const name = `${fontFamily(isBold)}.woff2`;
+  const blob = await file(name);
+  if (!blob) return console.log(`Cannot load ${name}`);
+  document.fonts.add(await new FontFace(fontFamily(isBold), await blob.arrayBuffer()).load());
 }
 
 async function loadModule() {
@@ -208,16 +209,16 @@ async function loadModule() {
   return (await WebAssembly.instantiate(bytes, imports)).instance.exports;
 }
 
-/** A few files at a time, and always after whatever the screen is waiting for. */
+/** The files that a build needs to start and to reach every topic, as it names them; see bundle.py. */
+async function shellOf(build) {
+  const { shell } = await (await unpacked("index.json", build)).json();
+  return [...shell.files, ...shell.packed.map(packedName), ...shell.pictures.map((path) => pictures.files(path)[0])];
+}
+
+/** The pictures of all topics, a few at a time and always after whatever the screen is waiting for. */
 async function fetchAhead() {
-  const jobs = [
-    ...index.sounds.map((path) => () => file(path)),
-    ...Object.keys(index.pictures).map((path) => () => pictures.fetch(path)),
-  ];
-  const work = async () => {
-    while (jobs.length > 0) await pictures.whenReady().then(jobs.shift());
-  };
-  await Promise.all([work(), work(), work()]);
+  await fetchInTurn(Object.keys(index.pictures), (path) => pictures.whenReady().then(() => pictures.fetch(path)));
+  performance.mark("everything is fetched");
 }
 
 async function start() {
@@ -234,6 +235,7 @@ async function start() {
   performance.mark("menu takes touches");
 
   [index] = await Promise.all([unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
+  pictures.sizes = index.pictures;
   performance.mark("clock runs");
   wake();
   // Until it comes, a picture takes touches over its whole box.
@@ -241,8 +243,8 @@ async function start() {
     const bytes = new Uint8Array(await response.arrayBuffer());
     new Uint8Array(app.memory.buffer, app.coverageRoom(bytes.length), bytes.length).set(bytes);
     app.takeCoverage();
-  });
-  keepForOffline(fetchAhead).then(() => performance.mark("everything is fetched"), () => {});
+  }, (error) => console.log(error.message));
+  keepForOffline(await shellOf(build), fetchAhead, shellOf);
 }
 
 start().catch((error) => {

@@ -1,14 +1,16 @@
-// Draws the items of a draw list on a canvas.
+// Draws the items of a draw list on a canvas. A screen paints again only where its list has changed since the
+// frame before, and each picture is drawn from a copy already at the size it is shown.
 
 const Kind = { picture: 0, text: 1, shape: 2 };
 const Mask = { none: 0, hidesInside: 1, showsThrough: 2 };
 
 export const numbersPerItem = 23;
 
-export function itemFrom(content, maskPicture, numbers) {
+export function itemFrom(content, maskPicture, view) {
+  const numbers = new Float64Array(view);
   const [kind, a, b, c, d, tx, ty, width, height, red, green, blue, alpha, isBold, fontSize, baseline, cornerRadius,
     maskKind, maskLeft, maskTop, maskWidth, maskHeight, maskFeather] = numbers;
-  return { content, maskPicture, kind, transform: [a, b, c, d, tx, ty], box: [-width / 2, -height / 2, width, height],
+  return { content, maskPicture, numbers, kind, transform: [a, b, c, d, tx, ty], box: [-width / 2, -height / 2, width, height],
     color: cssColor(red, green, blue), alpha, isBold, fontSize, baseline, cornerRadius, maskKind,
     maskBox: [maskLeft, maskTop, maskWidth, maskHeight], maskFeather };
 }
@@ -31,6 +33,100 @@ export function textWidth(line, isBold, size) {
   scratch.font = `${measuringSize}px ${fontFamily(isBold)}`;
   return (scratch.measureText(line).width * size) / measuringSize;
 }
+
+// Where items lie, in whole pixels: [left, top, right, bottom].
+
+function sameItem(one, other) {
+  if (one.content !== other.content || one.maskPicture !== other.maskPicture) return false;
+  for (let i = 0; i < numbersPerItem; ++i) if (one.numbers[i] !== other.numbers[i]) return false;
+  return true;
+}
+
+function boundsOf(item) {
+  if (item.bounds) return item.bounds;
+  const [a, b, c, d, tx, ty] = item.transform;
+  const [left, top, width, height] = item.box;
+  const xs = [];
+  const ys = [];
+  for (const [x, y] of [[left, top], [left + width, top], [left, top + height], [left + width, top + height]]) {
+    xs.push(a * x + c * y + tx);
+    ys.push(b * x + d * y + ty);
+  }
+  item.bounds = [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+  return item.bounds;
+}
+
+const areaOf = ([left, top, right, bottom]) => Math.max(0, right - left) * Math.max(0, bottom - top);
+const union = (one, other) => [Math.min(one[0], other[0]), Math.min(one[1], other[1]), Math.max(one[2], other[2]),
+  Math.max(one[3], other[3])];
+const meet = (one, other) => one[0] < other[2] && other[0] < one[2] && one[1] < other[3] && other[1] < one[3];
+
+/** The boxes that cover every item of either list that the other does not have at the same place in its order. */
+function changes(before, after) {
+  let start = 0;
+  while (start < before.length && start < after.length && sameItem(before[start], after[start])) ++start;
+  let [endBefore, endAfter] = [before.length, after.length];
+  while (endBefore > start && endAfter > start && sameItem(before[endBefore - 1], after[endAfter - 1])) {
+    --endBefore;
+    --endAfter;
+  }
+  const boxes = [];
+  const pairs = endBefore - start === endAfter - start;
+  for (let i = start; i < Math.max(endBefore, endAfter); ++i) {
+    if (pairs && sameItem(before[i], after[i])) continue;
+    if (i < endBefore) boxes.push(boundsOf(before[i]));
+    if (i < endAfter) boxes.push(boundsOf(after[i]));
+  }
+  return boxes;
+}
+
+/** Adds a rectangle to `rects`, joined with those whose union with it is no larger than both. */
+function add(rects, rect) {
+  for (let i = 0; i < rects.length; ) {
+    const joined = union(rects[i], rect);
+    if (areaOf(joined) <= areaOf(rects[i]) + areaOf(rect)) {
+      rect = joined;
+      rects.splice(i, 1);
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  rects.push(rect);
+}
+
+/** Joins the two rectangles whose union costs least, until there are no more than `most`. */
+function reduce(rects, most) {
+  while (rects.length > most) {
+    let best;
+    for (let i = 0; i < rects.length; ++i) {
+      for (let j = i + 1; j < rects.length; ++j) {
+        const cost = areaOf(union(rects[i], rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+        if (!best || cost < best.cost) best = { i, j, cost };
+      }
+    }
+    const [joined] = rects.splice(best.j, 1);
+    const [other] = rects.splice(best.i, 1);
+    add(rects, union(other, joined));
+  }
+}
+
+/** A few whole-pixel rectangles within `clip` that cover `boxes`, each grown by `margin`. */
+function regions(boxes, margin, clip) {
+  const most = 16;
+  const rects = [];
+  for (const box of boxes) {
+    const rect = [Math.max(clip[0], Math.floor(box[0] - margin)), Math.max(clip[1], Math.floor(box[1] - margin)),
+      Math.min(clip[2], Math.ceil(box[2] + margin)), Math.min(clip[3], Math.ceil(box[3] + margin))];
+    if (areaOf(rect) === 0) continue;
+    add(rects, rect);
+    if (rects.length > 4 * most) reduce(rects, most);
+  }
+  reduce(rects, most);
+  return rects;
+}
+
+// Pictures at the size they are shown.
 
 const isFeathered = (item) => item.maskKind === Mask.hidesInside && item.maskFeather > 0;
 
@@ -63,45 +159,94 @@ function cutFeatheredHole(context, item) {
   }
 }
 
-/** The bitmap under the item's tint and mask, where it has either. */
-function treated(bitmap, item, pictures) {
-  const mask = item.maskKind === Mask.showsThrough && pictures.get(item.maskPicture);
-  if (item.color === white && !mask && !isFeathered(item)) return bitmap;
+/** The bitmap shrunk to `width` by `height` by halves and then linearly, as the desktop does. */
+function shrunk(bitmap, width, height) {
+  let source = bitmap;
+  while (source.width >= 2 * width && source.height >= 2 * height) {
+    const half = new OffscreenCanvas(Math.ceil(source.width / 2), Math.ceil(source.height / 2));
+    const context = half.getContext("2d");
+    context.imageSmoothingQuality = "low";
+    context.drawImage(source, 0, 0, half.width, half.height);
+    source = half;
+  }
+  return source;
+}
 
-  Object.assign(scratch.canvas, { width: bitmap.width, height: bitmap.height });
-  scratch.drawImage(bitmap, 0, 0);
+/** The bitmap under the item's tint and mask, `width` by `height` pixels. */
+function copyOf(bitmap, item, mask, width, height) {
+  const context = new OffscreenCanvas(width, height).getContext("2d");
+  context.imageSmoothingQuality = "low";
+  bitmap = shrunk(bitmap, width, height);
+  context.drawImage(bitmap, 0, 0, width, height);
   if (item.color !== white) {
-    scratch.globalCompositeOperation = "multiply";
-    scratch.fillStyle = item.color;
-    scratch.fillRect(0, 0, bitmap.width, bitmap.height);
-    scratch.globalCompositeOperation = "destination-in";
-    scratch.drawImage(bitmap, 0, 0);
+    context.globalCompositeOperation = "multiply";
+    context.fillStyle = item.color;
+    context.fillRect(0, 0, width, height);
+    context.globalCompositeOperation = "destination-in";
+    context.drawImage(bitmap, 0, 0, width, height);
   }
   if (mask) {
-    const [, , width, height] = item.box;
-    scratch.globalCompositeOperation = "destination-in";
-    scratch.setTransform(bitmap.width / width, 0, 0, bitmap.height / height, bitmap.width / 2, bitmap.height / 2);
-    scratch.drawImage(mask, ...item.maskBox);
+    const [, , boxWidth, boxHeight] = item.box;
+    context.globalCompositeOperation = "destination-in";
+    context.setTransform(width / boxWidth, 0, 0, height / boxHeight, width / 2, height / 2);
+    context.drawImage(mask, ...item.maskBox);
   }
   if (isFeathered(item)) {
-    const [, , width, height] = item.box;
-    scratch.setTransform(bitmap.width / width, 0, 0, bitmap.height / height, bitmap.width / 2, bitmap.height / 2);
-    cutFeatheredHole(scratch, item);
+    const [, , boxWidth, boxHeight] = item.box;
+    context.setTransform(width / boxWidth, 0, 0, height / boxHeight, width / 2, height / 2);
+    cutFeatheredHole(context, item);
   }
-  return scratch.canvas;
+  return context.canvas.transferToImageBitmap(); // which draws faster than a canvas
+}
+
+/** What to draw over the item's box: the bitmap itself where it has the size shown and needs no treatment. */
+function shownPicture(item, pictures) {
+  const bitmap = pictures.get(item.content);
+  if (!bitmap) return undefined;
+  const mask = item.maskKind === Mask.showsThrough ? pictures.get(item.maskPicture) : undefined;
+  if (item.maskKind === Mask.showsThrough && !mask) return undefined;
+  const [a, b, c, d] = item.transform;
+  const [, , boxWidth, boxHeight] = item.box;
+  const width = Math.max(1, Math.round(Math.hypot(a, b) * boxWidth));
+  const height = Math.max(1, Math.round(Math.hypot(c, d) * boxHeight));
+  const isTreated = item.color !== white || mask || isFeathered(item);
+  if (!isTreated && width === bitmap.width && height === bitmap.height) return bitmap;
+  const key = isTreated ? `${width} ${height} ${item.color} ${item.maskPicture} ${item.maskBox} ${item.maskFeather}` : `${width} ${height}`;
+  return pictures.copy(item.content, key, 4 * width * height, () => copyOf(bitmap, item, mask, width, height)) ??
+    (isTreated ? copyOf(bitmap, item, mask, width, height) : halvedFor(item.content, bitmap, width, height, pictures));
+}
+
+/** For a picture whose size changes from frame to frame: a copy halved often enough to shrink it linearly. */
+function halvedFor(path, bitmap, width, height, pictures) {
+  const halvings = Math.min(6, Math.floor(Math.log2(Math.min(bitmap.width / width, bitmap.height / height) / 1.025)));
+  if (!(halvings > 0)) return bitmap;
+  const [halfWidth, halfHeight] = [Math.ceil(bitmap.width / 2 ** halvings), Math.ceil(bitmap.height / 2 ** halvings)];
+  return pictures.copy(path, `halved ${halvings}`, 4 * halfWidth * halfHeight,
+    () => copyOf(bitmap, { color: white, box: [] }, undefined, halfWidth, halfHeight), { isLasting: true });
 }
 
 function paintPicture(context, item, pictures) {
-  const bitmap = pictures.get(item.content);
   const [, , maskWidth, maskHeight] = item.maskBox;
-  if (!bitmap || (item.maskKind === Mask.showsThrough && maskWidth * maskHeight === 0)) return;
+  if (item.maskKind === Mask.showsThrough && maskWidth * maskHeight === 0) return;
+  const shown = shownPicture(item, pictures);
+  if (!shown) return;
   if (item.maskKind === Mask.hidesInside && !isFeathered(item)) {
     context.beginPath();
     context.rect(...item.box.map((measure) => 2 * measure));
     context.rect(...item.maskBox);
     context.clip("evenodd");
   }
-  context.drawImage(treated(bitmap, item, pictures), ...item.box);
+  const [a, b, c, d, tx, ty] = item.transform;
+  const [left, top, width, height] = item.box;
+  if (Math.abs(b) < 1e-9 && Math.abs(c) < 1e-9 && Math.abs(Math.abs(a * width) - shown.width) < 0.5 && Math.abs(Math.abs(d * height) - shown.height) < 0.5) {
+    // Pixel for pixel, if mirrored: a plain copy to the nearest whole pixel costs far less than a filtered one.
+    context.setTransform(Math.sign(a), 0, 0, Math.sign(d), Math.round(tx + a * left), Math.round(ty + d * top));
+    context.imageSmoothingEnabled = false;
+    context.drawImage(shown, 0, 0);
+  } else {
+    context.imageSmoothingQuality = "low"; // plain linear filtering, as on the desktop
+    context.drawImage(shown, left, top, width, height);
+  }
 }
 
 function paintShape(context, item, pictures) {
@@ -123,15 +268,68 @@ function paintText(context, item) {
 
 const painters = { [Kind.picture]: paintPicture, [Kind.text]: paintText, [Kind.shape]: paintShape };
 
-export function paint(context, items, pictures) {
-  context.imageSmoothingQuality = "medium"; // halved copies for pictures shown small
+/** Paints all of `items`, or those that meet one of `rects`. */
+export function paint(context, items, pictures, rects) {
+  context.imageSmoothingQuality = "low";
   context.textRendering = "geometricPrecision";
   for (const item of items) {
+    if (rects && !rects.some((rect) => meet(rect, boundsOf(item)))) continue;
     context.save();
     context.setTransform(...item.transform);
     context.globalAlpha = item.alpha;
     context.fillStyle = item.color;
     painters[item.kind](context, item, pictures);
     context.restore();
+  }
+}
+
+/** A canvas that keeps what it shows, and paints only what changes. */
+export class Screen {
+  #context;
+  #pictures;
+  #shown = [];
+  #area;
+  #isCurrent = false;
+
+  constructor(context, pictures) {
+    this.#context = context;
+    this.#pictures = pictures;
+  }
+
+  /** The next show paints everything. */
+  forget() {
+    this.#isCurrent = false;
+  }
+
+  /** `area` is where the screen lies on the canvas, `margin` how far letters and soft edges reach past boxes. */
+  show(items, area, background, margin) {
+    const context = this.#context;
+    const { width, height } = context.canvas;
+    area = area.map(Math.round);
+    const clip = [area[0], area[1], area[0] + area[2], area[1] + area[3]];
+    const isSame = this.#isCurrent && this.#area?.every((edge, i) => edge === area[i]);
+    const rects = isSame ? regions(changes(this.#shown, items), margin, clip) : [clip];
+    this.#shown = items;
+    this.#area = area;
+    this.#isCurrent = true;
+    if (rects.length === 0) return;
+
+    const isWhole = !isSame || rects.reduce((sum, rect) => sum + areaOf(rect), 0) > 0.6 * areaOf(clip);
+    if (isWhole) {
+      context.fillStyle = background;
+      context.fillRect(0, 0, width, height);
+    }
+    // One rectangle at a time: a clip of whole pixels costs nothing, one of several rectangles costs a mask.
+    for (const rect of isWhole ? [clip] : rects) {
+      const [left, top, right, bottom] = rect;
+      context.save();
+      context.fillStyle = background;
+      if (!isWhole) context.fillRect(left, top, right - left, bottom - top);
+      context.beginPath();
+      context.rect(left, top, right - left, bottom - top);
+      context.clip();
+      paint(context, items, this.#pictures, isWhole ? undefined : [rect]);
+      context.restore();
+    }
   }
 }

@@ -1,50 +1,119 @@
 import { file } from "./store.js";
 
 const suffixes = ["@4x", "@2x", "@3x", ""];
-const budgetBytes = 96e6;
+const budgetBytes = 96e6; // as on the desktop
+const mostCopies = 6; // sizes of one picture at a time; more, and its size is changing from frame to frame
+const restlessMilliseconds = 3000;
 
-/** Decoded pictures at one resolution, within a budget. */
+/** Decoded pictures at one resolution, and copies of them at the sizes they are shown, within a budget. */
 export class Pictures {
   suffix = "";
+  /** Each picture's size on the screen, in units, by path; known once the index has come. */
+  sizes = {};
+  #scale = 0;
   #decoded = new Map(); // the one unused for longest comes first
   #late = new Map();
   #unusable = new Set();
   #bytes = 0;
   #onReady;
+  #onChanged;
 
-  /** `onReady` is called whenever the last late picture has come. */
-  constructor(onReady) {
+  /** `onReady` is called whenever the last late picture has come, `onChanged` when a bitmap was replaced. */
+  constructor(onReady, onChanged) {
     this.#onReady = onReady;
+    this.#onChanged = onChanged;
+  }
+
+  /**
+   * Screen pixels to a unit. Pictures are decoded at the size they are mostly shown, so on a change of screen
+   * each is decoded again; until then the old bitmap stands in.
+   */
+  set scale(scale) {
+    const hasChanged = this.#scale && scale !== this.#scale;
+    this.#scale = scale;
+    if (hasChanged) for (const [path, entry] of this.#decoded) this.#decodeAgain(path, entry);
   }
 
   get areLate() {
     return this.#late.size > 0;
   }
 
+  get bytes() {
+    return this.#bytes;
+  }
+
   whenReady() {
     return Promise.all(this.#late.values());
   }
 
-  fetch(path) {
+  /** The names of the picture's file at this resolution, then at the others. */
+  files(path) {
     const at = (suffix) => path.replace(/\.png$/, `${suffix}.webp`);
-    return file(at(this.suffix), suffixes.map(at));
+    return [at(this.suffix), ...suffixes.filter((suffix) => suffix !== this.suffix).map(at)];
+  }
+
+  fetch(path) {
+    const [name, ...standIns] = this.files(path);
+    return file(name, standIns);
   }
 
   /** The bitmap, or nothing if it is missing or must first be fetched and decoded. */
   get(path) {
-    const bitmap = this.#decoded.get(path);
-    if (bitmap) {
+    const entry = this.#decoded.get(path);
+    if (entry) {
       this.#decoded.delete(path);
-      this.#decoded.set(path, bitmap);
+      this.#decoded.set(path, entry);
     } else if (!this.#late.has(path) && !this.#unusable.has(path)) {
       this.#late.set(path, this.#decode(path));
     }
-    return bitmap;
+    return entry?.bitmap;
+  }
+
+  /**
+   * A copy of a decoded picture that `make` makes, kept under `key` with the picture; nothing while the picture
+   * is seen at a new size in almost every frame, as while it grows.
+   */
+  copy(path, key, bytes, make, { isLasting = false } = {}) {
+    const entry = this.#decoded.get(path);
+    if (!entry) return undefined;
+    const kept = entry.copies.get(key);
+    if (kept) return kept;
+    if (!isLasting && performance.now() < entry.restlessUntil) return undefined;
+    if (!isLasting && entry.copies.size >= mostCopies) {
+      this.#dropCopies(entry);
+      entry.restlessUntil = performance.now() + restlessMilliseconds;
+      return undefined;
+    }
+    const made = make();
+    entry.copies.set(key, made);
+    entry.bytes += bytes;
+    this.#bytes += bytes;
+    this.#trim();
+    return made;
+  }
+
+  /** The picture at the size it is shown at its own size, if that is known. */
+  async #bitmap(path) {
+    const blob = await this.fetch(path);
+    if (!blob) throw new Error("missing");
+    const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
+    const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
+    return createImageBitmap(blob, resize);
+  }
+
+  async #decodeAgain(path, entry) {
+    const bitmap = await this.#bitmap(path).catch(() => null);
+    if (!bitmap || this.#decoded.get(path) !== entry) return bitmap?.close();
+    this.#forget(entry);
+    Object.assign(entry, { bitmap, bytes: 4 * bitmap.width * bitmap.height });
+    this.#bytes += entry.bytes;
+    this.#trim();
+    this.#onChanged();
   }
 
   async #decode(path) {
     try {
-      this.#keep(path, await createImageBitmap(await this.fetch(path)));
+      this.#keep(path, await this.#bitmap(path));
     } catch {
       this.#unusable.add(path);
       console.log(`Cannot load ${path}`);
@@ -54,13 +123,34 @@ export class Pictures {
   }
 
   #keep(path, bitmap) {
-    this.#bytes += 4 * bitmap.width * bitmap.height;
-    for (const [oldPath, old] of this.#decoded) {
-      if (this.#bytes <= budgetBytes) break;
-      this.#bytes -= 4 * old.width * old.height;
-      this.#decoded.delete(oldPath);
-      old.close();
+    const bytes = 4 * bitmap.width * bitmap.height;
+    this.#decoded.set(path, { bitmap, copies: new Map(), bytes, restlessUntil: 0 });
+    this.#bytes += bytes;
+    this.#trim();
+  }
+
+  #dropCopies(entry) {
+    for (const copy of entry.copies.values()) {
+      entry.bytes -= 4 * copy.width * copy.height;
+      this.#bytes -= 4 * copy.width * copy.height;
+      copy.close(); // gives its pixels back at once
     }
-    this.#decoded.set(path, bitmap);
+    entry.copies.clear();
+  }
+
+  #forget(entry) {
+    this.#dropCopies(entry);
+    this.#bytes -= entry.bytes;
+    entry.bitmap.close();
+  }
+
+  /** What has gone unused longest goes first, but never the picture just used. */
+  #trim() {
+    const newest = [...this.#decoded.values()].at(-1);
+    for (const [oldPath, old] of this.#decoded) {
+      if (this.#bytes <= budgetBytes || old === newest) break;
+      this.#forget(old);
+      this.#decoded.delete(oldPath);
+    }
   }
 }

@@ -1,63 +1,192 @@
-// The files of this build: fetched until they arrive, and kept for a start with no network.
+// The files of a build: fetched with patience but not forever, and kept for a start with no network.
+//
+// Each build keeps its files in a cache of its own. The build whose cache also holds the entry page is the
+// installed one, which worker.js starts; a build becomes installed once its shell, all it needs to start and
+// to reach every topic, is stored whole. Pictures are stored as they are first used, and the rest while online.
 
-const folder = new URL("./", import.meta.url);
-const home = new URL("../", folder);
+const home = new URL("../", import.meta.url);
 const cachePrefix = `sporivex ${home.pathname} `;
-const cacheName = cachePrefix + folder.pathname;
-// A page that is not served securely has no cache; the files then last only for this visit.
-const cache = globalThis.caches?.open(cacheName).catch(() => null);
-const downloads = new Map();
+const tries = 3;
+const patienceMilliseconds = 15_000; // for an answer to begin, and then for each part of it
+const headers = (blob) => ({ headers: { "Content-Type": blob.type } });
 
+/** What the entry page has already asked the network for. */
+function earlyFetch(url) {
+  const asked = typeof earlyFetches === "undefined" ? undefined : earlyFetches.get(url.href);
+  if (asked) earlyFetches.delete(url.href);
+  return asked;
+}
+
+let isStoring = true; // until the storage is found full
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
-async function download(name, standIns) {
-  const url = new URL(name, folder);
-  for (let pause = 250; ; pause = Math.min(2 * pause, 4000)) {
-    try {
-      const stored = await (await cache)?.match(url);
-      const early = earlyFetches.get(url.href);
-      earlyFetches.delete(url.href);
-      const response = stored ?? (await early) ?? (await fetch(url));
-      if (response.status === 404) return null;
-      if (response.ok) {
-        const blob = await response.blob();
-        const copy = new Response(blob, { headers: { "Content-Type": blob.type } });
-        if (!stored) await (await cache)?.put(url, copy).catch(() => {});
-        return blob;
-      }
-    } catch {
-      for (const standIn of standIns) {
-        const stored = await (await cache)?.match(new URL(standIn, folder));
-        if (stored) return stored.blob();
-      }
+/** The answer's body, or its status if it is an error; throws when it does not come in time. */
+async function fetchOnce(url, early) {
+  const watch = new AbortController();
+  const givenUp = new Promise((_, reject) => watch.signal.addEventListener("abort", () => reject(new Error("no answer"))));
+  givenUp.catch(() => {});
+  let timer;
+  const restart = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => watch.abort(), patienceMilliseconds);
+  };
+  restart();
+  try {
+    const response = await Promise.race([early ?? fetch(url, { signal: watch.signal }), givenUp]);
+    if (!response) throw new Error("no answer");
+    if (!response.ok) return { status: response.status };
+    const reader = response.body.getReader();
+    const parts = [];
+    for (;;) {
+      const { done, value } = await Promise.race([reader.read(), givenUp]);
+      if (done) break;
+      parts.push(value);
+      restart();
     }
-    await sleep(pause);
+    return { blob: new Blob(parts, { type: response.headers.get("Content-Type") ?? "" }) };
+  } finally {
+    clearTimeout(timer);
+    watch.abort();
   }
 }
 
-/** The file as a blob, or null if the server has none. With no network, a stored stand-in will do. */
-export function file(name, standIns = []) {
-  if (!downloads.has(name)) downloads.set(name, download(name, standIns));
-  return downloads.get(name);
+class Build {
+  #downloads = new Map();
+  #missing = new Set(); // asked for often enough in this visit
+
+  constructor(folder) {
+    this.folder = folder;
+    this.cacheName = cachePrefix + folder.pathname;
+    // A page that is not served securely has no cache; the files then last only for this visit.
+    this.cache = globalThis.caches?.open(this.cacheName).catch(() => null) ?? Promise.resolve(null);
+  }
+
+  async stored(name) {
+    return (await (await this.cache)?.match(new URL(name, this.folder)))?.blob();
+  }
+
+  /** Keeps a file; answers whether it could. */
+  async keep(url, response) {
+    const cache = await this.cache;
+    if (!cache || !isStoring) return false;
+    try {
+      await cache.put(url, response);
+      return true;
+    } catch (error) {
+      if (isStoring) console.log(`Cannot keep the app for use with no network: ${error.name === "QuotaExceededError" ? "the storage is full" : error.message}`);
+      isStoring = false;
+      return false;
+    }
+  }
+
+  async #download(name, standIns) {
+    const url = new URL(name, this.folder);
+    const stored = await this.stored(name);
+    if (stored) return stored;
+    for (let attempt = 1; attempt <= tries && navigator.onLine !== false && !this.#missing.has(name); ++attempt) {
+      const early = earlyFetch(url);
+      const answer = await fetchOnce(url, early).catch(() => ({}));
+      if (answer.blob) {
+        this.keep(url, new Response(answer.blob, headers(answer.blob)));
+        return answer.blob;
+      }
+      if (attempt < tries) await sleep(500 * attempt);
+      else this.#missing.add(name);
+    }
+    for (const standIn of standIns) {
+      const other = await this.stored(standIn);
+      if (other) return other;
+    }
+    return null;
+  }
+
+  /** The file as a blob, or null if it cannot be had. With no network, a stored stand-in will do. */
+  file(name, standIns = []) {
+    if (!this.#downloads.has(name)) {
+      const download = this.#download(name, standIns);
+      this.#downloads.set(name, download);
+      download.finally(() => this.#downloads.delete(name));
+    }
+    return this.#downloads.get(name);
+  }
+
+  /** Stores the files of `shell` and then the entry page, and so takes the place of any other build. */
+  async install(shell, entryPage) {
+    const queue = [...shell];
+    const fetchSome = async () => {
+      while (queue.length > 0) await this.file(queue.shift());
+    };
+    await Promise.all([fetchSome(), fetchSome(), fetchSome()]);
+    const cache = await this.cache;
+    const isWhole = async () => (await Promise.all(shell.map((name) => cache.match(new URL(name, this.folder))))).every(Boolean);
+    if (!cache || !(await isWhole())) return false;
+    const isKept = (await cache.match(home)) !== undefined;
+    if (!isKept && !(await this.keep(home, new Response(entryPage, { headers: { "Content-Type": "text/html" } })))) return false;
+    // The build that runs now may still need its own files; the next start removes them.
+    for (const name of await caches.keys()) {
+      if (!name.startsWith(cachePrefix) || name === this.cacheName) continue;
+      if (name === running.cacheName) await (await caches.open(name)).delete(home);
+      else await caches.delete(name);
+    }
+    return true;
+  }
+
+  async forget() {
+    await globalThis.caches?.delete(this.cacheName);
+  }
 }
+
+const running = new Build(new URL("./", import.meta.url));
+
+export const file = (name, standIns) => running.file(name, standIns);
+
+/** The names that `unpacked` fetches. */
+export const packedName = (name) => (globalThis.DecompressionStream ? `${name}.packed` : name);
 
 /** A response with a file that the build has also packed. */
-export async function unpacked(name) {
-  if (!globalThis.DecompressionStream) return new Response(await file(name));
-  return new Response((await file(`${name}.packed`)).stream().pipeThrough(new DecompressionStream("gzip")));
+export async function unpacked(name, build = running) {
+  const blob = await build.file(packedName(name));
+  if (!blob) throw new Error(`Cannot load ${name}`);
+  if (!globalThis.DecompressionStream) return new Response(blob);
+  return new Response(blob.stream().pipeThrough(new DecompressionStream("gzip")));
 }
 
-/** Once `fetchAll` has brought the content, this build takes the place of any other that is stored. */
-export async function keepForOffline(fetchAll) {
-  const entryPage = document.documentElement.outerHTML;
-  const worker = navigator.serviceWorker?.register(new URL("worker.js", home)).catch(() => null);
-  await fetchAll();
-  for (const link of document.querySelectorAll("link[rel=modulepreload], link[rel=manifest]")) await file(link.href);
-  if (!(await worker) || !(await cache)) return;
+/** The build that the server now has, if it is another. */
+async function newerBuild() {
+  if (navigator.onLine === false) return null;
+  const answer = await fetchOnce(new URL("?latest", home)).catch(() => ({}));
+  const text = await answer.blob?.text();
+  const version = text?.match(/<script type="module" src="([0-9a-z]+)\/app\.js">/)?.[1];
+  if (!version || new URL(`${version}/`, home).href === running.folder.href) return null;
+  return { build: new Build(new URL(`${version}/`, home)), entryPage: text };
+}
 
+/**
+ * Keeps this build for a start with no network once the files of `shell` are stored, then fetches `rest` while
+ * online; then stores a newer build, if the server has one. `shell` lists the files as this build names them.
+ */
+export async function keepForOffline(shell, rest, shellOf) {
+  const entryPage = `<!doctype html>${document.documentElement.outerHTML}`;
+  const worker = await navigator.serviceWorker?.register(new URL("worker.js", home)).catch(() => null);
+  if (!worker) return;
   await navigator.serviceWorker.ready;
-  await (await cache).put(home, new Response(`<!doctype html>${entryPage}`, { headers: { "Content-Type": "text/html" } }));
-  for (const name of await caches.keys()) {
-    if (name.startsWith(cachePrefix) && name !== cacheName) await caches.delete(name);
-  }
+  if (await running.install(shell, entryPage)) performance.mark("installed");
+  await rest();
+
+  const newer = await newerBuild();
+  if (!newer) return;
+  const newShell = await shellOf(newer.build).catch(() => null);
+  if (newShell && (await newer.build.install(newShell, newer.entryPage))) performance.mark("new build stored");
+  else await newer.build.forget();
 }
+
+/** Runs `job` for each of `names`, a few at a time and while online. */
+export async function fetchInTurn(names, job) {
+  const queue = [...names];
+  const work = async () => {
+    while (queue.length > 0 && navigator.onLine !== false && isStoring) await job(queue.shift());
+  };
+  await Promise.all([work(), work(), work()]);
+}
+
+export { running as build };

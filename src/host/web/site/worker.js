@@ -1,18 +1,11 @@
-// Serves what the app has stored (see store.js), so that it starts with no network.
-
-/** The entry page comes from the network when there is one: that is how a new build arrives. */
-async function entryPage(request) {
-  const stored = await caches.match(self.registration.scope);
-  const fresh = fetch(request, { cache: "no-cache" });
-  if (!stored) return fresh;
-  const patience = new Promise((resolve) => setTimeout(resolve, 3000, stored));
-  return Promise.race([fresh.then((response) => (response.status < 400 ? response : stored), () => stored), patience]);
-}
+// Starts the installed build (see store.js) with or without a network, and serves what it has stored.
 
 self.addEventListener("install", () => self.skipWaiting());
 self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
 self.addEventListener("fetch", (event) => {
   const { request } = event;
-  if (request.mode === "navigate") event.respondWith(entryPage(request));
-  else if (request.method === "GET") event.respondWith(caches.match(request).then((stored) => stored ?? fetch(request)));
+  if (request.method !== "GET") return;
+  // A newer build on the server takes over once the running one has stored it whole.
+  const stored = request.mode === "navigate" ? caches.match(self.registration.scope) : caches.match(request);
+  event.respondWith(stored.then((response) => response ?? fetch(request)));
 });
