@@ -41,6 +41,7 @@ void Fonts::awaitCheck() {
     if (const std::string problem = check_.get(); !problem.empty()) {
         faces_.clear();
         TTF_Quit();
+        hasQuit_ = true;
         throw std::runtime_error(problem);
     }
 }
@@ -71,7 +72,7 @@ std::string Fonts::problemWith(bool isBold) {
 
 Fonts::~Fonts() {
     if (check_.valid()) check_.wait();
-    if (!faces_.empty()) {
+    if (!hasQuit_) {
         faces_.clear();
         TTF_Quit();
     }

@@ -57,6 +57,7 @@ private:
     std::vector<Face> faces_;
     std::uint64_t uses_ = 0;
     std::future<std::string> check_;
+    bool hasQuit_ = false;
 };
 
 } // namespace sporivex
