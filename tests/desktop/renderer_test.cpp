@@ -3,6 +3,7 @@
 #include "desktop/scratch_folder.h"
 #include "stage_fixture.h"
 
+#include <png.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -270,6 +271,47 @@ TEST_F(Drawing, PicturesAreDecodedOnAFewThreadsThatEachReuseTheirMemory) {
     ASSERT_EQ(sched_getaffinity(0, sizeof processors, &processors), 0);
     EXPECT_LE(mallocArenas() - arenas, Decoder::threadsFor(static_cast<std::size_t>(CPU_COUNT(&processors))));
     EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST(Pictures, DecodeToEachColourTimesItsAlphaRounded) {
+    // Every alpha against a few colours, on rows whose length is no multiple of four.
+    constexpr int width = 7;
+    std::vector<std::uint8_t> straight;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (const int colour : {0, 1, 128, 200, 254, 255, 77}) {
+            straight.insert(straight.end(),
+                            {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(255 - colour),
+                             static_cast<std::uint8_t>(colour / 2), static_cast<std::uint8_t>(alpha)});
+        }
+    }
+    const ScratchFolder folder;
+    for (const bool isOpaque : {false, true}) {
+        png_image image{.version = PNG_IMAGE_VERSION};
+        image.width = width;
+        image.height = static_cast<png_uint_32>(straight.size() / (4 * width));
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<std::uint8_t> written = straight;
+        if (isOpaque) {
+            // Stored without alpha; each pixel comes back whole.
+            written.clear();
+            for (std::size_t i = 0; i < straight.size(); i += 4)
+                written.insert(written.end(), &straight[i], &straight[i + 3]);
+            image.format = PNG_FORMAT_RGB;
+        }
+        const std::string name = isOpaque ? "opaque.png" : "translucent.png";
+        ASSERT_NE(png_image_write_to_file(&image, (folder.path / name).c_str(), 0, written.data(), 0, nullptr), 0);
+
+        Resources resources(folder.path, [](std::string_view line) { ADD_FAILURE() << line; });
+        const Surface decoded = resources.decodePicture(name);
+        ASSERT_TRUE(decoded);
+        ASSERT_EQ(decoded->pitch, 4 * width);
+        const auto* pixels = static_cast<const std::uint8_t*>(decoded->pixels);
+        for (std::size_t i = 0; i < straight.size(); ++i) {
+            const int alpha = isOpaque ? 255 : straight[i - i % 4 + 3];
+            const int expected = i % 4 == 3 ? alpha : (straight[i] * alpha + 127) / 255;
+            ASSERT_EQ(pixels[i], expected) << name << " at byte " << i;
+        }
+    }
 }
 
 TEST(Fonts, AThousandSizesLeaveTheOpenFilesAndTheMemoryWhereTheyWere) {

@@ -16,7 +16,9 @@ void printLine(std::string_view line) {
     std::fflush(stdout);
 }
 
-SDL_Window* openWindow(const SdlSystem& video) {
+/// Once the fonts are known to be usable: the window never shows when they are not.
+SDL_Window* openWindow(const SdlSystem& video, Fonts& fonts) {
+    fonts.awaitCheck();
     // With no display SDL falls back on drivers that show nothing; only take those when asked to.
     const std::string_view driver = video.isRunning() ? SDL_GetCurrentVideoDriver() : "";
     const bool showsNothing = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -51,7 +53,7 @@ std::string desktopPlatformName(std::string_view sdlName) {
 }
 
 DesktopHost::DesktopHost()
-    : resources_(Resources::besideExecutable(), printLine), window_(openWindow(video_)),
+    : resources_(Resources::besideExecutable(), printLine), window_(openWindow(video_, fonts_)),
       renderer_(*window_, resources_, fonts_, true,
                 [] {
                     SDL_Event decoded{pictureDecoded()};

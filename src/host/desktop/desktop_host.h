@@ -56,7 +56,8 @@ private:
     Point windowFraction(int x, int y) const;
 
     Resources resources_;
-    Fonts fonts_{resources_};
+    /// Checked while the video system starts.
+    Fonts fonts_{resources_, true};
     SdlSystem video_{SDL_INIT_VIDEO};
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Renderer renderer_;

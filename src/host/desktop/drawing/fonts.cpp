@@ -22,15 +22,27 @@ std::vector<char> contentsOf(const std::string& file) {
 
 } // namespace
 
-Fonts::Fonts(const Resources& resources) : resources_(resources) {
+Fonts::Fonts(const Resources& resources, bool checksAside) : resources_(resources) {
     if (TTF_Init() != 0) throw sdlFailure("cannot set text");
+    check_ = std::async(checksAside ? std::launch::async : std::launch::deferred, [this] { return problem(); });
+    if (!checksAside) awaitCheck();
+}
+
+std::string Fonts::problem() {
     for (const bool isBold : {false, true}) {
-        if (const std::string problem = problemWith(isBold); !problem.empty()) {
-            faces_.clear();
-            TTF_Quit();
-            throw std::runtime_error("the font " + std::string(fontPaths.at(isBold ? 1 : 0)) +
-                                     " cannot be used: " + problem);
-        }
+        if (const std::string problem = problemWith(isBold); !problem.empty())
+            return "the font " + std::string(fontPaths.at(isBold ? 1 : 0)) + " cannot be used: " + problem;
+    }
+    return "";
+}
+
+void Fonts::awaitCheck() {
+    if (!check_.valid()) return;
+    if (const std::string problem = check_.get(); !problem.empty()) {
+        faces_.clear();
+        TTF_Quit();
+        hasQuit_ = true;
+        throw std::runtime_error(problem);
     }
 }
 
@@ -59,17 +71,22 @@ std::string Fonts::problemWith(bool isBold) {
 }
 
 Fonts::~Fonts() {
-    faces_.clear();
-    TTF_Quit();
+    if (check_.valid()) check_.wait();
+    if (!hasQuit_) {
+        faces_.clear();
+        TTF_Quit();
+    }
 }
 
 double Fonts::width(std::string_view line, Font font, double size) {
+    awaitCheck();
     int pixels = 0;
     TTF_SizeUTF8(face(font, measuringSize), std::string(line).c_str(), &pixels, nullptr);
     return pixels * size / measuringSize;
 }
 
 Fonts::Raster Fonts::rasterise(std::string_view line, Font font, double pixelSize) {
+    awaitCheck();
     TTF_Font* sized = face(font, pixelSize);
     Surface letters(TTF_RenderUTF8_Blended(sized, std::string(line).c_str(), {255, 255, 255, 255}));
     return {premultiplied(std::move(letters)), TTF_FontAscent(sized)};

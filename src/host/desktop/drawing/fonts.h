@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <future>
 #include <vector>
 
 namespace sporivex {
@@ -13,11 +14,15 @@ namespace sporivex {
 /// Measures and rasterises single lines of text.
 class Fonts {
 public:
-    /// Reads both fonts and checks that they can be used; throws when one cannot.
-    explicit Fonts(const Resources& resources);
+    /// Reads both fonts and checks that they can be used; throws when one cannot. When `checksAside`, that
+    /// is done on a thread of its own while the caller goes on, and `awaitCheck` throws instead.
+    explicit Fonts(const Resources& resources, bool checksAside = false);
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
+
+    /// Waits for the fonts to be checked, and throws when one cannot be used. Every other use waits too.
+    void awaitCheck();
 
     /// The same at every screen scale, so that lines always break alike.
     double width(std::string_view line, Font font, double size);
@@ -41,6 +46,8 @@ private:
 
     /// Reads a font file, and answers what makes it unusable, if anything.
     std::string problemWith(bool isBold);
+    /// Answers what makes either font unusable, with its name, if anything.
+    std::string problem();
     TTF_Font* face(Font font, double pixelSize);
     TTF_Font* open(bool isBold, int dpi) const;
 
@@ -49,6 +56,8 @@ private:
     std::array<std::vector<char>, 2> files_;
     std::vector<Face> faces_;
     std::uint64_t uses_ = 0;
+    std::future<std::string> check_;
+    bool hasQuit_ = false;
 };
 
 } // namespace sporivex

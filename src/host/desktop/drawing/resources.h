@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <set>
 
@@ -26,8 +27,11 @@ public:
     std::string fileOf(std::string_view path) const { return (root_ / path).string(); }
     /// From the file's header; nothing is decoded.
     std::optional<Size> pictureSize(std::string_view path);
-    /// From the coverage file, read whole when the resources are opened.
-    const Coverage* pictureCoverage(std::string_view path) const { return coverage_.find(path); }
+    /// From the coverage file, read whole on a thread of its own from when the resources are opened.
+    const Coverage* pictureCoverage(std::string_view path) {
+        awaitCoverage();
+        return coverage_.find(path);
+    }
     /// RGBA with premultiplied alpha; null when the file is missing or corrupt. Safe on any thread.
     Surface decodePicture(std::string_view path) const;
 
@@ -43,11 +47,15 @@ public:
     void log(std::string_view line) const { log_(line); }
 
 private:
+    void awaitCoverage();
+
     std::filesystem::path root_;
     Log log_;
     std::atomic<int> longestSide_ = longestSide; ///< read by decoding threads
     std::set<std::string, std::less<>> unusable_;
     CoverageAtlas coverage_;
+    /// Whether the coverage file was read, once it is.
+    std::future<bool> coverageRead_;
 };
 
 /// The file of the resources in which the art build maps where each picture is drawn.
