@@ -15,7 +15,7 @@ const context = canvas.getContext("2d", { alpha: false });
 export const pictures = new Pictures(() => {
   lastTick = performance.now();
   mustRedraw = true;
-  wake();
+  if (app) wake();
 }, () => redraw());
 const screen = new Screen(context, pictures);
 const sound = new Sound();
@@ -222,6 +222,11 @@ async function fetchAhead() {
 }
 
 async function start() {
+  // The first screen's pictures are decoded while the module is still on its way.
+  if (typeof firstScreen !== "undefined") {
+    pictures.suffix = firstScreen.suffix;
+    for (const path of firstScreen.pictures) pictures.get(path);
+  }
   app = await loadModule();
   const [left, top, right, bottom] = safeArea();
   const sides = [right - left, bottom - top];

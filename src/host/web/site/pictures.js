@@ -1,13 +1,15 @@
 import { file } from "./store.js";
 
 const suffixes = ["@4x", "@2x", "@3x", ""];
-const budgetBytes = 96e6; // as on the desktop
+// Bounded as on the desktop, but tighter: a phone's browser holds each bitmap in the page's own process, beside
+// the canvas, and pictures are decoded at the size shown, so far fewer bytes hold the same pages.
+const budgetBytes = 56e6;
 const mostCopies = 6; // sizes of one picture at a time; more, and its size is changing from frame to frame
 const restlessMilliseconds = 3000;
 
 /** Decoded pictures at one resolution, and copies of them at the sizes they are shown, within a budget. */
 export class Pictures {
-  suffix = "";
+  #suffix = "";
   /** Each picture's size on the screen, in units, by path; known once the index has come. */
   sizes = {};
   #scale = 0;
@@ -32,6 +34,18 @@ export class Pictures {
     const hasChanged = this.#scale && scale !== this.#scale;
     this.#scale = scale;
     if (hasChanged) for (const [path, entry] of this.#decoded) this.#decodeAgain(path, entry);
+  }
+
+  get suffix() {
+    return this.#suffix;
+  }
+
+  /** A guess at the resolution may have decoded pictures before the module chose it; those at another go. */
+  set suffix(suffix) {
+    if (suffix === this.#suffix) return;
+    this.#suffix = suffix;
+    for (const entry of this.#decoded.values()) this.#forget(entry);
+    this.#decoded.clear();
   }
 
   get areLate() {
@@ -113,7 +127,13 @@ export class Pictures {
 
   async #decode(path) {
     try {
-      this.#keep(path, await this.#bitmap(path));
+      const suffix = this.#suffix;
+      let bitmap = await this.#bitmap(path);
+      if (suffix !== this.#suffix) {
+        bitmap.close();
+        bitmap = await this.#bitmap(path);
+      }
+      this.#keep(path, bitmap);
     } catch {
       this.#unusable.add(path);
       console.log(`Cannot load ${path}`);
