@@ -110,6 +110,7 @@ const browser = {
     // A screen that comes back may have lost pictures from the cache; the last frame stays until they are decoded.
     const items = drawing.splice(0);
     pictures.scale = scale;
+    pictures.beginFrame();
     for (const path of picturesOf(items)) pictures.get(path);
     if (pictures.areLate) return;
     // Soft edges and letters reach a little past their boxes.
