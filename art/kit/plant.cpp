@@ -141,10 +141,10 @@ void plantCell(Canvas& c) {
     mitochondrion(c, {68.5, 23}, 17, -90);
 }
 
-void preprophaseBand(Canvas& c, double width, int microtubules) {
+void preprophaseBand(Canvas& c, double width, int microtubules, int laid) {
     // A ring just under the membrane, seen edge-on. At either side the eye looks along the ring, so it
     // shows dense where it meets the membrane; across the middle only its near and far sides cross the
-    // cell, sheer enough for the nucleus to show through.
+    // cell, a single microtubule thick each, and so hardly show over the nucleus.
     const double half = width / 2 - 2.5;
     constexpr std::array<double, 4> heights{-0.5, 0.5, -1.5, 1.5};
     const auto dense = [&](Color color, double middle) {
@@ -152,15 +152,15 @@ void preprophaseBand(Canvas& c, double width, int microtubules) {
         constexpr int steps = 24;
         for (int i = 0; i <= steps; ++i) {
             const double out = std::abs(2.0 * i / steps - 1);
-            stops.push_back(sheer(color, middle + (1 - middle) * std::pow(out, 8)));
+            stops.push_back(sheer(color, middle + (1 - middle) * std::pow(out, 10)));
         }
         return Paint::linear({-half, 0}, {half, 0}, stops);
     };
-    for (int i = 0; i < microtubules; ++i) {
+    for (int i = laid; i < microtubules; ++i) {
         const double y = heights.at(static_cast<std::size_t>(i));
         const Path ring = Path::oval({0, y}, {2 * half, 2.4 + std::abs(y)}, 2);
-        c.stroke(ring, dense(darker(palette::microtubule, 0.25), 0.07), 1.1);
-        c.stroke(ring, dense(lighter(palette::microtubule, 0.35), 0.06), 0.45);
+        c.stroke(ring, dense(darker(palette::microtubule, 0.25), 0.035), 1.1);
+        c.stroke(ring, dense(lighter(palette::microtubule, 0.35), 0.0), 0.45);
     }
     // The bundle itself, where the ring turns along the membrane.
     for (const double side : {-1.0, 1.0}) {

@@ -24,7 +24,8 @@ void plantNucleus(Canvas& c, Point centre, double radius, bool copied = false);
 /// A whole cell but for its nucleus, 168 × 244 about the origin. Strands of cytoplasm cross its vacuole
 /// and meet in the middle.
 void plantCell(Canvas& c);
-/// The preprophase band across the origin, or only the first few of its four microtubules.
-void preprophaseBand(Canvas& c, double width, int microtubules = 4);
+/// The preprophase band across the origin, or only the first few of its four microtubules. Those before
+/// `laid` are left out, for a picture laid over one that holds them already.
+void preprophaseBand(Canvas& c, double width, int microtubules = 4, int laid = 0);
 
 } // namespace sporivex::art

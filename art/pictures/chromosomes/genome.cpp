@@ -159,17 +159,36 @@ void swimmingSperm(Canvas& c, double sway) {
     kangaroo::chromosomeSets(c, head + Point{2.2, 0.2}, 0.52, {kangaroo::From::father});
 }
 
-/// The sperm enters, loses its tail, and its nucleus swells and joins the egg's.
+/// The sperm enters, loses its tail, and its nucleus swells and joins the egg's. The page lays each frame
+/// over the one before as that one fades, so what a frame keeps lies exactly where the frame before had it.
 void fertilization(Canvas& c, int frame) {
     using enum kangaroo::From;
     const auto page = c.onPage({-35, -24});
+    // Where the swimming sperm comes to rest, and the scale it is shown at.
+    constexpr Point rest{-25, -24};
+    constexpr double scale = 1.15;
+    // The middle of the head's chromosomes, and the radius of a nucleus whose set is theirs, as it stands.
+    constexpr Point spermNucleus = rest + Point{-12 + 2.2, 17 + 0.2} * scale;
+    constexpr double setRadius = 0.52 * scale * 17.5;
     if (frame <= 2) {
-        // The tail keeps its shape and the sperm pushes in only a little at each step, so that where one frame
-        // fades out under the next the two tails all but coincide and no second tail is seen.
-        const auto scope = c.at({frame == 1 ? -27.0 : -30.0, -25}, 0, 1.15);
-        swimmingSperm(c, 0);
+        // The head lies in the egg; next, all of the tail outside the egg's coat falls away.
+        const auto resting = [&] {
+            const auto scope = c.at(rest, 0, scale);
+            swimmingSperm(c, 0);
+        };
+        if (frame == 1) {
+            resting();
+        } else {
+            const auto within = c.clippedTo(Path::circle(eggCentre, eggRadius * 1.15));
+            resting();
+        }
     } else if (frame <= 4) {
-        smallNucleus(c, frame == 3 ? Point{-47, -6} : Point{-49, -10}, frame == 3 ? 10 : 13, {father});
+        // The head's nucleus, rounded, with its chromosomes where they were; then, swollen, a little further
+        // in, where it meets the egg's. The swollen one covers all but a sliver of the one it is laid over.
+        const Point inward = (eggCentre - spermNucleus) / length(eggCentre - spermNucleus);
+        const Point middle = frame == 3 ? spermNucleus : spermNucleus + inward * 7;
+        nucleus(c, Path::circle(middle, frame == 3 ? setRadius : 13), {.thickness = 1.7, .pores = 9});
+        kangaroo::chromosomeSets(c, middle, setRadius / 17.5, {father});
     } else {
         smallNucleus(c, {-55.5, -25}, 21, {father, mother});
     }

@@ -172,8 +172,9 @@ const Album preprophase("class/img_1_1/", [](Album& album) {
     album.add("nucleus3", quarter(423, 423), travellingNucleus);
     album.add("New Cell Membrane", quarter(636, 70), cytoplasmSheet);
     for (int stage = 1; stage <= 4; ++stage) {
+        // Each is laid over those before it, so it adds only its own microtubule.
         album.add("bond" + std::to_string(stage), quarter(636, 32),
-                  [stage](Canvas& c) { preprophaseBand(c, 155, stage); });
+                  [stage](Canvas& c) { preprophaseBand(c, 155, stage, stage - 1); });
     }
 });
 

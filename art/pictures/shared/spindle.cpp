@@ -139,25 +139,36 @@ Fibers kinetochoreFibers() {
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
 }
 
-/// An imaginary plane, seen a little from the side: a tall, narrow sheet of light with dashed edges, and a
-/// dashed line down its middle where the chromosomes line up. Its edges stand clear of a column of
-/// chromosomes on that line, so the plane still shows once they are all on it. All is as strong as can be,
-/// since some pages show it from behind the cytoplasm.
+/// An imaginary plane, seen a little from the side: a tall, narrow sheet of pale blue light with bold dashed
+/// edges, and a dashed line down its middle where the chromosomes line up. Its edges stand clear of a column
+/// of chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from
+/// behind the cytoplasm, which lets only a little of it through and none of its darks, against the dark
+/// stage: so its edges are bands of full light broken by dark dashes, which read there as a dashed line of
+/// light, and in front as a dark dashed line on light. Between them the sheet is sheer, so that microtubules
+/// show through it where it lies in front of them.
 void metaphasePlate(Canvas& c) {
-    const Rect box = c.box(2);
-    const double half = box.width() / 2 - 1.2;
+    const Rect box = c.box(0.4);
+    const double half = box.width() / 2;
     const double tilt = 6;
+    const auto top = [&](double x) { return box.top + tilt * (half - x) / (2 * half); };
+    const auto bottom = [&](double x) { return box.bottom - tilt * (half + x) / (2 * half); };
     const Path sheet =
-        Path::polygon({{-half, box.top + tilt}, {half, box.top}, {half, box.bottom - tilt}, {-half, box.bottom}});
-    const Color light = hex(0xFFFDF0);
-    const Color glass = hex(0xAFC6F2);
-    c.fill(sheet,
-           Paint::linear({-half, 0}, {half, 0}, {sheer(glass, 0.95), sheer(light, 0.9), sheer(glass, 0.95)}));
+        Path::polygon({{-half, top(-half)}, {half, top(half)}, {half, bottom(half)}, {-half, bottom(-half)}});
+    const Color glass = hex(0x8FB8FF);
+    const Color light = hex(0xF2F8FF);
+    const double band = 4.2;
+    c.fill(sheet, Paint::linear({-half, 0}, {half, 0},
+                                {light, sheer(glass, 0.62), sheer(light, 0.5), sheer(glass, 0.62), light}));
+    // The bands themselves, whole, with the edge's dashes on them.
     const Color ink = hex(0x0E1A2B);
     for (const double side : {-1.0, 1.0}) {
-        const double x = side * (half - 0.6);
-        const double top = side < 0 ? box.top + tilt : box.top;
-        c.dashed(Path::line({x, top + 2}, {x, top + box.height() - tilt - 2}), sheer(ink, 0.85), 1.5, 3, 3.2);
+        const double outer = side * half;
+        const double within = side * (half - band);
+        c.fill(Path::polygon(
+                   {{within, top(within)}, {outer, top(outer)}, {outer, bottom(outer)}, {within, bottom(within)}}),
+               light);
+        const double x = side * (half - band / 2);
+        c.dashed(Path::line({x, top(x) + 2.5}, {x, bottom(x) - 2.5}), ink, 2.6, 6, 4.5);
     }
     const double reach = c.box(9).bottom;
     c.dashed(Path::line({0, -reach}, {0, reach}), ink, 4, 8, 7.8);

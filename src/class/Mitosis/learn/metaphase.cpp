@@ -25,7 +25,7 @@ Lesson c_1_1_25() {
     page->script(together(sequence(hold().after(1s), alignment), hold().after(2500ms)));
     return {std::move(page),
             "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "
-            "The pulls balance halfway, so the chromosomes line up on the dashed line: the metaphase plate, an "
+            "The pulls balance halfway, so the chromosomes line up in the dashed band: the metaphase plate, an "
             "imaginary plane across the middle of the cell.",
             "1.1.25",
             smallFont};
