@@ -3,15 +3,16 @@
 // 1.6 Mbit/s link among all that the page and its worker fetch, each answer 150 ms late. Each figure has a limit;
 // the run exits non-zero when one is over.
 //
-// Run as: node bench/browser.js [--before FOLDER]
-// FOLDER is another build's web folder, measured beside this one in the same run; the limits hold for this one.
+// Run as: node bench/browser.js [--before FOLDER] [--now FOLDER]
+// --before names another build's web folder, measured beside this one in the same run; the limits hold for this
+// one, which is build/web unless --now names another.
 
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { Visit, build, catalogue, devices, launch, serve, sleep, slowLink } from "../tests/web/visit.js";
 
-const { values: options } = parseArgs({ options: { before: { type: "string" } } });
+const { values: options } = parseArgs({ options: { before: { type: "string" }, now: { type: "string" } } });
 const lesson = "c_2_1_35_3"; // the page that build/bin/bench finds busiest
 const browser = await launch();
 const ipad = devices.tablet;
@@ -225,7 +226,7 @@ const rows = [
   ["  rise over the second half (MB)", (r) => (r.memory.whole - r.memory.half) / MB, 25],
 ];
 
-const [after, before] = await measure([join(build, "web"), ...(options.before ? [options.before] : [])]);
+const [after, before] = await measure([options.now ?? join(build, "web"), ...(options.before ? [options.before] : [])]);
 await browser.close();
 
 const show = (value) => (value === null || value === undefined || Number.isNaN(value) ? "-" : value === Infinity ? "never" : value.toFixed(value < 10 ? 1 : 0));

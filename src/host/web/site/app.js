@@ -15,7 +15,7 @@ const context = canvas.getContext("2d", { alpha: false });
 export const pictures = new Pictures(() => {
   lastTick = performance.now();
   mustRedraw = true;
-  wake();
+  if (app) wake();
 }, () => redraw());
 const screen = new Screen(context, pictures);
 const sound = new Sound();
@@ -110,6 +110,7 @@ const browser = {
     // A screen that comes back may have lost pictures from the cache; the last frame stays until they are decoded.
     const items = drawing.splice(0);
     pictures.scale = scale;
+    pictures.beginFrame();
     for (const path of picturesOf(items)) pictures.get(path);
     if (pictures.areLate) return;
     // Soft edges and letters reach a little past their boxes.
@@ -222,6 +223,11 @@ async function fetchAhead() {
 }
 
 async function start() {
+  // The first screen's pictures are decoded while the module is still on its way.
+  if (typeof firstScreen !== "undefined") {
+    pictures.suffix = firstScreen.suffix;
+    for (const path of firstScreen.pictures) pictures.get(path);
+  }
   app = await loadModule();
   const [left, top, right, bottom] = safeArea();
   const sides = [right - left, bottom - top];

@@ -1,13 +1,57 @@
 import { file } from "./store.js";
 
 const suffixes = ["@4x", "@2x", "@3x", ""];
-const budgetBytes = 96e6; // as on the desktop
+// Bounded as on the desktop, but tighter: a phone's browser holds each bitmap in the page's own process, beside
+// the canvas, and pictures are decoded at the size shown, so far fewer bytes hold the same pages.
+const budgetBytes = 56e6;
 const mostCopies = 6; // sizes of one picture at a time; more, and its size is changing from frame to frame
 const restlessMilliseconds = 3000;
 
+// Decoders on threads of their own, a few so that a page's pictures decode side by side. Where one cannot
+// start, the page decodes its pictures itself.
+const decoderCount = 2;
+const decoders = [];
+const waiting = new Map(); // by number: what to decode, and where to answer
+let lastJob = 0;
+let canDecodeApart = typeof Worker !== "undefined";
+
+function startDecoders() {
+  for (let i = 0; i < decoderCount; ++i) {
+    const decoder = new Worker(new URL("decoder.js", import.meta.url), { type: "module" });
+    decoder.addEventListener("message", ({ data: { id, bitmap, error } }) => {
+      const job = waiting.get(id);
+      waiting.delete(id);
+      if (bitmap) job.resolve(bitmap);
+      else job.reject(new Error(error));
+    });
+    decoder.addEventListener("error", decodeHere);
+    decoders.push(decoder);
+  }
+}
+
+/** Gives up on the decoders, and decodes what they were asked for here. */
+function decodeHere() {
+  canDecodeApart = false;
+  for (const decoder of decoders.splice(0)) decoder.terminate();
+  for (const [id, job] of waiting) {
+    waiting.delete(id);
+    createImageBitmap(job.blob, job.resize).then(job.resolve, job.reject);
+  }
+}
+
+function decode(blob, resize) {
+  if (!canDecodeApart) return createImageBitmap(blob, resize);
+  if (decoders.length === 0) startDecoders();
+  return new Promise((resolve, reject) => {
+    const id = ++lastJob;
+    waiting.set(id, { blob, resize, resolve, reject });
+    decoders[id % decoders.length].postMessage({ id, blob, resize });
+  });
+}
+
 /** Decoded pictures at one resolution, and copies of them at the sizes they are shown, within a budget. */
 export class Pictures {
-  suffix = "";
+  #suffix = "";
   /** Each picture's size on the screen, in units, by path; known once the index has come. */
   sizes = {};
   #scale = 0;
@@ -15,6 +59,7 @@ export class Pictures {
   #late = new Map();
   #unusable = new Set();
   #bytes = 0;
+  #frame = 0; // counts the draw lists shown
   #onReady;
   #onChanged;
 
@@ -32,6 +77,18 @@ export class Pictures {
     const hasChanged = this.#scale && scale !== this.#scale;
     this.#scale = scale;
     if (hasChanged) for (const [path, entry] of this.#decoded) this.#decodeAgain(path, entry);
+  }
+
+  get suffix() {
+    return this.#suffix;
+  }
+
+  /** A guess at the resolution may have decoded pictures before the module chose it; those at another go. */
+  set suffix(suffix) {
+    if (suffix === this.#suffix) return;
+    this.#suffix = suffix;
+    for (const entry of this.#decoded.values()) this.#forget(entry);
+    this.#decoded.clear();
   }
 
   get areLate() {
@@ -57,10 +114,16 @@ export class Pictures {
     return file(name, standIns);
   }
 
+  /** A new draw list is to be shown: what it uses stays, even if that is more than the budget. */
+  beginFrame() {
+    ++this.#frame;
+  }
+
   /** The bitmap, or nothing if it is missing or must first be fetched and decoded. */
   get(path) {
     const entry = this.#decoded.get(path);
     if (entry) {
+      entry.frame = this.#frame;
       this.#decoded.delete(path);
       this.#decoded.set(path, entry);
     } else if (!this.#late.has(path) && !this.#unusable.has(path)) {
@@ -98,7 +161,7 @@ export class Pictures {
     if (!blob) throw new Error("missing");
     const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
     const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
-    return createImageBitmap(blob, resize);
+    return decode(blob, resize);
   }
 
   async #decodeAgain(path, entry) {
@@ -113,7 +176,13 @@ export class Pictures {
 
   async #decode(path) {
     try {
-      this.#keep(path, await this.#bitmap(path));
+      const suffix = this.#suffix;
+      let bitmap = await this.#bitmap(path);
+      if (suffix !== this.#suffix) {
+        bitmap.close();
+        bitmap = await this.#bitmap(path);
+      }
+      this.#keep(path, bitmap);
     } catch {
       this.#unusable.add(path);
       console.log(`Cannot load ${path}`);
@@ -124,7 +193,7 @@ export class Pictures {
 
   #keep(path, bitmap) {
     const bytes = 4 * bitmap.width * bitmap.height;
-    this.#decoded.set(path, { bitmap, copies: new Map(), bytes, restlessUntil: 0 });
+    this.#decoded.set(path, { bitmap, copies: new Map(), bytes, restlessUntil: 0, frame: this.#frame });
     this.#bytes += bytes;
     this.#trim();
   }
@@ -144,11 +213,14 @@ export class Pictures {
     entry.bitmap.close();
   }
 
-  /** What has gone unused longest goes first, but never the picture just used. */
+  /**
+   * What has gone unused longest goes first, but never the picture just used nor one that the screen shows now:
+   * were that to go, the screen would wait for it again and again.
+   */
   #trim() {
     const newest = [...this.#decoded.values()].at(-1);
     for (const [oldPath, old] of this.#decoded) {
-      if (this.#bytes <= budgetBytes || old === newest) break;
+      if (this.#bytes <= budgetBytes || old === newest || old.frame === this.#frame) break;
       this.#forget(old);
       this.#decoded.delete(oldPath);
     }
