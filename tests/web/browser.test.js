@@ -171,12 +171,12 @@ function expect(visit, isExpected) {
   return lines;
 }
 
-// How often the server may be asked: three tries, but the browser itself asks again for a dropped connection,
-// once for the worker and once more on its own.
+// How often the server may be asked: three tries, but the browser itself asks again for a dropped connection, for
+// the worker and on its own, a varying number of times (from 9 to 11 requests in all has been seen).
 const answers = [
   ["403", (site) => (site.status = (name) => (name.includes("kernelhiglight") ? 403 : 200)), 3],
   ["500", (site) => (site.status = (name) => (name.includes("kernelhiglight") ? 500 : 200)), 3],
-  ["a dropped connection", (site) => (site.refuses = (name) => name.includes("kernelhiglight")), 9],
+  ["a dropped connection", (site) => (site.refuses = (name) => name.includes("kernelhiglight")), 12],
 ];
 for (const [answer, refuse, most] of answers) {
   visiting(`a picture answered with ${answer} is missing, once, and the lesson goes on`, devices.phone, async (visit, site) => {
