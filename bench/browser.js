@@ -13,7 +13,7 @@ import { parseArgs } from "node:util";
 import { Visit, build, catalogue, devices, launch, serve, sleep, slowLink } from "../tests/web/visit.js";
 
 const { values: options } = parseArgs({ options: { before: { type: "string" }, now: { type: "string" } } });
-const lesson = "c_2_1_35_3"; // the page that build/bin/bench finds busiest
+const lesson = "c_2_1_35_3"; // the busiest lesson when these limits were set
 const browser = await launch();
 const ipad = devices.tablet;
 
