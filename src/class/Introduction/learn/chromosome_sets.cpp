@@ -1,6 +1,7 @@
 // One set of chromosomes from each parent: homologs, diploid and haploid.
 
 #include "class/chapters.h"
+#include "class/pill_label.h"
 
 namespace sporivex::introduction {
 namespace {
@@ -109,13 +110,10 @@ Lesson c_0_1_8_4() {
     // chromosome. The name takes two lines, so that its pill keeps clear of the leader.
     const auto label = [&](std::string_view text, Point centre, Point onChromosome, Point lineEnd) {
         const TextStyle words{.size = 16, .color = {0.133, 0.188, 0.235}, .align = Align::centre};
-        auto& name = page->add<Text>(text, words, centre);
-        const Size lines = name.extent();
-        const Size room{lines.width + 14, lines.height + 5};
-        auto& pill = page->insert(Shape::roundedRectangle(centre, room, 9));
-        name.toFront();
-        const double pillEdge = centre.x + (lineEnd.x > centre.x ? room.width : -room.width) / 2;
-        Nodes parts{pill, name, page->line(onChromosome, lineEnd), page->line(lineEnd, {pillEdge, lineEnd.y})};
+        Nodes parts = wordsOnAPill(*page, text, words, centre);
+        const double room = parts.first().bounds().width();
+        const double pillEdge = centre.x + (lineEnd.x > centre.x ? room : -room) / 2;
+        parts.add(Nodes{page->line(onChromosome, lineEnd), page->line(lineEnd, {pillEdge, lineEnd.y})});
         parts.add(page->circle(onChromosome, 2.2));
         return parts.hidden();
     };

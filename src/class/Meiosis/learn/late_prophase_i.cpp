@@ -2,8 +2,7 @@
 
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
-
-#include <array>
+#include "class/pill_label.h"
 
 namespace sporivex::meiosis {
 namespace {
@@ -62,11 +61,7 @@ struct Leader {
 void pillLabel(Layer& label, std::string_view text, double size, Point centre,
                std::initializer_list<Leader> leaders) {
     for (const Leader& leader : leaders) label.line(leader.from, leader.to, 1, captionGrey);
-    auto& words =
-        label.add<Text>(text, TextStyle{.size = size, .color = captionGrey, .align = Align::centre}, centre);
-    const Size lines = words.extent();
-    label.insert(Shape::roundedRectangle(centre, {lines.width + 14, lines.height + 4}, 9));
-    words.toFront();
+    wordsOnAPill(label, text, {.size = size, .color = captionGrey, .align = Align::centre}, centre);
     for (const Leader& leader : leaders) label.circle(leader.to, 2, captionGrey);
 }
 
