@@ -37,19 +37,24 @@ void contractileRing(Canvas& c, Size size, int stage, double reach) {
     const auto sideAt = [&](double way, double y) {
         return Point{way * radius.x * std::sqrt(std::max(0.0, 1 - y * y / (radius.y * radius.y))), y};
     };
-    // The near and the far side of the loop, each as one thread of filaments, the far one paler.
-    const auto side = [&](double way, double upTo) {
-        return Path::trace([&](double t) { return sideAt(way, (2 * t - 1) * upTo); }, 240);
-    };
-    // The faint band of filaments between them, which the bundles of the last stage thicken at both ends.
-    const Path band = Path::trace(
-        [&](double t) { return t < 0.5 ? sideAt(-1, (4 * t - 1) * shown) : sideAt(1, (3 - 4 * t) * shown); }, 480,
-        true);
-    // Opaque, so that the strips of the later stages, stacked on the earlier ones, cover them exactly.
-    c.fill(band, mix(palette::cytoplasmShade, palette::actin, stage >= 2 ? 0.12 : 0.08));
-    c.stroke(side(-1, shown), lighter(palette::actin, 0.78), 0.5);
-    if (stage >= 2) c.stroke(side(-1, shown * 0.97).moved({0.45, 0}), lighter(palette::actin, 0.72), 0.4);
-    c.stroke(side(1, shown), lighter(palette::actin, 0.6), 0.6);
+    // Seen edge-on, the belt shows only where the eye looks along it, just under the membrane: there its near and
+    // its far side, each a thread of filaments, the far one paler, fade out toward the middle of the furrow, which
+    // stays clear. Every stage draws them alike, so that stacked strips lie exactly on each other.
+    const double clearFrom = std::max(0.0, radius.y - 30);
+    if (shown > clearFrom) {
+        const auto side = [&](double way, double from, double to) {
+            return Path::trace([&](double t) { return sideAt(way, from + (to - from) * t); }, 60);
+        };
+        for (const double end : {-1.0, 1.0}) {
+            for (int piece = 0; piece < 3; ++piece) {
+                const double inner = clearFrom + (shown - clearFrom) * piece / 3;
+                const double outer = clearFrom + (shown - clearFrom) * (piece + 1) / 3;
+                const double strength = 0.3 + 0.35 * piece;
+                c.stroke(side(-1, end * inner, end * outer), sheer(lighter(palette::actin, 0.7), strength), 0.5);
+                c.stroke(side(1, end * inner, end * outer), sheer(lighter(palette::actin, 0.5), strength), 0.6);
+            }
+        }
+    }
     if (stage < 3) return;
 
     // Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut
