@@ -67,13 +67,16 @@ double distanceToSegment(Point place, Point from, Point to) {
     return length(place - (from + way * along));
 }
 
-/// Where a ribosome may lie, measured in the grown cell. None straddles a seam between the pieces. None lies
+/// Where a ribosome may lie, measured in the grown cell. None straddles a seam between the pieces, where the
+/// ends meet the middle once the cell has grown or while it is young. None lies
 /// where the first plasmid passes as the cell grows (measured on the left end, which carries it), nor where the
 /// copy first and last rests; and those made while the plasmid is copied keep out of the band that the copy
 /// crosses, so that the band is the same in every picture.
 bool isOpenForRibosome(Point place, bool isMadeLater) {
     constexpr double clear = plasmidRadius + 4;
-    if (std::abs(std::abs(place.x) - seam) < 3) return false;
+    for (const double edge : {seam, seam - endShift(0)}) {
+        if (std::abs(std::abs(place.x) - edge) < 3) return false;
+    }
     if (distanceToSegment(place, youngPlasmid - Point{endShift(0), 0}, grownPlasmid) < clear) return false;
     for (const double stocking : {0.2, 1.0}) {
         if (length(copiedPlasmidAt(stocking) - place) < clear) return false;
@@ -102,13 +105,22 @@ void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vect
     const double shift = piece == Piece::leftEnd    ? endShift(progress.growth)
                          : piece == Piece::rightEnd ? -endShift(progress.growth)
                                                     : 0;
-    const Rect part = piece == Piece::leftEnd    ? Rect{-grownLength, -height, -seam, height}
-                      : piece == Piece::rightEnd ? Rect{seam, -height, grownLength, height}
-                                                 : Rect{-middleReach, -height, middleReach, height};
-    const auto moved = c.at({shift, 0});
-    const auto only = c.clippedTo(Path::box(part));
-    openRod(c, grown);
-    ribosomesOf(c, grown, progress.stocking, {shift, 0}, nucleoids);
+    // The piece is drawn whole on a sheet of its own, and what lies beyond its edges is then wiped off the sheet,
+    // so that where it overlaps another piece it lays down exactly what that one has, with no seam.
+    const auto sheet = c.sheet();
+    {
+        const auto moved = c.at({shift, 0});
+        openRod(c, grown);
+        ribosomesOf(c, grown, progress.stocking, {shift, 0}, nucleoids);
+    }
+    constexpr double beyond = 2 * grownLength;
+    const double innerEdge = piece == Piece::leftEnd ? -seam + shift : seam + shift;
+    if (piece != Piece::rightEnd) {
+        c.erase(Path::box({piece == Piece::leftEnd ? innerEdge : middleReach, -beyond, beyond, beyond}));
+    }
+    if (piece != Piece::leftEnd) {
+        c.erase(Path::box({-beyond, -beyond, piece == Piece::rightEnd ? innerEdge : -middleReach, beyond}));
+    }
 }
 
 /// The cell with everything in it but its chromosomes. Ribosomes keep out of the `nucleoids`.
