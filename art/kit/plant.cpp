@@ -4,6 +4,7 @@
 #include "kit/chromosome.h"
 #include "kit/spindle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -143,30 +144,39 @@ void plantCell(Canvas& c) {
 
 void preprophaseBand(Canvas& c, double width, int microtubules, int laid) {
     // A ring just under the membrane, seen edge-on. At either side the eye looks along the ring, so it
-    // shows dense where it meets the membrane; across the middle only its near and far sides cross the
-    // cell, a single microtubule thick each, and so hardly show over the nucleus.
+    // shows dense where it meets the membrane and fades as it turns away; across the middle the ring's
+    // near and far sides are too sheer to see, so nothing is drawn there at all.
     const double half = width / 2 - 2.5;
-    constexpr std::array<double, 4> heights{-0.5, 0.5, -1.5, 1.5};
-    const auto dense = [&](Color color, double middle) {
+    // How far in from the membrane the ring shows, and how far of that it stays dense.
+    constexpr double reach = 30;
+    constexpr double dense = 16;
+    constexpr std::array<double, 4> heights{-0.8, 0.8, -2.4, 2.4};
+    const auto fading = [&](double side, Color color, double most) {
+        const double outer = side * half;
+        const double inner = side * (half - reach);
         std::vector<Color> stops;
-        constexpr int steps = 24;
+        constexpr int steps = 20;
         for (int i = 0; i <= steps; ++i) {
-            const double out = std::abs(2.0 * i / steps - 1);
-            stops.push_back(sheer(color, middle + (1 - middle) * std::pow(out, 10)));
+            const double in = reach * i / steps;
+            const double past = std::clamp((in - dense) / (reach - dense), 0.0, 1.0);
+            stops.push_back(sheer(color, most * std::pow(1 - past, 1.6)));
         }
-        return Paint::linear({-half, 0}, {half, 0}, stops);
+        return Paint::linear({outer, 0}, {inner, 0}, stops);
     };
     for (int i = laid; i < microtubules; ++i) {
         const double y = heights.at(static_cast<std::size_t>(i));
-        const Path ring = Path::oval({0, y}, {2 * half, 2.4 + std::abs(y)}, 2);
-        c.stroke(ring, dense(darker(palette::microtubule, 0.25), 0.035), 1.1);
-        c.stroke(ring, dense(lighter(palette::microtubule, 0.35), 0.0), 0.45);
+        for (const double side : {-1.0, 1.0}) {
+            // Each microtubule bends a little toward the middle of the band as it leaves the membrane.
+            const Path line = Path::bowed({side * half, y}, {side * (half - reach), y * 0.75}, side * y * 0.15);
+            c.stroke(line, fading(side, darker(palette::microtubule, 0.25), 0.95), 1.1);
+            c.stroke(line, fading(side, lighter(palette::microtubule, 0.35), 0.8), 0.4);
+        }
     }
     // The bundle itself, where the ring turns along the membrane.
     for (const double side : {-1.0, 1.0}) {
-        const Path bundle = Path::oval({side * (half - 3.2), 0}, {6.4, 1.6 + 1.1 * microtubules});
-        c.fill(bundle, Paint::linear({side * (half - 6.4), 0}, {side * half, 0},
-                                     {sheer(palette::microtubule, 0), sheer(palette::microtubule, 0.75),
+        const Path bundle = Path::oval({side * (half - 4.5), 0}, {9, 2.2 + 1.1 * microtubules});
+        c.fill(bundle, Paint::linear({side * (half - 9), 0}, {side * half, 0},
+                                     {sheer(palette::microtubule, 0), sheer(palette::microtubule, 0.7),
                                       sheer(darker(palette::microtubule, 0.2), 0.9)}));
     }
 }

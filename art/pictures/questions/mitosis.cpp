@@ -238,6 +238,7 @@ void preprophaseCell(Canvas& c) {
 }
 
 /// One of the places where the band might form. Each has a badge, so that the gaps do not look like more.
+/// The badge keeps above the middle, where the band will show once it is found.
 void zone(Canvas& c) {
     const Path outline = Path::box(c.box(2.2), 14);
     c.fill(outline, sheer(white, 0.3));
@@ -247,9 +248,9 @@ void zone(Canvas& c) {
     }
     c.stroke(outline, darker(palette::gold, 0.55), 4);
     c.stroke(outline, palette::gold, 2.4);
-    constexpr Point badge{-53, 0};
-    buttonFace(c, Path::circle(badge, 11));
-    c.text("?", badge, {16, palette::ink});
+    constexpr Point badge{-52, -11.5};
+    buttonFace(c, Path::circle(badge, 9.5));
+    c.text("?", badge, {14, palette::ink});
 }
 
 // Diagrams with blanks, drawn in the coordinates of their pages.
@@ -369,7 +370,11 @@ const Album mitosisTest("class/img_1_3/", [](Album& album) {
     album.add("homologs", {48, 113}, homologPair);
     album.add("b", {58, 122}, condensingDna);
     album.add("c", {37, 120}, condensedDna);
-    album.add("arrow", {31, 28}, [](Canvas& c) { arrow(c, Path::line({-9.5, 0}, {14, 0}), 8, palette::orange); });
+    // A little above the middle of its box: turned on the plant cell, that brings its tip down onto the
+    // band where it meets the membrane, while between the discs it still reads as level.
+    album.add("arrow", {31, 28}, [](Canvas& c) {
+        arrow(c, Path::line({-9.5, -2.5}, {13.8, -2.5}), 8, palette::orange);
+    });
 
     album.add("cell", {168, 244}, preprophaseCell);
     album.add("mark", {168, 51}, zone);
