@@ -146,7 +146,7 @@ void preprophaseBand(Canvas& c, double width, int microtubules, int laid) {
     // A ring just under the membrane, seen edge-on. At either side the eye looks along the ring, so it
     // shows dense where it meets the membrane and fades as it turns away; across the middle the ring's
     // near and far sides are too sheer to see, so nothing is drawn there at all.
-    const double half = width / 2 - 2.5;
+    const double half = width / 2 - 1.5;
     // How far in from the membrane the ring shows, and how far of that it stays dense.
     constexpr double reach = 30;
     constexpr double dense = 16;

@@ -153,7 +153,14 @@ void nucleusWithChromatin(Canvas& c) {
             const Point way = polar(1 + 0.07 * polar(1, 500 * t).x, degrees + which.length * 0.85 * t);
             return Point{way.x * 70, way.y * 58};
         });
-        chromatin(c, spine, which.chromatin());
+        // Copied in S, as the cell is about to enter prophase: two sister threads lying together, tied at
+        // the centromere, so that each pair still reads as one chromosome.
+        ChromatinStyle sister = which.chromatin(0.62);
+        for (const double side : sides) chromatin(c, spine.offset(side * 2.9), sister);
+        const double waist = which.banding.centromere;
+        const auto tie = c.at(spine.at(waist), angleOf(spine.normal(waist)));
+        const Path bead = Path::oval({}, {10, 4.4});
+        c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 0.7);
         degrees += 90;
     }
 }
