@@ -81,7 +81,7 @@ void labelledPlantCell(Canvas& c) {
     mitochondrion(c, {-63, -98}, 18, -50);
     mitochondrion(c, {-68.5, 70}, 17, 90);
     mitochondrion(c, {68.5, 18}, 17, -90);
-    c.text("Vacuole", {22, -72}, {12, hex(0x1D4F6B)});
+    label(c, "Vacuole", {16, -76}, {{36, -58}});
 }
 
 /// The nucleus takes a coat of cytoplasm with it.
