@@ -119,8 +119,9 @@ void youngNucleus(Canvas& c, double wholeness) {
 void interzone(Canvas& c) {
     for (const double side : sides) {
         for (const double y : {-7.5, -2.5, 2.5, 7.5}) {
-            const double level = y + side * 1.2;
-            fiber(c, Path::line({side * 14, level * 1.3}, {-side * 5, level}), 0.95, palette::microtubule);
+            // Level and interleaved, those of one side between those of the other where they overlap.
+            const double level = y + side * 1.25;
+            fiber(c, Path::line({side * 14, level}, {-side * 5, level}), 0.95, palette::microtubule);
         }
     }
 }
