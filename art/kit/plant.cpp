@@ -97,7 +97,7 @@ void chloroplast(Canvas& c, Point centre, double length, double degrees) {
     }
 }
 
-void plantNucleus(Canvas& c, Point centre, double radius, bool copied) {
+void plantNucleus(Canvas& c, Point centre, double radius) {
     const auto scope = c.at(centre, 0, radius / 40);
     nucleus(c, Path::circle({}, 38), {.thickness = 4, .pores = 10});
     const std::array<std::pair<Color, Path>, 4> threads{
@@ -105,26 +105,21 @@ void plantNucleus(Canvas& c, Point centre, double radius, bool copied) {
          {palette::pink, Path::bowed({2, -27}, {26, -9}, -4)},
          {palette::purple, Path::bowed({-17, 23}, {20, 21}, 5)},
          {palette::darkPink, Path::bowed({-12, 11}, {1, -13}, -2)}}};
+    // The sisters lie close along one another, so each pair reads as one chromosome.
     unsigned seed = 0;
-    if (!copied) {
-        for (const auto& [color, spine] : threads)
-            chromatin(c, spine, {.color = color, .width = 8, .thread = 1.8, .pitch = 6, .seed = ++seed});
-    } else {
-        // The sisters lie close along one another, so each pair reads as one chromosome.
-        for (const auto& [color, spine] : threads) {
-            ++seed;
-            for (const double side : {-1.0, 1.0})
-                chromatin(c, spine.offset(side * 3.1),
-                          {.color = color, .width = 6, .thread = 1.5, .pitch = 5, .seed = seed});
-        }
-        for (const auto& [color, spine] : threads) {
-            const Point centromere = spine.at(0.4);
-            const Point across = spine.normal(0.4);
-            const double turn = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
-            const auto tie = c.at(centromere, turn);
-            const Path bead = Path::oval({}, {11, 4.6});
-            c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 0.8);
-        }
+    for (const auto& [color, spine] : threads) {
+        ++seed;
+        for (const double side : {-1.0, 1.0})
+            chromatin(c, spine.offset(side * 3.1),
+                      {.color = color, .width = 6, .thread = 1.5, .pitch = 5, .seed = seed});
+    }
+    for (const auto& [color, spine] : threads) {
+        const Point centromere = spine.at(0.4);
+        const Point across = spine.normal(0.4);
+        const double turn = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+        const auto tie = c.at(centromere, turn);
+        const Path bead = Path::oval({}, {11, 4.6});
+        c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 0.8);
     }
     nucleolus(c, {15, 5}, 8);
 }

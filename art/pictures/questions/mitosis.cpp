@@ -156,7 +156,7 @@ void nucleusWithChromatin(Canvas& c) {
         });
         // Copied in S, as the cell is about to enter prophase: two sister threads lying together, tied at
         // the centromere, so that each pair still reads as one chromosome.
-        ChromatinStyle sister = which.chromatin(0.62);
+        const ChromatinStyle sister = which.chromatin(0.62);
         for (const double side : sides) chromatin(c, spine.offset(side * 2.9), sister);
         const double waist = which.banding.centromere;
         const auto tie = c.at(spine.at(waist), angleOf(spine.normal(waist)));
@@ -242,7 +242,7 @@ void preprophaseCell(Canvas& c) {
     const auto shorter = c.at({0, -2}, 0, {1, 0.965});
     plantCell(c);
     c.fill(Path::circle({0, 2}, 31), lighter(plantCytoplasm, 0.25));
-    plantNucleus(c, {0, 2}, 28, true);
+    plantNucleus(c, {0, 2}, 28);
 }
 
 /// One of the places where the band might form. Each has a badge, so that the gaps do not look like more.

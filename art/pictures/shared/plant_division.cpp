@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sporivex::art {
 namespace {
@@ -87,7 +86,7 @@ void labelledPlantCell(Canvas& c) {
 /// The nucleus takes a coat of cytoplasm with it.
 void travellingNucleus(Canvas& c) {
     c.fill(Path::circle({}, 48), lighter(plantCytoplasm, 0.25));
-    plantNucleus(c, {}, 43, true);
+    plantNucleus(c, {}, 43);
 }
 
 /// The same cytoplasm as the bridges, edged like them with the vacuole's membrane where it crosses the
@@ -157,13 +156,9 @@ void unwindingNucleus(Canvas& c, double radius) {
     for (int i = 0; i < 8; ++i) {
         const Point middle = polar(i == 0 ? 0 : random.between(13, 19), i * 51.4 + random.between(-10, 10));
         const double phase = random.between(0, 360);
-        const double turn = random.between(0, 360);
+        const auto loop = c.at(middle, random.between(0, 360));
         const Path thread = Path::trace([&](double t) {
-            const Point wave{10 * std::cos((t * 1.4 * 360 + phase) * std::numbers::pi / 180),
-                             7 * std::sin((t * 1.9 * 360 + phase * 0.7) * std::numbers::pi / 180)};
-            const double angle = turn * std::numbers::pi / 180;
-            return middle + Point{wave.x * std::cos(angle) - wave.y * std::sin(angle),
-                                  wave.x * std::sin(angle) + wave.y * std::cos(angle)};
+            return Point{10 * polar(1, t * 504 + phase).x, 7 * polar(1, t * 684 + phase * 0.7).y};
         });
         chromatin(c, thread,
                   {.color = sheer(chromatinColor, 0.55), .width = 3.2, .thread = 1, .pitch = 3.2, .seed = 20U + i});
