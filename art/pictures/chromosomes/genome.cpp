@@ -196,7 +196,7 @@ void fertilization(Canvas& c, int frame) {
         swimmingSperm(c, 0);
     };
     // The sperm's nucleus, rounded, a little way in from where the head lay; then against the egg's.
-    const Point rounded = headSet - meeting * 5;
+    const Point rounded = headSet - meeting * 8.5;
     constexpr double swollen = 9.5;
     const Point touching = zygoteCentre + meeting * (zygoteRadius - swollen - 1);
     switch (frame) {
