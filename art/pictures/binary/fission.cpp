@@ -267,8 +267,14 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("ring", {24, 24}, [](Canvas& c) { plasmid(c, {}, plasmidRadius); });
     // The band that the plasmid's copy crosses, as every frame of its crossing has it but for the copy.
     album.add("copyWay", {401, 132}, [](Canvas& c) {
-        const auto only = c.clippedTo(Path::box(copyWay));
+        // Drawn whole and then wiped beyond the band, so that its edges lie on the frames without a seam.
+        const auto sheet = c.sheet();
         dividingCell(c, {1});
+        constexpr double beyond = 2 * grownLength;
+        c.erase(Path::box({-beyond, -beyond, beyond, copyWay.top}));
+        c.erase(Path::box({-beyond, copyWay.bottom, beyond, beyond}));
+        c.erase(Path::box({-beyond, copyWay.top, copyWay.left, copyWay.bottom}));
+        c.erase(Path::box({copyWay.right, copyWay.top, beyond, copyWay.bottom}));
     });
 
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });
