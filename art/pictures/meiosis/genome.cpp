@@ -195,17 +195,24 @@ const Album genome("class/img_2_1/", [](Album& album) {
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
     }
-    // Over a tetrad whose homologs stand a little more than their width apart, as they do late in prophase I.
-    album.add(
-        "chiasma long", quarter(139.5 * chiasmaBoxShare, 421),
-        [](Canvas& c) { chiasma(c, blue, pink, c.size().width / chiasmaBoxShare * 1.06, c.size().height * 0.98); },
-        1.2);
-    album.add(
-        "chiasma short", quarter(124.5 * chiasmaBoxShare, 376),
-        [](Canvas& c) {
-            chiasma(c, purple, orange, c.size().width / chiasmaBoxShare * 1.1, c.size().height * 0.86);
-        },
-        1.2);
+    // Over a tetrad whose homologs stand `apart` chromosome widths from each other: a little more than their
+    // width late in prophase I, and further apart once the spindle holds them.
+    const auto chiasmaOf = [&album](const std::string& name, const Chromosome& left, const Chromosome& right,
+                                    double apart) {
+        const Size box =
+            isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
+        const double height = isLong(left) ? 0.98 : 0.86;
+        album.add(
+            name, box,
+            [=](Canvas& c) {
+                chiasma(c, left, right, c.size().width / chiasmaBoxShare * apart, c.size().height * height);
+            },
+            1.2);
+    };
+    chiasmaOf("chiasma long", blue, pink, 1.06);
+    chiasmaOf("chiasma short", purple, orange, 1.1);
+    chiasmaOf("chiasma long spindle", blue, pink, 1.18);
+    chiasmaOf("chiasma short spindle", purple, orange, 1.18);
     for (std::size_t i = 0; i < threads.size(); ++i)
         album.add("chromatin" + std::to_string(i + 1), threadBox(threads.at(i).of), thread(threads.at(i)), 1.1);
 });

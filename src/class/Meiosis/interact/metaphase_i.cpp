@@ -36,17 +36,25 @@ Spindle spindleCell(Layer& layer, const FiberPoses& poses, const Places& places)
         plate, kinetochoreFibers(layer, poses), mtocs(layer, stretch), crossedOver(layer, onTheSpindle, places)};
 }
 
-/// Its two fibers vanish while it is carried, and come back wherever it ends up.
-Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses) {
+/// The long pair's, then the short pair's.
+Nodes crossingsOf(Layer& layer, const Places& places) {
+    return chiasmata(layer, onTheSpindle, places, Hold::onTheSpindle);
+}
+
+/// Its two fibers vanish while it is carried, and come back wherever it ends up. Its chiasma goes with it.
+Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses,
+             Node& crossing) {
+    const Script follow = call([pair, &crossing] { crossing.position = between(pair[0], pair[1]); });
     return {.parts = pair,
             .slot = Slot::around(places[0], {10, 30}),
-            .placed = together(moveTo(pair[0], places[0]).atOnce(),
-                               moveTo(pair[1], places[1]).atOnce(),
-                               swingTo(fibers[0], poses[0]).atOnce(),
-                               swingTo(fibers[1], poses[1]).atOnce(),
-                               show(fibers)),
-            .dragged = hide(fibers),
-            .missed = show(fibers)};
+            .placed = sequence(together(moveTo(pair[0], places[0]).atOnce(),
+                                        moveTo(pair[1], places[1]).atOnce(),
+                                        swingTo(fibers[0], poses[0]).atOnce(),
+                                        swingTo(fibers[1], poses[1]).atOnce(),
+                                        show(fibers)),
+                               follow),
+            .dragged = together(hide(fibers), follow),
+            .missed = together(show(fibers), follow)};
 }
 
 Activity c_2_2_16() {
@@ -54,6 +62,7 @@ Activity c_2_2_16() {
     const Spindle cell = spindleCell(*page, reaching, besideTheSpindle);
     const Nodes upper = cell.four.longPair();
     const Nodes lower = cell.four.shortPair();
+    const Nodes crossings = crossingsOf(*page, besideTheSpindle);
     meiosisIColumns(*page, Stage::metaphase);
 
     page->opening(fadeIn(cell.plate.hidden()).over(1s));
@@ -64,11 +73,13 @@ Activity c_2_2_16() {
     page->dragToSlots({tetrad(upper,
                               {onThePlate.blue, onThePlate.pink},
                               {cell.fibers.topLeft, cell.fibers.topRight},
-                              {toThePlate.topLeft, toThePlate.topRight}),
+                              {toThePlate.topLeft, toThePlate.topRight},
+                              crossings[0]),
                        tetrad(lower,
                               {onThePlate.orange, onThePlate.purple},
                               {cell.fibers.bottomLeft, cell.fibers.bottomRight},
-                              {toThePlate.bottomLeft, toThePlate.bottomRight})},
+                              {toThePlate.bottomLeft, toThePlate.bottomRight},
+                              crossings[1])},
                       hold(1s));
 
     return {std::move(page),
