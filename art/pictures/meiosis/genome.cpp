@@ -213,6 +213,8 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short", purple, orange, 1.1);
     chiasmaOf("chiasma long spindle", blue, pink, 1.18);
     chiasmaOf("chiasma short spindle", purple, orange, 1.18);
+    chiasmaOf("chiasma long plate", blue, pink, 1.15);
+    chiasmaOf("chiasma short plate", purple, orange, 1.5);
     for (std::size_t i = 0; i < threads.size(); ++i)
         album.add("chromatin" + std::to_string(i + 1), threadBox(threads.at(i).of), thread(threads.at(i)), 1.1);
 });

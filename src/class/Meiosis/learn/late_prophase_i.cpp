@@ -82,8 +82,10 @@ Script growToTheMiddle(Node& fibers, Node& label) {
         beside(fadeIn(label).after(500ms)), tween(fibers, {.maskScaleX = 0}).after(1s).over(1s), unmask(fibers));
 }
 
+/// With their chiasmata.
 Nodes tetradsOnTheSpindle(Layer& layer) {
-    return crossedOver(layer, {longSize, longSize, longSize, longSize}, onThePlate).all();
+    constexpr Sizes sizes{longSize, longSize, longSize, longSize};
+    return {crossedOver(layer, sizes, onThePlate).all(), chiasmata(layer, sizes, onThePlate, Hold::onTheSpindle)};
 }
 
 Lesson c_2_1_18() {

@@ -14,6 +14,24 @@ constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
 constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
 
+/// Laid over the tetrads where they stand on the plate: the long pair's, then the short pair's.
+Nodes crossingsOnThePlate(Layer& layer) { return chiasmata(layer, sizes, onThePlate, Hold::onThePlate); }
+
+/// Each homolog the other way round, with its recombinant sister on the side that faces its homolog once the two
+/// have changed sides; and the chiasmata of the tetrads lined up that way. Hidden.
+struct TurnedRound {
+    Chromosomes four;
+    Nodes crossings;
+};
+
+TurnedRound turnedRound(Layer& layer, const Places& places) {
+    const Chromosomes four = crossedOver(layer, sizes, places);
+    for (Node& homolog : four.all()) homolog.mirrored().hidden();
+    const Nodes crossings = crossingsOnThePlate(layer);
+    for (Node& crossing : crossings) crossing.mirrored().hidden();
+    return {four, crossings};
+}
+
 Chromosomes metaphaseCell(Layer& layer) {
     cellWithAsters(layer);
     polarFibers(layer);
@@ -66,6 +84,7 @@ Lesson c_2_1_24() {
 Lesson c_2_1_25() {
     auto page = LearnPage::make(folder);
     metaphaseCell(*page);
+    crossingsOnThePlate(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
     page->script(hold().after(2s));
@@ -80,9 +99,23 @@ Lesson c_2_1_25() {
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const Chromosomes tetrads = metaphaseCell(*page);
+    const Nodes crossings = crossingsOnThePlate(*page);
+    // Drawn the other way round where each homolog ends up, and moved along with it: as they arrive, each is
+    // seen to have turned round, and the pair is linked again.
+    const auto [turned, turnedCrossings] = turnedRound(*page, onThePlate);
     meiosisIColumns(*page, Stage::metaphase);
 
-    page->script(sequence(tradePlaces(tetrads.blue, tetrads.pink), tradePlaces(tetrads.orange, tetrads.purple)));
+    const auto trade =
+        [&](Node& one, Node& other, Node& oneTurned, Node& otherTurned, Node& crossing, Node& crossingTurned) {
+            return together(tradePlaces(one, other),
+                            tradePlaces(oneTurned, otherTurned),
+                            fadeOut(crossing).after(1500ms).over(200ms),
+                            fadeIn({oneTurned, otherTurned}).after(2000ms).over(250ms),
+                            fadeIn(crossingTurned).after(2100ms).over(150ms));
+        };
+    page->script(sequence(
+        trade(tetrads.blue, tetrads.pink, turned.blue, turned.pink, crossings[0], turnedCrossings[0]),
+        trade(tetrads.orange, tetrads.purple, turned.orange, turned.purple, crossings[1], turnedCrossings[1])));
 
     return {std::move(page),
             "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "
@@ -107,6 +140,11 @@ Lesson c_2_1_26() {
                  {"crossedover ch3", shortSize, onThePlate.orange},
                  {"crossedover ch2", shortSize, onThePlate.purple},
                  {"crossedover ch1", longSize, onThePlate.pink}});
+    // Each the other way round, so that the recombinant sisters face each other across their chiasma, as the
+    // page before left them.
+    const auto [turned, turnedCrossings] =
+        turnedRound(*page, {onThePlate.pink, onThePlate.purple, onThePlate.orange, onThePlate.blue});
+    Nodes{turned.all(), turnedCrossings}.posed({.alpha = 1});
     meiosisIColumns(*page, Stage::anaphase);
 
     page->script(sequence(beside(blink({astral, polar}, 0.25, 1, 250ms)),

@@ -32,7 +32,7 @@ Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places) 
 
 Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold) {
     // The pictures are 2.2 times as wide as a chromosome's.
-    const std::string held = hold == Hold::onTheSpindle ? " spindle" : "";
+    const std::string held = hold == Hold::onTheSpindle ? " spindle" : hold == Hold::onThePlate ? " plate" : "";
     const auto over = [&](const std::string& picture, Size chromosome, Point left, Point right) -> Node& {
         return layer.row(picture + held, {chromosome.width * 2.2, chromosome.height}, (left + right) * 0.5);
     };

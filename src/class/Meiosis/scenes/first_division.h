@@ -29,8 +29,8 @@ Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places);
 Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places);
 
 /// How far apart the homologs of a tetrad stand: a little more than their width in the nucleus, and further once
-/// the spindle holds them.
-enum class Hold : unsigned char { inTheNucleus, onTheSpindle };
+/// the spindle holds them; on the plate of the lessons the short pair stands furthest apart.
+enum class Hold : unsigned char { inTheNucleus, onTheSpindle, onThePlate };
 
 /// Where the homologs of each tetrad stay linked, laid over a pair of crossed-over chromosomes that stand side by
 /// side, blue to the left of pink and purple to the left of orange: the long pair's first, then the short pair's.
