@@ -54,6 +54,14 @@ Lesson c_2_1_24() {
         *page, {{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}});
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
     const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
+    // The chiasmata go with the tetrads. The short homologs stand closer at first than on the plate, so their
+    // crossing widens with them, from a little narrower than it is drawn to a little wider.
+    auto& longCrossing = page->row(
+        "chiasma long plate", {longSize.width * 2.2, longSize.height}, between(tetrads.blue, tetrads.pink));
+    auto& shortCrossing = page->row("chiasma short",
+                                    {shortSize.width * 2.2, shortSize.height},
+                                    between(tetrads.purple, tetrads.orange))
+                              .scaled(13 / (1.1 * shortSize.width / 4), 1);
     meiosisIColumns(*page, Stage::metaphase);
 
     const auto growing = [](const Nodes& fromOnePole, double maskX) {
@@ -67,7 +75,10 @@ Lesson c_2_1_24() {
                                  moveTo(tetrads.blue, onThePlate.blue),
                                  moveTo(tetrads.orange, at(-1, 14)),
                                  moveTo(tetrads.purple, at(-19, 14)),
-                                 moveTo(tetrads.pink, onThePlate.pink)}) {
+                                 moveTo(tetrads.pink, onThePlate.pink),
+                                 moveTo(longCrossing, (onThePlate.blue + onThePlate.pink) * 0.5),
+                                 moveTo(shortCrossing, (at(-1, 14) + at(-19, 14)) * 0.5),
+                                 tween(shortCrossing, {.xScale = 18 / (1.1 * shortSize.width / 4)})}) {
         lineUp.emplace_back(motion.after(1s).over(1s));
     }
     page->script(sequence(together(growing({fibers.topLeft, fibers.bottomLeft}, 150),
