@@ -198,7 +198,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
     // Over a tetrad whose homologs stand `apart` chromosome widths from each other: a little more than their
     // width late in prophase I, and further apart once the spindle holds them.
     const auto chiasmaOf = [&album](const std::string& name, const Chromosome& left, const Chromosome& right,
-                                    double apart) {
+                                    double apart, double largestScale = 1.2) {
         const Size box =
             isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
         const double height = isLong(left) ? 0.98 : 0.86;
@@ -207,7 +207,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
             [=](Canvas& c) {
                 chiasma(c, left, right, c.size().width / chiasmaBoxShare * apart, c.size().height * height);
             },
-            1.2);
+            largestScale);
     };
     chiasmaOf("chiasma long", blue, pink, 1.06);
     chiasmaOf("chiasma short", purple, orange, 1.1);
@@ -215,6 +215,8 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short spindle", purple, orange, 1.18);
     chiasmaOf("chiasma long plate", blue, pink, 1.15);
     chiasmaOf("chiasma short plate", purple, orange, 1.5);
+    // The pair of a question, shown large and close together.
+    chiasmaOf("chiasma long close", blue, pink, 0.98, 1.3);
     for (std::size_t i = 0; i < threads.size(); ++i)
         album.add("chromatin" + std::to_string(i + 1), threadBox(threads.at(i).of), thread(threads.at(i)), 1.1);
 });
