@@ -14,6 +14,10 @@ constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
 constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
 
+constexpr Point shadowOffset{1.5, 2.5};
+constexpr Color shade{0.18, 0.1, 0.12, 1};
+constexpr double shadowAlpha = 0.4;
+
 /// Laid over the tetrads where they stand on the plate: the long pair's, then the short pair's.
 Nodes crossingsOnThePlate(Layer& layer) { return chiasmata(layer, sizes, onThePlate, Hold::onThePlate); }
 
@@ -110,23 +114,45 @@ Lesson c_2_1_25() {
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const Chromosomes tetrads = metaphaseCell(*page);
+    // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
+    const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
+        auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
+        homolog.toFront();
+        return shadow;
+    };
+    auto& pinkShadow = shadowOf(tetrads.pink, "crossedover ch4", longSize);
+    auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
     const Nodes crossings = crossingsOnThePlate(*page);
     // Drawn the other way round where each homolog ends up, and moved along with it: as they arrive, each is
     // seen to have turned round, and the pair is linked again.
     const auto [turned, turnedCrossings] = turnedRound(*page, onThePlate);
     meiosisIColumns(*page, Stage::metaphase);
 
-    const auto trade =
-        [&](Node& one, Node& other, Node& oneTurned, Node& otherTurned, Node& crossing, Node& crossingTurned) {
-            return together(tradePlaces(one, other),
-                            tradePlaces(oneTurned, otherTurned),
-                            fadeOut(crossing).after(1500ms).over(200ms),
-                            fadeIn({oneTurned, otherTurned}).after(2000ms).over(250ms),
-                            fadeIn(crossingTurned).after(2100ms).over(150ms));
-        };
+    const auto trade = [&](Node& one,
+                           Node& other,
+                           Node& oneTurned,
+                           Node& otherTurned,
+                           Node& crossing,
+                           Node& crossingTurned,
+                           Node& shadow) {
+        return together(
+            tradePlaces(one, other),
+            tradePlaces(oneTurned, otherTurned),
+            moveTo(shadow, one.position + shadowOffset).after(1500ms).over(750ms),
+            sequence(fadeTo(shadow, shadowAlpha).after(1500ms).over(375ms), fadeOut(shadow).over(375ms)),
+            fadeOut(crossing).after(1500ms).over(200ms),
+            fadeIn({oneTurned, otherTurned}).after(2000ms).over(250ms),
+            fadeIn(crossingTurned).after(2100ms).over(150ms));
+    };
     page->script(sequence(
-        trade(tetrads.blue, tetrads.pink, turned.blue, turned.pink, crossings[0], turnedCrossings[0]),
-        trade(tetrads.orange, tetrads.purple, turned.orange, turned.purple, crossings[1], turnedCrossings[1])));
+        trade(tetrads.blue, tetrads.pink, turned.blue, turned.pink, crossings[0], turnedCrossings[0], pinkShadow),
+        trade(tetrads.orange,
+              tetrads.purple,
+              turned.orange,
+              turned.purple,
+              crossings[1],
+              turnedCrossings[1],
+              purpleShadow)));
 
     return {std::move(page),
             "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "
