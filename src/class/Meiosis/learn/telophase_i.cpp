@@ -54,9 +54,9 @@ Layer& labelledCells(Page& page) {
     // The leaders stop short of the chromosomes. Each pair goes on to the two sisters of the long chromosome of
     // its cell, so that "sister chromatids" names the two halves of one chromosome and never two chromosomes.
     const std::array<std::pair<Point, Point>, 4> onToSisters{{{at(-110, -58), at(-120.5, -50)},
-                                                             {at(-98, -47), at(-113.5, -45)},
-                                                             {at(58, -53), at(62.5, -49.5)},
-                                                             {at(86, -46), at(70, -45)}}};
+                                                              {at(-98, -47), at(-113.5, -45)},
+                                                              {at(58, -53), at(62.5, -49.5)},
+                                                              {at(86, -46), at(70, -45)}}};
     for (const auto& [end, sister] : onToSisters) {
         labels.line(end, sister, 1, leader);
         labels.circle(sister, 1.3, leader);
