@@ -94,7 +94,7 @@ void metaphase(Canvas& c) {
     };
     upright(stuck, stuckStart, stuckLength);
     upright(parting, partingStart, partingLength);
-    pill(c, "Metaphase II", {-58, 84});
+    pill(c, "Metaphase II", {-100, 86});
 }
 
 /// The outline of the dividing cell, from the whole cell at 0 to two rounded daughters that just touch at 1. Only
@@ -195,7 +195,7 @@ void unequalDivision(Canvas& c, double progress) {
     }
 
     if (progress == 0) {
-        label(c, "Nondisjunction:\nsisters stay joined", {48, -78}, {stuckPlace + Point{6, -1}});
+        label(c, "Nondisjunction:\nsisters stay joined", {60, -80}, {stuckPlace + Point{6, -1}});
         // Each leader ends on the lower arm of a parted sister.
         const auto lowerArm = [](Point place, double swept) {
             constexpr double along = 16;
