@@ -101,14 +101,17 @@ void metaphase(Canvas& c) {
 /// a groove about the middle deepens, so that while one frame fades into the next the rest of the membrane lies
 /// on itself; the depth at the middle goes evenly with `pinch`.
 Path furrowing(double pinch) {
-    constexpr double grooveWidth = 40;
+    // The groove falls off about as fast as the distance from its middle, so that the two daughters are round
+    // where they meet, rounded at its bottom just enough to keep the furrow from a crease.
+    constexpr double grooveWidth = 30;
+    constexpr double bottom = 3;
     const double depth = 1 - (1 - pinch) * (1 - pinch);
     const Path cell = mite::cellOutline();
     return Path::trace(
         [&](double t) {
             const Point p = cell.at(t);
-            const double x = p.x / grooveWidth;
-            return Point{p.x, p.y * std::sqrt(std::max(0.0, 1 - depth * std::exp(-x * x)))};
+            const double away = (std::hypot(p.x, bottom) - bottom) / grooveWidth;
+            return Point{p.x, p.y * std::sqrt(std::max(0.0, 1 - depth * std::exp(-away)))};
         },
         1440, true);
 }
