@@ -101,9 +101,11 @@ void metaphase(Canvas& c) {
 /// a groove about the middle deepens, so that while one frame fades into the next the rest of the membrane lies
 /// on itself; the depth at the middle goes evenly with `pinch`.
 Path furrowing(double pinch) {
-    // The groove falls off about as fast as the distance from its middle, so that the two daughters are round
-    // where they meet, rounded at its bottom just enough to keep the furrow from a crease.
+    // Near its middle the groove falls off about as fast as the distance from it, so that the two daughters are
+    // round where they meet, its bottom rounded just enough to keep the furrow from a crease; further out it
+    // dies away fast, so that the membrane there hardly moves from frame to frame.
     constexpr double grooveWidth = 30;
+    constexpr double reach = 70;
     constexpr double bottom = 3;
     const double depth = 1 - (1 - pinch) * (1 - pinch);
     const Path cell = mite::cellOutline();
@@ -111,7 +113,8 @@ Path furrowing(double pinch) {
         [&](double t) {
             const Point p = cell.at(t);
             const double away = (std::hypot(p.x, bottom) - bottom) / grooveWidth;
-            return Point{p.x, p.y * std::sqrt(std::max(0.0, 1 - depth * std::exp(-away)))};
+            const double far = p.x / reach;
+            return Point{p.x, p.y * std::sqrt(std::max(0.0, 1 - depth * std::exp(-away - far * far)))};
         },
         1440, true);
 }
