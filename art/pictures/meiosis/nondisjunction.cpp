@@ -149,7 +149,7 @@ Point along(Point from, Point toward, Point to, double share) {
     return curve((i - 1 + std::clamp(within, 0.0, 1.0)) / steps);
 }
 
-/// From anaphase at 0 to two unequal cells at 1. The stuck sisters go left together. The frames of the
+/// From late anaphase at 0 to two unequal cells at 1. The stuck sisters go left together. The frames of the
 /// flip-book are evenly spaced values, and everything here changes evenly with `progress`, so that while one
 /// frame fades into the next each chromosome, fiber and membrane has moved by only a short step and reads as
 /// one thing moving; the poles do not move at all.
