@@ -131,7 +131,23 @@ Drawing armLabel(Point picture, const char* words, double wordsEnd, Point part) 
     };
 }
 
+/// The membrane of the prophase cell, which stands at (0, -38) at 0.8, where the drop spot at the left pole, a disc
+/// of 16 about (-118, -38), reaches over it: laid over the spot, it keeps the spot inside the cell.
+void membraneOverLeftPole(Canvas& c) {
+    const auto page = c.onPage({-118, -38});
+    const Path outline = mite::cellOutline();
+    {
+        // The sliver of the disc just outside the membrane takes the colour of the lesson background there.
+        const auto inSpot = c.clippedTo(Path::circle({-118, -38}, 16.4));
+        const auto cell = c.at({0, -38}, 0, 0.8);
+        c.stroke(outline.offset(-4.3), hex(0x1D425B), 4.6);
+    }
+    const auto cell = c.at({0, -38}, 0, 0.8);
+    membrane(c, outline, mite::membraneThickness);
+}
+
 const Album prophase("class/img_1_1/", [](Album& album) {
+    album.add("membraneOverLeftPole", {40, 40}, membraneOverLeftPole, 1.1);
     album.add("nucleus1", quarter(931, 1033), nucleusFromOutside);
     album.add("nucleus2_2", quarter(931, 1033), nucleusCutOpen);
     album.add("nucleousUp", quarter(374, 311), nucleolusBetween(-30, -6, {-7, -14}));
