@@ -81,11 +81,6 @@ Drawing bothNuclei(int stage) {
     };
 }
 
-void furrowedCell(Canvas& c, double waist) {
-    cellBody(c, furrowedOutline(c.box(membraneMargin).size(), waist), mite::cytoplasmOpacity,
-             mite::membraneThickness);
-}
-
 void daughterCell(Canvas& c) {
     cellBody(c, Path::oval({}, c.box(membraneMargin).size(), 2.25), mite::cytoplasmOpacity,
              mite::membraneThickness);
@@ -99,15 +94,15 @@ void daughterCell(Canvas& c) {
 constexpr double flattened = (1 + 880.0 / 905) / 2;
 
 /// The groove draws the outline in to a height of `waist` over about `width` either side of the middle.
-Path furrowOutline(Size box, double waist, double width) {
+Path furrowOutline(Size box, double waist, double width, double flatten = flattened) {
     const Path cell = mite::cellOutline(box);
-    const double crest = cell.bounds().height() / 2 * flattened;
+    const double crest = cell.bounds().height() / 2 * flatten;
     const double groove = 1 - waist / 2 / crest;
     return Path::trace(
         [&](double t) {
             const Point p = cell.at(t);
             const double x = p.x / width;
-            return Point{p.x, p.y * flattened * (1 - groove * std::exp(-x * x))};
+            return Point{p.x, p.y * flatten * (1 - groove * std::exp(-x * x))};
         },
         1440, true);
 }
@@ -118,9 +113,11 @@ void firstFurrow(Canvas& c) {
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
-Drawing deepFurrow(double waist) {
+// The page before fades the first furrow out as this fades in, flattened to this height: so its outline is the
+// first one's, filling its own box, with the groove drawn deeper.
+Drawing deeperFurrow(double waist, double width) {
     return [=](Canvas& c) {
-        furrowedCell(c, waist);
+        cellBody(c, furrowOutline(c.size(), waist, width, 1), mite::cytoplasmOpacity, mite::membraneThickness);
         contractileRing(c, waist - 3);
     };
 }
@@ -156,8 +153,8 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("27d", quarter(1324, 838), deepFurrow(112), 1.08);
-    album.add("27e", quarter(1327, 722), deepFurrow(40), 1.16);
+    album.add("27d", quarter(1324, 838), deeperFurrow(112, 24), 1.08);
+    album.add("27e", quarter(1327, 722), deeperFurrow(40, 26), 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));
