@@ -6,6 +6,7 @@
 #include "studio/album.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sporivex::art {
 namespace {
@@ -51,8 +52,14 @@ void nucleusCutOpen(Canvas& c) {
         {mite::darkPink, {{-16, -34}, {2, -43}, {20, -47}, {34, -60}}},
         {mite::pink, {{48, -36}, {46, -16}, {47, 4}, {34, 24}}}};
     for (const auto& [chromosome, course] : threads) {
-        for (const double side : {-4.2, 4.2})
-            chromatin(c, Path::curve(course).offset(side), chromosome.chromatin(0.72));
+        const Path middle = Path::curve(course);
+        for (const double side : {-4.2, 4.2}) chromatin(c, middle.offset(side), chromosome.chromatin(0.72));
+        // Copied in S, the two sisters are still one chromosome, held together at the centromere.
+        const Point along = middle.at(0.46) - middle.at(0.42);
+        const auto tie = c.at(middle.at(0.44), std::atan2(along.y, along.x) * 180 / std::numbers::pi + 90);
+        const Path bead = Path::oval({}, {15, 6.4});
+        c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 1.1);
+        c.fill(Path::oval({-2, -0.9}, {6, 1.8}), sheer(white, 0.5));
     }
 }
 
