@@ -18,6 +18,8 @@ constexpr double flattenedWhileRaised = 0.78;
 /// Before it deepens, the furrow's outline flattens to the height of the next one, so the two lie on each other.
 constexpr double flattenedBeforeDeepening = 0.9374;
 constexpr double flattenedBeforeNarrowing = 0.8585;
+/// The two daughter cells reach out further than the pinched cell: it widens to meet them as it fades.
+constexpr double widenedBeforeParting = 1.12;
 
 Layer& cellAtHeight(Page& page, double y) {
     auto& cell = page.layer(stretched);
@@ -83,6 +85,7 @@ Lesson c_1_1_28_3() {
                  crossFade(frames.furrowed, frames.deeper, {500ms, 250ms, 250ms}),
                  beside(tween(frames.deeper, {.yScale = flattenedBeforeNarrowing}).over(250ms)),
                  crossFade(frames.deeper, frames.deepest, {250ms, 250ms, 250ms}),
+                 beside(tween(frames.deepest, {.xScale = widenedBeforeParting}).over(250ms)),
                  crossFade(frames.deepest, frames.daughters, {250ms, 250ms, 250ms}),
                  beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
                  hold().after(500ms)));
