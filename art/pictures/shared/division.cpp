@@ -109,7 +109,34 @@ Path furrowOutline(Size box, double waist, double width, double flatten = flatte
 
 constexpr double firstWaist = 156;
 
+/// Where the round cell of the page before reaches past the groove, a veil of the colour of the lesson background.
+/// Laid over that cell as it fades out, it keeps the space that the groove leaves from showing as a grey lens;
+/// over the background itself it does not show.
+void grooveVeil(Canvas& c, double waist, double width) {
+    const Path round = mite::cellOutline(c.size());
+    const Path furrowed = furrowOutline(c.size(), waist, width);
+    constexpr int steps = 1440;
+    const double reach = 2.6 * width;
+    for (const double side : {-1.0, 1.0}) {
+        Points outer;
+        Points inner;
+        for (int i = 0; i < steps; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            const Point p = round.at(t);
+            if (std::abs(p.x) > reach || p.y * side <= 0) continue;
+            outer.push_back(p);
+            inner.push_back(furrowed.at(t));
+        }
+        if (outer.size() < 2) continue;
+        // The round cell's membrane is drawn about its outline: the veil covers it to its outer edge.
+        for (Point& p : outer) p.y += side * mite::membraneThickness / 2;
+        outer.insert(outer.end(), inner.rbegin(), inner.rend());
+        c.fill(Path::polygon(outer), hex(0x1E435D));
+    }
+}
+
 void firstFurrow(Canvas& c) {
+    grooveVeil(c, firstWaist, 24);
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
