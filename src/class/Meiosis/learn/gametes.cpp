@@ -112,11 +112,31 @@ Lesson c_2_1_40() {
 // A flip-book: the cell divides unequally.
 Lesson c_2_1_41() {
     auto page = LearnPage::make(folder);
+    std::vector<std::string> names;
+    for (char letter = 'a'; letter <= 'm'; ++letter) names.push_back(std::string("46") + letter);
     Nodes frames;
-    for (char letter = 'a'; letter <= 'm'; ++letter) frames.add(diagram(*page, std::string("46") + letter));
+    for (const std::string& name : names) frames.add(diagram(*page, name));
     frames.afterFirst().hidden();
+    // Beneath the frames lies a copy of each frame that comes, shown while it fades in over the one before, so
+    // that the cell never dims. Only the furrow changes from frame to frame, and it only deepens: as each step
+    // starts, the outgoing frame is cut to the incoming cell's outline, so that neither its membrane nor its
+    // ring is left showing in the deeper groove beside the new ones. The first frame keeps its labels whole.
+    Nodes beneath;
+    for (std::size_t i = names.size() - 1; i >= 1; --i) beneath.add(diagram(*page, names[i]).hidden().toBack());
+    Scripts steps;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        Node& copy = beneath[frames.size() - 1 - i];
+        Node& outgoing = frames[i - 1];
+        const Mask incoming = Mask::fromPicture(std::string(folder) + names[i] + ".png");
+        steps.push_back(sequence(show(copy),
+                                 call([&outgoing, incoming, i] {
+                                     if (i > 1) outgoing.masked(incoming, {}, 0.25);
+                                 }),
+                                 crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
+                                 hide(copy)));
+    }
 
-    page->script(sequence(hold(1500ms), flipThrough(frames, {.out = 200ms, .in = 100ms})));
+    page->script(sequence(hold(1500ms), sequence(std::move(steps))));
 
     return {
         std::move(page),
