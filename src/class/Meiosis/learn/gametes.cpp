@@ -91,6 +91,15 @@ Lesson c_2_1_40() {
     auto& anaphase = diagram(*page, "40b").hidden();
     const CloseUp stuck = closeUp(*page, at(4, -90));
     const CloseUp parting = closeUp(*page, at(4, 22));
+    // While the metaphase picture dissolves into the anaphase one, pictures of the way between stand over both
+    // in turn, each alone and opaque: the cell stays solid and each chromosome is seen once, moving.
+    constexpr Millis dissolve = 500ms;
+    constexpr int steps = 5;
+    Scripts moving;
+    for (int step = 1; step <= steps; ++step) {
+        Node& between = diagram(*page, "40 early anaphase " + std::to_string(step)).hidden();
+        moving.push_back(sequence(show(between), hold(dissolve / steps), hide(between)));
+    }
 
     page->script(sequence(
         scaleTo(parting.whole, 1).fadeIn().after(2s).over(1s),
@@ -99,7 +108,8 @@ Lesson c_2_1_40() {
         hold(1s),
         repeat(2, sequence(fadeOut(stuck.binding).over(100ms), fadeIn(stuck.binding).over(100ms))),
         fadeOut(stuck.whole).after(1s).over(250ms),
-        crossFade(metaphase, anaphase, {.delay = 750ms})));
+        together(crossFade(metaphase, anaphase, {.delay = 750ms, .out = dissolve, .in = dissolve}),
+                 sequence(hold(750ms), sequence(std::move(moving))))));
 
     return {std::move(page),
             "Now and then meiosis goes wrong: in this cell, cohesin breaks down in the lower chromosome but not in "
