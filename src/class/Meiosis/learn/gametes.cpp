@@ -31,7 +31,8 @@ Nodes daughterCells(Layer& page) {
 
 Node& haploidLabel(Layer& page) { return page.row("haploidCells", {441, 381}, at(-27, -27)); }
 
-Node& diagram(Layer& page, std::string_view name) { return page.row(name, {1327, 905}, at(2, -32)); }
+constexpr Size diagramSource{1327, 905};
+Node& diagram(Layer& page, std::string_view name) { return page.row(name, diagramSource, at(2, -32)); }
 
 struct CloseUp {
     Node& whole;
@@ -137,10 +138,9 @@ Lesson c_2_1_41() {
     for (std::size_t i = 1; i < frames.size(); ++i) {
         Node& copy = beneath[frames.size() - 1 - i];
         Node& outgoing = frames[i - 1];
-        const Mask incoming = Mask::fromPicture(std::string(folder) + names[i] + ".png");
         steps.push_back(sequence(show(copy),
-                                 call([&outgoing, incoming, i] {
-                                     if (i > 1) outgoing.masked(incoming, {}, 0.25);
+                                 call([&outgoing, incoming = names[i], i] {
+                                     if (i > 1) cutTo(outgoing, incoming, diagramSource);
                                  }),
                                  crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
                                  hide(copy)));
