@@ -109,6 +109,29 @@ Nodes addLongCells(Layer& page) {
     return addCopies(page, "cellMembrane", {763.025, 543}, {place(-130, -30), place(78, -30)});
 }
 
+std::vector<Nodes> addLengtheningCells(Layer& page) {
+    constexpr int steps = 10;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        between.push_back(
+            addCopies(
+                page, "anaphase2 cell " + std::to_string(step), {763.025, 543}, {place(-130, -30), place(78, -30)})
+                .hidden());
+    }
+    return between;
+}
+
+Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how) {
+    // A mask far larger than either cell hides it whole while its fade runs.
+    Scripts steps{call([cells] {
+        for (Node& cell : cells) cell.masked(G_mask256_256);
+    })};
+    const Millis each = how.time / static_cast<int>(between.size());
+    for (const Nodes& pictures : between) steps.push_back(sequence(show(pictures), hold(each), hide(pictures)));
+    steps.push_back(unmask(cells));
+    return sequence(hold(how.delay), sequence(std::move(steps)));
+}
+
 Nodes addPlates(Layer& page) {
     return addCopies(page, "metaphase plate", {144.8, 701.6}, {place(-108, -31), place(78, -31)});
 }

@@ -58,6 +58,12 @@ Nodes addChromatids(Layer& page, Moment moment);
 /// Bent by the pull on their centromeres.
 Nodes addDaughterChromosomes(Layer& page, Moment moment);
 
+/// For each moment between the stretched round cells and the long ones, a picture of both cells, hidden.
+std::vector<Nodes> addLengtheningCells(Layer& page);
+/// While the stretched round cells fade into the long ones, shows the pictures between in turn, each alone, with
+/// `cells` hidden beneath them, so that the cells keep one membrane that moves to its new place.
+Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how);
+
 /// The round cells as they are once the spindles have lengthened.
 const Poses& stretchedCellPoses();
 const Poses& kinetochoreFiberPoses(Moment moment);
