@@ -9,7 +9,7 @@ const restlessMilliseconds = 3000;
 
 // Decoders on threads of their own, a few so that a page's pictures decode side by side. Where one cannot
 // start, the page decodes its pictures itself.
-const decoderCount = 2;
+const decoderCount = 4;
 const decoders = [];
 const waiting = new Map(); // by number: what to decode, and where to answer
 let lastJob = 0;
@@ -161,10 +161,17 @@ export class Pictures {
     return made;
   }
 
-  /** The picture at the size it is shown at its own size, if that is known. */
-  async #bitmap(path) {
-    const blob = await this.fetch(path);
-    if (!blob) throw new Error("missing");
+  /**
+   * The picture at the size it is shown at its own size, if that is known. A file that has come before goes to
+   * a decoder at once, while the app may still be making the page that asked for it.
+   */
+  #bitmap(path) {
+    const known = this.#files.get(path);
+    return known ? this.#decodeFile(path, known) : this.fetch(path).then((blob) => this.#decodeFile(path, blob));
+  }
+
+  #decodeFile(path, blob) {
+    if (!blob) return Promise.reject(new Error("missing"));
     const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
     const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
     return decode(blob, resize);
