@@ -9,7 +9,7 @@ const restlessMilliseconds = 3000;
 
 // Decoders on threads of their own, a few so that a page's pictures decode side by side. Where one cannot
 // start, the page decodes its pictures itself.
-const decoderCount = 4;
+const decoderCount = 2;
 const decoders = [];
 const waiting = new Map(); // by number: what to decode, and where to answer
 let lastJob = 0;
