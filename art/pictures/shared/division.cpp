@@ -3,10 +3,14 @@
 #include "kit/division.h"
 #include "kit/signs.h"
 #include "kit/spindle.h"
+#include "pictures/interface/icons.h"
 #include "pictures/shared/cell.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <ranges>
 
 namespace sporivex::art {
 namespace {
@@ -109,35 +113,51 @@ Path furrowOutline(Size box, double waist, double width, double flatten = flatte
 
 constexpr double firstWaist = 156;
 
-/// Where the round cell of the page before reaches past the groove, a veil of the colour of the lesson background.
-/// Laid over that cell as it fades out, it keeps the space that the groove leaves from showing as a grey lens;
-/// over the background itself it does not show.
-void grooveVeil(Canvas& c, double waist, double width) {
-    const Path round = mite::cellOutline(c.size());
-    const Path furrowed = furrowOutline(c.size(), waist, width);
-    constexpr int steps = 1440;
-    const double reach = 2.6 * width;
-    for (const double side : {-1.0, 1.0}) {
-        Points outer;
-        Points inner;
-        for (int i = 0; i < steps; ++i) {
-            const double t = static_cast<double>(i) / steps;
-            const Point p = round.at(t);
-            if (std::abs(p.x) > reach || p.y * side <= 0) continue;
-            outer.push_back(p);
-            inner.push_back(furrowed.at(t));
-        }
-        if (outer.size() < 2) continue;
-        // The round cell's membrane is drawn about its outline: the veil covers it to its outer edge.
-        for (Point& p : outer) p.y += side * mite::membraneThickness / 2;
-        outer.insert(outer.end(), inner.rbegin(), inner.rend());
-        c.fill(Path::polygon(outer), hex(0x1E435D));
-    }
+void firstFurrow(Canvas& c) {
+    cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
-void firstFurrow(Canvas& c) {
-    grooveVeil(c, firstWaist, 24);
-    cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
+/// The stage itself, where the groove of the first furrow leaves room: between the groove and the top and bottom
+/// of the box, tapering out along the outline. Laid over the whole cell as it fades out and under the first
+/// furrow as it fades in, it keeps that room from showing as a grey lens, and it is taken away once the whole cell
+/// is gone. It is painted with the stage's own light where the pages show the furrow as it forms: the mitosis
+/// pages stretch it a little wider and further left than meiosis does, so it is placed between the two.
+void grooveVeil(Canvas& c) {
+    constexpr double width = 24;
+    constexpr int steps = 1440;
+    const Path furrowed = furrowOutline(c.size(), firstWaist, width);
+    const double edge = c.size().height / 2 + 1;
+    const auto eased = [](double x, double from, double to) {
+        if (x <= from) return 1.0;
+        if (x >= to) return 0.0;
+        return std::pow(std::cos((x - from) / (to - from) * std::numbers::pi / 2), 2);
+    };
+    const auto side = [&](double sign) {
+        std::vector<std::pair<Point, Point>> rims;
+        for (int i = 0; i < steps; ++i) {
+            const Point p = furrowed.at(static_cast<double>(i) / steps);
+            const double x = std::abs(p.x);
+            if (x >= 140 || p.y * sign <= 0) continue;
+            // Over the groove it reaches the edge of the box. Further out it is a band just outside the outline,
+            // which covers the round cell's membrane where it lies a little beyond this one, and it narrows to
+            // nothing before the ends, so the round membrane is taken away gradually.
+            const double open = eased(x, 1.6 * width, 3 * width);
+            const double band = 5 * eased(x, 90, 140);
+            const double reach = open * (edge - std::abs(p.y)) + (1 - open) * band;
+            rims.emplace_back(p, Point{p.x, p.y + sign * reach});
+        }
+        std::ranges::sort(rims, {}, [](const auto& rim) { return rim.first.x; });
+        Points corners;
+        for (const auto& rim : rims) corners.push_back(rim.first);
+        for (const auto& rim : std::views::reverse(rims)) corners.push_back(rim.second);
+        return Path::polygon(corners);
+    };
+    const Path room = side(-1) + side(1);
+    const auto inside = c.clippedTo(room);
+    constexpr Point centre{-14.4, -31};
+    constexpr Point stretch{1.025, 1};
+    const auto page = c.at({-centre.x / stretch.x, -centre.y}, 0, {1 / stretch.x, 1});
+    c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
 }
 
 // The page before fades the first furrow out as this fades in, flattened to this height: so its outline is the
@@ -180,6 +200,7 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
+    album.add("groove veil", quarter(1327, 905), grooveVeil, 1.05);
     album.add("27d", quarter(1324, 838), deeperFurrow(112, 24), 1.08);
     album.add("27e", quarter(1327, 722), deeperFurrow(40, 26), 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);

@@ -93,6 +93,8 @@ struct BeforeFurrow {
     Script formFurrow() const;
 
     Nodes roundCell;
+    /// The stage where the groove leaves room, between the two while they cross-fade.
+    Node& veil;
     Node& furrowed;
     Nodes ring;
 };
