@@ -14,7 +14,7 @@ constexpr double raised = -40;
 constexpr double lowered = 10;
 /// Raised, the cell would leave the top of a wide screen, so it flattens as it rises and fills out as it comes
 /// down.
-constexpr double flattenedWhileRaised = 0.78;
+constexpr double flattenedWhileRaised = 0.74;
 /// Before it deepens, the furrow's outline flattens to the height of the next one, so the two lie on each other.
 constexpr double flattenedBeforeDeepening = 0.9374;
 constexpr double flattenedBeforeNarrowing = 0.8585;
