@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <ranges>
 
@@ -160,13 +161,91 @@ void grooveVeil(Canvas& c) {
     c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
 }
 
-// The page before fades the first furrow out as this fades in, flattened to this height: so its outline is the
-// first one's, filling its own box, with the groove drawn deeper.
-Drawing deeperFurrow(double waist, double width) {
-    return [=](Canvas& c) {
-        cellBody(c, furrowOutline(c.size(), waist, width, 1), mite::cytoplasmOpacity, mite::membraneThickness);
-        contractileRing(c, waist - 3);
+// The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
+// either side of its middle. Its two halves are theirs, as they lie after that widening, so that all but the neck
+// stays in place as one fades into the other; it is only drawn in to the outline of the frame before it, a little
+// squarer, at the ends.
+constexpr double widening = 1.12;
+constexpr double daughterSpread = 93 / widening;
+constexpr Size daughterSize{(721.0 / 4 - 2 * membraneMargin) / widening, 721.0 / 4 - 2 * membraneMargin};
+
+constexpr double pinchedWaist = 40;
+
+/// The top of the last furrow, as a function of x: each half's top, joined at the neck by a smooth maximum with the
+/// neck's own height.
+double pinchedTop(double x) {
+    constexpr double squareness = 2.25;
+    constexpr double sharpness = 6;
+    const double halfWidth = daughterSize.width / 2;
+    const auto half = [&](double centre) {
+        const double u = std::abs(x - centre) / halfWidth;
+        return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
     };
+    const double neck = pinchedWaist / 2 * std::exp(-std::pow(x / 16, 2));
+    return std::pow(std::pow(half(-daughterSpread), sharpness) + std::pow(half(daughterSpread), sharpness) +
+                        std::pow(neck, sharpness),
+                    1 / sharpness);
+}
+
+constexpr double pinchedReach = daughterSpread + daughterSize.width / 2;
+
+/// Round an outline that reaches `height` of x and the side (-1 above, 1 below) from the middle, clockwise from the
+/// left end at `-reach`, with its points close together at the ends.
+Path outlineOf(const std::function<double(double, double)>& height, double reach) {
+    return Path::trace(
+        [&](double t) {
+            const double x = -reach * std::cos(2 * std::numbers::pi * t);
+            const double side = t < 0.5 ? -1 : 1;
+            return Point{x, side * height(x, side)};
+        },
+        2880, true);
+}
+
+void pinchedCell(Canvas& c) {
+    cellBody(c, outlineOf([](double x, double /*side*/) { return pinchedTop(x); }, pinchedReach),
+             mite::cytoplasmOpacity, mite::membraneThickness);
+    contractileRing(c, pinchedWaist - 3);
+}
+
+/// How far an outline reaches from the middle at x, above (side -1) or below (side 1).
+std::function<double(double, double)> heightsOf(const Path& outline) {
+    std::vector<Point> above;
+    std::vector<Point> below;
+    for (int i = 0; i < 2880; ++i) {
+        const Point p = outline.at(i / 2880.0);
+        (p.y < 0 ? above : below).push_back({p.x, std::abs(p.y)});
+    }
+    std::ranges::sort(above, {}, &Point::x);
+    std::ranges::sort(below, {}, &Point::x);
+    return [above, below](double x, double side) {
+        const std::vector<Point>& half = side < 0 ? above : below;
+        const auto after = std::ranges::lower_bound(half, x, {}, &Point::x);
+        if (after == half.begin() || after == half.end()) return 0.0;
+        const Point a = *std::prev(after);
+        const Point b = *after;
+        return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+}
+
+/// The second furrow fades from the first and into the last, whose halves are rounder: away from its groove it lies
+/// half way between the two, so that neither fade shows its corners twice. The mitosis page shows it flattened to
+/// the last one's height as it fades.
+void deepFurrow(Canvas& c) {
+    constexpr double waist = 112;
+    constexpr double width = 24;
+    constexpr double flattenedToLast = 0.8585;
+    const Path own = furrowOutline(c.size(), waist, width, 1);
+    const auto ownHeight = heightsOf(own);
+    const double ownReach = own.bounds().width() / 2;
+    const double lastReach = pinchedReach;
+    const double reach = (ownReach + lastReach) / 2;
+    const auto height = [&](double x, double side) {
+        const double u = x / reach;
+        const double round = 0.5 * (1 - std::exp(-std::pow(x / 40, 2)));
+        return ownHeight(u * ownReach, side) * (1 - round) + pinchedTop(u * lastReach) / flattenedToLast * round;
+    };
+    cellBody(c, outlineOf(height, reach), mite::cytoplasmOpacity, mite::membraneThickness);
+    contractileRing(c, waist - 3);
 }
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
@@ -201,8 +280,8 @@ const Album division("class/img_2_1/", [](Album& album) {
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
     album.add("groove veil", quarter(1327, 905), grooveVeil, 1.05);
-    album.add("27d", quarter(1324, 838), deeperFurrow(112, 24), 1.08);
-    album.add("27e", quarter(1327, 722), deeperFurrow(40, 26), 1.16);
+    album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
+    album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));
