@@ -119,52 +119,75 @@ void firstFurrow(Canvas& c) {
 }
 
 /// The stage itself, where the groove of the first furrow leaves room: between the groove and the top and bottom
-/// of the box, tapering out along the outline. Laid over the whole cell as it fades out and under the first
-/// furrow as it fades in, it keeps that room from showing as a grey lens, and it is taken away once the whole cell
-/// is gone. It is painted with the stage's own light where the pages show the furrow as it forms: the mitosis
-/// pages stretch it a little wider and further left than meiosis does, so it is placed between the two.
-void grooveVeil(Canvas& c) {
-    constexpr double width = 24;
-    constexpr int steps = 1440;
-    const Path furrowed = furrowOutline(c.size(), firstWaist, width);
-    const double edge = c.size().height / 2 + 1;
-    const auto eased = [](double x, double from, double to) {
-        if (x <= from) return 1.0;
-        if (x >= to) return 0.0;
-        return std::pow(std::cos((x - from) / (to - from) * std::numbers::pi / 2), 2);
-    };
-    const auto side = [&](double sign) {
-        std::vector<std::pair<Point, Point>> rims;
-        for (int i = 0; i < steps; ++i) {
-            const Point p = furrowed.at(static_cast<double>(i) / steps);
-            const double x = std::abs(p.x);
-            if (x >= 140 || p.y * sign <= 0) continue;
-            // Over the groove it reaches the edge of the box. Further out it is a band just outside the outline,
-            // which covers the round cell's membrane where it lies a little beyond this one, and it narrows to
-            // nothing before the ends, so the round membrane is taken away gradually.
-            const double open = eased(x, 1.6 * width, 3 * width);
-            const double band = 5 * eased(x, 90, 140);
-            const double reach = open * (edge - std::abs(p.y)) + (1 - open) * band;
-            rims.emplace_back(p, Point{p.x, p.y + sign * reach});
+/// of the box, tapering out along the outline. Laid over the cell of the page before as it fades out and under the
+/// first furrow as it fades in, it keeps that room from showing as a grey lens, and it is taken away once that cell
+/// is gone. With `ends`, it also covers a band beyond both ends, where the longer cell of anaphase in meiosis
+/// reaches past the furrow's. It is painted with the stage's own light where the pages show the furrow as it forms:
+/// the mitosis pages stretch it a little wider and further left than meiosis does, so it is placed between the two.
+Drawing grooveVeil(bool ends) {
+    return [=](Canvas& c) {
+        constexpr double width = 24;
+        constexpr int steps = 1440;
+        const Size furrowBox = quarter(1327, 905);
+        const Path furrowed = furrowOutline(furrowBox, firstWaist, width);
+        const double edge = furrowBox.height / 2 + 1;
+        const auto eased = [](double x, double from, double to) {
+            if (x <= from) return 1.0;
+            if (x >= to) return 0.0;
+            return std::pow(std::cos((x - from) / (to - from) * std::numbers::pi / 2), 2);
+        };
+        const auto ring = [](std::vector<std::pair<Point, Point>> rims, const auto& order) {
+            std::ranges::sort(rims, {}, order);
+            Points corners;
+            for (const auto& rim : rims) corners.push_back(rim.first);
+            for (const auto& rim : std::views::reverse(rims)) corners.push_back(rim.second);
+            return Path::polygon(corners);
+        };
+        const auto side = [&](double sign) {
+            std::vector<std::pair<Point, Point>> rims;
+            for (int i = 0; i < steps; ++i) {
+                const Point p = furrowed.at(static_cast<double>(i) / steps);
+                const double x = std::abs(p.x);
+                if (x >= 140 || p.y * sign <= 0) continue;
+                // Over the groove it reaches the edge of the box. Further out it is a band just outside the
+                // outline, which covers the round cell's membrane where it lies a little beyond this one, and it
+                // narrows to nothing before the ends, so the round membrane is taken away gradually.
+                const double open = eased(x, 1.6 * width, 3 * width);
+                const double band = 5 * eased(x, 90, 140);
+                const double reach = open * (edge - std::abs(p.y)) + (1 - open) * band;
+                rims.emplace_back(p, Point{p.x, p.y + sign * reach});
+            }
+            return ring(std::move(rims), [](const auto& rim) { return rim.first.x; });
+        };
+        Path room = side(-1) + side(1);
+        if (ends) {
+            for (const double sign : {-1.0, 1.0}) {
+                const Point hub{sign * 100, 0};
+                std::vector<std::pair<Point, Point>> rims;
+                for (int i = 0; i < steps; ++i) {
+                    const Point p = furrowed.at(static_cast<double>(i) / steps);
+                    if (p.x * sign < 110) continue;
+                    const Point away = p - hub;
+                    const double band = 12 * (1 - eased(std::abs(p.x), 110, 135));
+                    rims.emplace_back(p, p + away * (band / std::hypot(away.x, away.y)));
+                }
+                // Ordered by their angle about a point inside the end, which turns by less than half a turn there.
+                room = room + ring(std::move(rims), [hub, sign](const auto& rim) {
+                           return std::atan2(rim.first.y, sign * (rim.first - hub).x);
+                       });
+            }
         }
-        std::ranges::sort(rims, {}, [](const auto& rim) { return rim.first.x; });
-        Points corners;
-        for (const auto& rim : rims) corners.push_back(rim.first);
-        for (const auto& rim : std::views::reverse(rims)) corners.push_back(rim.second);
-        return Path::polygon(corners);
+        const auto inside = c.clippedTo(room);
+        constexpr Point centre{-14.4, -31};
+        constexpr Point stretch{1.025, 1};
+        const auto page = c.at({-centre.x / stretch.x, -centre.y}, 0, {1 / stretch.x, 1});
+        c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
     };
-    const Path room = side(-1) + side(1);
-    const auto inside = c.clippedTo(room);
-    constexpr Point centre{-14.4, -31};
-    constexpr Point stretch{1.025, 1};
-    const auto page = c.at({-centre.x / stretch.x, -centre.y}, 0, {1 / stretch.x, 1});
-    c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
 }
 
 // The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
 // either side of its middle. Its two halves are theirs, as they lie after that widening, so that all but the neck
-// stays in place as one fades into the other; it is only drawn in to the outline of the frame before it, a little
-// squarer, at the ends.
+// stays in place as one fades into the other.
 constexpr double widening = 1.12;
 constexpr double daughterSpread = 93 / widening;
 constexpr Size daughterSize{(721.0 / 4 - 2 * membraneMargin) / widening, 721.0 / 4 - 2 * membraneMargin};
@@ -279,7 +302,9 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("groove veil", quarter(1327, 905), grooveVeil, 1.05);
+    album.add("groove veil", quarter(1327, 905), grooveVeil(false), 1.05);
+    // Wider than its furrow, to reach the ends of the cell of anaphase.
+    album.add("groove and ends veil", quarter(1420, 905), grooveVeil(true), 1.05);
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);

@@ -99,9 +99,9 @@ Lesson c_2_1_27_2() {
     auto page = LearnPage::make(folder);
     auto& scene = page->layer();
     Cells cells(scene, inLessons);
-    // The furrow fades in over the cell of anaphase, and the stage where its groove leaves room between them.
+    // The furrow fades in over the cell of anaphase, and between them the stage where the furrow leaves room.
     auto& body = stretchedCell(scene);
-    auto& veil = scene.row("groove veil", {1327, 905}, at(-15, -31)).hidden();
+    auto& veil = scene.row("groove and ends veil", {1420, 905}, at(-15, -31)).hidden();
     auto& furrowed = cells.furrowed().hidden();
     const Nodes stretched{body, spindle::centrosomes(scene).both()};
     cells.chromosomes(gathered);
