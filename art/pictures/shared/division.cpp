@@ -118,6 +118,14 @@ void firstFurrow(Canvas& c) {
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
+/// Paints `room` with the stage as it lies beneath a picture shown about `centre` of the page, `stretch` times as
+/// wide.
+void paintStage(Canvas& c, const Path& room, Point centre, double stretch) {
+    const auto inside = c.clippedTo(room);
+    const auto page = c.at({-centre.x / stretch, -centre.y}, 0, {1 / stretch, 1});
+    c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
+}
+
 /// The stage itself, where the groove of the first furrow leaves room: between the groove and the top and bottom
 /// of the box, tapering out along the outline. Laid over the cell of the page before as it fades out and under the
 /// first furrow as it fades in, it keeps that room from showing as a grey lens, and it is taken away once that cell
@@ -177,11 +185,7 @@ Drawing grooveVeil(bool ends) {
                        });
             }
         }
-        const auto inside = c.clippedTo(room);
-        constexpr Point centre{-14.4, -31};
-        constexpr Point stretch{1.025, 1};
-        const auto page = c.at({-centre.x / stretch.x, -centre.y}, 0, {1 / stretch.x, 1});
-        c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
+        paintStage(c, room, {-14.4, -31}, 1.025);
     };
 }
 
@@ -224,9 +228,12 @@ Path outlineOf(const std::function<double(double, double)>& height, double reach
         2880, true);
 }
 
+Path pinchedOutline() {
+    return outlineOf([](double x, double /*side*/) { return pinchedTop(x); }, pinchedReach);
+}
+
 void pinchedCell(Canvas& c) {
-    cellBody(c, outlineOf([](double x, double /*side*/) { return pinchedTop(x); }, pinchedReach),
-             mite::cytoplasmOpacity, mite::membraneThickness);
+    cellBody(c, pinchedOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
     contractileRing(c, pinchedWaist - 3);
 }
 
@@ -250,14 +257,15 @@ std::function<double(double, double)> heightsOf(const Path& outline) {
     };
 }
 
+constexpr double deepWaist = 112;
+
 /// The second furrow fades from the first and into the last, whose halves are rounder: away from its groove it lies
 /// half way between the two, so that neither fade shows its corners twice. The mitosis page shows it flattened to
 /// the last one's height as it fades.
-void deepFurrow(Canvas& c) {
-    constexpr double waist = 112;
+Path deepOutline() {
     constexpr double width = 24;
     constexpr double flattenedToLast = 0.8585;
-    const Path own = furrowOutline(c.size(), waist, width, 1);
+    const Path own = furrowOutline(quarter(1324, 838), deepWaist, width, 1);
     const auto ownHeight = heightsOf(own);
     const double ownReach = own.bounds().width() / 2;
     const double lastReach = pinchedReach;
@@ -267,8 +275,19 @@ void deepFurrow(Canvas& c) {
         const double round = 0.5 * (1 - std::exp(-std::pow(x / 40, 2)));
         return ownHeight(u * ownReach, side) * (1 - round) + pinchedTop(u * lastReach) / flattenedToLast * round;
     };
-    cellBody(c, outlineOf(height, reach), mite::cytoplasmOpacity, mite::membraneThickness);
-    contractileRing(c, waist - 3);
+    return outlineOf(height, reach);
+}
+
+void deepFurrow(Canvas& c) {
+    cellBody(c, deepOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
+    contractileRing(c, deepWaist - 3);
+}
+
+/// The stage outside the outline of the frame that fades in, laid over the frame that fades out as the furrow
+/// deepens: what of the old frame lies outside the new one goes first, and the old groove shows no grey lens. The
+/// page shows these about the same place as the frames, stretched as wide.
+Drawing outsideVeil(const std::function<Path()>& outline) {
+    return [=](Canvas& c) { paintStage(c, Path::box(c.box()) + outline(), {-19.75, -31}, 1.05); };
 }
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
@@ -307,6 +326,8 @@ const Album division("class/img_2_1/", [](Album& album) {
     album.add("groove and ends veil", quarter(1420, 905), grooveVeil(true), 1.05);
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
+    album.add("27d veil", quarter(1420, 905), outsideVeil(deepOutline), 1.05);
+    album.add("27e veil", quarter(1420, 905), outsideVeil(pinchedOutline), 1.05);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));

@@ -294,7 +294,9 @@ Script BeforeFurrow::formFurrow() const {
 }
 
 Pinching::Pinching(Layer& cell)
-    : furrowed{furrowedCell(cell), wholeRing(cell)}, deeper(centred(cell, "27d", {1324, 838}).hidden()),
+    : furrowed{furrowedCell(cell), wholeRing(cell)}, deeperVeil(centred(cell, "27d veil", {1420, 905}).hidden()),
+      deeper(centred(cell, "27d", {1324, 838}).hidden()),
+      deepestVeil(centred(cell, "27e veil", {1420, 905}).hidden()),
       deepest(centred(cell, "27e", {1327, 722}).hidden()), daughters(daughterCells(cell).hidden()) {}
 
 Nodes daughterCells(Layer& cell) {

@@ -105,7 +105,10 @@ struct Pinching {
     Nodes all() const { return {furrowed, deeper, deepest, daughters}; }
 
     Nodes furrowed;
+    /// The stage outside each deeper frame, laid between it and the frame before while they cross-fade.
+    Node& deeperVeil;
     Node& deeper;
+    Node& deepestVeil;
     Node& deepest;
     Nodes daughters;
 };
