@@ -131,8 +131,9 @@ Lesson c_2_1_19_2() {
     cellWithShortPair(cell);
     const LongPair pair = longPairCloseUp(*page);
     // The close-up's crossing fits the pair only that far apart, so it goes just before the pair shrinks. The
-    // crossings show again once both pairs stand in the nucleus, quickly, at the end of the cell's fade: while
-    // they fade in over the ends that the straight chromatids show, those ends take a mixed colour.
+    // crossings show again, quickly, as soon as the long pair has come to rest in its place in the nucleus, so
+    // that the homologs are seen linked for as much of the page as they can be: while they fade in over the ends
+    // that the straight chromatids show, those ends take a mixed colour.
     auto& closeUp = closeUpChiasma(*page, pair);
     const Nodes crossings = tetradChiasmata(*page).hidden();
     prophaseColumns(*page, Substage::diplotene);
@@ -140,7 +141,7 @@ Lesson c_2_1_19_2() {
     page->script(sequence(together(moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(1s).over(1s),
                                    moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s),
                                    fadeOut(closeUp).after(800ms).over(200ms)),
-                          together(fadeIn(cell).over(1s), fadeIn(crossings).after(750ms).over(250ms))));
+                          together(fadeIn(cell).over(1s), fadeIn(crossings).over(150ms))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "
