@@ -48,8 +48,8 @@ Lesson c_1_1_25_2() {
     // The next page has no plate: its edges fade back into the cytoplasm as this one ends.
     page->script(together(hold().after(2s), fadeTo(cell.plateEdges, 0).after(2s).over(500ms)));
     return {std::move(page),
-            "A chromosome moves toward an MTOC as the microtubules between them shorten, while those from the "
-            "opposite MTOC grow longer.",
+            "Microtubules that shorten tug a chromosome toward their MTOC, while those from the other MTOC grow. "
+            "The tugs trade sides, so it stays on the plate.",
             "1.1.25-2"};
 }
 
