@@ -30,8 +30,10 @@ Lesson c_1_1_25() {
     const MetaphaseCell cell = metaphaseCell(*page, Step::caught);
     cell.plateEdges.hidden();
 
-    // The plate's edges stand out as the chromosomes line up along it.
-    page->script(together(sequence(hold().after(1s), together(cell.alignment, fadeIn(cell.plateEdges).over(1s))),
+    // The plate's edges stand out only as the chromosomes settle between them: drawn over the cell, they would
+    // otherwise run down a moving chromatid like a split.
+    page->script(together(sequence(hold().after(1s), cell.alignment),
+                          fadeIn(cell.plateEdges).after(2s).over(500ms),
                           hold().after(2500ms)));
     return {std::move(page),
             "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "
