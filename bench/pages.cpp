@@ -37,6 +37,25 @@ void showEmptyPlayer(Section section, Rig& rig) {
     rig.finish();
 }
 
+/// The least that shows the same pictures: each decoded on this thread and uploaded, then all of them drawn
+/// once, and the frame presented and waited for, as a turn's is.
+void showBare(const std::set<std::string>& paths, Rig& rig) {
+    std::vector<std::pair<Texture, SDL_Rect>> textures;
+    for (const std::string& path : paths) {
+        const Surface pixels = sharedResources().decodePicture(config::resolutions.back().fileOf(path));
+        if (pixels)
+            textures.emplace_back(Texture(SDL_CreateTextureFromSurface(rig.renderer.sdl(), pixels.get())),
+                                  SDL_Rect{0, 0, pixels->w, pixels->h});
+    }
+    SDL_SetRenderDrawColor(rig.renderer.sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(rig.renderer.sdl());
+    // Each at the size it was stored at, which is about the size a page shows it.
+    for (const auto& [texture, place] : textures)
+        SDL_RenderCopy(rig.renderer.sdl(), texture.get(), nullptr, &place);
+    rig.present();
+    rig.finish();
+}
+
 void pageTurns(benchmark::State& state) {
     Rig rig(4);
     // An emulated GPU compiles its shaders on first use; that is no part of turning a page.
@@ -54,10 +73,8 @@ void pageTurns(benchmark::State& state) {
             const double turn = millisecondsOf([&] { uncached = turnTo(listing, rig); });
             turning += turn;
             slowest = std::max(slowest, {turn, listing.module.name});
-            decoding += millisecondsOf([&] {
-                for (const std::string& path : uncached)
-                    sharedResources().decodePicture(config::resolutions.back().fileOf(path));
-            });
+            showEmptyPlayer(listing.section, rig);
+            decoding += millisecondsOf([&] { showBare(uncached, rig); });
         }
     }
     state.SetLabel("slowest is " + std::string(slowest.second));
