@@ -1,7 +1,7 @@
 // Turning through all the pages at the highest resolution.
 
+#include "bare_loop.h"
 #include "probe/sighting.h"
-#include "rig.h"
 
 #include <unistd.h>
 
@@ -14,45 +14,53 @@ namespace {
 
 using namespace probe;
 
-/// Builds a page, decodes and uploads its pictures, and shows its first frame in the window, drawn to the last
-/// pixel: what the student waits for. Answers the pictures that had to be decoded.
-std::set<std::string> turnTo(const Listing& listing, Rig& rig) {
-    const PageRun run(listing);
+/// What a turn costs: the app's, and that of the least that would show the same.
+struct Turn {
+    double milliseconds = 0;
+    double bareMilliseconds = 0;
+};
+
+/// Waits for the frame just drawn to show in the window, drawn to the last pixel.
+void show(Rig& rig) {
+    rig.present();
+    rig.finish();
+}
+
+/// Builds a page, decodes and uploads its pictures, and shows its first frame: what the student waits for.
+/// With `bare`, the pictures that had to be decoded for it are then decoded again alone, on this thread, and
+/// uploaded, and the same frame handed to SDL as ready-made quads and shown in the same way.
+Turn turnTo(const Listing& listing, Rig& rig, BareLoop* bare = nullptr) {
+    Turn turn;
     std::set<std::string> uncached;
+    const auto start = std::chrono::steady_clock::now();
+    const PageRun run(listing);
     for (const Sighting& seen : sightings(&stage().root)) {
         if (seen.file.empty()) continue;
         if (!rig.renderer.holds(seen.file)) uncached.insert(seen.file);
         rig.renderer.prepare(intern(seen.file));
     }
     rig.draw();
-    rig.present();
+    show(rig);
+    turn.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!bare) return turn;
+
+    // The rest of the page's pictures and its lines of text are ready beforehand, which favours the bare loop.
+    bare->copy(stage().drawList());
     rig.finish();
-    return uncached;
+    turn.bareMilliseconds = millisecondsOf([&] {
+        for (const std::string& path : uncached) bare->reload(path);
+        bare->copy(stage().drawList());
+        bare->draw();
+        show(rig);
+    });
+    bare->forget();
+    return turn;
 }
 
 /// The player's own pictures are on the screen before a page is turned to.
 void showEmptyPlayer(Section section, Rig& rig) {
     const auto blank = []() -> PageVisit { return {LearnPage::make(""), "", ""}; };
     turnTo({.module = {"blank", blank}, .section = section}, rig);
-    rig.finish();
-}
-
-/// The least that shows the same pictures: each decoded on this thread and uploaded, then all of them drawn
-/// once, and the frame presented and waited for, as a turn's is.
-void showBare(const std::set<std::string>& paths, Rig& rig) {
-    std::vector<std::pair<Texture, SDL_Rect>> textures;
-    for (const std::string& path : paths) {
-        const Surface pixels = sharedResources().decodePicture(config::resolutions.back().fileOf(path));
-        if (pixels)
-            textures.emplace_back(Texture(SDL_CreateTextureFromSurface(rig.renderer.sdl(), pixels.get())),
-                                  SDL_Rect{0, 0, pixels->w, pixels->h});
-    }
-    SDL_SetRenderDrawColor(rig.renderer.sdl(), 0, 0, 0, 255);
-    SDL_RenderClear(rig.renderer.sdl());
-    // Each at the size it was stored at, which is about the size a page shows it.
-    for (const auto& [texture, place] : textures)
-        SDL_RenderCopy(rig.renderer.sdl(), texture.get(), nullptr, &place);
-    rig.present();
     rig.finish();
 }
 
@@ -63,23 +71,22 @@ void pageTurns(benchmark::State& state) {
     rig.finish();
     rig.renderer.forgetTextures();
 
+    BareLoop bare(rig);
     double turning = 0;
-    double decoding = 0;
+    double bareTurning = 0;
     std::pair<double, std::string_view> slowest;
     for ([[maybe_unused]] auto pass : state) {
         for (const Listing& listing : allPages()) {
             showEmptyPlayer(listing.section, rig);
-            std::set<std::string> uncached;
-            const double turn = millisecondsOf([&] { uncached = turnTo(listing, rig); });
-            turning += turn;
-            slowest = std::max(slowest, {turn, listing.module.name});
-            showEmptyPlayer(listing.section, rig);
-            decoding += millisecondsOf([&] { showBare(uncached, rig); });
+            const Turn turn = turnTo(listing, rig, &bare);
+            turning += turn.milliseconds;
+            bareTurning += turn.bareMilliseconds;
+            slowest = std::max(slowest, {turn.milliseconds, listing.module.name});
         }
     }
     state.SetLabel("slowest is " + std::string(slowest.second));
     limit(state, "pageTurns", "slowest_ms", slowest.first, 100, /*isStrict=*/true);
-    limit(state, "pageTurns", "times_bare_decoding", turning / decoding, 1.2);
+    limit(state, "pageTurns", "times_bare_sdl", turning / bareTurning, 1.2);
 }
 
 /// What the program's allocations hold, apart from what libraries map for themselves.
