@@ -49,10 +49,21 @@ public:
         }
     }
 
-    /// Decodes a picture anew and uploads it, as if it had never been shown.
-    void reload(std::string_view path) {
-        textures_.erase(path);
-        textureOf(path);
+    /// A picture's pixels, at the resolution that the screen shows. Any thread may decode.
+    Surface decode(std::string_view path) const {
+        return probe::sharedResources().decodePicture(
+            resolutionFor(rig_.viewport.scale(), config::resolutions).fileOf(path));
+    }
+    /// Uploads a picture's pixels in place of what it showed before.
+    void replace(std::string_view path, const Surface& pixels) {
+        Texture& texture = textures_[path];
+        texture.reset();
+        if (!pixels) return;
+        // In the pixels' own format, which needs no conversion.
+        texture.reset(SDL_CreateTexture(rig_.renderer.sdl(), pixels->format->format, SDL_TEXTUREACCESS_STATIC,
+                                        pixels->w, pixels->h));
+        SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+        premultiplied(texture.get());
     }
 
     /// Lets go of every texture.
@@ -99,12 +110,7 @@ private:
 
     SDL_Texture* textureOf(std::string_view path) {
         Texture& texture = textures_[path];
-        if (!texture) {
-            const Surface pixels = probe::sharedResources().decodePicture(
-                resolutionFor(rig_.viewport.scale(), config::resolutions).fileOf(path));
-            texture.reset(SDL_CreateTextureFromSurface(rig_.renderer.sdl(), pixels.get()));
-            premultiplied(texture.get());
-        }
+        if (!texture) replace(path, decode(path));
         return texture.get();
     }
 

@@ -7,18 +7,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <malloc.h>
 
 namespace sporivex::bench {
 namespace {
 
 using namespace probe;
-
-/// What a turn costs: the app's, and that of the least that would show the same.
-struct Turn {
-    double milliseconds = 0;
-    double bareMilliseconds = 0;
-};
 
 /// Waits for the frame just drawn to show in the window, drawn to the last pixel.
 void show(Rig& rig) {
@@ -27,13 +22,10 @@ void show(Rig& rig) {
 }
 
 /// Builds a page, decodes and uploads its pictures, and shows its first frame: what the student waits for.
-/// With `bare`, the pictures that had to be decoded for it are then decoded again alone, on this thread, and
-/// uploaded, and the same frame handed to SDL as ready-made quads and shown in the same way.
-Turn turnTo(const Listing& listing, Rig& rig, BareLoop* bare = nullptr) {
-    Turn turn;
-    std::set<std::string> uncached;
-    const auto start = std::chrono::steady_clock::now();
+/// Answers the pictures that had to be decoded.
+std::set<std::string> turnTo(const Listing& listing, Rig& rig) {
     const PageRun run(listing);
+    std::set<std::string> uncached;
     for (const Sighting& seen : sightings(&stage().root)) {
         if (seen.file.empty()) continue;
         if (!rig.renderer.holds(seen.file)) uncached.insert(seen.file);
@@ -41,20 +33,29 @@ Turn turnTo(const Listing& listing, Rig& rig, BareLoop* bare = nullptr) {
     }
     rig.draw();
     show(rig);
-    turn.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!bare) return turn;
+    return uncached;
+}
 
-    // The rest of the page's pictures and its lines of text are ready beforehand, which favours the bare loop.
-    bare->copy(stage().drawList());
+/// The least that shows the same first frame: the pictures that the turn had to decode decoded again alone, each
+/// on a thread of its own, and uploaded, and the frame handed to SDL as ready-made quads and shown in the same
+/// way. The page's other pictures and its lines of text are made ready beforehand, which favours the bare loop.
+double bareTurnTo(const Listing& listing, const std::set<std::string>& uncached, BareLoop& bare, Rig& rig) {
+    const PageRun run(listing);
+    stage().refresh();
+    bare.copy(stage().drawList());
     rig.finish();
-    turn.bareMilliseconds = millisecondsOf([&] {
-        for (const std::string& path : uncached) bare->reload(path);
-        bare->copy(stage().drawList());
-        bare->draw();
+    const double milliseconds = millisecondsOf([&] {
+        std::vector<std::pair<std::string_view, std::future<Surface>>> decoding;
+        for (const std::string& path : uncached)
+            decoding.emplace_back(path,
+                                  std::async(std::launch::async, [&bare, &path] { return bare.decode(path); }));
+        for (auto& [path, pixels] : decoding) bare.replace(path, pixels.get());
+        bare.copy(stage().drawList());
+        bare.draw();
         show(rig);
     });
-    bare->forget();
-    return turn;
+    bare.forget();
+    return milliseconds;
 }
 
 /// The player's own pictures are on the screen before a page is turned to.
@@ -71,20 +72,25 @@ void pageTurns(benchmark::State& state) {
     rig.finish();
     rig.renderer.forgetTextures();
 
-    BareLoop bare(rig);
     double turning = 0;
-    double bareTurning = 0;
     std::pair<double, std::string_view> slowest;
+    std::vector<std::set<std::string>> uncached;
     for ([[maybe_unused]] auto pass : state) {
         for (const Listing& listing : allPages()) {
             showEmptyPlayer(listing.section, rig);
-            const Turn turn = turnTo(listing, rig, &bare);
-            turning += turn.milliseconds;
-            bareTurning += turn.bareMilliseconds;
-            slowest = std::max(slowest, {turn.milliseconds, listing.module.name});
+            const double turn = millisecondsOf([&] { uncached.push_back(turnTo(listing, rig)); });
+            turning += turn;
+            slowest = std::max(slowest, {turn, listing.module.name});
         }
     }
+    // Apart from the turns, so that its own textures come and go in no turn's way.
+    BareLoop bare(rig);
+    double bareTurning = 0;
+    for (std::size_t i = 0; i < uncached.size(); ++i)
+        bareTurning += bareTurnTo(allPages()[i % allPages().size()], uncached[i], bare, rig);
     state.SetLabel("slowest is " + std::string(slowest.second));
+    state.counters["turns_ms"] = turning;
+    state.counters["bare_ms"] = bareTurning;
     limit(state, "pageTurns", "slowest_ms", slowest.first, 100, /*isStrict=*/true);
     limit(state, "pageTurns", "times_bare_sdl", turning / bareTurning, 1.2);
 }
