@@ -53,6 +53,8 @@ void flagellum(Canvas& c, const Path& path, double width, Color color = palette:
 void ribosome(Canvas& c, Point centre, double radius);
 /// Ribosomes strewn through the cytoplasm wherever `isFree` allows. More `tries` add to the same ones.
 void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::function<bool(Point)>& isFree);
+/// The same, `isFree` told also the number of the try, so that a picture can keep the later ones out of a region.
+void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::function<bool(Point, int)>& isFree);
 
 /// The colours of a loop's two strands. A parent loop has a darker and a paler strand; each copy keeps one of
 /// them and is given a new strand of its own colour, so that old and new strands can be told apart.

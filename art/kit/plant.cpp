@@ -4,6 +4,7 @@
 #include "kit/chromosome.h"
 #include "kit/spindle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -96,7 +97,7 @@ void chloroplast(Canvas& c, Point centre, double length, double degrees) {
     }
 }
 
-void plantNucleus(Canvas& c, Point centre, double radius, bool copied) {
+void plantNucleus(Canvas& c, Point centre, double radius) {
     const auto scope = c.at(centre, 0, radius / 40);
     nucleus(c, Path::circle({}, 38), {.thickness = 4, .pores = 10});
     const std::array<std::pair<Color, Path>, 4> threads{
@@ -104,26 +105,21 @@ void plantNucleus(Canvas& c, Point centre, double radius, bool copied) {
          {palette::pink, Path::bowed({2, -27}, {26, -9}, -4)},
          {palette::purple, Path::bowed({-17, 23}, {20, 21}, 5)},
          {palette::darkPink, Path::bowed({-12, 11}, {1, -13}, -2)}}};
+    // The sisters lie close along one another, so each pair reads as one chromosome.
     unsigned seed = 0;
-    if (!copied) {
-        for (const auto& [color, spine] : threads)
-            chromatin(c, spine, {.color = color, .width = 8, .thread = 1.8, .pitch = 6, .seed = ++seed});
-    } else {
-        // The sisters lie close along one another, so each pair reads as one chromosome.
-        for (const auto& [color, spine] : threads) {
-            ++seed;
-            for (const double side : {-1.0, 1.0})
-                chromatin(c, spine.offset(side * 3.1),
-                          {.color = color, .width = 6, .thread = 1.5, .pitch = 5, .seed = seed});
-        }
-        for (const auto& [color, spine] : threads) {
-            const Point centromere = spine.at(0.4);
-            const Point across = spine.normal(0.4);
-            const double turn = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
-            const auto tie = c.at(centromere, turn);
-            const Path bead = Path::oval({}, {11, 4.6});
-            c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 0.8);
-        }
+    for (const auto& [color, spine] : threads) {
+        ++seed;
+        for (const double side : {-1.0, 1.0})
+            chromatin(c, spine.offset(side * 3.1),
+                      {.color = color, .width = 6, .thread = 1.5, .pitch = 5, .seed = seed});
+    }
+    for (const auto& [color, spine] : threads) {
+        const Point centromere = spine.at(0.4);
+        const Point across = spine.normal(0.4);
+        const double turn = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+        const auto tie = c.at(centromere, turn);
+        const Path bead = Path::oval({}, {11, 4.6});
+        c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 0.8);
     }
     nucleolus(c, {15, 5}, 8);
 }
@@ -143,30 +139,39 @@ void plantCell(Canvas& c) {
 
 void preprophaseBand(Canvas& c, double width, int microtubules, int laid) {
     // A ring just under the membrane, seen edge-on. At either side the eye looks along the ring, so it
-    // shows dense where it meets the membrane; across the middle only its near and far sides cross the
-    // cell, a single microtubule thick each, and so hardly show over the nucleus.
-    const double half = width / 2 - 2.5;
-    constexpr std::array<double, 4> heights{-0.5, 0.5, -1.5, 1.5};
-    const auto dense = [&](Color color, double middle) {
+    // shows dense where it meets the membrane and fades as it turns away; across the middle the ring's
+    // near and far sides are too sheer to see, so nothing is drawn there at all.
+    const double half = width / 2 - 1.5;
+    // How far in from the membrane the ring shows, and how far of that it stays dense.
+    constexpr double reach = 30;
+    constexpr double dense = 16;
+    constexpr std::array<double, 4> heights{-0.8, 0.8, -2.4, 2.4};
+    const auto fading = [&](double side, Color color, double most) {
+        const double outer = side * half;
+        const double inner = side * (half - reach);
         std::vector<Color> stops;
-        constexpr int steps = 24;
+        constexpr int steps = 20;
         for (int i = 0; i <= steps; ++i) {
-            const double out = std::abs(2.0 * i / steps - 1);
-            stops.push_back(sheer(color, middle + (1 - middle) * std::pow(out, 10)));
+            const double in = reach * i / steps;
+            const double past = std::clamp((in - dense) / (reach - dense), 0.0, 1.0);
+            stops.push_back(sheer(color, most * std::pow(1 - past, 1.6)));
         }
-        return Paint::linear({-half, 0}, {half, 0}, stops);
+        return Paint::linear({outer, 0}, {inner, 0}, stops);
     };
     for (int i = laid; i < microtubules; ++i) {
         const double y = heights.at(static_cast<std::size_t>(i));
-        const Path ring = Path::oval({0, y}, {2 * half, 2.4 + std::abs(y)}, 2);
-        c.stroke(ring, dense(darker(palette::microtubule, 0.25), 0.035), 1.1);
-        c.stroke(ring, dense(lighter(palette::microtubule, 0.35), 0.0), 0.45);
+        for (const double side : {-1.0, 1.0}) {
+            // Each microtubule bends a little toward the middle of the band as it leaves the membrane.
+            const Path line = Path::bowed({side * half, y}, {side * (half - reach), y * 0.75}, side * y * 0.15);
+            c.stroke(line, fading(side, darker(palette::microtubule, 0.25), 0.95), 1.1);
+            c.stroke(line, fading(side, lighter(palette::microtubule, 0.35), 0.8), 0.4);
+        }
     }
     // The bundle itself, where the ring turns along the membrane.
     for (const double side : {-1.0, 1.0}) {
-        const Path bundle = Path::oval({side * (half - 3.2), 0}, {6.4, 1.6 + 1.1 * microtubules});
-        c.fill(bundle, Paint::linear({side * (half - 6.4), 0}, {side * half, 0},
-                                     {sheer(palette::microtubule, 0), sheer(palette::microtubule, 0.75),
+        const Path bundle = Path::oval({side * (half - 4.5), 0}, {9, 2.2 + 1.1 * microtubules});
+        c.fill(bundle, Paint::linear({side * (half - 9), 0}, {side * half, 0},
+                                     {sheer(palette::microtubule, 0), sheer(palette::microtubule, 0.7),
                                       sheer(darker(palette::microtubule, 0.2), 0.9)}));
     }
 }

@@ -17,9 +17,9 @@ void walledCell(Canvas& c, Rect box, double wallThickness = 7);
 void dividedCell(Canvas& c, Rect box, double wallThickness = 7);
 void vacuole(Canvas& c, const Path& outline);
 void chloroplast(Canvas& c, Point centre, double length, double degrees = 0);
-/// With its chromatin and its nucleolus.
-/// With `copied`, as after S: each chromosome is two sister threads, tied at its centromere.
-void plantNucleus(Canvas& c, Point centre, double radius, bool copied = false);
+/// With its nucleolus and its chromatin as after S: each chromosome is two sister threads, tied at its
+/// centromere.
+void plantNucleus(Canvas& c, Point centre, double radius);
 
 /// A whole cell but for its nucleus, 168 × 244 about the origin. Strands of cytoplasm cross its vacuole
 /// and meet in the middle.

@@ -40,5 +40,21 @@ TEST(BinaryFission, APullDuringTheGlideBackStillPartsBothCells) {
     EXPECT_NEAR(sightingOf(run, joined.file).centre.x, joined.centre.x - 25 * 1.2, 1e-6);
 }
 
+TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {
+    // Two frames that fade into each other over the background would leave the cell sheer halfway: the lowest
+    // frame that shows must be solid at every moment.
+    PageRun run(pageNamed("c_3_1_11"));
+    for (Millis now = 0ms; now <= 3700ms; now += 50ms) {
+        SCOPED_TRACE(now.count());
+        std::optional<double> lowest;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.file.starts_with("class/img_3_1/11-") && seen.alpha > 0 && !lowest) lowest = seen.alpha;
+        }
+        ASSERT_TRUE(lowest);
+        EXPECT_EQ(*lowest, 1);
+        run.execute(wait(50ms));
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

@@ -38,8 +38,7 @@ Rod rodAt(const Progress& progress) {
             .strewnOver = Size{grownLength, height}};
 }
 
-/// The plasmid's copy appears beside it and then crosses the cell, faster at first and slowing as it arrives, so
-/// that the last of its steps is short.
+/// The plasmid's copy appears beside it and then crosses the cell, faster at first and slowing as it arrives.
 Point copiedPlasmidAt(double stocking) {
     const double way = std::clamp((stocking - 0.2) / 0.8, 0.0, 1.0);
     constexpr std::array<double, 5> xs{-95, -52, -6, 42, 60};
@@ -48,36 +47,95 @@ Point copiedPlasmidAt(double stocking) {
     return {std::lerp(xs[i], xs[i + 1], step - static_cast<double>(i)), 22 + 6 * way};
 }
 
-/// While the copy travels, a fading streak reaches back to where it was one picture earlier, a fifth of the
-/// stocking before. When a picture fades in over the one before, the streak runs through the ring left behind, so
-/// that the two read as one ring on the move rather than as two rings. At rest it has none.
-void plasmidTrail(Canvas& c, double stocking) {
-    if (stocking < 0.3 || stocking > 0.95) return;
-    const Point from = copiedPlasmidAt(stocking - 0.2);
-    const Point to = copiedPlasmidAt(stocking);
-    const Path streak = Path::line(from, to).tube([](double t) { return plasmidRadius * 2 * std::sqrt(t); });
-    c.fill(streak, Paint::linear(from, to, {sheer(palette::pink, 0), sheer(palette::pink, 0.6)}));
+/// A growing cell is drawn as three pieces of the grown cell: its middle, and its two ends, which stand closer in
+/// while the cell is young and slide outward as it grows. A page can lay the same pieces over the pictures of a
+/// growing cell and slide them smoothly, so that no fade from one picture to the next shows two cells at once.
+enum class Piece : std::uint8_t { middle, leftEnd, rightEnd };
+/// Where, in the grown cell, each end meets the middle; the middle reaches a little under each end.
+constexpr double seam = 69;
+constexpr double middleReach = seam + 2;
+
+double endShift(double growth) { return (grownLength - std::lerp(youngLength, grownLength, growth)) / 2; }
+
+/// The band that the plasmid's copy crosses, which stays the same in every picture but for the copy itself.
+constexpr Rect copyWay{-110, 8, 75, 42};
+
+double distanceToSegment(Point place, Point from, Point to) {
+    const Point way = to - from;
+    const double along = std::clamp(
+        ((place.x - from.x) * way.x + (place.y - from.y) * way.y) / (way.x * way.x + way.y * way.y), 0.0, 1.0);
+    return length(place - (from + way * along));
+}
+
+/// Where a ribosome may lie, measured in the grown cell. None straddles a seam between the pieces, where the
+/// ends meet the middle once the cell has grown or while it is young. None lies
+/// where the first plasmid passes as the cell grows (measured on the left end, which carries it), nor where the
+/// copy first and last rests; and those made while the plasmid is copied keep out of the band that the copy
+/// crosses, so that the band is the same in every picture.
+bool isOpenForRibosome(Point place, bool isMadeLater) {
+    constexpr double clear = plasmidRadius + 4;
+    for (const double edge : {seam, seam - endShift(0)}) {
+        if (std::abs(std::abs(place.x) - edge) < 3) return false;
+    }
+    if (distanceToSegment(place, youngPlasmid - Point{endShift(0), 0}, grownPlasmid) < clear) return false;
+    for (const double stocking : {0.2, 1.0}) {
+        if (length(copiedPlasmidAt(stocking) - place) < clear) return false;
+    }
+    return !(isMadeLater && copyWay.contains(place));
+}
+
+/// The ribosomes of `rod`, whose place on the picture is `shift` from where they are measured. Ribosomes keep out
+/// of the `nucleoids`, which are given on the picture.
+void ribosomesOf(Canvas& c, const Rod& rod, double stocking, Point shift, const std::vector<Rect>& nucleoids) {
+    // Strewn over the grown cell's box, as densely as before over the young cell's.
+    const double spread = grownLength / youngLength;
+    const int tries = static_cast<int>(spread * (110 + 400 * stocking * stocking));
+    const int firstTries = static_cast<int>(spread * 110);
+    ribosomes(c, rod, tries, 1.7, [&](Point place, int number) {
+        for (const Rect& region : nucleoids) {
+            if (Path::oval(region.centre(), region.size(), 2.5).contains(place + shift)) return false;
+        }
+        return isOpenForRibosome(place, number >= firstTries);
+    });
+}
+
+/// One piece of the cell, without its plasmids.
+void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vector<Rect>& nucleoids = {}) {
+    const Rod grown = rodAt({1});
+    const double shift = piece == Piece::leftEnd    ? endShift(progress.growth)
+                         : piece == Piece::rightEnd ? -endShift(progress.growth)
+                                                    : 0;
+    // The piece is drawn whole on a sheet of its own, and what lies beyond its edges is then wiped off the sheet,
+    // so that where it overlaps another piece it lays down exactly what that one has, with no seam.
+    const auto sheet = c.sheet();
+    {
+        const auto moved = c.at({shift, 0});
+        openRod(c, grown);
+        ribosomesOf(c, grown, progress.stocking, {shift, 0}, nucleoids);
+    }
+    constexpr double beyond = 2 * grownLength;
+    const double innerEdge = piece == Piece::leftEnd ? -seam + shift : seam + shift;
+    if (piece != Piece::rightEnd) {
+        c.erase(Path::box({piece == Piece::leftEnd ? innerEdge : middleReach, -beyond, beyond, beyond}));
+    }
+    if (piece != Piece::leftEnd) {
+        c.erase(Path::box({-beyond, -beyond, piece == Piece::rightEnd ? innerEdge : -middleReach, beyond}));
+    }
 }
 
 /// The cell with everything in it but its chromosomes. Ribosomes keep out of the `nucleoids`.
 void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleoids = {}) {
-    const Rod rod = rodAt(progress);
-    openRod(c, rod);
-
-    Points plasmids{mix(youngPlasmid, grownPlasmid, progress.growth)};
-    if (progress.stocking > 0) plasmids.push_back(copiedPlasmidAt(progress.stocking));
-    // Strewn over the grown cell's box, as densely as before over the young cell's.
-    const double spread = grownLength / youngLength;
-    const int tries = static_cast<int>(spread * (110 + 400 * progress.stocking * progress.stocking));
-    ribosomes(c, rod, tries, 1.7, [&](Point place) {
-        for (const Rect& region : nucleoids) {
-            if (Path::oval(region.centre(), region.size(), 2.5).contains(place)) return false;
+    if (progress.division > 0) {
+        const Rod rod = rodAt(progress);
+        openRod(c, rod);
+        ribosomesOf(c, rod, progress.stocking, {}, nucleoids);
+    } else {
+        for (const Piece piece : {Piece::middle, Piece::leftEnd, Piece::rightEnd}) {
+            bodyPiece(c, piece, progress, nucleoids);
         }
-        return std::all_of(plasmids.begin(), plasmids.end(),
-                           [place](Point ring) { return length(ring - place) > plasmidRadius + 4; });
-    });
-    if (progress.division == 0) plasmidTrail(c, progress.stocking);
-    for (const Point place : plasmids) plasmid(c, place, plasmidRadius);
+    }
+    plasmid(c, mix(youngPlasmid, grownPlasmid, progress.growth), plasmidRadius);
+    if (progress.stocking > 0) plasmid(c, copiedPlasmidAt(progress.stocking), plasmidRadius);
 }
 
 /// The uncoiled chromosome, whose highest bend is at `crest`.
@@ -193,6 +251,30 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
         anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond());
+    });
+
+    // What a page slides over the frames of the growing cell, each piece as it is once the cell has grown.
+    // The loops are drawn about their anchors, the ring about its centre.
+    for (const auto& [name, piece] :
+         {std::pair{"growingMiddle", Piece::middle}, std::pair{"growingLeft", Piece::leftEnd},
+          std::pair{"growingRight", Piece::rightEnd}}) {
+        album.add(name, {401, 132}, [piece](Canvas& c) { bodyPiece(c, piece, {1}); });
+    }
+    album.add("firstLoop", {250, 160},
+              [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingFirst()); });
+    album.add("secondLoop", {250, 160},
+              [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingSecond()); });
+    album.add("ring", {24, 24}, [](Canvas& c) { plasmid(c, {}, plasmidRadius); });
+    // The band that the plasmid's copy crosses, as every frame of its crossing has it but for the copy.
+    album.add("copyWay", {401, 132}, [](Canvas& c) {
+        // Drawn whole and then wiped beyond the band, so that its edges lie on the frames without a seam.
+        const auto sheet = c.sheet();
+        dividingCell(c, {1});
+        constexpr double beyond = 2 * grownLength;
+        c.erase(Path::box({-beyond, -beyond, beyond, copyWay.top}));
+        c.erase(Path::box({-beyond, copyWay.bottom, beyond, beyond}));
+        c.erase(Path::box({-beyond, copyWay.top, copyWay.left, copyWay.bottom}));
+        c.erase(Path::box({copyWay.right, copyWay.top, beyond, copyWay.bottom}));
     });
 
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });

@@ -145,10 +145,36 @@ Drawing parent(Sex sex, const char* words, Facing facing, double inset) {
 // Fertilization, in the coordinates of the pages that show it.
 constexpr Point eggCentre{-65, -22};
 constexpr double eggRadius = 38.5;
+// Where the sperm comes to rest against the egg, and the scale it is shown at there.
+constexpr Point rest{-25, -24};
+constexpr double restScale = 1.15;
+// The middle of the sperm head's chromosomes as it rests, and the radius of a nucleus whose set is theirs.
+constexpr Point headSet = rest + Point{-12 + 2.2, 17 + 0.2} * restScale;
+constexpr double spermSetRadius = 0.52 * restScale * 17.5;
+// The nucleus of the fertilized egg, and the line along which the two nuclei of the gametes meet inside it.
+constexpr Point zygoteCentre{-55, -24.5};
+constexpr double zygoteRadius = 21;
+const Point meeting = (headSet - zygoteCentre) / length(headSet - zygoteCentre);
+// The egg's own nucleus lies on that line, so that the sperm's comes to touch it within the zygote's.
+const Point eggNucleusCentre = zygoteCentre - meeting * 7.5;
+constexpr double eggNucleusRadius = 13.5;
 
 void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<kangaroo::From> parents) {
     nucleus(c, Path::circle(centre, radius), {.thickness = 1.7, .pores = 9});
-    kangaroo::chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 21.5), parents);
+    kangaroo::chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 22), parents);
+}
+
+void egg(Canvas& c) {
+    eggCell(c, eggCentre, eggRadius);
+    smallNucleus(c, eggNucleusCentre, eggNucleusRadius, {kangaroo::From::mother});
+}
+
+/// The egg as its own picture has it, laid within `region` over what the frame before drew there. Inside
+/// the membrane the egg is opaque, so the frame below no longer shows through while it fades.
+void eggOver(Canvas& c, const Path& region) {
+    const auto withinEgg = c.clippedTo(Path::circle(eggCentre, eggRadius));
+    const auto within = c.clippedTo(region);
+    egg(c);
 }
 
 /// About the centre of its picture.
@@ -159,38 +185,41 @@ void swimmingSperm(Canvas& c, double sway) {
     kangaroo::chromosomeSets(c, head + Point{2.2, 0.2}, 0.52, {kangaroo::From::father});
 }
 
-/// The sperm enters, loses its tail, and its nucleus swells and joins the egg's. The page lays each frame
-/// over the one before as that one fades, so what a frame keeps lies exactly where the frame before had it.
+/// The sperm enters, loses its tail and head, and its nucleus moves in to meet the egg's, with which it
+/// fuses. The page lays each frame over the one before as that one fades: whatever a frame no longer shows,
+/// it covers with the egg, so that nothing of the frame below lingers as a ghost.
 void fertilization(Canvas& c, int frame) {
     using enum kangaroo::From;
     const auto page = c.onPage({-35, -24});
-    // Where the swimming sperm comes to rest, and the scale it is shown at.
-    constexpr Point rest{-25, -24};
-    constexpr double scale = 1.15;
-    // The middle of the head's chromosomes, and the radius of a nucleus whose set is theirs, as it stands.
-    constexpr Point spermNucleus = rest + Point{-12 + 2.2, 17 + 0.2} * scale;
-    constexpr double setRadius = 0.52 * scale * 17.5;
-    if (frame <= 2) {
-        // The head lies in the egg; next, all of the tail outside the egg's coat falls away.
-        const auto resting = [&] {
-            const auto scope = c.at(rest, 0, scale);
-            swimmingSperm(c, 0);
-        };
-        if (frame == 1) {
-            resting();
-        } else {
-            const auto within = c.clippedTo(Path::circle(eggCentre, eggRadius * 1.15));
-            resting();
-        }
-    } else if (frame <= 4) {
-        // The head's nucleus, rounded, with its chromosomes where they were; then, swollen, a little further
-        // in, where it meets the egg's. The swollen one covers all but a sliver of the one it is laid over.
-        const Point inward = (eggCentre - spermNucleus) / length(eggCentre - spermNucleus);
-        const Point middle = frame == 3 ? spermNucleus : spermNucleus + inward * 7;
-        nucleus(c, Path::circle(middle, frame == 3 ? setRadius : 13), {.thickness = 1.7, .pores = 9});
-        kangaroo::chromosomeSets(c, middle, setRadius / 17.5, {father});
-    } else {
-        smallNucleus(c, {-55.5, -25}, 21, {father, mother});
+    const auto resting = [&] {
+        const auto scope = c.at(rest, 0, restScale);
+        swimmingSperm(c, 0);
+    };
+    // The sperm's nucleus, rounded, a little way in from where the head lay; then against the egg's.
+    const Point rounded = headSet - meeting * 8.5;
+    constexpr double swollen = 9.5;
+    const Point touching = zygoteCentre + meeting * (zygoteRadius - swollen - 1);
+    switch (frame) {
+    case 1: resting(); break;
+    case 2: {
+        // Inside the egg's membrane the head stays; the tail outside it falls away.
+        const auto within = c.clippedTo(Path::circle(eggCentre, eggRadius - 0.6));
+        resting();
+        break;
+    }
+    case 3:
+        eggOver(c, Path::circle(headSet, 24));
+        smallNucleus(c, rounded, spermSetRadius, {father});
+        break;
+    case 4:
+        eggOver(c, Path::circle(rounded, spermSetRadius + 2));
+        // Pressed against the egg's nucleus, which stays in front as it was.
+        smallNucleus(c, touching, swollen, {father});
+        smallNucleus(c, eggNucleusCentre, eggNucleusRadius, {mother});
+        break;
+    default:
+        // One nucleus, over all of both.
+        smallNucleus(c, zygoteCentre, zygoteRadius, {father, mother});
     }
 }
 
@@ -220,8 +249,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
 
     album.add("egg", quarter(395, 387), [](Canvas& c) {
         const auto page = c.onPage({-62, -21});
-        eggCell(c, eggCentre, eggRadius);
-        smallNucleus(c, {-58.5, -27}, 17, {kangaroo::From::mother});
+        egg(c);
     });
     album.add(
         "sperm", quarter(232, 306), [](Canvas& c) { swimmingSperm(c, 0); }, 1.15);

@@ -63,30 +63,35 @@ void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centr
             uprightSpine(which.pair, centre, length, 1), widthOf(which.pair, length));
 }
 
-void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length) {
+void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
+             Strands strands) {
     const Pair& pair = left.pair;
     const double width = widthOf(pair, length);
     const Path leftInner = uprightSpine(pair, {-apart / 2, 0}, length, left.innerSide);
     const Path rightInner = uprightSpine(pair, {apart / 2, 0}, length, right.innerSide);
-    const double reach = 0.14;
+    const bool behind = strands == Strands::behind;
+    // Behind, the crossing strands leave their chromatids only where the gap begins, so they can lie flatter.
+    const double reach = behind ? 0.1 : 0.14;
     // Past the chiasma each homolog holds two chromatids of its own colour again: the end that its inner sister
     // got in the swap now lies along the other homolog, and the other's inner chromatid has crossed over to lie
     // along it with the end that it got. So those ends are painted over in the colour of the side they lie on.
-    {
+    const auto repaint = [&](double from) {
         const Rect box = c.box();
-        const auto past = c.clippedTo(
-            Path::box({box.left, leftInner.at(pair.crossover - reach * 0.25).y, box.right, box.bottom}));
+        const auto past = c.clippedTo(Path::box({box.left, leftInner.at(from).y, box.right, box.bottom}));
         for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)}) {
             ChromatidStyle style = styleOf(pure(which), width);
             style.showsCentromere = false;
             rimmedChromatid(c, inner, style);
         }
-    }
+    };
+    if (!behind) repaint(pair.crossover - reach * 0.25);
     // From above the crossover on one homolog to below it on the other: each band leaves its own chromatid
     // along it, swings across the gap and joins the other homolog's, so that the two make an X. Where they
     // cross, each turns to the colour of the end that it now carries.
     const auto crossing = [&](const Path& from, const Path& to) {
         const Point middle = (from.at(pair.crossover) + to.at(pair.crossover)) * 0.5;
+        // Behind, the ends are hidden, so the strand runs straight at its chromatid rather than along it.
+        if (behind) return Path::curve({from.at(pair.crossover - reach), middle, to.at(pair.crossover + reach)});
         return Path::curve({from.at(pair.crossover - reach), from.at(pair.crossover - reach * 0.55), middle,
                             to.at(pair.crossover + reach * 0.55), to.at(pair.crossover + reach)});
     };
@@ -98,6 +103,8 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
         style.pinch = 0;
         chromatid(c, crossing(from, to), style);
     }
+    // Laid over the strands' ends, so that each strand is seen to leave its chromatid from behind it.
+    if (behind) repaint(pair.crossover - reach - 0.06);
 }
 
 void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width) {
@@ -195,17 +202,32 @@ const Album genome("class/img_2_1/", [](Album& album) {
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
     }
-    // Over a tetrad whose homologs stand a little more than their width apart, as they do late in prophase I.
-    album.add(
-        "chiasma long", quarter(139.5 * chiasmaBoxShare, 421),
-        [](Canvas& c) { chiasma(c, blue, pink, c.size().width / chiasmaBoxShare * 1.06, c.size().height * 0.98); },
-        1.2);
-    album.add(
-        "chiasma short", quarter(124.5 * chiasmaBoxShare, 376),
-        [](Canvas& c) {
-            chiasma(c, purple, orange, c.size().width / chiasmaBoxShare * 1.1, c.size().height * 0.86);
-        },
-        1.2);
+    // Over a tetrad whose homologs stand `apart` chromosome widths from each other: a little more than their
+    // width late in prophase I, and further apart once the spindle holds them.
+    const auto chiasmaOf = [&album](const std::string& name, const Chromosome& left, const Chromosome& right,
+                                    double apart, double largestScale = 1.2) {
+        const Size box =
+            isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
+        const double height = isLong(left) ? 0.98 : 0.86;
+        album.add(
+            name, box,
+            [=](Canvas& c) {
+                chiasma(c, left, right, c.size().width / chiasmaBoxShare * apart, c.size().height * height);
+            },
+            largestScale);
+    };
+    chiasmaOf("chiasma long", blue, pink, 1.06);
+    chiasmaOf("chiasma short", purple, orange, 1.1);
+    chiasmaOf("chiasma long spindle", blue, pink, 1.18);
+    chiasmaOf("chiasma short spindle", purple, orange, 1.18);
+    chiasmaOf("chiasma long plate", blue, pink, 1.15);
+    chiasmaOf("chiasma short plate", purple, orange, 1.5);
+    // The close-up of the long pair in diplotene, whose homologs stand far apart but for their chiasma.
+    album.add("chiasma long wide", quarter(279 * 1.7 * 3.4, 842 * 1.7), [](Canvas& c) {
+        chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height * 0.98, Strands::behind);
+    });
+    // The pair of a question, shown large and close together.
+    chiasmaOf("chiasma long close", blue, pink, 0.98, 1.3);
     for (std::size_t i = 0; i < threads.size(); ++i)
         album.add("chromatin" + std::to_string(i + 1), threadBox(threads.at(i).of), thread(threads.at(i)), 1.1);
 });

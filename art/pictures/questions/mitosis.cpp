@@ -119,8 +119,9 @@ void youngNucleus(Canvas& c, double wholeness) {
 void interzone(Canvas& c) {
     for (const double side : sides) {
         for (const double y : {-7.5, -2.5, 2.5, 7.5}) {
-            const double level = y + side * 1.2;
-            fiber(c, Path::line({side * 14, level * 1.3}, {-side * 5, level}), 0.95, palette::microtubule);
+            // Level and interleaved, those of one side between those of the other where they overlap.
+            const double level = y + side * 1.25;
+            fiber(c, Path::line({side * 14, level}, {-side * 5, level}), 0.95, palette::microtubule);
         }
     }
 }
@@ -153,7 +154,14 @@ void nucleusWithChromatin(Canvas& c) {
             const Point way = polar(1 + 0.07 * polar(1, 500 * t).x, degrees + which.length * 0.85 * t);
             return Point{way.x * 70, way.y * 58};
         });
-        chromatin(c, spine, which.chromatin());
+        // Copied in S, as the cell is about to enter prophase: two sister threads lying together, tied at
+        // the centromere, so that each pair still reads as one chromosome.
+        const ChromatinStyle sister = which.chromatin(0.62);
+        for (const double side : sides) chromatin(c, spine.offset(side * 2.9), sister);
+        const double waist = which.banding.centromere;
+        const auto tie = c.at(spine.at(waist), angleOf(spine.normal(waist)));
+        const Path bead = Path::oval({}, {10, 4.4});
+        c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 0.7);
         degrees += 90;
     }
 }
@@ -234,10 +242,11 @@ void preprophaseCell(Canvas& c) {
     const auto shorter = c.at({0, -2}, 0, {1, 0.965});
     plantCell(c);
     c.fill(Path::circle({0, 2}, 31), lighter(plantCytoplasm, 0.25));
-    plantNucleus(c, {0, 2}, 28, true);
+    plantNucleus(c, {0, 2}, 28);
 }
 
 /// One of the places where the band might form. Each has a badge, so that the gaps do not look like more.
+/// The badge keeps above the middle, where the band will show once it is found.
 void zone(Canvas& c) {
     const Path outline = Path::box(c.box(2.2), 14);
     c.fill(outline, sheer(white, 0.3));
@@ -247,9 +256,9 @@ void zone(Canvas& c) {
     }
     c.stroke(outline, darker(palette::gold, 0.55), 4);
     c.stroke(outline, palette::gold, 2.4);
-    constexpr Point badge{-53, 0};
-    buttonFace(c, Path::circle(badge, 11));
-    c.text("?", badge, {16, palette::ink});
+    constexpr Point badge{-52, -11.5};
+    buttonFace(c, Path::circle(badge, 9.5));
+    c.text("?", badge, {14, palette::ink});
 }
 
 // Diagrams with blanks, drawn in the coordinates of their pages.
@@ -369,7 +378,11 @@ const Album mitosisTest("class/img_1_3/", [](Album& album) {
     album.add("homologs", {48, 113}, homologPair);
     album.add("b", {58, 122}, condensingDna);
     album.add("c", {37, 120}, condensedDna);
-    album.add("arrow", {31, 28}, [](Canvas& c) { arrow(c, Path::line({-9.5, 0}, {14, 0}), 8, palette::orange); });
+    // A little above the middle of its box: turned on the plant cell, that brings its tip down onto the
+    // band where it meets the membrane, while between the discs it still reads as level.
+    album.add("arrow", {31, 28}, [](Canvas& c) {
+        arrow(c, Path::line({-9.5, -2.5}, {13.8, -2.5}), 8, palette::orange);
+    });
 
     album.add("cell", {168, 244}, preprophaseCell);
     album.add("mark", {168, 51}, zone);

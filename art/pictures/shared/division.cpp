@@ -81,11 +81,6 @@ Drawing bothNuclei(int stage) {
     };
 }
 
-void furrowedCell(Canvas& c, double waist) {
-    cellBody(c, furrowedOutline(c.box(membraneMargin).size(), waist), mite::cytoplasmOpacity,
-             mite::membraneThickness);
-}
-
 void daughterCell(Canvas& c) {
     cellBody(c, Path::oval({}, c.box(membraneMargin).size(), 2.25), mite::cytoplasmOpacity,
              mite::membraneThickness);
@@ -99,28 +94,57 @@ void daughterCell(Canvas& c) {
 constexpr double flattened = (1 + 880.0 / 905) / 2;
 
 /// The groove draws the outline in to a height of `waist` over about `width` either side of the middle.
-Path furrowOutline(Size box, double waist, double width) {
+Path furrowOutline(Size box, double waist, double width, double flatten = flattened) {
     const Path cell = mite::cellOutline(box);
-    const double crest = cell.bounds().height() / 2 * flattened;
+    const double crest = cell.bounds().height() / 2 * flatten;
     const double groove = 1 - waist / 2 / crest;
     return Path::trace(
         [&](double t) {
             const Point p = cell.at(t);
             const double x = p.x / width;
-            return Point{p.x, p.y * flattened * (1 - groove * std::exp(-x * x))};
+            return Point{p.x, p.y * flatten * (1 - groove * std::exp(-x * x))};
         },
         1440, true);
 }
 
 constexpr double firstWaist = 156;
 
+/// Where the round cell of the page before reaches past the groove, a veil of the colour of the lesson background.
+/// Laid over that cell as it fades out, it keeps the space that the groove leaves from showing as a grey lens;
+/// over the background itself it does not show.
+void grooveVeil(Canvas& c, double waist, double width) {
+    const Path round = mite::cellOutline(c.size());
+    const Path furrowed = furrowOutline(c.size(), waist, width);
+    constexpr int steps = 1440;
+    const double reach = 2.6 * width;
+    for (const double side : {-1.0, 1.0}) {
+        Points outer;
+        Points inner;
+        for (int i = 0; i < steps; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            const Point p = round.at(t);
+            if (std::abs(p.x) > reach || p.y * side <= 0) continue;
+            outer.push_back(p);
+            inner.push_back(furrowed.at(t));
+        }
+        if (outer.size() < 2) continue;
+        // The round cell's membrane is drawn about its outline: the veil covers it to its outer edge.
+        for (Point& p : outer) p.y += side * mite::membraneThickness / 2;
+        outer.insert(outer.end(), inner.rbegin(), inner.rend());
+        c.fill(Path::polygon(outer), hex(0x1E435D));
+    }
+}
+
 void firstFurrow(Canvas& c) {
+    grooveVeil(c, firstWaist, 24);
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
-Drawing deepFurrow(double waist) {
+// The page before fades the first furrow out as this fades in, flattened to this height: so its outline is the
+// first one's, filling its own box, with the groove drawn deeper.
+Drawing deeperFurrow(double waist, double width) {
     return [=](Canvas& c) {
-        furrowedCell(c, waist);
+        cellBody(c, furrowOutline(c.size(), waist, width, 1), mite::cytoplasmOpacity, mite::membraneThickness);
         contractileRing(c, waist - 3);
     };
 }
@@ -156,8 +180,8 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("27d", quarter(1324, 838), deepFurrow(112), 1.08);
-    album.add("27e", quarter(1327, 722), deepFurrow(40), 1.16);
+    album.add("27d", quarter(1324, 838), deeperFurrow(112, 24), 1.08);
+    album.add("27e", quarter(1327, 722), deeperFurrow(40, 26), 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));

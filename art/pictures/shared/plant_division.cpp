@@ -1,6 +1,7 @@
 // A plant cell marks where it will divide, and later builds a wall there.
 
 #include "kit/cell.h"
+#include "kit/chromosome.h"
 #include "kit/plant.h"
 #include "kit/signs.h"
 #include "kit/spindle.h"
@@ -79,13 +80,13 @@ void labelledPlantCell(Canvas& c) {
     mitochondrion(c, {-63, -98}, 18, -50);
     mitochondrion(c, {-68.5, 70}, 17, 90);
     mitochondrion(c, {68.5, 18}, 17, -90);
-    c.text("Vacuole", {22, -72}, {12, hex(0x1D4F6B)});
+    label(c, "Vacuole", {16, -76}, {{36, -58}});
 }
 
 /// The nucleus takes a coat of cytoplasm with it.
 void travellingNucleus(Canvas& c) {
     c.fill(Path::circle({}, 48), lighter(plantCytoplasm, 0.25));
-    plantNucleus(c, {}, 43, true);
+    plantNucleus(c, {}, 43);
 }
 
 /// The same cytoplasm as the bridges, edged like them with the vacuole's membrane where it crosses the
@@ -144,6 +145,27 @@ void growingPlate(Canvas& c) {
     wallVesicles(c, {{-32, 0}, {32, 0}, {-39, 1}, {39, -1}, {-30, -9}, {30, 9}});
 }
 
+/// A daughter nucleus as its chromosomes unwind: the chromatin has spread out into fine threads that
+/// can no longer be told apart, so the picture serves after mitosis and after meiosis I alike.
+void unwindingNucleus(Canvas& c, double radius) {
+    const auto scope = c.at({}, 0, radius / 40);
+    nucleus(c, Path::circle({}, 38), {.thickness = 4, .pores = 10});
+    const Color chromatinColor = mix(palette::purple, palette::darkPurple, 0.3);
+    // Loose threads that loop about and across one another, filling the nucleus evenly.
+    Random random(11);
+    for (int i = 0; i < 8; ++i) {
+        const Point middle = polar(i == 0 ? 0 : random.between(13, 19), i * 51.4 + random.between(-10, 10));
+        const double phase = random.between(0, 360);
+        const auto loop = c.at(middle, random.between(0, 360));
+        const Path thread = Path::trace([&](double t) {
+            return Point{10 * polar(1, t * 504 + phase).x, 7 * polar(1, t * 684 + phase * 0.7).y};
+        });
+        chromatin(c, thread,
+                  {.color = sheer(chromatinColor, 0.55), .width = 3.2, .thread = 1, .pitch = 3.2, .seed = 20U + i});
+    }
+    nucleolus(c, {14, 6}, 8);
+}
+
 constexpr Rect dividingCell{-53, -65, 53, 65};
 constexpr double wallThickness = 5;
 
@@ -158,7 +180,7 @@ Drawing cellPlateStage(const char* caption, const Drawing& walls, const Drawing&
         walls(c);
         for (const double side : {-1.0, 1.0}) {
             const auto half = c.at({0, side * 35}, 0, {side, side});
-            plantNucleus(c, {}, 18);
+            unwindingNucleus(c, 18);
             vacuole(c, Path::blob({{-33, -9}, {-24, -2}, {-23, 12}, {-31, 20}, {-42, 16}, {-43, 0}}));
             chloroplast(c, {33, 14}, 16, -35);
             chloroplast(c, {37, -7}, 16, 80);

@@ -177,9 +177,41 @@ Lesson c_3_1_08() {
             "3.1.8"};
 }
 
+/// Where the frames of the long cell show a place of their own pictures.
+constexpr Point onFrames(double dx, double dy) { return middle + Point{dx, dy}; }
+
+/// The growing cell in pieces laid over its frames: the frames step its growth, and the pieces slide smoothly from
+/// one step to the next, so that no fade between two frames shows two cells at once. The pieces move a step ahead
+/// of the frames and cover each one before it starts to fade in; they rest where the last frame has them.
+Script growSmoothly(Layer& page) {
+    constexpr double endShift = 65;
+    constexpr Millis growth = 2400ms;
+    longCell(page, "growingMiddle");
+    auto& leftEnd = longCell(page, "growingLeft", onFrames(endShift, 0));
+    auto& rightEnd = longCell(page, "growingRight", onFrames(-endShift, 0));
+    auto& ring = page.picture("ring", {24, 24}, onFrames(-96, 14));
+    const auto anchoredLoop = [&page](std::string_view loop, double x) -> Nodes {
+        return {page.picture(loop, {250, 160}, onFrames(x, -49)),
+                page.picture("binder", {22, 21}, onFrames(x, -49))};
+    };
+    const Nodes first = anchoredLoop("firstLoop", -47);
+    const Nodes second = anchoredLoop("secondLoop", -21);
+
+    const auto slide = [&](const Nodes& nodes, double x) {
+        return moveTo(nodes, onFrames(x, nodes.first().position.y - middle.y)).over(growth);
+    };
+    return together(moveTo(leftEnd, middle).over(growth),
+                    moveTo(rightEnd, middle).over(growth),
+                    moveTo(ring, onFrames(-115, 28)).over(growth),
+                    slide(first, -138),
+                    slide(second, 64),
+                    scaleTo({first.first(), second.first()}, 0.86).over(growth));
+}
+
 Lesson c_3_1_09() {
     auto page = LearnPage::make(folder);
-    page->script(playFrames(longCellFrames(*page, 9, 1, 7)));
+    const Nodes frames = longCellFrames(*page, 9, 1, 7);
+    page->script(together(playFrames(frames), growSmoothly(*page)));
 
     return {
         std::move(page),
@@ -190,7 +222,14 @@ Lesson c_3_1_09() {
 
 Lesson c_3_1_10() {
     auto page = LearnPage::make(folder);
-    page->script(playFrames(longCellFrames(*page, 10, 1, 6)));
+    const Nodes frames = longCellFrames(*page, 10, 1, 6);
+    // Over the frames lies the band that the plasmid's copy crosses, as every frame has it but for the copy, and
+    // the copy glides over it instead of stepping from frame to frame.
+    longCell(*page, "copyWay");
+    auto& copy = page->picture("ring", {24, 24}, onFrames(-95, 22)).hidden();
+    page->script(together(
+        playFrames(frames),
+        sequence(fadeIn(copy).after(400ms).over(frameTime), moveTo(copy, onFrames(60, 28)).over(4 * frameTime))));
 
     return {std::move(page),
             "The cell also makes more ribosomes (dark dots), which build its proteins, and copies its plasmid, "
@@ -201,9 +240,19 @@ Lesson c_3_1_10() {
 Lesson c_3_1_11() {
     auto page = LearnPage::make(folder);
     const Nodes frames = longCellFrames(*page, 11, 1, 6);
-
-    page->script(
-        sequence(hold(800ms), flipThrough(frames, {.out = frameTime, .in = frameTime}), hold().after(400ms)));
+    // Beneath the frames lies a copy of each frame that comes, shown while that frame fades in over the one
+    // before: what the two share then stays solid, and only what changes fades.
+    Nodes beneath;
+    for (int number = 6; number >= 2; --number) {
+        beneath.add(longCell(*page, "11-" + std::to_string(number)).hidden().toBack());
+    }
+    Scripts steps;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        Node& copy = beneath[frames.size() - 1 - i];
+        steps.push_back(sequence(
+            show(copy), crossFade(frames[i - 1], frames[i], {.out = frameTime, .in = frameTime}), hide(copy)));
+    }
+    page->script(sequence(hold(800ms), sequence(std::move(steps)), hold().after(400ms)));
 
     return {std::move(page),
             "A new cell wall starts to form at the middle of the cell. It grows inward from the edge, until it "

@@ -29,10 +29,14 @@ Activity c_2_2_11() {
     auto page = InteractionPage::make(folder);
     cellWithNucleus(*page);
     crossedOver(*page, inTheNucleus, tetrads);
+    // As each zipper goes, the homologs are seen to stay linked where they crossed over.
+    const Nodes crossings = chiasmata(*page, inTheNucleus, tetrads).hidden();
     const auto [ofLongPair, ofShortPair] = synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::diplotene);
 
-    page->tapEach({{ofLongPair, fadeOut(ofLongPair)}, {ofShortPair, fadeOut(ofShortPair)}}, hold(1s));
+    page->tapEach({{ofLongPair, together(fadeOut(ofLongPair), fadeIn(crossings[0]))},
+                   {ofShortPair, together(fadeOut(ofShortPair), fadeIn(crossings[1]))}},
+                  hold(1s));
 
     return {std::move(page),
             "In diplotene, the synaptonemal complex breaks down. Tap the green zipper between the homologs of each "

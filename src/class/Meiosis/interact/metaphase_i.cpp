@@ -36,17 +36,25 @@ Spindle spindleCell(Layer& layer, const FiberPoses& poses, const Places& places)
         plate, kinetochoreFibers(layer, poses), mtocs(layer, stretch), crossedOver(layer, onTheSpindle, places)};
 }
 
-/// Its two fibers vanish while it is carried, and come back wherever it ends up.
-Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses) {
+/// The long pair's, then the short pair's.
+Nodes crossingsOf(Layer& layer, const Places& places) {
+    return chiasmata(layer, onTheSpindle, places, Hold::onTheSpindle);
+}
+
+/// Its two fibers vanish while it is carried, and come back wherever it ends up. Its chiasma goes with it.
+Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses,
+             Node& crossing) {
+    const Script follow = call([pair, &crossing] { crossing.position = between(pair[0], pair[1]); });
     return {.parts = pair,
             .slot = Slot::around(places[0], {10, 30}),
-            .placed = together(moveTo(pair[0], places[0]).atOnce(),
-                               moveTo(pair[1], places[1]).atOnce(),
-                               swingTo(fibers[0], poses[0]).atOnce(),
-                               swingTo(fibers[1], poses[1]).atOnce(),
-                               show(fibers)),
-            .dragged = hide(fibers),
-            .missed = show(fibers)};
+            .placed = sequence(together(moveTo(pair[0], places[0]).atOnce(),
+                                        moveTo(pair[1], places[1]).atOnce(),
+                                        swingTo(fibers[0], poses[0]).atOnce(),
+                                        swingTo(fibers[1], poses[1]).atOnce(),
+                                        show(fibers)),
+                               follow),
+            .dragged = together(hide(fibers), follow),
+            .missed = together(show(fibers), follow)};
 }
 
 Activity c_2_2_16() {
@@ -54,6 +62,7 @@ Activity c_2_2_16() {
     const Spindle cell = spindleCell(*page, reaching, besideTheSpindle);
     const Nodes upper = cell.four.longPair();
     const Nodes lower = cell.four.shortPair();
+    const Nodes crossings = crossingsOf(*page, besideTheSpindle);
     meiosisIColumns(*page, Stage::metaphase);
 
     page->opening(fadeIn(cell.plate.hidden()).over(1s));
@@ -64,11 +73,13 @@ Activity c_2_2_16() {
     page->dragToSlots({tetrad(upper,
                               {onThePlate.blue, onThePlate.pink},
                               {cell.fibers.topLeft, cell.fibers.topRight},
-                              {toThePlate.topLeft, toThePlate.topRight}),
+                              {toThePlate.topLeft, toThePlate.topRight},
+                              crossings[0]),
                        tetrad(lower,
                               {onThePlate.orange, onThePlate.purple},
                               {cell.fibers.bottomLeft, cell.fibers.bottomRight},
-                              {toThePlate.bottomLeft, toThePlate.bottomRight})},
+                              {toThePlate.bottomLeft, toThePlate.bottomRight},
+                              crossings[1])},
                       hold(1s));
 
     return {std::move(page),
@@ -82,8 +93,18 @@ Activity c_2_2_16() {
 Activity c_2_2_17() {
     auto page = InteractionPage::make(folder);
     const auto [plate, fibers, poles, four] = spindleCell(*page, toThePlate, onThePlate);
-    // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind, so that
-    // two are seen where they overlap.
+    // The homolog that passes behind is played by a stand-in that dips below the line as it goes, so that two
+    // chromosomes are seen even where their places meet. Each homolog turns round on the way, so that its
+    // recombinant sister comes to the side that faces its homolog: the other way round, the recombinant
+    // sisters of each pair face each other again. A stand-in is a pair of copies, one facing each way; the
+    // second starts edge-on, so that it can widen out of the edge that the first narrows to.
+    const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
+        return {page->row(picture, size, homolog.position).hidden(),
+                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
+    };
+    const Nodes blueStandIn = standInFor(four.blue, "crossedover ch1", onTheSpindle.blue);
+    const Nodes orangeStandIn = standInFor(four.orange, "crossedover ch2", onTheSpindle.orange);
+    // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
     const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
         auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
         homolog.toFront();
@@ -91,6 +112,14 @@ Activity c_2_2_17() {
     };
     auto& purpleShadow = shadowOf(four.purple, "crossedover ch3", onTheSpindle.purple);
     auto& pinkShadow = shadowOf(four.pink, "crossedover ch4", onTheSpindle.pink);
+    // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
+    const Nodes pinkStandIn = standInFor(four.pink, "crossedover ch4", onTheSpindle.pink);
+    const Nodes purpleStandIn = standInFor(four.purple, "crossedover ch3", onTheSpindle.purple);
+    // The pairs let go of their chiasmata only to pass, and are linked again once they have changed sides. The
+    // chiasmata go quickly, before the homologs have moved far from them.
+    const Nodes crossings = crossingsOf(*page, onThePlate);
+    const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
+    for (Node& crossing : crossingsTurned) crossing.mirrored();
     auto& pink = page->row("ch2a", partedSize, at(-26, -96)).hidden();
     auto& purple = page->row("ch4a", partedSize, at(-13, 25)).hidden();
     auto& orange = page->row("ch3a", partedSize, at(-24, 25)).hidden();
@@ -98,35 +127,86 @@ Activity c_2_2_17() {
     meiosisIColumns(*page, Stage::anaphase);
 
     const Nodes shadows{pinkShadow, purpleShadow};
-    const auto reelIn = [shadows](Node& waiting, const Motion& travel, const Motion& shorten) {
-        return together(hide(waiting), stop(shadows), hide(shadows), show(travel.targets), travel, shorten);
+    // A pair's chiasma goes as soon as either homolog is reeled in.
+    const auto reelIn = [shadows](Node& waiting,
+                                  const Nodes& standIn,
+                                  const Nodes& crossing,
+                                  const Motion& travel,
+                                  const Motion& shorten) {
+        const Nodes drawnOver{standIn, crossing, shadows};
+        return together(stop(drawnOver), hide(drawnOver), hide(waiting), show(travel.targets), travel, shorten);
+    };
+    // Turning on its long axis, it narrows to an edge and widens again the other way round, so that it is never
+    // seen both ways at once. The pair is linked again once both have come to rest.
+    const auto turningRound = [](const Nodes& standIn) {
+        return sequence(tween(standIn.first(), {.xScale = 0}).after(320ms).over(50ms),
+                        hide(standIn.first()),
+                        show(standIn.last()),
+                        tween(standIn.last(), {.xScale = -1}).over(50ms));
+    };
+    // In front, the homolog itself hands over to its stand-in just as it starts to turn, and stands under it again
+    // once the stand-in faces the other way.
+    const auto turningInFront = [turningRound](Node& homolog, const Nodes& standIn, Point to) {
+        return together(moveTo(standIn, to),
+                        sequence(hold(320ms), hide(homolog), show(standIn.first())),
+                        sequence(turningRound(standIn), show(homolog)));
     };
     const auto passing = [](Node& shadow, Point to) {
         return together(moveTo(shadow, to + shadowOffset),
-                        sequence(fadeTo(shadow, shadowAlpha).over(250ms), fadeOut(shadow).over(250ms)));
+                        sequence(fadeTo(shadow, shadowAlpha).over(200ms), fadeOut(shadow).over(120ms)));
+    };
+    // Along the row's own glide, but dipping `dip` below it.
+    const auto passingBehind = [turningRound](Node& homolog, const Nodes& standIn, Point to, double dip) {
+        const double y = homolog.position.y;
+        Scripts down;
+        for (const double share : {0.7, 1.0, 0.7, 0.0})
+            down.emplace_back(tween(standIn, {.y = y + dip * share}).over(125ms));
+        return sequence(together(hide(homolog),
+                                 show(standIn.first()),
+                                 tween(standIn, {.x = to.x}),
+                                 sequence(down),
+                                 turningRound(standIn)),
+                        show(homolog),
+                        hide(standIn.first()));
     };
     page->opening(together(fadeOut(plate),
+                           fadeOut(crossings).over(80ms),
+                           fadeIn(crossingsTurned).after(500ms).over(100ms),
                            moveTo(four.blue, onThePlate.pink),
+                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 13),
                            moveTo(four.pink, onThePlate.blue),
                            passing(pinkShadow, onThePlate.blue),
+                           turningInFront(four.pink, pinkStandIn, onThePlate.blue),
                            moveTo(four.orange, onThePlate.purple),
+                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 11),
                            moveTo(four.purple, onThePlate.orange),
-                           passing(purpleShadow, onThePlate.orange)));
-    page->tapSteps(
-        {{poles.left,
-          {reelIn(four.pink,
-                  moveTo(pink, at(-92, -73)).turnTo(35),
-                  swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
-           reelIn(four.orange,
-                  moveTo(orange, at(-95, 11)).turnTo(-40),
-                  swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}))}},
-         {poles.right,
-          {reelIn(
-               four.blue, moveTo(blue, at(57, -70)).turnTo(-20), swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
-           reelIn(four.purple,
-                  moveTo(purple, at(51, 10)).turnTo(25),
-                  swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}))}}},
-        hold(1s));
+                           passing(purpleShadow, onThePlate.orange),
+                           turningInFront(four.purple, purpleStandIn, onThePlate.orange)));
+    const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
+    const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
+    page->tapSteps({{poles.left,
+                     {reelIn(four.pink,
+                             pinkStandIn,
+                             upperChiasmata,
+                             moveTo(pink, at(-92, -73)).turnTo(35),
+                             swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
+                      reelIn(four.orange,
+                             orangeStandIn,
+                             lowerChiasmata,
+                             moveTo(orange, at(-95, 11)).turnTo(-40),
+                             swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}))}},
+                    {poles.right,
+                     {reelIn(four.blue,
+                             blueStandIn,
+                             upperChiasmata,
+                             moveTo(blue, at(57, -70)).turnTo(-20),
+                             swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
+                      reelIn(four.purple,
+                             purpleStandIn,
+                             lowerChiasmata,
+                             moveTo(purple, at(51, 10)).turnTo(25),
+                             swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}))}}},
+                   hold(1s));
 
     return {std::move(page),
             "Chance set which homolog faces which pole as the tetrads lined up: watch the other way they could "

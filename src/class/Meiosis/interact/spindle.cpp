@@ -37,6 +37,7 @@ std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
     fibers.slice(pull.grown + 1, fibers.size() - pull.grown - 1).hidden();
     mtocs(*page, stretch);
     crossedOver(*page, onTheSpindle, besideTheSpindle);
+    chiasmata(*page, onTheSpindle, besideTheSpindle, Hold::onTheSpindle);
     auto& handle = page->hitCircle(pull.handle, handleRadius);
     prophaseColumns(*page, Substage::diakinesis);
 
@@ -58,6 +59,9 @@ Activity c_2_2_14() {
     polar.right.hidden();
     mtocs(*page);
     const Chromosomes four = crossedOver(*page, inTheNucleus, tetrads);
+    // The pairs stay linked at their chiasmata while they shrink and step apart. Each crossing is drawn for pairs
+    // as close as they stand in the nucleus, and widens with them so that it still lies over their inner sisters.
+    const Nodes crossings = chiasmata(*page, inTheNucleus, tetrads);
     auto& handle = page->hitCircle(at(-163, -33), handleRadius);
     prophaseColumns(*page, Substage::diakinesis);
 
@@ -65,7 +69,11 @@ Activity c_2_2_14() {
                            moveTo(four.blue, besideTheSpindle.blue),
                            moveTo(four.pink, besideTheSpindle.pink),
                            moveTo(four.orange, besideTheSpindle.orange),
-                           moveTo(four.purple, besideTheSpindle.purple)));
+                           moveTo(four.purple, besideTheSpindle.purple),
+                           moveTo(crossings[0], (besideTheSpindle.blue + besideTheSpindle.pink) * 0.5),
+                           moveTo(crossings[1], (besideTheSpindle.purple + besideTheSpindle.orange) * 0.5),
+                           tween(crossings[0], {.xScale = 0.78, .yScale = 0.7}),
+                           tween(crossings[1], {.xScale = 0.75, .yScale = 0.7})));
     page->pullPast({polarPull(handle, polar.left, Way::rightward, 130)}, hold(600ms));
 
     return {std::move(page),
@@ -83,6 +91,7 @@ Activity c_2_2_14_2() {
     auto& overlap = polarOverlap(*page).hidden();
     const Poles poles = mtocs(*page);
     crossedOver(*page, onTheSpindle, besideTheSpindle);
+    chiasmata(*page, onTheSpindle, besideTheSpindle, Hold::onTheSpindle);
     auto& handle = page->hitCircle(at(123, -33), handleRadius);
     prophaseColumns(*page, Substage::diakinesis);
 

@@ -28,6 +28,11 @@ LongPair longPair(Layer& layer, Point blue, Point pink, double scale) {
 
 LongPair longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), at(111, -97), 1.7); }
 
+/// Over the close-up of the long pair, where its homologs stay linked.
+Node& closeUpChiasma(Layer& layer, const LongPair& pair) {
+    return layer.row("chiasma long wide", {279 * 1.7 * 3.4, 842 * 1.7}, between(pair.blue, pair.pink));
+}
+
 struct DiploteneCell {
     Node& nucleus;
     Poles centrosomes;
@@ -82,8 +87,10 @@ Script growToTheMiddle(Node& fibers, Node& label) {
         beside(fadeIn(label).after(500ms)), tween(fibers, {.maskScaleX = 0}).after(1s).over(1s), unmask(fibers));
 }
 
+/// With their chiasmata.
 Nodes tetradsOnTheSpindle(Layer& layer) {
-    return crossedOver(layer, {longSize, longSize, longSize, longSize}, onThePlate).all();
+    constexpr Sizes sizes{longSize, longSize, longSize, longSize};
+    return {crossedOver(layer, sizes, onThePlate).all(), chiasmata(layer, sizes, onThePlate, Hold::onTheSpindle)};
 }
 
 Lesson c_2_1_18() {
@@ -104,11 +111,12 @@ Lesson c_2_1_18() {
 
 Lesson c_2_1_19() {
     auto page = LearnPage::make(folder);
-    longPairCloseUp(*page);
+    // As the zipper goes, the homologs are seen to stay linked where they crossed over.
+    auto& chiasma = closeUpChiasma(*page, longPairCloseUp(*page)).hidden();
     auto& complex = page->row("complex", {635, 612}, at(-18, -28));
     prophaseColumns(*page, Substage::diplotene);
 
-    page->script(fadeOut(complex).after(1s).over(1s));
+    page->script(together(fadeOut(complex).after(1s).over(1s), fadeIn(chiasma).after(1s).over(1s)));
 
     return {std::move(page),
             "In diplotene, the synaptonemal complex breaks down. The homologs begin to move apart, and each keeps "
@@ -122,14 +130,18 @@ Lesson c_2_1_19_2() {
     auto& cell = page->layer({.alpha = 0});
     cellWithShortPair(cell);
     const LongPair pair = longPairCloseUp(*page);
-    // The crossings show once both pairs stand in the nucleus, quickly, at the end of the cell's fade: while they
-    // fade in over the ends that the straight chromatids show, those ends take a mixed colour.
+    // The close-up's crossing fits the pair only that far apart, so it goes just before the pair shrinks. The
+    // crossings show again, quickly, as soon as the long pair has come to rest in its place in the nucleus, so
+    // that the homologs are seen linked for as much of the page as they can be: while they fade in over the ends
+    // that the straight chromatids show, those ends take a mixed colour.
+    auto& closeUp = closeUpChiasma(*page, pair);
     const Nodes crossings = tetradChiasmata(*page).hidden();
     prophaseColumns(*page, Substage::diplotene);
 
     page->script(sequence(together(moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(1s).over(1s),
-                                   moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s)),
-                          together(fadeIn(cell).over(1s), fadeIn(crossings).after(750ms).over(250ms))));
+                                   moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s),
+                                   fadeOut(closeUp).after(800ms).over(200ms)),
+                          together(fadeIn(cell).over(1s), fadeIn(crossings).over(150ms))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "

@@ -14,6 +14,33 @@ constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
 constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
 
+constexpr Point shadowOffset{1.5, 2.5};
+constexpr Color shade{0.18, 0.1, 0.12, 1};
+constexpr double shadowAlpha = 0.4;
+
+/// Laid over the tetrads where they stand on the plate: the long pair's, then the short pair's.
+Nodes crossingsOnThePlate(Layer& layer) { return chiasmata(layer, sizes, onThePlate, Hold::onThePlate); }
+
+/// Each homolog the other way round, with its recombinant sister on the side that faces its homolog once the two
+/// have changed sides; and the chiasmata of the tetrads lined up that way. Hidden.
+struct TurnedRound {
+    Chromosomes four;
+    Nodes crossings;
+};
+
+/// The chiasmata of the tetrads once their homologs have changed sides and turned round. Hidden.
+Nodes turnedCrossings(Layer& layer) {
+    const Nodes crossings = crossingsOnThePlate(layer);
+    for (Node& crossing : crossings) crossing.mirrored().hidden();
+    return crossings;
+}
+
+TurnedRound turnedRound(Layer& layer, const Places& places) {
+    const Chromosomes four = crossedOver(layer, sizes, places);
+    for (Node& homolog : four.all()) homolog.mirrored().hidden();
+    return {four, turnedCrossings(layer)};
+}
+
 Chromosomes metaphaseCell(Layer& layer) {
     cellWithAsters(layer);
     polarFibers(layer);
@@ -36,6 +63,14 @@ Lesson c_2_1_24() {
         *page, {{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}});
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
     const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
+    // The chiasmata go with the tetrads. The short homologs stand closer at first than on the plate, so their
+    // crossing widens with them, from a little narrower than it is drawn to a little wider.
+    auto& longCrossing = page->row(
+        "chiasma long plate", {longSize.width * 2.2, longSize.height}, between(tetrads.blue, tetrads.pink));
+    auto& shortCrossing = page->row("chiasma short",
+                                    {shortSize.width * 2.2, shortSize.height},
+                                    between(tetrads.purple, tetrads.orange))
+                              .scaled(13 / (1.1 * shortSize.width / 4), 1);
     meiosisIColumns(*page, Stage::metaphase);
 
     const auto growing = [](const Nodes& fromOnePole, double maskX) {
@@ -49,7 +84,10 @@ Lesson c_2_1_24() {
                                  moveTo(tetrads.blue, onThePlate.blue),
                                  moveTo(tetrads.orange, at(-1, 14)),
                                  moveTo(tetrads.purple, at(-19, 14)),
-                                 moveTo(tetrads.pink, onThePlate.pink)}) {
+                                 moveTo(tetrads.pink, onThePlate.pink),
+                                 moveTo(longCrossing, (onThePlate.blue + onThePlate.pink) * 0.5),
+                                 moveTo(shortCrossing, (at(-1, 14) + at(-19, 14)) * 0.5),
+                                 tween(shortCrossing, {.xScale = 18 / (1.1 * shortSize.width / 4)})}) {
         lineUp.emplace_back(motion.after(1s).over(1s));
     }
     page->script(sequence(together(growing({fibers.topLeft, fibers.bottomLeft}, 150),
@@ -66,6 +104,7 @@ Lesson c_2_1_24() {
 Lesson c_2_1_25() {
     auto page = LearnPage::make(folder);
     metaphaseCell(*page);
+    crossingsOnThePlate(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
     page->script(hold().after(2s));
@@ -80,9 +119,81 @@ Lesson c_2_1_25() {
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const Chromosomes tetrads = metaphaseCell(*page);
+    // While they change sides, each homolog is played by a stand-in: a pair of copies, one facing each way, the
+    // second edge-on at first. The homolog that passes behind dips below the line as it goes, so that two
+    // chromosomes are seen even where their places meet; the one in front casts a shadow on it.
+    const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
+        return {page->row(picture, size, homolog.position).hidden(),
+                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
+    };
+    const Nodes blueStandIn = standInFor(tetrads.blue, "crossedover ch1", longSize);
+    const Nodes orangeStandIn = standInFor(tetrads.orange, "crossedover ch2", shortSize);
+    const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
+        auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
+        homolog.toFront();
+        return shadow;
+    };
+    auto& pinkShadow = shadowOf(tetrads.pink, "crossedover ch4", longSize);
+    auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
+    const Nodes pinkStandIn = standInFor(tetrads.pink, "crossedover ch4", longSize);
+    const Nodes purpleStandIn = standInFor(tetrads.purple, "crossedover ch3", shortSize);
+    const Nodes crossings = crossingsOnThePlate(*page);
+    const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
-    page->script(sequence(tradePlaces(tetrads.blue, tetrads.pink), tradePlaces(tetrads.orange, tetrads.purple)));
+    // Each step's glide runs from 1500 to 2250 ms. The pair lets go of its chiasma quickly as it starts, and is
+    // linked again once the homologs have all but come to rest.
+    static constexpr Millis glide = 1500ms;
+    static constexpr Millis turn = 1950ms;
+    static constexpr Millis halfTurn = 90ms;
+    // Turning on its long axis, a homolog narrows to an edge and widens again the other way round, so that it is
+    // never seen both ways at once.
+    const auto turningRound = [](const Nodes& standIn) {
+        return sequence(tween(standIn.first(), {.xScale = 0}).after(turn).over(halfTurn),
+                        hide(standIn.first()),
+                        show(standIn.last()),
+                        tween(standIn.last(), {.xScale = -1}).over(halfTurn));
+    };
+    const auto trade = [&](Node& behind,
+                           const Nodes& behindStandIn,
+                           double dip,
+                           Node& front,
+                           const Nodes& frontStandIn,
+                           Node& crossing,
+                           Node& crossingTurned,
+                           Node& shadow) {
+        const Point from = behind.position;
+        const Point to = front.position;
+        Scripts down;
+        for (const double share : {0.7, 1.0, 0.7, 0.0})
+            down.emplace_back(tween(behindStandIn, {.y = from.y + dip * share}).over(150ms));
+        return together(tradePlaces(behind, front),
+                        sequence(hold(glide),
+                                 together(hide(behind),
+                                          show(behindStandIn.first()),
+                                          tween(behindStandIn, {.x = to.x}).over(750ms),
+                                          sequence(down)),
+                                 show(behind)),
+                        turningRound(behindStandIn),
+                        moveTo(frontStandIn, from).after(glide).over(750ms),
+                        sequence(hold(turn), hide(front), show(frontStandIn.first())),
+                        sequence(turningRound(frontStandIn), show(front)),
+                        moveTo(shadow, from + shadowOffset).after(glide).over(750ms),
+                        sequence(fadeTo(shadow, shadowAlpha).after(glide).over(300ms), fadeOut(shadow).over(150ms)),
+                        fadeOut(crossing).after(glide).over(100ms),
+                        fadeIn(crossingTurned).after(2150ms).over(100ms));
+    };
+    page->script(sequence(
+        trade(
+            tetrads.blue, blueStandIn, 13, tetrads.pink, pinkStandIn, crossings[0], crossingsTurned[0], pinkShadow),
+        trade(tetrads.orange,
+              orangeStandIn,
+              11,
+              tetrads.purple,
+              purpleStandIn,
+              crossings[1],
+              crossingsTurned[1],
+              purpleShadow)));
 
     return {std::move(page),
             "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "
@@ -107,6 +218,11 @@ Lesson c_2_1_26() {
                  {"crossedover ch3", shortSize, onThePlate.orange},
                  {"crossedover ch2", shortSize, onThePlate.purple},
                  {"crossedover ch1", longSize, onThePlate.pink}});
+    // Each the other way round, so that the recombinant sisters face each other across their chiasma, as the
+    // page before left them.
+    const auto [turned, turnedCrossings] =
+        turnedRound(*page, {onThePlate.pink, onThePlate.purple, onThePlate.orange, onThePlate.blue});
+    Nodes{turned.all(), turnedCrossings}.posed({.alpha = 1});
     meiosisIColumns(*page, Stage::anaphase);
 
     page->script(sequence(beside(blink({astral, polar}, 0.25, 1, 250ms)),

@@ -30,10 +30,11 @@ Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places) 
     return numbered(layer, "crossedover ch", sizes, places);
 }
 
-Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places) {
+Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold) {
     // The pictures are 2.2 times as wide as a chromosome's.
-    const auto over = [&](std::string_view picture, Size chromosome, Point left, Point right) -> Node& {
-        return layer.row(picture, {chromosome.width * 2.2, chromosome.height}, (left + right) * 0.5);
+    const std::string held = hold == Hold::onTheSpindle ? " spindle" : hold == Hold::onThePlate ? " plate" : "";
+    const auto over = [&](const std::string& picture, Size chromosome, Point left, Point right) -> Node& {
+        return layer.row(picture + held, {chromosome.width * 2.2, chromosome.height}, (left + right) * 0.5);
     };
     return {over("chiasma long", sizes.blue, places.blue, places.pink),
             over("chiasma short", sizes.purple, places.purple, places.orange)};

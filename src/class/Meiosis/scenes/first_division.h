@@ -28,9 +28,15 @@ struct Chromosomes : ByColor<Node&> {
 Chromosomes chromosomes(Layer& layer, const Sizes& sizes, const Places& places);
 Chromosomes crossedOver(Layer& layer, const Sizes& sizes, const Places& places);
 
+/// How far apart the homologs of a tetrad stand: a little more than their width in the nucleus, and further once
+/// the spindle holds them; on the plate of the lessons the short pair stands furthest apart.
+enum class Hold : unsigned char { inTheNucleus, onTheSpindle, onThePlate };
+
 /// Where the homologs of each tetrad stay linked, laid over a pair of crossed-over chromosomes that stand side by
 /// side, blue to the left of pink and purple to the left of orange: the long pair's first, then the short pair's.
-Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places);
+Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold = Hold::inTheNucleus);
+/// The middle of a pair, where its chiasma lies.
+inline Point between(const Node& one, const Node& other) { return (one.position + other.position) * 0.5; }
 
 /// The source size of a chromosome on its way to a pole.
 inline constexpr Size partedSize{104.25, 200.25};

@@ -120,6 +120,8 @@ Question c_2_3_07() {
     // They stand the other way round here, so they are mirrored to keep the swapped ends side by side.
     page->picture("class/img_2_1/crossedover ch1", {41.85, 126.3}, at(149, 58)).mirrored();
     page->picture("class/img_2_1/crossedover ch4", {41.85, 126.3}, at(108, 58)).mirrored();
+    // Still linked where two of their chromatids crossed over.
+    page->picture("class/img_2_1/chiasma long close", {41.85 * 2.2, 126.3}, at(128.5, 58)).mirrored();
     page->question("7. What does this picture show?");
     return {std::move(page), "2.3.7"};
 }
@@ -169,6 +171,9 @@ Question c_2_3_10() {
                   {"crossedover ch2", {55.8, 168.4}, at(-33, 13)},
                   {"crossedover ch3", {55.8, 168.4}, at(-46, 13)},
                   {"crossedover ch4", {69.75, 210.5}, at(32, -90)}});
+    // Each tetrad is linked at its chiasma.
+    figure.row("chiasma long plate", {69.75 * 2.2, 210.5}, at(22, -90));
+    figure.row("chiasma short", {55.8 * 2.2, 168.4}, at(-39.5, 13)).scaled(13 / (1.1 * 55.8 / 4), 1);
     page->tapHotspots({elsewhere(cell), asterAt(-165), asterAt(135)});
     page->question("10. Tap both sets of microtubules that anchor the spindle.", overFigure, 15);
     return {std::move(page), "2.3.10"};

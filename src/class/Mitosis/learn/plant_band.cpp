@@ -64,8 +64,8 @@ Lesson c_1_1_24_4() {
 
     page->script(stagger(600ms, fadeIn(band).after(400ms).over(200ms)));
     return {std::move(page),
-            "A ring of microtubules, the preprophase band, circles the middle of the cell. It marks the place "
-            "where the new cell wall will form.",
+            "A ring of microtubules, the preprophase band, circles the cell just under its membrane. Seen "
+            "edge-on, it shows at each side. It marks where the new cell wall will form.",
             "1.1.24-4"};
 }
 

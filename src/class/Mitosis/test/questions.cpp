@@ -179,7 +179,7 @@ Question c_1_3_12() {
 Question c_1_3_13() {
     auto page = TestPage::make(folder);
     page->singleChoice(
-        {.options = {{"A cleavage furrow"}, {"A contractile ring"}, {"A new cell wall"}, {"A centrosome"}},
+        {.options = {{"A cleavage furrow"}, {"A contractile ring"}, {"A new cell wall"}, {"A new centrosome"}},
          .right = 'c'});
     page->picture("cell", plantCellSize, at(100, 8)).scaled(0.7);
     page->picture("band", bandSize, at(100, 8)).scaled(0.7);
