@@ -195,7 +195,7 @@ Script growSmoothly(Layer& page) {
                 page.picture("binder", {22, 21}, onFrames(x, -49))};
     };
     const Nodes first = anchoredLoop("firstLoop", -47);
-    const Nodes second = anchoredLoop("secondLoop", -21);
+    const Nodes second = anchoredLoop("secondLoop", -23);
 
     const auto slide = [&](const Nodes& nodes, double x) {
         return moveTo(nodes, onFrames(x, nodes.first().position.y - middle.y)).over(growth);
