@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace sporivex::probe {
 namespace {
 
@@ -20,6 +22,23 @@ TEST(FirstDivision, TheContractileRingIsLabelledAboveTheNarration) {
         const Text& narration = *run.frame().narration();
         EXPECT_LE(Rect::around(label->centre, label->size).bottom, narration.position.y + narration.bounds().top)
             << shape;
+    }
+}
+
+// The student is asked to tap the centrosome at each end of the cell: one must be drawn inside each circle.
+TEST(FirstDivision, EachPoleToTapShowsItsCentrosome) {
+    PageRun run(pageNamed("c_2_2_18_2"));
+    const auto seen = sightings(run.subject());
+    for (const char* pole : {"left", "right"}) {
+        const auto circle =
+            std::find_if(seen.begin(), seen.end(), [&](const Sighting& one) { return one.name == pole; });
+        ASSERT_NE(circle, seen.end()) << pole;
+        const bool isShown = std::any_of(seen.begin(), seen.end(), [&](const Sighting& one) {
+            const Point off = one.centre - circle->centre;
+            return one.file.ends_with("/centrioles A1.png") && one.alpha > 0 &&
+                   std::hypot(off.x, off.y) < circle->size.width / 2;
+        });
+        EXPECT_TRUE(isShown) << pole;
     }
 }
 

@@ -1,5 +1,6 @@
 // The second meiotic division: what must stay in sight, and what an opening must not undo.
 
+#include "globals/globals.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
@@ -36,6 +37,36 @@ TEST(SecondDivision, ACellDividedDuringTheOpeningStaysDivided) {
     }
     // The left cell's two daughters; the right cell's furrow and ring.
     EXPECT_THAT(outlines, testing::UnorderedElementsAre("27f.png", "27f.png", "27c2.png", "cellMembrane1.png"));
+}
+
+// The four cells that meiosis II leaves must each show whole: inside the screen, left of the stage columns,
+// and above the narration's panel, which reaches a little above its words.
+TEST(SecondDivision, TheFourDaughterCellsKeepClearOfTheColumnsAndTheNarration) {
+    constexpr double margin = 2;
+    constexpr double panelAboveWords = 6;
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const auto& [page, end] :
+             {std::pair("c_2_1_37_3", 3s), std::pair("c_2_2_28_2", 2s), std::pair("c_2_1_38", 3s)}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            run.execute(wait(end));
+
+            std::vector<Rect> cells;
+            double columns = _RHT;
+            for (const Sighting& seen : sightings(run.subject())) {
+                const Rect box = Rect::around(seen.centre, seen.size);
+                if (seen.file.ends_with("/27f.png") && seen.alpha > 0) cells.push_back(box);
+                if (seen.file.find("/obj/") != std::string::npos) columns = std::min(columns, box.left);
+            }
+            ASSERT_EQ(cells.size(), 4U) << page << " " << shape;
+            const Text& narration = *run.frame().narration();
+            const double panelTop = narration.position.y + narration.bounds().top - panelAboveWords;
+            for (const Rect& cell : cells) {
+                EXPECT_GE(cell.left, _LFT + margin) << page << " " << shape;
+                EXPECT_LE(cell.right, columns - margin) << page << " " << shape;
+                EXPECT_LE(cell.bottom, panelTop) << page << " " << shape;
+            }
+        }
+    }
 }
 
 } // namespace

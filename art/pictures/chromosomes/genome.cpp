@@ -161,7 +161,7 @@ constexpr double eggNucleusRadius = 13.5;
 
 void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<kangaroo::From> parents) {
     nucleus(c, Path::circle(centre, radius), {.thickness = 1.7, .pores = 9});
-    kangaroo::chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 21.5), parents);
+    kangaroo::chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 22), parents);
 }
 
 void egg(Canvas& c) {

@@ -71,8 +71,14 @@ const std::vector<Loose>& looseChromosomes() {
 void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents) {
     const auto placed = c.at(centre, 0, scale);
     const auto sets = static_cast<double>(parents.size());
+    // Two homologs stand a clear gap apart, not side by side like the two chromatids of one copied
+    // chromosome, so that a student counts each of them; they are drawn a little slimmer to keep the width.
+    const bool paired = parents.size() > 1;
+    const double width = paired ? 2.8 : 3.1;
+    const double step = paired ? 3.95 : 3.4;
+    const double pitch = paired ? 8.9 : 5.6;
     for (std::size_t i = 0; i <= autosomePairs; ++i) {
-        double x = (static_cast<double>(i % 4) - 1.5) * (2.6 + 3 * sets) - 1.7 * (sets - 1);
+        double x = (static_cast<double>(i % 4) - 1.5) * pitch - step / 2 * (sets - 1);
         // As in the karyotype, the mother's X stands before the father's Y.
         const bool isLast = i == autosomePairs;
         for (std::size_t k = 0; k < parents.size(); ++k) {
@@ -80,11 +86,11 @@ void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list
             const bool isY = isLast && parent == From::father;
             const Kind& kind = isY ? y : kinds.at(i);
             const double length = 3 + 11 * kind.length;
-            ChromatidStyle style = styleOf(kind, parent, 3.1);
+            ChromatidStyle style = styleOf(kind, parent, width);
             style.banding.bands = std::min(style.banding.bands, 3);
             const Point top{x, i < 4 ? 0.3 - length : 2.7};
             chromatid(c, Path::line(top, top + Point{0, length}), style);
-            x += 3.4;
+            x += step;
         }
     }
 }

@@ -23,7 +23,8 @@ constexpr Point stuckStart{2, -58};
 constexpr Point partingStart{2, 54};
 constexpr double poleX = 140;
 constexpr double daughterX = 83;
-constexpr double daughterWidth = 160;
+/// How far the chromosomes have come from the plate when the division's frames begin.
+constexpr double lateAnaphase = 0.8;
 
 /// How far `progress` has come between two of its values, from 0 to 1.
 double stretch(double progress, double from, double to) {
@@ -93,31 +94,27 @@ void metaphase(Canvas& c) {
     };
     upright(stuck, stuckStart, stuckLength);
     upright(parting, partingStart, partingLength);
-    pill(c, "Metaphase II", {-58, 84});
+    pill(c, "Metaphase II", {-100, 86});
 }
 
-/// The outline of the dividing cell, from the whole cell at 0 to two daughters that just touch at 1. Each half of
-/// it is a height over x that goes evenly from the one shape to the other, so that equal steps of `pinch` move
-/// the membrane by equal, short steps, and no frame jumps to another kind of curve.
+/// The outline of the dividing cell, from the whole cell at 0 to two rounded daughters that just touch at 1. Only
+/// a groove about the middle deepens, so that while one frame fades into the next the rest of the membrane lies
+/// on itself; the depth at the middle goes evenly with `pinch`.
 Path furrowing(double pinch) {
-    const Size whole = mite::cellOutline().bounds().size();
-    const auto cellHeight = [&](double x, bool isFuller) {
-        const double squareness = isFuller ? 5 : 3.4;
-        const double across = std::min(1.0, std::abs(x) / (whole.width / 2));
-        return whole.height / 2 * std::pow(1 - std::pow(across, squareness), 1 / squareness);
-    };
-    const auto daughtersHeight = [](double x) {
-        const double across = std::min(1.0, std::abs(std::abs(x) - daughterX) / (daughterWidth / 2));
-        return daughterWidth / 2 * std::pow(1 - std::pow(across, 2.25), 1 / 2.25);
-    };
-    const double half = std::lerp(whole.width, 2 * daughterX + daughterWidth, pinch) / 2;
+    // Near its middle the groove falls off about as fast as the distance from it, so that the two daughters are
+    // round where they meet, its bottom rounded just enough to keep the furrow from a crease; further out it
+    // dies away fast, so that the membrane there hardly moves from frame to frame.
+    constexpr double grooveWidth = 30;
+    constexpr double reach = 70;
+    constexpr double bottom = 3;
+    const double depth = 1 - (1 - pinch) * (1 - pinch);
+    const Path cell = mite::cellOutline();
     return Path::trace(
         [&](double t) {
-            const Point way = polar(1, 360 * t);
-            const double x = half * way.x;
-            // Like the whole cell's own outline, the quarter below on the right is a little fuller.
-            const double height = std::lerp(cellHeight(x, way.x >= 0 && way.y > 0), daughtersHeight(x), pinch);
-            return Point{x, std::copysign(height, way.y)};
+            const Point p = cell.at(t);
+            const double away = (std::hypot(p.x, bottom) - bottom) / grooveWidth;
+            const double far = p.x / reach;
+            return Point{p.x, p.y * std::sqrt(std::max(0.0, 1 - depth * std::exp(-away - far * far)))};
         },
         1440, true);
 }
@@ -125,15 +122,13 @@ Path furrowing(double pinch) {
 void dividingBody(Canvas& c, double pinch) {
     if (pinch == 0) {
         body(c, mite::cellOutline());
-    } else if (pinch < 1) {
+    } else {
         body(c, furrowing(pinch));
+        if (pinch == 1) return;
         // At the furrow the outline goes evenly from the whole cell's height to nothing. The ring gathers as
         // the furrow starts, so that no faint line crosses the whole cell in the first frames.
         const auto gathering = c.sheet(stretch(pinch, 0.1, 0.4));
         contractileRing(c, mite::cellOutline().bounds().size().height * (1 - pinch) - 3);
-    } else {
-        for (const double x : {-daughterX, daughterX})
-            body(c, Path::oval({x, 0}, {daughterWidth, daughterWidth}, 2.25));
     }
 }
 
@@ -154,17 +149,20 @@ Point along(Point from, Point toward, Point to, double share) {
     return curve((i - 1 + std::clamp(within, 0.0, 1.0)) / steps);
 }
 
-/// From anaphase at 0 to two unequal cells at 1. The stuck sisters go left together. The frames of the
+/// From late anaphase at 0 to two unequal cells at 1. The stuck sisters go left together. The frames of the
 /// flip-book are evenly spaced values, and everything here changes evenly with `progress`, so that while one
 /// frame fades into the next each chromosome, fiber and membrane has moved by only a short step and reads as
 /// one thing moving; the poles do not move at all.
 void unequalDivision(Canvas& c, double progress) {
-    // Each goes on toward its pole and bends into the new nucleus, by the shortest way that reads as that.
-    const Point stuckPlace = along({-48, -46}, {-74, -40}, {-84, -14}, progress);
-    const Point leftPlace = along({-48, 44}, {-58, 36}, {-52, 10}, progress);
-    const Point rightPlace = along({50, 44}, {76, 36}, {74, 10}, progress);
+    // Each goes on toward its pole and bends into the new nucleus, by the shortest way that reads as that. The
+    // first frame is late in anaphase, so that what is left of the way is short: each frame's chromosomes then
+    // lie all but on those of the frame before, and a fade shows no second copy of them.
+    const double way = std::lerp(lateAnaphase, 1.0, progress);
+    const Point stuckPlace = along({-48, -46}, {-74, -40}, {-84, -14}, way);
+    const Point leftPlace = along({-48, 44}, {-58, 36}, {-52, 10}, way);
+    const Point rightPlace = along({50, 44}, {76, 36}, {74, 10}, way);
 
-    const double trail = 0.48 * (1 - progress);
+    const double trail = 0.48 * (1 - way);
     dividingBody(c, progress);
     {
         const auto fading = c.sheet(1 - stretch(progress, 0, 0.6));
@@ -203,11 +201,16 @@ void unequalDivision(Canvas& c, double progress) {
     }
 
     if (progress == 0) {
-        label(c, "Nondisjunction:\nsisters stay joined", {48, -78}, {stuckPlace + Point{6, -1}});
-        label(c, "Normal separation", {1, 92}, {leftPlace + Point{12, 24}, rightPlace + Point{-12, 24}});
+        label(c, "Nondisjunction:\nsisters stay joined", {60, -80}, {stuckPlace + Point{6, -1}});
+        // Each leader ends on the lower arm of a parted sister.
+        const auto lowerArm = [](Point place, double swept) {
+            constexpr double along = 16;
+            return place + Point{(std::hypot(along, 4.0) - 4) * swept, along * std::sqrt(1 - swept * swept)};
+        };
+        label(c, "Normal separation", {1, 92}, {lowerArm(leftPlace, trail), lowerArm(rightPlace, -trail)});
     } else if (progress == 1) {
-        pill(c, "One extra: n + 1", {-daughterX, 97}, 13);
-        pill(c, "One missing: n \u2212 1", {daughterX, 97}, 13);
+        pill(c, "One extra: n + 1", {-daughterX, 80}, 13);
+        pill(c, "One missing: n \u2212 1", {daughterX, 80}, 13);
     }
 }
 

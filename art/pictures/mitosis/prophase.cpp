@@ -6,6 +6,7 @@
 #include "studio/album.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sporivex::art {
 namespace {
@@ -51,8 +52,14 @@ void nucleusCutOpen(Canvas& c) {
         {mite::darkPink, {{-16, -34}, {2, -43}, {20, -47}, {34, -60}}},
         {mite::pink, {{48, -36}, {46, -16}, {47, 4}, {34, 24}}}};
     for (const auto& [chromosome, course] : threads) {
-        for (const double side : {-4.2, 4.2})
-            chromatin(c, Path::curve(course).offset(side), chromosome.chromatin(0.72));
+        const Path middle = Path::curve(course);
+        for (const double side : {-4.2, 4.2}) chromatin(c, middle.offset(side), chromosome.chromatin(0.72));
+        // Copied in S, the two sisters are still one chromosome, held together at the centromere.
+        const Point along = middle.at(0.46) - middle.at(0.42);
+        const auto tie = c.at(middle.at(0.44), std::atan2(along.y, along.x) * 180 / std::numbers::pi + 90);
+        const Path bead = Path::oval({}, {15, 6.4});
+        c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 1.1);
+        c.fill(Path::oval({-2, -0.9}, {6, 1.8}), sheer(white, 0.5));
     }
 }
 
@@ -131,7 +138,23 @@ Drawing armLabel(Point picture, const char* words, double wordsEnd, Point part) 
     };
 }
 
+/// The membrane of the prophase cell, which stands at (0, -38) at 0.8, where the drop spot at the left pole, a disc
+/// of 16 about (-118, -38), reaches over it: laid over the spot, it keeps the spot inside the cell.
+void membraneOverLeftPole(Canvas& c) {
+    const auto page = c.onPage({-118, -38});
+    const Path outline = mite::cellOutline();
+    {
+        // The sliver of the disc just outside the membrane takes the colour of the lesson background there.
+        const auto inSpot = c.clippedTo(Path::circle({-118, -38}, 16.4));
+        const auto cell = c.at({0, -38}, 0, 0.8);
+        c.stroke(outline.offset(-4.3), hex(0x1D425B), 4.6);
+    }
+    const auto cell = c.at({0, -38}, 0, 0.8);
+    membrane(c, outline, mite::membraneThickness);
+}
+
 const Album prophase("class/img_1_1/", [](Album& album) {
+    album.add("membraneOverLeftPole", {40, 40}, membraneOverLeftPole, 1.1);
     album.add("nucleus1", quarter(931, 1033), nucleusFromOutside);
     album.add("nucleus2_2", quarter(931, 1033), nucleusCutOpen);
     album.add("nucleousUp", quarter(374, 311), nucleolusBetween(-30, -6, {-7, -14}));

@@ -146,17 +146,33 @@ Fibers kinetochoreFibers() {
 /// stage: so its edges are bands of full light broken by dark dashes, which read there as a dashed line of
 /// light, and in front as a dark dashed line on light. Between them the sheet is sheer, so that microtubules
 /// show through it where it lies in front of them.
+/// The plate's sheet, seen a little from the side, in a box about the origin.
+struct PlateSheet {
+    explicit PlateSheet(const Rect& box) : box(box), half(box.width() / 2) {}
+    double top(double x) const { return box.top + tilt * (half - x) / (2 * half); }
+    double bottom(double x) const { return box.bottom - tilt * (half + x) / (2 * half); }
+    /// The middle of the band along one edge, -1 on the left and 1 on the right.
+    Path edge(double side) const {
+        const double x = side * (half - band / 2);
+        return Path::line({x, top(x) + 2.5}, {x, bottom(x) - 2.5});
+    }
+
+    static constexpr double tilt = 6;
+    static constexpr double band = 4.2;
+    Rect box;
+    double half;
+};
+
 void metaphasePlate(Canvas& c) {
-    const Rect box = c.box(0.4);
-    const double half = box.width() / 2;
-    const double tilt = 6;
-    const auto top = [&](double x) { return box.top + tilt * (half - x) / (2 * half); };
-    const auto bottom = [&](double x) { return box.bottom - tilt * (half + x) / (2 * half); };
+    const PlateSheet plate(c.box(0.4));
+    const double half = plate.half;
+    const auto top = [&](double x) { return plate.top(x); };
+    const auto bottom = [&](double x) { return plate.bottom(x); };
     const Path sheet =
         Path::polygon({{-half, top(-half)}, {half, top(half)}, {half, bottom(half)}, {-half, bottom(-half)}});
     const Color glass = hex(0x8FB8FF);
     const Color light = hex(0xF2F8FF);
-    const double band = 4.2;
+    const double band = PlateSheet::band;
     c.fill(sheet, Paint::linear({-half, 0}, {half, 0},
                                 {light, sheer(glass, 0.62), sheer(light, 0.5), sheer(glass, 0.62), light}));
     // The bands themselves, whole, with the edge's dashes on them.
@@ -167,11 +183,20 @@ void metaphasePlate(Canvas& c) {
         c.fill(Path::polygon(
                    {{within, top(within)}, {outer, top(outer)}, {outer, bottom(outer)}, {within, bottom(within)}}),
                light);
-        const double x = side * (half - band / 2);
-        c.dashed(Path::line({x, top(x) + 2.5}, {x, bottom(x) - 2.5}), ink, 2.6, 6, 4.5);
+        c.dashed(plate.edge(side), ink, 2.6, 6, 4.5);
     }
     const double reach = c.box(9).bottom;
     c.dashed(Path::line({0, -reach}, {0, reach}), ink, 4, 8, 7.8);
+}
+
+/// The dashes along the plate's edges alone, for a page that lays them over the cell, whose cytoplasm veils the
+/// plate.
+void metaphasePlateEdges(Canvas& c) {
+    const PlateSheet plate(c.box(0.4));
+    for (const double side : {-1.0, 1.0}) {
+        c.dashed(plate.edge(side), sheer(white, 0.7), 2.6, 6, 4.5);
+        c.dashed(plate.edge(side), sheer(hex(0x2A4A78), 0.85), 1.5, 6, 4.5);
+    }
 }
 
 Drawing pole(double degrees) {
@@ -212,6 +237,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
     album.add("microtubuleB", quarter(114, 151), pole(180), stretched);
     album.add("metaphase plate", quarter(160, 870), metaphasePlate, 1.25);
+    album.add("metaphase plate edges", quarter(160, 870), metaphasePlateEdges, 1.25);
     album.add("mtoc", quarter(239.25, 319.5), mtocLabel);
     album.add("msa", quarter(460.5, 770.25), spindleLabel);
 });

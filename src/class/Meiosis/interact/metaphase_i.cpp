@@ -94,12 +94,13 @@ Activity c_2_2_17() {
     auto page = InteractionPage::make(folder);
     const auto [plate, fibers, poles, four] = spindleCell(*page, toThePlate, onThePlate);
     // The homolog that passes behind is played by a stand-in that dips below the line as it goes, so that two
-    // chromosomes are seen even where their places meet. Each homolog turns round on the way, seen as its
-    // recombinant sister moving to the side that faces its homolog: the other way round, the recombinant
-    // sisters of each pair face each other again.
+    // chromosomes are seen even where their places meet. Each homolog turns round on the way, so that its
+    // recombinant sister comes to the side that faces its homolog: the other way round, the recombinant
+    // sisters of each pair face each other again. A stand-in is a pair of copies, one facing each way; the
+    // second starts edge-on, so that it can widen out of the edge that the first narrows to.
     const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {page->row(picture, size, homolog.position).hidden(),
-                page->row(picture, size, homolog.position).mirrored().hidden()};
+                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
     };
     const Nodes blueStandIn = standInFor(four.blue, "crossedover ch1", onTheSpindle.blue);
     const Nodes orangeStandIn = standInFor(four.orange, "crossedover ch2", onTheSpindle.orange);
@@ -111,9 +112,11 @@ Activity c_2_2_17() {
     };
     auto& purpleShadow = shadowOf(four.purple, "crossedover ch3", onTheSpindle.purple);
     auto& pinkShadow = shadowOf(four.pink, "crossedover ch4", onTheSpindle.pink);
-    auto& pinkTurned = page->row("crossedover ch4", onTheSpindle.pink, onThePlate.pink).mirrored().hidden();
-    auto& purpleTurned = page->row("crossedover ch3", onTheSpindle.purple, onThePlate.purple).mirrored().hidden();
-    // The pairs let go of their chiasmata only to pass, and are linked again once they have changed sides.
+    // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
+    const Nodes pinkStandIn = standInFor(four.pink, "crossedover ch4", onTheSpindle.pink);
+    const Nodes purpleStandIn = standInFor(four.purple, "crossedover ch3", onTheSpindle.purple);
+    // The pairs let go of their chiasmata only to pass, and are linked again once they have changed sides. The
+    // chiasmata go quickly, before the homologs have moved far from them.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
     for (Node& crossing : crossingsTurned) crossing.mirrored();
@@ -133,10 +136,24 @@ Activity c_2_2_17() {
         const Nodes drawnOver{standIn, crossing, shadows};
         return together(stop(drawnOver), hide(drawnOver), hide(waiting), show(travel.targets), travel, shorten);
     };
-    const auto turningRound = [](Node& turned) { return fadeIn(turned).after(380ms).over(120ms); };
+    // Turning on its long axis, it narrows to an edge and widens again the other way round, so that it is never
+    // seen both ways at once. The pair is linked again once both have come to rest.
+    const auto turningRound = [](const Nodes& standIn) {
+        return sequence(tween(standIn.first(), {.xScale = 0}).after(320ms).over(50ms),
+                        hide(standIn.first()),
+                        show(standIn.last()),
+                        tween(standIn.last(), {.xScale = -1}).over(50ms));
+    };
+    // In front, the homolog itself hands over to its stand-in just as it starts to turn, and stands under it again
+    // once the stand-in faces the other way.
+    const auto turningInFront = [turningRound](Node& homolog, const Nodes& standIn, Point to) {
+        return together(moveTo(standIn, to),
+                        sequence(hold(320ms), hide(homolog), show(standIn.first())),
+                        sequence(turningRound(standIn), show(homolog)));
+    };
     const auto passing = [](Node& shadow, Point to) {
         return together(moveTo(shadow, to + shadowOffset),
-                        sequence(fadeTo(shadow, shadowAlpha).over(250ms), fadeOut(shadow).over(250ms)));
+                        sequence(fadeTo(shadow, shadowAlpha).over(200ms), fadeOut(shadow).over(120ms)));
     };
     // Along the row's own glide, but dipping `dip` below it.
     const auto passingBehind = [turningRound](Node& homolog, const Nodes& standIn, Point to, double dip) {
@@ -148,30 +165,28 @@ Activity c_2_2_17() {
                                  show(standIn.first()),
                                  tween(standIn, {.x = to.x}),
                                  sequence(down),
-                                 turningRound(standIn.last())),
+                                 turningRound(standIn)),
                         show(homolog),
                         hide(standIn.first()));
     };
     page->opening(together(fadeOut(plate),
-                           fadeOut(crossings).over(150ms),
-                           fadeIn(crossingsTurned).after(400ms).over(100ms),
+                           fadeOut(crossings).over(80ms),
+                           fadeIn(crossingsTurned).after(500ms).over(100ms),
                            moveTo(four.blue, onThePlate.pink),
                            passingBehind(four.blue, blueStandIn, onThePlate.pink, 13),
                            moveTo(four.pink, onThePlate.blue),
                            passing(pinkShadow, onThePlate.blue),
-                           moveTo(pinkTurned, onThePlate.blue),
-                           turningRound(pinkTurned),
+                           turningInFront(four.pink, pinkStandIn, onThePlate.blue),
                            moveTo(four.orange, onThePlate.purple),
                            passingBehind(four.orange, orangeStandIn, onThePlate.purple, 11),
                            moveTo(four.purple, onThePlate.orange),
                            passing(purpleShadow, onThePlate.orange),
-                           moveTo(purpleTurned, onThePlate.orange),
-                           turningRound(purpleTurned)));
+                           turningInFront(four.purple, purpleStandIn, onThePlate.orange)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,
                      {reelIn(four.pink,
-                             pinkTurned,
+                             pinkStandIn,
                              upperChiasmata,
                              moveTo(pink, at(-92, -73)).turnTo(35),
                              swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
@@ -187,7 +202,7 @@ Activity c_2_2_17() {
                              moveTo(blue, at(57, -70)).turnTo(-20),
                              swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
                       reelIn(four.purple,
-                             purpleTurned,
+                             purpleStandIn,
                              lowerChiasmata,
                              moveTo(purple, at(51, 10)).turnTo(25),
                              swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}))}}},

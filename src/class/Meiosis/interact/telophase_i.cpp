@@ -14,6 +14,8 @@ constexpr Colours<Point> atPoles{at(-96, -77), at(58, 18), at(-103, 19), at(61, 
 constexpr Colours<Point> gathered{at(-74, -39), at(46, -21), at(-96, -19), at(67, -42)};
 constexpr Sides<Point> newNuclei{at(-81, -26), at(63, -29)};
 constexpr Sides<Point> newNucleoli{at(-73, 8), at(72, 6)};
+/// The centrosomes of the first spindle, which stay at the ends of the cell after its microtubules are gone.
+constexpr Sides<Point> poles{at(-163, -33), at(123, -33)};
 
 /// What anaphase I has left of the kinetochore microtubules.
 Sides<Nodes> shortenedFibers(Layer& layer) {
@@ -34,7 +36,9 @@ Activity c_2_2_18() {
     auto& furrowed = cells.furrowed().hidden();
     auto& stretched = page->row("cellMembrane", {1393.35, 905}, at(-20, -31));
     shortenedFibers(*page);
-    const Nodes asters = cells.asters({at(-163, -33), at(123, -33)}).both();
+    // Beneath the asters and on their own centrioles, so that only the short rays fade.
+    cells.centrosomes(poles);
+    const Nodes asters = cells.asters(poles).both();
     cells.chromosomes(atPoles);
     auto& upArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, -124)).turned(-90);
     auto& downArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, 64)).turned(90);
@@ -59,6 +63,8 @@ Activity c_2_2_18_2() {
     Cells cells(*page, inActivities);
     cells.furrowed();
     const Sides<Nodes> fibers = shortenedFibers(*page);
+    // What the student is asked to tap.
+    cells.centrosomes(poles);
     const Genome chromosomes = cells.chromosomes(atPoles);
     auto& leftPole = page->hitCircle(at(-156, -33), 30).named("left");
     auto& rightPole = page->hitCircle(at(122, -33), 30).named("right");
@@ -68,10 +74,11 @@ Activity c_2_2_18_2() {
                    {rightPole, together(hide(rightPole), fadeOut(fibers.right))}},
                   chromosomes.glide(gathered, hold().after(500ms)));
 
-    return {std::move(page),
-            "The chromosomes have reached the poles. Tap the centrosome at each end of the cell to break down its "
-            "kinetochore microtubules.",
-            "2.2.18-2"};
+    return {
+        std::move(page),
+        "The two sets of chromosomes have been pulled apart, toward the poles. Tap the centrosome at each end of "
+        "the cell to break down its kinetochore microtubules.",
+        "2.2.18-2"};
 }
 
 // Each nucleus waits, unseen, beneath its chromosomes.
@@ -81,6 +88,7 @@ Activity c_2_2_18_3() {
     cells.furrowed();
     const Twins nuclei = cells.nuclei(newNuclei);
     nuclei.both().posed({.alpha = hitAreaAlpha});
+    cells.centrosomes(poles);
     cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
     nucleoli.both().hidden();
@@ -106,6 +114,8 @@ Activity c_2_2_18_4() {
     const Twins nuclei = cells.nuclei(newNuclei);
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
+    // The centrosomes stand where the pages before left them until the furrow deepens, when their asters grow.
+    const Nodes centrosomes = cells.centrosomes(poles).both();
     const Twins asters = cells.asters({at(-155, -32), at(124, -32)});
     asters.both().hidden();
     auto& furrowTop = page->hitCircle(at(-16, -132), 40).named("up");
@@ -114,7 +124,7 @@ Activity c_2_2_18_4() {
     const Nodes left{nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left, asters.left};
     const Nodes right{nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right, asters.right};
     page->dragToScrub({{.grips = {{furrowTop, Direction::down}},
-                        .bands = {{22, showAlone({deeper, asters.both()}, furrowed)},
+                        .bands = {{22, showAlone({deeper, asters.both()}, {furrowed, centrosomes})},
                                   {32, showAlone(deepest, deeper)},
                                   {42, showAlone(divided, deepest)}},
                         .lastFrame = divided.first(),

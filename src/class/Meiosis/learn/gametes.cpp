@@ -9,8 +9,9 @@
 namespace sporivex::meiosis {
 namespace {
 
-/// What takes each cell, from the left, out of the row and to its corner of a square.
-constexpr std::array<Point, 4> toCorners{at(-153, -228), at(-262, -88), at(-218, -88), at(-323, -228)};
+/// What takes each cell, from the left, out of the row and to its corner of a square. The lower two stop a little
+/// higher than a true square would put them, so that the narration leaves them whole.
+constexpr std::array<Point, 4> toCorners{at(-153, -228), at(-262, -98), at(-218, -98), at(-323, -228)};
 
 /// The four cells in a row, each a group of its own.
 Nodes daughterCells(Layer& page) {

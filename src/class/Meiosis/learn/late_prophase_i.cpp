@@ -10,7 +10,6 @@ namespace {
 using namespace first_division;
 using namespace first_division::lesson;
 
-constexpr Color captionGrey = Color::grey(0.2);
 /// The cell's group once the polar microtubules have pushed the poles apart.
 constexpr Pose stretched{.x = -10, .xScale = 1.05};
 constexpr Point blueInNucleus = at(6, -40);
@@ -53,21 +52,6 @@ Nodes tetradChiasmata(Layer& layer) {
     return chiasmata(layer,
                      {longPair, shortPair, shortPair, longPair},
                      {blueInNucleus, at(-68, -29), at(-89, -29), pinkInNucleus});
-}
-
-/// A leader line from a label to the thing that it names.
-struct Leader {
-    Point from;
-    Point to;
-};
-
-/// A label like every other: dark words on a white pill, each leader leaving the pill and ending in a dot on
-/// what it names.
-void pillLabel(Layer& label, std::string_view text, double size, Point centre,
-               std::initializer_list<Leader> leaders) {
-    for (const Leader& leader : leaders) label.line(leader.from, leader.to, 1, captionGrey);
-    wordsOnAPill(label, text, {.size = size, .color = captionGrey, .align = Align::centre}, centre);
-    for (const Leader& leader : leaders) label.circle(leader.to, 2, captionGrey);
 }
 
 Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited").both(); }
@@ -131,8 +115,9 @@ Lesson c_2_1_19_2() {
     cellWithShortPair(cell);
     const LongPair pair = longPairCloseUp(*page);
     // The close-up's crossing fits the pair only that far apart, so it goes just before the pair shrinks. The
-    // crossings show again once both pairs stand in the nucleus, quickly, at the end of the cell's fade: while
-    // they fade in over the ends that the straight chromatids show, those ends take a mixed colour.
+    // crossings show again, quickly, as soon as the long pair has come to rest in its place in the nucleus, so
+    // that the homologs are seen linked for as much of the page as they can be: while they fade in over the ends
+    // that the straight chromatids show, those ends take a mixed colour.
     auto& closeUp = closeUpChiasma(*page, pair);
     const Nodes crossings = tetradChiasmata(*page).hidden();
     prophaseColumns(*page, Substage::diplotene);
@@ -140,7 +125,7 @@ Lesson c_2_1_19_2() {
     page->script(sequence(together(moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(1s).over(1s),
                                    moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s),
                                    fadeOut(closeUp).after(800ms).over(200ms)),
-                          together(fadeIn(cell).over(1s), fadeIn(crossings).after(750ms).over(250ms))));
+                          together(fadeIn(cell).over(1s), fadeIn(crossings).over(150ms))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "

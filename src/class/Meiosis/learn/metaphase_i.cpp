@@ -28,12 +28,17 @@ struct TurnedRound {
     Nodes crossings;
 };
 
+/// The chiasmata of the tetrads once their homologs have changed sides and turned round. Hidden.
+Nodes turnedCrossings(Layer& layer) {
+    const Nodes crossings = crossingsOnThePlate(layer);
+    for (Node& crossing : crossings) crossing.mirrored().hidden();
+    return crossings;
+}
+
 TurnedRound turnedRound(Layer& layer, const Places& places) {
     const Chromosomes four = crossedOver(layer, sizes, places);
     for (Node& homolog : four.all()) homolog.mirrored().hidden();
-    const Nodes crossings = crossingsOnThePlate(layer);
-    for (Node& crossing : crossings) crossing.mirrored().hidden();
-    return {four, crossings};
+    return {four, turnedCrossings(layer)};
 }
 
 Chromosomes metaphaseCell(Layer& layer) {
@@ -114,7 +119,15 @@ Lesson c_2_1_25() {
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const Chromosomes tetrads = metaphaseCell(*page);
-    // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
+    // While they change sides, each homolog is played by a stand-in: a pair of copies, one facing each way, the
+    // second edge-on at first. The homolog that passes behind dips below the line as it goes, so that two
+    // chromosomes are seen even where their places meet; the one in front casts a shadow on it.
+    const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
+        return {page->row(picture, size, homolog.position).hidden(),
+                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
+    };
+    const Nodes blueStandIn = standInFor(tetrads.blue, "crossedover ch1", longSize);
+    const Nodes orangeStandIn = standInFor(tetrads.orange, "crossedover ch2", shortSize);
     const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
         auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
         homolog.toFront();
@@ -122,36 +135,64 @@ Lesson c_2_1_25_2() {
     };
     auto& pinkShadow = shadowOf(tetrads.pink, "crossedover ch4", longSize);
     auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
+    const Nodes pinkStandIn = standInFor(tetrads.pink, "crossedover ch4", longSize);
+    const Nodes purpleStandIn = standInFor(tetrads.purple, "crossedover ch3", shortSize);
     const Nodes crossings = crossingsOnThePlate(*page);
-    // Drawn the other way round where each homolog ends up, and moved along with it: as they arrive, each is
-    // seen to have turned round, and the pair is linked again.
-    const auto [turned, turnedCrossings] = turnedRound(*page, onThePlate);
+    const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
-    const auto trade = [&](Node& one,
-                           Node& other,
-                           Node& oneTurned,
-                           Node& otherTurned,
+    // Each step's glide runs from 1500 to 2250 ms. The pair lets go of its chiasma quickly as it starts, and is
+    // linked again once the homologs have all but come to rest.
+    static constexpr Millis glide = 1500ms;
+    static constexpr Millis turn = 1950ms;
+    static constexpr Millis halfTurn = 90ms;
+    // Turning on its long axis, a homolog narrows to an edge and widens again the other way round, so that it is
+    // never seen both ways at once.
+    const auto turningRound = [](const Nodes& standIn) {
+        return sequence(tween(standIn.first(), {.xScale = 0}).after(turn).over(halfTurn),
+                        hide(standIn.first()),
+                        show(standIn.last()),
+                        tween(standIn.last(), {.xScale = -1}).over(halfTurn));
+    };
+    const auto trade = [&](Node& behind,
+                           const Nodes& behindStandIn,
+                           double dip,
+                           Node& front,
+                           const Nodes& frontStandIn,
                            Node& crossing,
                            Node& crossingTurned,
                            Node& shadow) {
-        return together(
-            tradePlaces(one, other),
-            tradePlaces(oneTurned, otherTurned),
-            moveTo(shadow, one.position + shadowOffset).after(1500ms).over(750ms),
-            sequence(fadeTo(shadow, shadowAlpha).after(1500ms).over(375ms), fadeOut(shadow).over(375ms)),
-            fadeOut(crossing).after(1500ms).over(200ms),
-            fadeIn({oneTurned, otherTurned}).after(2000ms).over(250ms),
-            fadeIn(crossingTurned).after(2100ms).over(150ms));
+        const Point from = behind.position;
+        const Point to = front.position;
+        Scripts down;
+        for (const double share : {0.7, 1.0, 0.7, 0.0})
+            down.emplace_back(tween(behindStandIn, {.y = from.y + dip * share}).over(150ms));
+        return together(tradePlaces(behind, front),
+                        sequence(hold(glide),
+                                 together(hide(behind),
+                                          show(behindStandIn.first()),
+                                          tween(behindStandIn, {.x = to.x}).over(750ms),
+                                          sequence(down)),
+                                 show(behind)),
+                        turningRound(behindStandIn),
+                        moveTo(frontStandIn, from).after(glide).over(750ms),
+                        sequence(hold(turn), hide(front), show(frontStandIn.first())),
+                        sequence(turningRound(frontStandIn), show(front)),
+                        moveTo(shadow, from + shadowOffset).after(glide).over(750ms),
+                        sequence(fadeTo(shadow, shadowAlpha).after(glide).over(300ms), fadeOut(shadow).over(150ms)),
+                        fadeOut(crossing).after(glide).over(100ms),
+                        fadeIn(crossingTurned).after(2150ms).over(100ms));
     };
     page->script(sequence(
-        trade(tetrads.blue, tetrads.pink, turned.blue, turned.pink, crossings[0], turnedCrossings[0], pinkShadow),
+        trade(
+            tetrads.blue, blueStandIn, 13, tetrads.pink, pinkStandIn, crossings[0], crossingsTurned[0], pinkShadow),
         trade(tetrads.orange,
+              orangeStandIn,
+              11,
               tetrads.purple,
-              turned.orange,
-              turned.purple,
+              purpleStandIn,
               crossings[1],
-              turnedCrossings[1],
+              crossingsTurned[1],
               purpleShadow)));
 
     return {std::move(page),

@@ -5,6 +5,8 @@
 #include "class/cell_plate.h"
 #include "class/chapters.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -46,8 +48,19 @@ Layer& labelledCells(Page& page) {
     constexpr Color lettering{0.75, 0.75, 0.75};
     auto& labels = page.layer();
     labels.caption("sister chromatids", 14, at(-19, -141), lettering);
+    constexpr Color leader{0.5, 0.5, 0.5};
     for (const Point chromosome : {at(-110, -58), at(-98, -47), at(58, -53), at(86, -46)})
-        labels.line(at(-17, -128), chromosome, 1, {0.5, 0.5, 0.5});
+        labels.line(at(-17, -128), chromosome, 1, leader);
+    // The leaders stop short of the chromosomes. Each pair goes on to the two sisters of the long chromosome of
+    // its cell, so that "sister chromatids" names the two halves of one chromosome and never two chromosomes.
+    const std::array<std::pair<Point, Point>, 4> onToSisters{{{at(-110, -58), at(-120.5, -50)},
+                                                              {at(-98, -47), at(-113.5, -45)},
+                                                              {at(58, -53), at(62.5, -49.5)},
+                                                              {at(86, -46), at(70, -45)}}};
+    for (const auto& [end, sister] : onToSisters) {
+        labels.line(end, sister, 1, leader);
+        labels.circle(sister, 1.3, leader);
+    }
     for (const double x : {84, -109}) labels.caption("haploid (n)", 14, at(x, 69), lettering);
     meiosisIColumns(page, Stage::telophase);
     return labels;
@@ -86,8 +99,11 @@ Lesson c_2_1_27_2() {
     auto page = LearnPage::make(folder);
     auto& scene = page->layer();
     Cells cells(scene, inLessons);
+    // The furrow fades in over the cell of anaphase, and between them the stage where the furrow leaves room.
+    auto& body = stretchedCell(scene);
+    auto& veil = scene.row("groove and ends veil", {1420, 905}, at(-15, -31)).hidden();
     auto& furrowed = cells.furrowed().hidden();
-    const Nodes stretched{stretchedCell(scene), spindle::centrosomes(scene).both()};
+    const Nodes stretched{body, spindle::centrosomes(scene).both()};
     cells.chromosomes(gathered);
     envelopes(scene);
     const Nodes ring{scene.row("cellMembrane1", {19, 647}, middle),
@@ -97,7 +113,8 @@ Lesson c_2_1_27_2() {
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
-    page->script(sequence(crossFade(stretched, furrowed, {.delay = 1s, .in = 100ms}),
+    page->script(sequence(crossFade(stretched, {veil, furrowed}, {.delay = 1s, .in = 100ms}),
+                          hide(veil),
                           stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),

@@ -24,6 +24,10 @@ ImageTable chromatinRows() {
 /// For each pole, where its two threads stand among the eight.
 constexpr std::array<std::array<std::size_t, 2>, poleCount> threadsOfPoles{{{5, 6}, {1, 3}, {0, 2}, {4, 7}}};
 
+// Each new cell lies on the half of the pinched cell that it was, so that the one fades into the other, and the
+// last keeps clear of the stage columns beside it: a round cell as wide as the old one ran under them.
+constexpr Size daughterSource{381, 418.76};
+
 } // namespace
 
 Nodes addToBothCells(Layer& page, std::string_view name, Size source) {
@@ -31,13 +35,13 @@ Nodes addToBothCells(Layer& page, std::string_view name, Size source) {
 }
 
 DaughterCell daughterCell(std::size_t pole) {
-    constexpr std::array<double, poleCount> bodies{-186, -80, 26, 132};
+    constexpr std::array<double, poleCount> bodies{-178, -82, 30, 126};
     constexpr std::array<double, poleCount> nuclei{-174, -86, 34, 122};
     constexpr std::array<Point, poleCount> nucleoli{at(-156, -27), at(-69, -28), at(52, -26), at(140, -29)};
     constexpr std::array<double, poleCount> centrosomes{-215, -47, -4, 162};
     const ImageTable threads = chromatinRows();
     const auto& own = threadsOfPoles.at(pole);
-    return {.body = {"27f", {418.18, 418.18}, at(bodies.at(pole), -30)},
+    return {.body = {"27f", daughterSource, at(bodies.at(pole), -30)},
             .nucleus = {"nucleus B1", {220.8, 258.6}, at(nuclei.at(pole), -28)},
             .nucleolus = {"nucleoulus", {53.4, 53.4}, nucleoli.at(pole)},
             .centrosome = {.name = "centrioles A1",

@@ -100,6 +100,8 @@ Activity c_1_2_08() {
     auto& traveler = cellWithoutNucleolus(cell);
     joinedSisters(cell);
     auto& marker = cell.circle(leftPole, 16, {1, 1, 0, 0.5});
+    // The spot reaches over the membrane there: the membrane, laid again over it, keeps it inside the cell.
+    cell.row("membraneOverLeftPole", {160, 160}, leftPole).scaled(1);
     stageColumns(*page, Stage::prophase);
 
     page->opening(blink(marker, 0, 0.5, 250ms));

@@ -12,6 +12,14 @@ using namespace dividing;
 /// The cell slides up and down to make room for the label below it and the one above.
 constexpr double raised = -40;
 constexpr double lowered = 10;
+/// Raised, the cell would leave the top of a wide screen, so it flattens as it rises and fills out as it comes
+/// down.
+constexpr double flattenedWhileRaised = 0.74;
+/// Before it deepens, the furrow's outline flattens to the height of the next one, so the two lie on each other.
+constexpr double flattenedBeforeDeepening = 0.9374;
+constexpr double flattenedBeforeNarrowing = 0.8585;
+/// The two daughter cells reach out further than the pinched cell: it widens to meet them as it fades.
+constexpr double widenedBeforeParting = 1.12;
 
 Layer& cellAtHeight(Page& page, double y) {
     auto& cell = page.layer(stretched);
@@ -28,10 +36,12 @@ Lesson c_1_1_28() {
     auto& label = ringLabel(cell).hidden();
     stageColumns(*page, Stage::telophase);
 
-    page->script(sequence(hold().after(1s),
-                          scene.formFurrow(),
-                          beside(tween(cell, {.y = raised}).after(1s).over(250ms)),
-                          fadeIn(label).over(1s)));
+    page->script(sequence(
+        hold().after(1s),
+        scene.formFurrow(),
+        beside(tween(cell, {.y = raised}).after(1s).over(250ms),
+               tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms)),
+        fadeIn(label).over(1s)));
     return {std::move(page),
             "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
             "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "
@@ -43,21 +53,28 @@ Lesson c_1_1_28() {
 Lesson c_1_1_28_2() {
     auto page = LearnPage::make(folder);
     auto& cell = cellAtHeight(*page, raised);
-    furrowedCell(cell);
-    wholeRing(cell);
+    const Nodes outline{furrowedCell(cell), wholeRing(cell)};
+    for (Node& part : outline) part.scale.y = flattenedWhileRaised;
     newNuclei(cell);
     auto& oldLabel = ringLabel(cell);
     auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
     stageColumns(*page, Stage::telophase);
 
-    page->script(
-        sequence(hold().after(1s),
-                 beside(tween(cell, {.y = lowered}).after(1s).over(250ms), fadeOut(oldLabel).after(1s).over(250ms)),
-                 fadeIn(label).over(1s)));
+    page->script(sequence(hold().after(1s),
+                          beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
+                                 fadeOut(oldLabel).after(1s).over(250ms),
+                                 tween(outline, {.yScale = 1}).after(1s).over(250ms)),
+                          fadeIn(label).over(1s)));
     return {std::move(page),
             "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "
             "cell is the cleavage furrow.",
             "1.1.28-2"};
+}
+
+/// The cross-fade to a deeper frame, with the stage outside it coming in faster between the two.
+Script deepen(const Nodes& from, Node& veil, Node& to, CrossFade timing) {
+    return sequence(together(crossFade(from, to, timing), fadeIn(veil).after(timing.delay).over(timing.in / 2)),
+                    hide(veil));
 }
 
 Lesson c_1_1_28_3() {
@@ -68,12 +85,16 @@ Lesson c_1_1_28_3() {
     const DaughterNuclei nuclei(cell);
     stageColumns(*page, Stage::telophase);
 
-    page->script(sequence(moveTo(cell, {-16, 0}).after(500ms).over(250ms),
-                          crossFade(frames.furrowed, frames.deeper, {500ms, 250ms, 250ms}),
-                          crossFade(frames.deeper, frames.deepest, {250ms, 250ms, 250ms}),
-                          crossFade(frames.deepest, frames.daughters, {250ms, 250ms, 250ms}),
-                          beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
-                          hold().after(500ms)));
+    page->script(
+        sequence(beside(tween(frames.furrowed, {.yScale = flattenedBeforeDeepening}).after(500ms).over(250ms)),
+                 moveTo(cell, {-16, 0}).after(500ms).over(250ms),
+                 deepen(frames.furrowed, frames.deeperVeil, frames.deeper, {500ms, 250ms, 250ms}),
+                 beside(tween(frames.deeper, {.yScale = flattenedBeforeNarrowing}).over(250ms)),
+                 deepen(frames.deeper, frames.deepestVeil, frames.deepest, {250ms, 250ms, 250ms}),
+                 beside(tween(frames.deepest, {.xScale = widenedBeforeParting}).over(250ms)),
+                 crossFade(frames.deepest, frames.daughters, {250ms, 250ms, 250ms}),
+                 beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
+                 hold().after(500ms)));
     return {std::move(page),
             "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "
             "four chromosomes as their parent.",

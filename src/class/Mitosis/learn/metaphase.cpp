@@ -9,20 +9,32 @@ namespace {
 using namespace dividing;
 
 /// Builds the page's cell, and answers the motion that brings its chromosomes onto the plate.
-Script metaphaseCell(Page& page, Step step) {
+struct MetaphaseCell {
+    Script alignment;
+    /// The plate's edges again, over the cell, whose cytoplasm veils the plate itself.
+    Node& plateEdges;
+};
+
+MetaphaseCell metaphaseCell(Page& page, Step step) {
     auto& cell = page.layer(stretched);
     metaphasePlate(cell);
     const Nodes fibers = cellWithSpindle(cell, step);
     const Duplicated chromosomes = duplicatedChromosomes(cell, step);
+    auto& edges = cell.row("class/img_2_1/metaphase plate edges", {120, 870}, at(-10, -31));
     stageColumns(page, Stage::metaphase);
-    return together(swingFibers(fibers, Step::aligned, 1s), chromosomes.lineUp(1s));
+    return {together(swingFibers(fibers, Step::aligned, 1s), chromosomes.lineUp(1s)), edges};
 }
 
 Lesson c_1_1_25() {
     auto page = LearnPage::make(folder);
-    const Script alignment = metaphaseCell(*page, Step::caught);
+    const MetaphaseCell cell = metaphaseCell(*page, Step::caught);
+    cell.plateEdges.hidden();
 
-    page->script(together(sequence(hold().after(1s), alignment), hold().after(2500ms)));
+    // The plate's edges stand out only as the chromosomes settle between them: drawn over the cell, they would
+    // otherwise run down a moving chromatid like a split.
+    page->script(together(sequence(hold().after(1s), cell.alignment),
+                          fadeIn(cell.plateEdges).after(2s).over(500ms),
+                          hold().after(2500ms)));
     return {std::move(page),
             "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "
             "The pulls balance halfway, so the chromosomes line up in the dashed band: the metaphase plate, an "
@@ -33,12 +45,13 @@ Lesson c_1_1_25() {
 
 Lesson c_1_1_25_2() {
     auto page = LearnPage::make(folder);
-    metaphaseCell(*page, Step::aligned);
+    const MetaphaseCell cell = metaphaseCell(*page, Step::aligned);
 
-    page->script(hold().after(2s));
+    // The next page has no plate: its edges fade back into the cytoplasm as this one ends.
+    page->script(together(hold().after(2s), fadeTo(cell.plateEdges, 0).after(2s).over(500ms)));
     return {std::move(page),
-            "A chromosome moves toward an MTOC as the microtubules between them shorten, while those from the "
-            "opposite MTOC grow longer.",
+            "Microtubules that shorten tug a chromosome toward their MTOC, while those from the other MTOC grow. "
+            "The tugs trade sides, so it stays on the plate.",
             "1.1.25-2"};
 }
 

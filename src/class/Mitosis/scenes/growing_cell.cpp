@@ -1,5 +1,9 @@
 #include "class/Mitosis/scenes/growing_cell.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace sporivex::mitosis::growing {
 
 Script zoomIntoMite(Node& cell, Node& itsNucleus) {
@@ -121,10 +125,53 @@ PlainCell crowdedCell(Layer& cell, Point nucleolusAt, Point newCentrosomeAt) {
     return cellAfterS(cell, {at(-46, -38), nucleolusAt, at(126, -37), newCentrosomeAt, linedUp, copiesLinedUp});
 }
 
+namespace {
+
+constexpr Millis nucleusGlide = 1s;
+constexpr Millis centrosomeGlide = 1200ms;
+
+/// The centrosome's way to the far side. Coming from the left, it goes round below the moving nucleus, turning so
+/// that it lies along the envelope, rather than straight across it; from anywhere else it glides straight there.
+Script centrosomeToFarSide(const PlainCell& cell, Millis delay) {
+    Node& centrosome = cell.upperCentrosome;
+    const Point from = centrosome.position;
+    const Point nucleusFrom = cell.nucleus.position;
+    const Point nucleusTo = at(0, -38);
+    if (from.x > nucleusFrom.x)
+        return moveTo(centrosome, upperCentrosomePlace).turnTo(0).after(delay).over(centrosomeGlide);
+
+    constexpr int legs = 12;
+    constexpr double startAngle = 180;
+    constexpr double endAngle = -15;
+    // Just clear of the envelope below it, and of the membrane under that.
+    constexpr double below = 79;
+    const double reachFrom = nucleusFrom.x - from.x;
+    const double reachTo = (upperCentrosomePlace.x - nucleusTo.x) / std::cos(endAngle * std::numbers::pi / 180);
+    const auto orbit = [&](double s) {
+        const double nucleusShare = std::min(1.0, s * centrosomeGlide.count() / nucleusGlide.count());
+        const Point middle = nucleusFrom + (nucleusTo - nucleusFrom) * nucleusShare;
+        const double angle = (startAngle + (endAngle - startAngle) * s) * std::numbers::pi / 180;
+        const double reach = reachFrom + (reachTo - reachFrom) * s;
+        return middle + Point{reach * std::cos(angle), below * std::sin(angle)};
+    };
+    // Bent so that the way starts and ends exactly where the centrosome stands and where it must go.
+    const Point startError = from - orbit(0);
+    const Point endError = upperCentrosomePlace - orbit(1);
+    Scripts steps{hold(0ms).after(delay)};
+    for (int leg = 1; leg <= legs; ++leg) {
+        const double s = static_cast<double>(leg) / legs;
+        const Point place = orbit(s) + startError * (1 - s) + endError * s;
+        steps.emplace_back(moveTo(centrosome, place).turnTo(startAngle * (1 - s)).over(centrosomeGlide / legs));
+    }
+    return sequence(steps);
+}
+
+} // namespace
+
 Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay) {
-    return together(beside(moveTo(cell.upperCentrosome, upperCentrosomePlace).turnTo(0).after(delay).over(1200ms)),
+    return together(beside(centrosomeToFarSide(cell, delay)),
                     fadeOut(clutter).after(delay),
-                    moveTo(cell.nucleus, at(0, -38)).after(delay).over(1s),
+                    moveTo(cell.nucleus, at(0, -38)).after(delay).over(nucleusGlide),
                     moveTo(cell.nucleolus, nucleolusPlace).after(delay).over(1s),
                     moveTo(cell.centrosome, centrosomePlace).after(delay).over(1s),
                     glide(cell.strands, spread, delay, 1s),
