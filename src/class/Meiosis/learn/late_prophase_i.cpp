@@ -80,6 +80,11 @@ Node& kinetochoreFibers(Layer& layer, std::string_view picture = "microtubule ki
     return layer.row(picture, {983.25, 425.6}, at(-15, -36));
 }
 
+/// Beside the kinetochore fibers, those that reach the centromeres of the upper pair on the plate.
+Node& reachingFibers(Layer& layer, std::string_view picture = "microtubule kinetochore reach") {
+    return layer.row(picture, {983.25, 505.6}, at(-15, -36));
+}
+
 /// Only the ends near the poles show.
 Node& halfGrown(Node& fibers) { return fibers.masked(G_mask256_256, {}, 0.5); }
 
@@ -276,13 +281,15 @@ Lesson c_2_1_23() {
     cellWithAsters(cell);
     polarFibers(cell);
     auto& fibers = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight"));
+    // They catch the upper pair as it appears.
+    auto& reaching = reachingFibers(cell, "microtubule kinetochore reachHighlight").hidden();
     const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
     auto& label = page->layer({.alpha = 0});
     pillLabel(
         label, "Kinetochore microtubules", 16, at(54, 51), {{at(49, 47), at(101, -17)}, {at(49, 47), at(85, -50)}});
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(growToTheMiddle(fibers, label), fadeIn(tetrads).over(750ms)));
+    page->script(sequence(growToTheMiddle(fibers, label), fadeIn(Nodes{tetrads, reaching}).over(750ms)));
 
     return {std::move(page),
             "Kinetochore microtubules catch the chromosomes at their centromeres, tying the two homologs of each "
@@ -297,6 +304,7 @@ Lesson c_2_1_23_2() {
     cellWithAsters(cell);
     polarFibers(cell);
     kinetochoreFibers(cell);
+    reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 
     auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
