@@ -52,10 +52,11 @@ void hand(Canvas& c) {
     c.stroke(Path::svg("M3,12 L3,18 M8.5,13 L8.5,18.5 M14,15 L14,19.5"), palette::ink, 0.9);
 }
 
-void stageBackdrop(Canvas& c) {
-    c.fill(Path::box(c.box()),
-           Paint::radial({0, -25}, {680, 480}, {palette::stageMiddle, hex(0x1C4059), palette::stageEdge}));
+Paint stageLight() {
+    return Paint::radial({0, -25}, {680, 480}, {palette::stageMiddle, hex(0x1C4059), palette::stageEdge});
 }
+
+void stageBackdrop(Canvas& c) { c.fill(Path::box(c.box()), stageLight()); }
 
 void driftingCells(Canvas& c, Color color, std::initializer_list<std::pair<Point, double>> cells) {
     for (const auto& [centre, radius] : cells) {

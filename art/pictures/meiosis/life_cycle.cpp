@@ -232,7 +232,7 @@ constexpr double femaleX = 143;
 constexpr double middleX = 219;
 constexpr double maleX = 295;
 
-/// The four cells that one meiosis makes, small, in a square.
+/// The four cells that a male's meiosis makes, alike and small, in a square.
 void fourHaploidCells(Canvas& c, Point middle) {
     for (std::size_t i = 0; i < shares.size(); ++i) haploidCell(c, shares.at(i), corner(middle, 11.5, i), 10.5);
 }
@@ -248,13 +248,17 @@ void animalGametes(Canvas& c) {
     sexLabel(c, Sex::male, "Male", {maleX + 44, 16}, 10);
     halves(c, 30, 148);
 
-    fourHaploidCells(c, {92, 78});
-    arrow(c, Path::line({117, 78}, {132, 78}), 5.5);
+    // Her two divisions are unequal: one meiosis makes one large cell, which matures into the egg, and three
+    // small polar bodies, never four cells alike.
+    for (std::size_t i = 1; i < shares.size(); ++i)
+        haploidCell(c, shares.at(i), {78, 78 + (static_cast<double>(i) - 2) * 15.5}, 7);
+    haploidCell(c, shares[0], {101, 78}, 13);
+    arrow(c, Path::line({118, 78}, {132, 78}), 5.5);
     eggCell(c, {173, 66}, 26);
     nucleus(c, Path::circle({173, 66}, 15.5), {.thickness = 1.4, .pores = 8});
     chromosomesOf(c, shares[0], {173, 66}, 23.5);
     for (std::size_t i = 1; i < shares.size(); ++i)
-        haploidCell(c, shares.at(i), {148 + (static_cast<double>(i) - 1) * 25, i == 2 ? 113.0 : 109.0}, 10.5);
+        haploidCell(c, shares.at(i), {152 + (static_cast<double>(i) - 1) * 21, i == 2 ? 112.0 : 109.0}, 7);
 
     fourHaploidCells(c, {244, 78});
     arrow(c, Path::line({269, 78}, {284, 78}), 5.5);

@@ -3,10 +3,15 @@
 #include "kit/division.h"
 #include "kit/signs.h"
 #include "kit/spindle.h"
+#include "pictures/interface/icons.h"
 #include "pictures/shared/cell.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
+#include <ranges>
 
 namespace sporivex::art {
 namespace {
@@ -109,44 +114,180 @@ Path furrowOutline(Size box, double waist, double width, double flatten = flatte
 
 constexpr double firstWaist = 156;
 
-/// Where the round cell of the page before reaches past the groove, a veil of the colour of the lesson background.
-/// Laid over that cell as it fades out, it keeps the space that the groove leaves from showing as a grey lens;
-/// over the background itself it does not show.
-void grooveVeil(Canvas& c, double waist, double width) {
-    const Path round = mite::cellOutline(c.size());
-    const Path furrowed = furrowOutline(c.size(), waist, width);
-    constexpr int steps = 1440;
-    const double reach = 2.6 * width;
-    for (const double side : {-1.0, 1.0}) {
-        Points outer;
-        Points inner;
-        for (int i = 0; i < steps; ++i) {
-            const double t = static_cast<double>(i) / steps;
-            const Point p = round.at(t);
-            if (std::abs(p.x) > reach || p.y * side <= 0) continue;
-            outer.push_back(p);
-            inner.push_back(furrowed.at(t));
-        }
-        if (outer.size() < 2) continue;
-        // The round cell's membrane is drawn about its outline: the veil covers it to its outer edge.
-        for (Point& p : outer) p.y += side * mite::membraneThickness / 2;
-        outer.insert(outer.end(), inner.rbegin(), inner.rend());
-        c.fill(Path::polygon(outer), hex(0x1E435D));
-    }
-}
-
 void firstFurrow(Canvas& c) {
-    grooveVeil(c, firstWaist, 24);
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
-// The page before fades the first furrow out as this fades in, flattened to this height: so its outline is the
-// first one's, filling its own box, with the groove drawn deeper.
-Drawing deeperFurrow(double waist, double width) {
+/// Paints `room` with the stage as it lies beneath a picture shown about `centre` of the page, `stretch` times as
+/// wide.
+void paintStage(Canvas& c, const Path& room, Point centre, double stretch) {
+    const auto inside = c.clippedTo(room);
+    const auto page = c.at({-centre.x / stretch, -centre.y}, 0, {1 / stretch, 1});
+    c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
+}
+
+/// The stage itself, where the groove of the first furrow leaves room: between the groove and the top and bottom
+/// of the box, tapering out along the outline. Laid over the cell of the page before as it fades out and under the
+/// first furrow as it fades in, it keeps that room from showing as a grey lens, and it is taken away once that cell
+/// is gone. With `ends`, it also covers a band beyond both ends, where the longer cell of anaphase in meiosis
+/// reaches past the furrow's. It is painted with the stage's own light where the pages show the furrow as it forms:
+/// the mitosis pages stretch it a little wider and further left than meiosis does, so it is placed between the two.
+Drawing grooveVeil(bool ends) {
     return [=](Canvas& c) {
-        cellBody(c, furrowOutline(c.size(), waist, width, 1), mite::cytoplasmOpacity, mite::membraneThickness);
-        contractileRing(c, waist - 3);
+        constexpr double width = 24;
+        constexpr int steps = 1440;
+        const Size furrowBox = quarter(1327, 905);
+        const Path furrowed = furrowOutline(furrowBox, firstWaist, width);
+        const double edge = furrowBox.height / 2 + 1;
+        const auto eased = [](double x, double from, double to) {
+            if (x <= from) return 1.0;
+            if (x >= to) return 0.0;
+            return std::pow(std::cos((x - from) / (to - from) * std::numbers::pi / 2), 2);
+        };
+        const auto ring = [](std::vector<std::pair<Point, Point>> rims, const auto& order) {
+            std::ranges::sort(rims, {}, order);
+            Points corners;
+            for (const auto& rim : rims) corners.push_back(rim.first);
+            for (const auto& rim : std::views::reverse(rims)) corners.push_back(rim.second);
+            return Path::polygon(corners);
+        };
+        const auto side = [&](double sign) {
+            std::vector<std::pair<Point, Point>> rims;
+            for (int i = 0; i < steps; ++i) {
+                const Point p = furrowed.at(static_cast<double>(i) / steps);
+                const double x = std::abs(p.x);
+                if (x >= 140 || p.y * sign <= 0) continue;
+                // Over the groove it reaches the edge of the box. Further out it is a band just outside the
+                // outline, which covers the round cell's membrane where it lies a little beyond this one, and it
+                // narrows to nothing before the ends, so the round membrane is taken away gradually.
+                const double open = eased(x, 1.6 * width, 3 * width);
+                const double band = 5 * eased(x, 90, 140);
+                const double reach = open * (edge - std::abs(p.y)) + (1 - open) * band;
+                rims.emplace_back(p, Point{p.x, p.y + sign * reach});
+            }
+            return ring(std::move(rims), [](const auto& rim) { return rim.first.x; });
+        };
+        Path room = side(-1) + side(1);
+        if (ends) {
+            for (const double sign : {-1.0, 1.0}) {
+                const Point hub{sign * 100, 0};
+                std::vector<std::pair<Point, Point>> rims;
+                for (int i = 0; i < steps; ++i) {
+                    const Point p = furrowed.at(static_cast<double>(i) / steps);
+                    if (p.x * sign < 110) continue;
+                    const Point away = p - hub;
+                    const double band = 12 * (1 - eased(std::abs(p.x), 110, 135));
+                    rims.emplace_back(p, p + away * (band / std::hypot(away.x, away.y)));
+                }
+                // Ordered by their angle about a point inside the end, which turns by less than half a turn there.
+                room = room + ring(std::move(rims), [hub, sign](const auto& rim) {
+                           return std::atan2(rim.first.y, sign * (rim.first - hub).x);
+                       });
+            }
+        }
+        paintStage(c, room, {-14.4, -31}, 1.025);
     };
+}
+
+// The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
+// either side of its middle. Its two halves are theirs, as they lie after that widening, so that all but the neck
+// stays in place as one fades into the other.
+constexpr double widening = 1.12;
+constexpr double daughterSpread = 93 / widening;
+constexpr Size daughterSize{(721.0 / 4 - 2 * membraneMargin) / widening, 721.0 / 4 - 2 * membraneMargin};
+
+constexpr double pinchedWaist = 40;
+
+/// The top of the last furrow, as a function of x: each half's top, joined at the neck by a smooth maximum with the
+/// neck's own height.
+double pinchedTop(double x) {
+    constexpr double squareness = 2.25;
+    constexpr double sharpness = 6;
+    const double halfWidth = daughterSize.width / 2;
+    const auto half = [&](double centre) {
+        const double u = std::abs(x - centre) / halfWidth;
+        return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
+    };
+    const double neck = pinchedWaist / 2 * std::exp(-std::pow(x / 16, 2));
+    return std::pow(std::pow(half(-daughterSpread), sharpness) + std::pow(half(daughterSpread), sharpness) +
+                        std::pow(neck, sharpness),
+                    1 / sharpness);
+}
+
+constexpr double pinchedReach = daughterSpread + daughterSize.width / 2;
+
+/// Round an outline that reaches `height` of x and the side (-1 above, 1 below) from the middle, clockwise from the
+/// left end at `-reach`, with its points close together at the ends.
+Path outlineOf(const std::function<double(double, double)>& height, double reach) {
+    return Path::trace(
+        [&](double t) {
+            const double x = -reach * std::cos(2 * std::numbers::pi * t);
+            const double side = t < 0.5 ? -1 : 1;
+            return Point{x, side * height(x, side)};
+        },
+        2880, true);
+}
+
+Path pinchedOutline() {
+    return outlineOf([](double x, double /*side*/) { return pinchedTop(x); }, pinchedReach);
+}
+
+void pinchedCell(Canvas& c) {
+    cellBody(c, pinchedOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
+    contractileRing(c, pinchedWaist - 3);
+}
+
+/// How far an outline reaches from the middle at x, above (side -1) or below (side 1).
+std::function<double(double, double)> heightsOf(const Path& outline) {
+    std::vector<Point> above;
+    std::vector<Point> below;
+    for (int i = 0; i < 2880; ++i) {
+        const Point p = outline.at(i / 2880.0);
+        (p.y < 0 ? above : below).push_back({p.x, std::abs(p.y)});
+    }
+    std::ranges::sort(above, {}, &Point::x);
+    std::ranges::sort(below, {}, &Point::x);
+    return [above, below](double x, double side) {
+        const std::vector<Point>& half = side < 0 ? above : below;
+        const auto after = std::ranges::lower_bound(half, x, {}, &Point::x);
+        if (after == half.begin() || after == half.end()) return 0.0;
+        const Point a = *std::prev(after);
+        const Point b = *after;
+        return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+}
+
+constexpr double deepWaist = 112;
+
+/// The second furrow fades from the first and into the last, whose halves are rounder: away from its groove it lies
+/// half way between the two, so that neither fade shows its corners twice. The mitosis page shows it flattened to
+/// the last one's height as it fades.
+Path deepOutline() {
+    constexpr double width = 24;
+    constexpr double flattenedToLast = 0.8585;
+    const Path own = furrowOutline(quarter(1324, 838), deepWaist, width, 1);
+    const auto ownHeight = heightsOf(own);
+    const double ownReach = own.bounds().width() / 2;
+    const double lastReach = pinchedReach;
+    const double reach = (ownReach + lastReach) / 2;
+    const auto height = [&](double x, double side) {
+        const double u = x / reach;
+        const double round = 0.5 * (1 - std::exp(-std::pow(x / 40, 2)));
+        return ownHeight(u * ownReach, side) * (1 - round) + pinchedTop(u * lastReach) / flattenedToLast * round;
+    };
+    return outlineOf(height, reach);
+}
+
+void deepFurrow(Canvas& c) {
+    cellBody(c, deepOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
+    contractileRing(c, deepWaist - 3);
+}
+
+/// The stage outside the outline of the frame that fades in, laid over the frame that fades out as the furrow
+/// deepens: what of the old frame lies outside the new one goes first, and the old groove shows no grey lens. The
+/// page shows these about the same place as the frames, stretched as wide.
+Drawing outsideVeil(const std::function<Path()>& outline) {
+    return [=](Canvas& c) { paintStage(c, Path::box(c.box()) + outline(), {-19.75, -31}, 1.05); };
 }
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
@@ -180,8 +321,13 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("27d", quarter(1324, 838), deeperFurrow(112, 24), 1.08);
-    album.add("27e", quarter(1327, 722), deeperFurrow(40, 26), 1.16);
+    album.add("groove veil", quarter(1327, 905), grooveVeil(false), 1.05);
+    // Wider than its furrow, to reach the ends of the cell of anaphase.
+    album.add("groove and ends veil", quarter(1420, 905), grooveVeil(true), 1.05);
+    album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
+    album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
+    album.add("27d veil", quarter(1420, 905), outsideVeil(deepOutline), 1.05);
+    album.add("27e veil", quarter(1420, 905), outsideVeil(pinchedOutline), 1.05);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));

@@ -74,10 +74,11 @@ Activity c_2_2_18_2() {
                    {rightPole, together(hide(rightPole), fadeOut(fibers.right))}},
                   chromosomes.glide(gathered, hold().after(500ms)));
 
-    return {std::move(page),
-            "The chromosomes have reached the poles. Tap the centrosome at each end of the cell to break down its "
-            "kinetochore microtubules.",
-            "2.2.18-2"};
+    return {
+        std::move(page),
+        "The two sets of chromosomes have been pulled apart, toward the poles. Tap the centrosome at each end of "
+        "the cell to break down its kinetochore microtubules.",
+        "2.2.18-2"};
 }
 
 // Each nucleus waits, unseen, beneath its chromosomes.

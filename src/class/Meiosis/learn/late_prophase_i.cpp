@@ -12,7 +12,6 @@ namespace {
 using namespace first_division;
 using namespace first_division::lesson;
 
-constexpr Color captionGrey = Color::grey(0.2);
 /// The cell's group once the polar microtubules have pushed the poles apart.
 constexpr Pose stretched{.x = -10, .xScale = 1.05};
 constexpr Point blueInNucleus = at(6, -40);
@@ -55,21 +54,6 @@ Nodes tetradChiasmata(Layer& layer) {
     return chiasmata(layer,
                      {longPair, shortPair, shortPair, longPair},
                      {blueInNucleus, at(-68, -29), at(-89, -29), pinkInNucleus});
-}
-
-/// A leader line from a label to the thing that it names.
-struct Leader {
-    Point from;
-    Point to;
-};
-
-/// A label like every other: dark words on a white pill, each leader leaving the pill and ending in a dot on
-/// what it names.
-void pillLabel(Layer& label, std::string_view text, double size, Point centre,
-               std::initializer_list<Leader> leaders) {
-    for (const Leader& leader : leaders) label.line(leader.from, leader.to, 1, captionGrey);
-    wordsOnAPill(label, text, {.size = size, .color = captionGrey, .align = Align::centre}, centre);
-    for (const Leader& leader : leaders) label.circle(leader.to, 2, captionGrey);
 }
 
 Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited").both(); }

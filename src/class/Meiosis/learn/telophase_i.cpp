@@ -99,8 +99,11 @@ Lesson c_2_1_27_2() {
     auto page = LearnPage::make(folder);
     auto& scene = page->layer();
     Cells cells(scene, inLessons);
+    // The furrow fades in over the cell of anaphase, and between them the stage where the furrow leaves room.
+    auto& body = stretchedCell(scene);
+    auto& veil = scene.row("groove and ends veil", {1420, 905}, at(-15, -31)).hidden();
     auto& furrowed = cells.furrowed().hidden();
-    const Nodes stretched{stretchedCell(scene), spindle::centrosomes(scene).both()};
+    const Nodes stretched{body, spindle::centrosomes(scene).both()};
     cells.chromosomes(gathered);
     envelopes(scene);
     const Nodes ring{scene.row("cellMembrane1", {19, 647}, middle),
@@ -110,7 +113,8 @@ Lesson c_2_1_27_2() {
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
-    page->script(sequence(crossFade(stretched, furrowed, {.delay = 1s, .in = 100ms}),
+    page->script(sequence(crossFade(stretched, {veil, furrowed}, {.delay = 1s, .in = 100ms}),
+                          hide(veil),
                           stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),

@@ -14,7 +14,7 @@ constexpr double raised = -40;
 constexpr double lowered = 10;
 /// Raised, the cell would leave the top of a wide screen, so it flattens as it rises and fills out as it comes
 /// down.
-constexpr double flattenedWhileRaised = 0.78;
+constexpr double flattenedWhileRaised = 0.74;
 /// Before it deepens, the furrow's outline flattens to the height of the next one, so the two lie on each other.
 constexpr double flattenedBeforeDeepening = 0.9374;
 constexpr double flattenedBeforeNarrowing = 0.8585;
@@ -71,6 +71,12 @@ Lesson c_1_1_28_2() {
             "1.1.28-2"};
 }
 
+/// The cross-fade to a deeper frame, with the stage outside it coming in faster between the two.
+Script deepen(const Nodes& from, Node& veil, Node& to, CrossFade timing) {
+    return sequence(together(crossFade(from, to, timing), fadeIn(veil).after(timing.delay).over(timing.in / 2)),
+                    hide(veil));
+}
+
 Lesson c_1_1_28_3() {
     auto page = LearnPage::make(folder);
     auto& cell = cellAtHeight(*page, lowered);
@@ -82,9 +88,9 @@ Lesson c_1_1_28_3() {
     page->script(
         sequence(beside(tween(frames.furrowed, {.yScale = flattenedBeforeDeepening}).after(500ms).over(250ms)),
                  moveTo(cell, {-16, 0}).after(500ms).over(250ms),
-                 crossFade(frames.furrowed, frames.deeper, {500ms, 250ms, 250ms}),
+                 deepen(frames.furrowed, frames.deeperVeil, frames.deeper, {500ms, 250ms, 250ms}),
                  beside(tween(frames.deeper, {.yScale = flattenedBeforeNarrowing}).over(250ms)),
-                 crossFade(frames.deeper, frames.deepest, {250ms, 250ms, 250ms}),
+                 deepen(frames.deeper, frames.deepestVeil, frames.deepest, {250ms, 250ms, 250ms}),
                  beside(tween(frames.deepest, {.xScale = widenedBeforeParting}).over(250ms)),
                  crossFade(frames.deepest, frames.daughters, {250ms, 250ms, 250ms}),
                  beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),

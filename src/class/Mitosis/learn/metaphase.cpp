@@ -30,8 +30,10 @@ Lesson c_1_1_25() {
     const MetaphaseCell cell = metaphaseCell(*page, Step::caught);
     cell.plateEdges.hidden();
 
-    // The plate's edges stand out as the chromosomes line up along it.
-    page->script(together(sequence(hold().after(1s), together(cell.alignment, fadeIn(cell.plateEdges).over(1s))),
+    // The plate's edges stand out only as the chromosomes settle between them: drawn over the cell, they would
+    // otherwise run down a moving chromatid like a split.
+    page->script(together(sequence(hold().after(1s), cell.alignment),
+                          fadeIn(cell.plateEdges).after(2s).over(500ms),
                           hold().after(2500ms)));
     return {std::move(page),
             "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "
@@ -48,8 +50,8 @@ Lesson c_1_1_25_2() {
     // The next page has no plate: its edges fade back into the cytoplasm as this one ends.
     page->script(together(hold().after(2s), fadeTo(cell.plateEdges, 0).after(2s).over(500ms)));
     return {std::move(page),
-            "A chromosome moves toward an MTOC as the microtubules between them shorten, while those from the "
-            "opposite MTOC grow longer.",
+            "Microtubules that shorten tug a chromosome toward their MTOC, while those from the other MTOC grow. "
+            "The tugs trade sides, so it stays on the plate.",
             "1.1.25-2"};
 }
 

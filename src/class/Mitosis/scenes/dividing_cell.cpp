@@ -278,7 +278,7 @@ Node& furrowedCell(Layer& cell) { return centred(cell, "27c", {1327, 905}); }
 Node& wholeRing(Layer& cell) { return centred(cell, "cellMembrane3", {19, 700}); }
 
 BeforeFurrow::BeforeFurrow(Layer& cell)
-    : roundCell(cellWithPoles(cell)),
+    : roundCell(cellWithPoles(cell)), veil(centred(cell, "groove veil", {1327, 905}).hidden()),
       furrowed(furrowedCell(cell).hidden()), ring{centred(cell, "cellMembrane1", {19, 647}),
                                                   centred(cell, "cellMembrane2", {19, 647}),
                                                   wholeRing(cell)} {
@@ -287,11 +287,16 @@ BeforeFurrow::BeforeFurrow(Layer& cell)
 }
 
 Script BeforeFurrow::formFurrow() const {
-    return sequence(crossFade(roundCell, furrowed), stagger(500ms, fadeIn(ring)));
+    // The veil comes in faster than the furrow, so the part of the round cell beyond the groove goes first.
+    return sequence(together(crossFade(roundCell, furrowed), fadeIn(veil).over(250ms)),
+                    hide(veil),
+                    stagger(500ms, fadeIn(ring)));
 }
 
 Pinching::Pinching(Layer& cell)
-    : furrowed{furrowedCell(cell), wholeRing(cell)}, deeper(centred(cell, "27d", {1324, 838}).hidden()),
+    : furrowed{furrowedCell(cell), wholeRing(cell)}, deeperVeil(centred(cell, "27d veil", {1420, 905}).hidden()),
+      deeper(centred(cell, "27d", {1324, 838}).hidden()),
+      deepestVeil(centred(cell, "27e veil", {1420, 905}).hidden()),
       deepest(centred(cell, "27e", {1327, 722}).hidden()), daughters(daughterCells(cell).hidden()) {}
 
 Nodes daughterCells(Layer& cell) {

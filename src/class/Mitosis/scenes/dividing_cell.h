@@ -93,6 +93,8 @@ struct BeforeFurrow {
     Script formFurrow() const;
 
     Nodes roundCell;
+    /// The stage where the groove leaves room, between the two while they cross-fade.
+    Node& veil;
     Node& furrowed;
     Nodes ring;
 };
@@ -103,7 +105,10 @@ struct Pinching {
     Nodes all() const { return {furrowed, deeper, deepest, daughters}; }
 
     Nodes furrowed;
+    /// The stage outside each deeper frame, laid between it and the frame before while they cross-fade.
+    Node& deeperVeil;
     Node& deeper;
+    Node& deepestVeil;
     Node& deepest;
     Nodes daughters;
 };
