@@ -14,6 +14,7 @@ Lesson c_1_1_26() {
     auto& cell = page->layer(stretched);
     cellWithSpindle(cell, Step::aligned);
     duplicatedChromosomes(cell, Step::aligned);
+    fibersOnToKinetochores(cell).posed({.alpha = 1});
 
     auto& inset = page->layer({.x = _CX - 56, .y = _CY + 11, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
     inset.row("base4", {853, 1058}, at(0, -25));
@@ -34,7 +35,8 @@ Lesson c_1_1_26_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
-    const Nodes joined = duplicatedChromosomes(cell, Step::aligned).all();
+    const Nodes joined{duplicatedChromosomes(cell, Step::aligned).all(),
+                       fibersOnToKinetochores(cell).posed({.alpha = 1})};
     const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
     stageColumns(*page, Stage::anaphase);
 

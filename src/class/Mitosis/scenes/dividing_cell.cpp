@@ -190,6 +190,12 @@ Script swingFibers(const Nodes& fibers, Step step, Millis time) {
     return together(swings);
 }
 
+Nodes fibersOnToKinetochores(Layer& cell) {
+    return Nodes{cell.row("class/img_2_1/microtubule kinetochore reach left", {128, 96}, at(-16, -119)),
+                 cell.row("class/img_2_1/microtubule kinetochore reach right", {128, 96}, at(-3, -119))}
+        .hidden();
+}
+
 Nodes chromatids(Layer& cell, const Places& places) {
     return makeInOrder(straightOrder, [&](std::size_t which) -> Node& { return chromatid(cell, which, places); });
 }

@@ -39,6 +39,10 @@ void coverFibers(const Nodes& fibers, double offset);
 Motion swingFiber(const Nodes& fibers, std::size_t which, Step step);
 Script swingFibers(const Nodes& fibers, Step step, Millis time);
 
+/// The top chromosome's two fibers end under its sisters' arms when they stand as on the plate: these carry
+/// them on to its kinetochores, over the chromosome. Left pole's, then right pole's; hidden.
+Nodes fibersOnToKinetochores(Layer& cell);
+
 /// Offsets from the centre of the screen, one for each chromatid.
 using Places = std::array<Point, chromatidCount>;
 extern const Places onThePlate;
