@@ -24,8 +24,10 @@ MetaphaseCell metaphaseCell(Page& page, Step step) {
     const Duplicated chromosomes = duplicatedChromosomes(cell, step);
     const Nodes reaches = fibersOnToKinetochores(cell);
     auto& edges = cell.row("class/img_2_1/metaphase plate edges", {120, 870}, at(-10, -31));
+    Script alignment = together(swingFibers(fibers, Step::aligned, 1s), chromosomes.lineUp(1s));
+    if (step == Step::caught) alignment = together(alignment, SistersSideBySide(cell).lineUp(chromosomes, 1s));
     stageColumns(page, Stage::metaphase);
-    return {together(swingFibers(fibers, Step::aligned, 1s), chromosomes.lineUp(1s)), edges, reaches};
+    return {alignment, edges, reaches};
 }
 
 Lesson c_1_1_25() {

@@ -219,6 +219,24 @@ Duplicated duplicatedChromosomes(Layer& cell, Step step) {
             makeInOrder(longestFirst, [&](std::size_t which) -> Node& { return centromere(cell, which, step); })};
 }
 
+SistersSideBySide::SistersSideBySide(Layer& cell)
+    // Where each starts, the row of the other sister stands: the same picture, so the swap does not show.
+    // The one on the left comes first, so that the other lies over it as the rows do at the start.
+    : sisters(Nodes{chromatid(cell, rightSister(darkPurple), scattered),
+                    chromatid(cell, leftSister(darkPurple), scattered)}
+                  .hidden()),
+      centromere(dividing::centromere(cell, darkPurple, Step::caught).hidden()) {}
+
+Script SistersSideBySide::lineUp(const Duplicated& rows, Millis time) const {
+    const Nodes pair{rows.chromatids[leftSister(darkPurple)], rows.chromatids[rightSister(darkPurple)]};
+    const Nodes all{sisters, centromere};
+    return sequence(together(hide(pair), show(all)),
+                    together(moveTo(sisters[0], onScreen(onThePlate.at(leftSister(darkPurple)))).over(time),
+                             moveTo(sisters[1], onScreen(onThePlate.at(rightSister(darkPurple)))).over(time),
+                             moveTo(centromere, centromerePlace(darkPurple, Step::aligned)).over(time)),
+                    together(show(pair), hide(all)));
+}
+
 Script Handled::lineUp(Millis time) const {
     return together(moveTo(whole, {}).over(time),
                     moveTo(sisters[0], onScreen(onThePlate.at(leftSister(which)))).over(time),

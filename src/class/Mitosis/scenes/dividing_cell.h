@@ -62,6 +62,18 @@ struct Duplicated {
 };
 Duplicated duplicatedChromosomes(Layer& cell, Step step);
 
+/// The lowest chromosome's sisters trade sides as they line up, and would pass through each other and read as
+/// one unduplicated rod. This pair, drawn over the cell and hidden, takes their way side by side instead:
+/// it stands exactly where they stand as they set off and as they arrive.
+struct SistersSideBySide {
+    explicit SistersSideBySide(Layer& cell);
+    /// Stands in for `rows` while they line up.
+    Script lineUp(const Duplicated& rows, Millis time) const;
+
+    Nodes sisters;
+    Node& centromere;
+};
+
 /// A duplicated chromosome in a group of its own, for the student to handle.
 struct Handled {
     Chromosome which;
