@@ -15,6 +15,8 @@ Lesson c_1_1_26() {
     cellWithSpindle(cell, Step::aligned);
     duplicatedChromosomes(cell, Step::aligned);
     fibersOnToKinetochores(cell).posed({.alpha = 1});
+    // The page before ends on the plate behind the cytoplasm: here it fades, rather than vanishing at the turn.
+    auto& plateLeaving = metaphasePlate(cell).toBack();
 
     auto& inset = page->layer({.x = _CX - 56, .y = _CY + 11, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
     inset.row("base4", {853, 1058}, at(0, -25));
@@ -24,7 +26,9 @@ Lesson c_1_1_26() {
     stageColumns(*page, Stage::anaphase);
 
     const Script open = scaleTo(inset, 0.8).moveTo(at(-199, -140)).fadeIn().over(1s);
-    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms))), hold().after(2500ms)));
+    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms))),
+                          beside(fadeOut(plateLeaving).over(500ms)),
+                          hold().after(2500ms)));
     return {std::move(page),
             "Anaphase begins as cohesin, the protein that joins the sister chromatids, breaks down. Once parted, "
             "each sister is a daughter chromosome.",
