@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace sporivex::furrow {
 namespace {
@@ -40,9 +41,20 @@ Underlaid::Underlaid(const Nodes& frame) : frame(frame) {
         const auto* picture = dynamic_cast<const Picture*>(&node);
         if (picture == nullptr || node.parent() == nullptr)
             throw std::logic_error("only a picture in a group can be underlaid");
-        auto& copy = node.parent()->add<Picture>(picture->path(), picture->bounds().size(), node.position);
+        Group& group = *node.parent();
+        auto& copy = group.add<Picture>(picture->path(), picture->bounds().size(), node.position);
         takePose(copy, node);
-        copy.hidden().toBack();
+        copy.hidden();
+        // Just beneath its picture: above the frame it fades in over, and above any stage laid over that one,
+        // which must not cover it. Where the two frames are alike, the order makes no difference to how much
+        // of the stage shows.
+        std::vector<Node*> above;
+        bool reached = false;
+        for (const auto& child : group.children()) {
+            reached = reached || child.get() == &node;
+            if (reached && child.get() != &copy) above.push_back(child.get());
+        }
+        for (Node* child : above) child->toFront();
         copies.add(copy);
     }
 }

@@ -4,8 +4,8 @@
 //
 // Each frame is a cell whose cytoplasm lets a little of the stage through. Two such frames at half strength
 // each let through far more than one does, so a plain cross-fade greys the whole cell while it runs. Beneath
-// the frame that fades out lies a copy of the one that fades in, at just the strength that keeps the cell as
-// dense as either frame: only what changes between them fades.
+// the frame that fades in lies a copy of it, at just the strength that keeps the cell as dense as either frame
+// while the two fade: only what changes between them fades.
 
 #include "page/script.h"
 
@@ -24,7 +24,7 @@ inline constexpr double flattenedBeforeNarrowing = 0.8585;
 /// The two daughter cells reach out further than the pinched cell: it widens to meet them as it fades.
 inline constexpr double widenedBeforeParting = 1.12;
 
-/// A frame with hidden copies of its pictures, each at the back of its own group.
+/// A frame with hidden copies of its pictures, each just beneath its own.
 struct Underlaid {
     explicit Underlaid(const Nodes& frame);
 
@@ -32,8 +32,8 @@ struct Underlaid {
     Nodes copies;
 };
 
-/// Cross-fades `from` into `to`, which holds `beneath.frame`, while the copies of that frame show beneath
-/// `from`, each in the pose its picture has as the fade begins.
+/// Cross-fades `from` into `to`, which holds `beneath.frame`, while the copies of that frame show, each in the pose
+/// its picture has as the fade begins.
 Script fadeOver(const Nodes& from, const Nodes& to, const Underlaid& beneath, CrossFade timing = {});
 
 /// While `from` fades out and `to` fades in, each takes the other's outline, so the two lie on each other all the
