@@ -90,7 +90,7 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
     return sequence(together(std::move(before)), together(std::move(during)), together(std::move(after)));
 }
 
-Script deepen(const Nodes& from, Node& veil, const Underlaid& to, CrossFade timing) {
+Script deepen(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing) {
     return sequence(
         together(fadeOver(from, to.frame, to, timing), fadeIn(veil).after(timing.delay).over(timing.in / 2)),
         hide(veil));

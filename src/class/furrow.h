@@ -43,6 +43,6 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
 
 /// The cross-fade to a deeper frame, with the stage outside it coming in faster between the two, so that what
 /// of the old frame lies outside the new one goes first.
-Script deepen(const Nodes& from, Node& veil, const Underlaid& to, CrossFade timing);
+Script deepen(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing);
 
 } // namespace sporivex::furrow

@@ -286,9 +286,10 @@ void deepFurrow(Canvas& c) {
 
 /// The stage outside the outline of the frame that fades in, laid over the frame that fades out as the furrow
 /// deepens: what of the old frame lies outside the new one goes first, and the old groove shows no grey lens. The
-/// page shows these about the same place as the frames, stretched as wide.
-Drawing outsideVeil(const std::function<Path()>& outline) {
-    return [=](Canvas& c) { paintStage(c, Path::box(c.box()) + outline(), {-19.75, -31}, {1.05, 1}); };
+/// page shows these about the same place as the frames, stretched as wide; a page that shows them elsewhere or
+/// smaller gives where and how large.
+Drawing outsideVeil(const std::function<Path()>& outline, Point centre = {-19.75, -31}, Point scale = {1.05, 1}) {
+    return [=](Canvas& c) { paintStage(c, Path::box(c.box()) + outline(), centre, scale); };
 }
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
@@ -327,8 +328,15 @@ const Album division("class/img_2_1/", [](Album& album) {
     album.add("groove and ends veil", quarter(1420, 905), grooveVeil(true), 1.05);
     // For the two cells of the second division, which show the first furrow at this fraction of its size.
     constexpr double second = 769.66 / 1327;
-    album.add("groove veil left", quarter(1327, 905), grooveVeil(false, {-130, -30}, {second, second}));
-    album.add("groove veil right", quarter(1327, 905), grooveVeil(false, {78, -30}, {second, second}));
+    for (const auto& [side, x] : {std::pair{"left", -130.0}, std::pair{"right", 78.0}}) {
+        const Point centre{x, -30};
+        album.add(std::string("groove veil ") + side, quarter(1327, 905),
+                  grooveVeil(false, centre, {second, second}));
+        album.add(std::string("27d veil ") + side, quarter(1420, 905),
+                  outsideVeil(deepOutline, centre, {second, second}));
+        album.add(std::string("27e veil ") + side, quarter(1420, 905),
+                  outsideVeil(pinchedOutline, centre, {second, second}));
+    }
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27d veil", quarter(1420, 905), outsideVeil(deepOutline), 1.05);

@@ -119,13 +119,22 @@ Lesson c_2_1_37() {
             "2.1.37"};
 }
 
-// Ring and furrow are named, and the furrow deepens. Each outline lies behind the one it replaces.
+// Ring and furrow are named, and the furrow deepens.
 Lesson c_2_1_37_2() {
     auto page = LearnPage::make(folder);
     addEnvelopes(*page);
     addNuclearContents(*page);
     const Nodes dented = addToBothCells(*page, "27c", dentedCellSource);
     const Nodes rings = addToBothCells(*page, "cellMembrane3", ringSource);
+    // The stage outside each deeper furrow, over the frame before while the two fade.
+    const auto veils = [&page, &dented](const std::string& name) {
+        constexpr Size source{1420 * dentedCellSource.width / 1327, dentedCellSource.height};
+        return Nodes{page->row(name + " left", source, dented[0].position),
+                     page->row(name + " right", source, dented[1].position)}
+            .hidden();
+    };
+    const Nodes pinchedVeils = veils("27d veil");
+    const Nodes nearlyDividedVeils = veils("27e veil");
     const Nodes labels = page->table({{"contractileRing", {266.8, 157.18}, at(-132, 47)},
                                       {"contractileRing", {266.8, 157.18}, at(77, 47)},
                                       {"cleavage", {284.2, 61.48}, at(-126, -101)},
@@ -134,19 +143,20 @@ Lesson c_2_1_37_2() {
     const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource).hidden();
     const Nodes centrosomes = addSmallCentrosomes(*page).hidden();
-    sendToBack({dented, pinched[0], nearlyDivided[0], pinched[1], nearlyDivided[1]});
+    // Beneath the nuclei, each deeper furrow over the stage outside it, and that over the furrow before.
+    sendToBack({nearlyDivided, nearlyDividedVeils, pinched, pinchedVeils, dented});
     meiosisIIColumns(*page, Stage::telophase);
     const furrow::Underlaid pinchedBeneath(pinched);
     const furrow::Underlaid nearlyDividedBeneath(nearlyDivided);
-    const Nodes narrowing{nearlyDivided, nearlyDividedBeneath.copies};
+    const Nodes narrowing{nearlyDivided, nearlyDividedBeneath.copies, nearlyDividedVeils};
 
     // Each furrow takes the height of the next before or while they fade, so that their outlines lie on each other.
     page->script(sequence(
         fadeIn(labels).after(500ms),
         beside(tween({dented, rings}, {.yScale = furrow::flattenedBeforeDeepening}).after(1250ms).over(250ms)),
         hold(1500ms),
-        together(furrow::fadeOver({dented, rings}, pinched, pinchedBeneath, {.in = 100ms}), fadeIn(centrosomes)),
-        together(furrow::fadeOver(pinched, nearlyDivided, nearlyDividedBeneath, {.in = 100ms}),
+        together(furrow::deepen({dented, rings}, pinchedVeils, pinchedBeneath, {.in = 100ms}), fadeIn(centrosomes)),
+        together(furrow::deepen(pinched, nearlyDividedVeils, nearlyDividedBeneath, {.in = 100ms}),
                  furrow::meet(pinched,
                               {.yScale = furrow::flattenedBeforeNarrowing},
                               narrowing,
