@@ -1,7 +1,7 @@
 // The cost of one frame, on a made-up scene and on the busiest real page.
 
+#include "bare_loop.h"
 #include "probe/sighting.h"
-#include "rig.h"
 
 #include <atomic>
 
@@ -65,7 +65,9 @@ void clockAndDrawList(benchmark::State& state, Listing (*scene)()) {
     double milliseconds = 0;
     std::size_t allocated = 0;
     for ([[maybe_unused]] auto visit : state) {
-        const PageRun run(listing);
+        PageRun run(listing);
+        // The stand-in host keeps a record of every sound it is asked to play, which the real one does not.
+        run.host.happenings.reserve(256);
         const std::size_t before = allocations;
         milliseconds += millisecondsOf([] {
             for (int frame = 0; frame < framesPerVisit; ++frame) {
@@ -81,60 +83,6 @@ void clockAndDrawList(benchmark::State& state, Listing (*scene)()) {
           milliseconds / static_cast<double>(state.iterations() * framesPerVisit) * 60 / 10, 1);
     limit(state, name, "allocations", static_cast<double>(allocated), 0);
 }
-
-/// The pictures of a draw list as ready-made quads, and the least that SDL needs to draw them.
-class BareLoop {
-public:
-    explicit BareLoop(Rig& rig) : rig_(rig) {}
-
-    void copy(const DrawList& list) {
-        quads_.clear();
-        for (const DrawItem& item : list) {
-            if (item.kind != DrawItem::Kind::picture) continue;
-            const Rect whole = Rect::around({}, item.size);
-            Rect shown = whole;
-            if (item.maskKind != MaskKind::none)
-                shown.right = std::clamp(item.maskBox.left, whole.left, whole.right);
-            Quad& quad = quads_.emplace_back(Quad{textureOf(item.content)});
-            auto* corner = quad.corners.data();
-            for (const Point fraction : {Point{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-                const Point pixel = (rig_.viewport.toPixels() * item.transform)(shown.at(fraction));
-                *corner++ = {{static_cast<float>(pixel.x), static_cast<float>(pixel.y)},
-                             {255, 255, 255, static_cast<Uint8>(255 * item.color.alpha)},
-                             {static_cast<float>(fraction.x * shown.width() / whole.width()),
-                              static_cast<float>(fraction.y)}};
-            }
-        }
-    }
-
-    void draw() const {
-        static constexpr std::array indices{0, 1, 2, 0, 2, 3};
-        SDL_RenderClear(rig_.renderer.sdl());
-        for (const Quad& quad : quads_) {
-            SDL_RenderGeometry(rig_.renderer.sdl(), quad.texture, quad.corners.data(), 4, indices.data(), 6);
-        }
-    }
-
-private:
-    struct Quad {
-        SDL_Texture* texture;
-        std::array<SDL_Vertex, 4> corners;
-    };
-
-    SDL_Texture* textureOf(std::string_view path) {
-        Texture& texture = textures_[path];
-        if (!texture) {
-            const Surface pixels = sharedResources().decodePicture(
-                resolutionFor(rig_.viewport.scale(), config::resolutions).fileOf(path));
-            texture.reset(SDL_CreateTextureFromSurface(rig_.renderer.sdl(), pixels.get()));
-        }
-        return texture.get();
-    }
-
-    Rig& rig_;
-    std::map<std::string_view, Texture> textures_;
-    std::vector<Quad> quads_;
-};
 
 void wholeFrame(benchmark::State& state, Listing (*scene)()) {
     const Listing listing = scene();

@@ -1,12 +1,13 @@
 // Turning through all the pages at the highest resolution.
 
+#include "bare_loop.h"
 #include "probe/sighting.h"
-#include "rig.h"
 
 #include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <malloc.h>
 
 namespace sporivex::bench {
@@ -14,8 +15,14 @@ namespace {
 
 using namespace probe;
 
-/// Builds a page, decodes and uploads its pictures, and shows its first frame in the window, drawn to the last
-/// pixel: what the student waits for. Answers the pictures that had to be decoded.
+/// Waits for the frame just drawn to show in the window, drawn to the last pixel.
+void show(Rig& rig) {
+    rig.present();
+    rig.finish();
+}
+
+/// Builds a page, decodes and uploads its pictures, and shows its first frame: what the student waits for.
+/// Answers the pictures that had to be decoded.
 std::set<std::string> turnTo(const Listing& listing, Rig& rig) {
     const PageRun run(listing);
     std::set<std::string> uncached;
@@ -25,9 +32,30 @@ std::set<std::string> turnTo(const Listing& listing, Rig& rig) {
         rig.renderer.prepare(intern(seen.file));
     }
     rig.draw();
-    rig.present();
-    rig.finish();
+    show(rig);
     return uncached;
+}
+
+/// The least that shows the same first frame: the pictures that the turn had to decode decoded again alone, each
+/// on a thread of its own, and uploaded, and the frame handed to SDL as ready-made quads and shown in the same
+/// way. The page's other pictures and its lines of text are made ready beforehand, which favours the bare loop.
+double bareTurnTo(const Listing& listing, const std::set<std::string>& uncached, BareLoop& bare, Rig& rig) {
+    const PageRun run(listing);
+    stage().refresh();
+    bare.copy(stage().drawList());
+    rig.finish();
+    const double milliseconds = millisecondsOf([&] {
+        std::vector<std::pair<std::string_view, std::future<Surface>>> decoding;
+        for (const std::string& path : uncached)
+            decoding.emplace_back(path,
+                                  std::async(std::launch::async, [&bare, &path] { return bare.decode(path); }));
+        for (auto& [path, pixels] : decoding) bare.replace(path, pixels.get());
+        bare.copy(stage().drawList());
+        bare.draw();
+        show(rig);
+    });
+    bare.forget();
+    return milliseconds;
 }
 
 /// The player's own pictures are on the screen before a page is turned to.
@@ -45,24 +73,26 @@ void pageTurns(benchmark::State& state) {
     rig.renderer.forgetTextures();
 
     double turning = 0;
-    double decoding = 0;
     std::pair<double, std::string_view> slowest;
+    std::vector<std::set<std::string>> uncached;
     for ([[maybe_unused]] auto pass : state) {
         for (const Listing& listing : allPages()) {
             showEmptyPlayer(listing.section, rig);
-            std::set<std::string> uncached;
-            const double turn = millisecondsOf([&] { uncached = turnTo(listing, rig); });
+            const double turn = millisecondsOf([&] { uncached.push_back(turnTo(listing, rig)); });
             turning += turn;
             slowest = std::max(slowest, {turn, listing.module.name});
-            decoding += millisecondsOf([&] {
-                for (const std::string& path : uncached)
-                    sharedResources().decodePicture(config::resolutions.back().fileOf(path));
-            });
         }
     }
+    // Apart from the turns, so that its own textures come and go in no turn's way.
+    BareLoop bare(rig);
+    double bareTurning = 0;
+    for (std::size_t i = 0; i < uncached.size(); ++i)
+        bareTurning += bareTurnTo(allPages()[i % allPages().size()], uncached[i], bare, rig);
     state.SetLabel("slowest is " + std::string(slowest.second));
+    state.counters["turns_ms"] = turning;
+    state.counters["bare_ms"] = bareTurning;
     limit(state, "pageTurns", "slowest_ms", slowest.first, 100, /*isStrict=*/true);
-    limit(state, "pageTurns", "times_bare_decoding", turning / decoding, 1.2);
+    limit(state, "pageTurns", "times_bare_sdl", turning / bareTurning, 1.2);
 }
 
 /// What the program's allocations hold, apart from what libraries map for themselves.

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -89,9 +90,10 @@ void Canvas::stroke(const Path& path, const Paint& paint, double width, Ends end
     cairo_stroke(cairo_);
 }
 
-void Canvas::dashed(const Path& path, const Paint& paint, double width, double dash, double gap) {
+void Canvas::dashed(const Path& path, const Paint& paint, double width, double dash, double gap, double offset) {
     const std::array pattern{dash, gap};
-    cairo_set_dash(cairo_, pattern.data(), pattern.size(), 0);
+    const double period = dash + gap;
+    cairo_set_dash(cairo_, pattern.data(), pattern.size(), offset - period * std::floor(offset / period));
     stroke(path, paint, width);
     cairo_set_dash(cairo_, nullptr, 0, 0);
 }

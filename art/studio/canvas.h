@@ -33,7 +33,8 @@ public:
 
     void fill(const Path& path, const Paint& paint);
     void stroke(const Path& path, const Paint& paint, double width, Ends ends = Ends::round);
-    void dashed(const Path& path, const Paint& paint, double width, double dash, double gap);
+    /// `offset` is how far into the pattern of a dash and a gap the path starts.
+    void dashed(const Path& path, const Paint& paint, double width, double dash, double gap, double offset = 0);
     /// Filled, with an outline.
     void shape(const Path& path, const Paint& paint, Color outline, double width = 0.9);
     /// A rounded strand with an outline in a darker shade and a gleam along it.

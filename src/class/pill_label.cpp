@@ -10,4 +10,12 @@ Nodes wordsOnAPill(Layer& layer, std::string_view text, const TextStyle& style, 
     return {pill, words};
 }
 
+void pillLabel(Layer& label, std::string_view text, double size, Point centre,
+               std::initializer_list<Leader> leaders) {
+    constexpr Color ink = Color::grey(0.2);
+    for (const Leader& leader : leaders) label.line(leader.from, leader.to, 1, ink);
+    wordsOnAPill(label, text, {.size = size, .color = ink, .align = Align::centre}, centre);
+    for (const Leader& leader : leaders) label.circle(leader.to, 2, ink);
+}
+
 } // namespace sporivex

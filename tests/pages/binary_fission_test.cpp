@@ -41,19 +41,54 @@ TEST(BinaryFission, APullDuringTheGlideBackStillPartsBothCells) {
 }
 
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {
-    // Two frames that fade into each other over the background would leave the cell sheer halfway: the lowest
-    // frame that shows must be solid at every moment.
+    // Two frames that fade into each other over the background would leave the cell sheer halfway: at every
+    // moment one whole frame must show solid.
     PageRun run(pageNamed("c_3_1_11"));
     for (Millis now = 0ms; now <= 3700ms; now += 50ms) {
         SCOPED_TRACE(now.count());
-        std::optional<double> lowest;
+        bool isSolid = false;
         for (const Sighting& seen : sightings(run.subject())) {
-            if (seen.file.starts_with("class/img_3_1/11-") && seen.alpha > 0 && !lowest) lowest = seen.alpha;
+            isSolid = isSolid || (seen.file.starts_with("class/img_3_1/11-") && seen.alpha == 1);
         }
-        ASSERT_TRUE(lowest);
-        EXPECT_EQ(*lowest, 1);
+        EXPECT_TRUE(isSolid);
         run.execute(wait(50ms));
     }
+}
+
+TEST(BinaryFission, TheNeckThatShowsIsNeverFurtherOnThanAFrameBeneathIt) {
+    // The cell shrinks as its neck closes, so the stage on top hides the frames beneath only while none of them is
+    // further back: a frame further back than the stage would show a second neck through its notch. Stages are
+    // counted in quarters of a frame.
+    PageRun run(pageNamed("c_3_1_11"));
+    const auto numberIn = [](std::string_view file, std::string_view run) {
+        file.remove_prefix(std::string_view("class/img_3_1/").size() + run.size());
+        return std::stoi(std::string(file.substr(0, file.find('.'))));
+    };
+    int lastShown = 0;
+    for (Millis now = 0ms; now <= 3700ms; now += 25ms) {
+        SCOPED_TRACE(now.count());
+        int frames = 0;
+        int earliestFrame = 4 * 5;
+        int shown = 0;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.file.starts_with("class/img_3_1/11-")) {
+                const int stage = 4 * (numberIn(seen.file, "11-") - 1);
+                // The page's own frames come first, then the copies that step over them.
+                if (frames++ < 6) {
+                    if (seen.alpha > 0) earliestFrame = std::min(earliestFrame, stage);
+                } else if (seen.alpha == 1) {
+                    shown = std::max(shown, stage);
+                }
+            } else if (seen.file.starts_with("class/img_3_1/neck-") && seen.alpha == 1) {
+                shown = std::max(shown, numberIn(seen.file, "neck-"));
+            }
+        }
+        EXPECT_LE(shown, earliestFrame);
+        EXPECT_GE(shown, lastShown);
+        lastShown = shown;
+        run.execute(wait(25ms));
+    }
+    EXPECT_EQ(lastShown, 4 * 5);
 }
 
 } // namespace

@@ -220,6 +220,9 @@ void uncoiling(Canvas& c, double coiling) {
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 
+constexpr int neckStagesPerFrame = 4;
+constexpr int neckStages = 5 * neckStagesPerFrame;
+
 void addFrames(Album& album, const std::string& run, int count, Progress (*progressAt)(double)) {
     for (int i = 0; i < count; ++i) {
         const Progress progress = progressAt(i / (count - 1.0));
@@ -280,6 +283,16 @@ const Album fission("class/img_3_1/", [](Album& album) {
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });
     addFrames(album, "10-", 6, [](double t) { return Progress{1, t}; });
     addFrames(album, "11-", 6, [](double t) { return Progress{1, 1, t}; });
+    // Between each two frames of the new wall, three more stages of the middle alone, which a page can step
+    // through over the frames so that the neck closes smoothly instead of showing two necks while they fade.
+    // They are as wide as the part that changes, and odd like the frames, so that their edges fall on the same
+    // pixels of the same picture.
+    for (int stage = 1; stage < neckStages; ++stage) {
+        if (stage % neckStagesPerFrame == 0) continue;
+        album.add("neck-" + std::to_string(stage), {161, 132}, [stage](Canvas& c) {
+            dividingCell(c, {1, 1, stage / static_cast<double>(neckStages)});
+        });
+    }
     album.add("coiled", {401, 132}, daughters);
 });
 

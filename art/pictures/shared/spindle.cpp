@@ -36,6 +36,14 @@ Drawing highlighted(const Fibers& fibers) {
     };
 }
 
+/// The same light round fibers that keep their own colour, for fibers that run to an orange chromosome.
+Drawing lit(const Fibers& fibers) {
+    return [=](Canvas& c) {
+        for (const Path& one : fibers) c.stroke(one, palette::gold, 3.2);
+        for (const Path& one : fibers) fiber(c, one, 1.15, palette::microtubule);
+    };
+}
+
 Fibers joined(Fibers some, const Fibers& more) {
     some.insert(some.end(), more.begin(), more.end());
     return some;
@@ -139,6 +147,12 @@ Fibers kinetochoreFibers() {
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
 }
 
+/// Beside the upper bundles of `kinetochoreFibers`, from the same poles to the centromeres of the pair on the plate
+/// of meiosis I, which stand a little higher than that picture's box lets its bundles reach.
+Fibers kinetochoreReach() {
+    return joined(bundle({-122, -4}, {-8.5, -58.5}, -3, 2.8), bundle({122, -4}, {18.5, -58.5}, 1, 2.8));
+}
+
 /// An imaginary plane, seen a little from the side: a tall, narrow sheet of pale blue light with bold dashed
 /// edges, and a dashed line down its middle where the chromosomes line up. Its edges stand clear of a column
 /// of chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from
@@ -199,6 +213,59 @@ void metaphasePlateEdges(Canvas& c) {
     }
 }
 
+/// The fiber picture that the pages turn and scale to join a pole to a centromere, corner to corner.
+Fibers poleToCentromere() { return bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1); }
+
+/// Where the metaphase pages pose that picture for the top chromosome, and how it meets it. Its fibers
+/// pass under the sister on their side and would end there, in the arm, short of the kinetochore.
+struct ShortFiber {
+    Point place;
+    double degrees;
+    double scale;
+    /// Whether it runs from the pole to the picture's bottom-right corner, or to its top-left.
+    bool isToBottomRight;
+    /// Where the fibers pass under the edge of the sister: on from there they are drawn over it.
+    double armEdge;
+    /// The side of the centromere that faces the fiber's pole, where the kinetochore lies.
+    Point kinetochore;
+};
+
+/// Carries a short kinetochore fiber on from where it passes under the chromatid's edge to the kinetochore,
+/// drawn as the fiber itself is, so that it reads as the same fiber, in the frame of the page that shows it.
+/// From a little before the edge the strands lie exactly on those of the fiber beneath, then they bend to
+/// meet the kinetochore side by side, as the bundle's ends do.
+Drawing fiberToKinetochore(Point centre, ShortFiber pose) {
+    return [=](Canvas& c) {
+        const auto page = c.onPage(centre);
+        const Affine placed = Affine::placement(pose.place, pose.degrees, {pose.scale, pose.scale});
+        const double side = pose.isToBottomRight ? 1 : -1;
+        const double width = 1.1 * pose.scale;
+        int strand = -1;
+        for (const Path& inPicture : poleToCentromere()) {
+            const Path path = inPicture.transformed(placed);
+            // From the pole toward the chromosome, `u` from 0 to 1.
+            const auto along = [&](double u) { return path.at(pose.isToBottomRight ? u : 1 - u); };
+            double edge = 1;
+            while (edge > 0 && side * (along(edge).x - pose.armEdge) > 0) edge -= 0.0005;
+            const double from = edge - 4 / path.length();
+            const Point start = along(edge);
+            const Point way = (along(edge) - along(edge - 0.01)) / length(along(edge) - along(edge - 0.01));
+            const Point end = pose.kinetochore + Point{0, 0.5 * strand++};
+            const double reach = length(end - start);
+            const Point first = start + way * reach * 0.4;
+            const Point second = end - (end - start) * 0.3;
+            c.stroke(Path::trace([&](double t) {
+                         if (t < 0.5) return along(std::lerp(from, edge, 2 * t));
+                         const double b = 2 * t - 1;
+                         const double a = 1 - b;
+                         return start * (a * a * a) + first * (3 * a * a * b) + second * (3 * a * b * b) +
+                                end * (b * b * b);
+                     }),
+                     palette::microtubule, width);
+        }
+    };
+}
+
 Drawing pole(double degrees) {
     return [=](Canvas& c) { spindlePole(c, {}, c.box(0.6).size(), degrees); };
 }
@@ -228,11 +295,29 @@ const Album spindle("class/img_2_1/", [](Album& album) {
               stretched);
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
     album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
-    album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), highlighted(kinetochoreFibers()),
-              stretched);
+    album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), lit(kinetochoreFibers()), stretched);
+    // Laid over those two, in a box as wide and taller about the same middle.
+    album.add("microtubule kinetochore reach", quarter(983.25, 505.6), plain(kinetochoreReach(), 1.1), stretched);
+    album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);
     // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
-    album.add("microtubule kinetochore 2", quarter(447, 186),
-              plain(bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1), 1.1), 1.6);
+    album.add("microtubule kinetochore 2", quarter(447, 186), plain(poleToCentromere(), 1.1), 1.6);
+    // Over the sisters of the top chromosome, from its fiber of each pole on to the kinetochore on that side.
+    album.add("microtubule kinetochore reach left", quarter(128, 96),
+              fiberToKinetochore({-16, -119}, {.place = {-76, -85},
+                                               .degrees = -50,
+                                               .scale = 1.2,
+                                               .isToBottomRight = true,
+                                               .armEdge = -18.3,
+                                               .kinetochore = {-15.1, -122.8}}),
+              2);
+    album.add("microtubule kinetochore reach right", quarter(128, 96),
+              fiberToKinetochore({-3, -119}, {.place = {53, -83},
+                                              .degrees = 10,
+                                              .scale = 1.05,
+                                              .isToBottomRight = false,
+                                              .armEdge = -0.3,
+                                              .kinetochore = {-4.9, -122.8}}),
+              2);
 
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
     album.add("microtubuleB", quarter(114, 151), pole(180), stretched);

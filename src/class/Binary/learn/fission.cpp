@@ -195,7 +195,7 @@ Script growSmoothly(Layer& page) {
                 page.picture("binder", {22, 21}, onFrames(x, -49))};
     };
     const Nodes first = anchoredLoop("firstLoop", -47);
-    const Nodes second = anchoredLoop("secondLoop", -21);
+    const Nodes second = anchoredLoop("secondLoop", -23);
 
     const auto slide = [&](const Nodes& nodes, double x) {
         return moveTo(nodes, onFrames(x, nodes.first().position.y - middle.y)).over(growth);
@@ -240,19 +240,40 @@ Lesson c_3_1_10() {
 Lesson c_3_1_11() {
     auto page = LearnPage::make(folder);
     const Nodes frames = longCellFrames(*page, 11, 1, 6);
-    // Beneath the frames lies a copy of each frame that comes, shown while that frame fades in over the one
-    // before: what the two share then stays solid, and only what changes fades.
-    Nodes beneath;
-    for (int number = 6; number >= 2; --number) {
-        beneath.add(longCell(*page, "11-" + std::to_string(number)).hidden().toBack());
-    }
     Scripts steps;
     for (std::size_t i = 1; i < frames.size(); ++i) {
-        Node& copy = beneath[frames.size() - 1 - i];
-        steps.push_back(sequence(
-            show(copy), crossFade(frames[i - 1], frames[i], {.out = frameTime, .in = frameTime}), hide(copy)));
+        steps.push_back(crossFade(frames[i - 1], frames[i], {.out = frameTime, .in = frameTime}));
     }
-    page->script(sequence(hold(800ms), sequence(std::move(steps)), hold().after(400ms)));
+    // Over the frames, the cell steps through three more stages of its middle between each two of them, so that
+    // the neck closes smoothly and no fade shows two necks at once. The cell only shrinks as its neck closes, so a
+    // stage that is no further on than the frames covers them whole: the stages run one frame behind, and catch up
+    // while the last frame rests. Each stage of the middle lies on a copy of the frame that it leads to, which is
+    // the same beyond the middle and lies within the stage inside it.
+    constexpr int perFrame = 4;
+    Nodes whole;
+    for (std::size_t number = 1; number <= frames.size(); ++number) {
+        whole.add(longCell(*page, "11-" + std::to_string(number)).faded(number == 1 ? 1 : 0));
+    }
+    // The first stage comes once the first frame has faded out, a moment late so that it never runs ahead.
+    constexpr Millis stageTime = frameTime / perFrame;
+    Scripts closing{hold(800ms + frameTime - stageTime + 20ms)};
+    for (std::size_t next = 1; next < whole.size(); ++next) {
+        Node* middlePart = nullptr;
+        for (int stage = 1; stage <= perFrame; ++stage) {
+            Scripts changes;
+            if (stage == 1) changes.emplace_back(sequence(show(whole[next]), hide(whole[next - 1])));
+            if (middlePart != nullptr) changes.emplace_back(hide(*middlePart));
+            if (stage < perFrame) {
+                const int number = perFrame * static_cast<int>(next - 1) + stage;
+                middlePart = &page->picture("neck-" + std::to_string(number), {161, 132}, middle).hidden();
+                changes.emplace_back(show(*middlePart));
+            }
+            closing.emplace_back(hold(stageTime));
+            closing.emplace_back(sequence(std::move(changes)));
+        }
+    }
+    page->script(together(sequence(hold(800ms), sequence(std::move(steps)), hold().after(400ms)),
+                          sequence(std::move(closing))));
 
     return {std::move(page),
             "A new cell wall starts to form at the middle of the cell. It grows inward from the edge, until it "

@@ -4,6 +4,9 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sporivex::mitosis {
 namespace {
 
@@ -85,6 +88,26 @@ Activity c_1_2_03_2() {
         std::move(page), "Tap the glowing centrosome at the right edge of the cell to duplicate it.", "1.2.3-2"};
 }
 
+constexpr Millis copying = 400ms;
+
+/// The copy never stands apart from its sister untied: the tie shows as the copy starts to leave, short
+/// across the two threads lying on each other, and lengthens with the gap until it lies where it rests.
+Script tieAsTheCopyLeaves(Node& tie, Point apart) {
+    const Pose rest{.x = tie.position.x,
+                    .y = tie.position.y,
+                    .xScale = tie.scale.x,
+                    .yScale = tie.scale.y,
+                    .rotation = tie.rotation};
+    // The tie spans both centromeres and a little more; as the copy leaves, the centromeres lie `apart` less
+    // far from each other, and the tie is never shorter than it is thick.
+    const double width = tie.bounds().width();
+    const double shortest = 1.3 * tie.scale.y * tie.bounds().height() / width;
+    const double atFirst = std::max(tie.scale.x - std::hypot(apart.x, apart.y) / width, shortest);
+    tie.position = tie.position - apart / 2;
+    tie.scale.x = atFirst;
+    return tween(tie, rest).showing().over(copying);
+}
+
 Activity c_1_2_04() {
     auto page = InteractionPage::make(folder);
     youngCell(*page);
@@ -96,8 +119,9 @@ Activity c_1_2_04() {
 
     std::vector<Tap> replications;
     for (std::size_t i = 0; i < copies.size(); ++i)
-        replications.push_back(
-            {copies[i], sequence(moveTo(copies[i], copiesLinedUp[i]).over(400ms), ties.appear(i))});
+        replications.push_back({copies[i],
+                                together(moveTo(copies[i], copiesLinedUp[i]).over(copying),
+                                         tieAsTheCopyLeaves(ties.of(i).first(), copiesLinedUp[i] - linedUp[i]))});
     page->tapEach(replications, hold(1s));
 
     return {std::move(page),

@@ -73,14 +73,20 @@ Activity c_1_2_12() {
     // How far sideways each must be carried to stand on the plate; any height will do.
     const std::array<Slot, chromosomeCount> shifts{
         Slot::xBetween(-25, -13), Slot::xBetween(-51, -39), Slot::xBetween(-1, 12), Slot::xBetween(35, 48)};
+    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
+    const Nodes reaches = fibersOnToKinetochores(cell);
     std::vector<Piece> pieces;
-    for (const Handled& chromosome : handledChromosomes(cell, Step::caught)) {
-        pieces.push_back({.parts = chromosome.whole,
-                          .slot = shifts.at(chromosome.which),
-                          .placed = together(
-                              chromosome.lineUp(250ms),
-                              swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
-                              swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms))});
+    for (const Handled& chromosome : chromosomes) {
+        // Once the top one's fibers have swung to it on the plate, they are carried on to its kinetochores.
+        const Script reached =
+            chromosome.which == purple ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
+        pieces.push_back(
+            {.parts = chromosome.whole,
+             .slot = shifts.at(chromosome.which),
+             .placed = together(chromosome.lineUp(250ms),
+                                swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
+                                swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
+                                reached)});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
@@ -96,8 +102,10 @@ Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithSpindle(cell, Step::aligned);
+    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
+    fibersOnToKinetochores(cell).posed({.alpha = 1});
     std::vector<Tap> taps;
-    for (const Handled& chromosome : handledChromosomes(cell, Step::aligned))
+    for (const Handled& chromosome : chromosomes)
         taps.push_back({chromosome.whole, fadeOut(chromosome.centromere)});
     page->tapEach(taps, hold(600ms), Used::swallowsUntilPaused);
     stageColumns(*page, Stage::anaphase);
@@ -114,9 +122,17 @@ Activity c_1_2_14() {
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned);
     parted.centromeres.hidden();
+    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
-    tapPoles(*page,
-             [&](std::size_t i) { return together(hide(parted.chromatids[i]), pullToPole(bent, fibers, i)); });
+    // The top chromosome's fibers leave its kinetochores as they start to pull.
+    const auto reachOf = [&](std::size_t i) {
+        if (i == purple) return Script(hide(reaches[0]));
+        if (i == purple + chromosomeCount) return Script(hide(reaches[1]));
+        return Script();
+    };
+    tapPoles(*page, [&](std::size_t i) {
+        return together(hide(parted.chromatids[i]), reachOf(i), pullToPole(bent, fibers, i));
+    });
     stageColumns(*page, Stage::anaphase);
 
     return {std::move(page),

@@ -14,6 +14,9 @@ Lesson c_1_1_26() {
     auto& cell = page->layer(stretched);
     cellWithSpindle(cell, Step::aligned);
     duplicatedChromosomes(cell, Step::aligned);
+    fibersOnToKinetochores(cell).posed({.alpha = 1});
+    // The page before ends on the plate behind the cytoplasm: here it fades, rather than vanishing at the turn.
+    auto& plateLeaving = metaphasePlate(cell).toBack();
 
     auto& inset = page->layer({.x = _CX - 56, .y = _CY + 11, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
     inset.row("base4", {853, 1058}, at(0, -25));
@@ -23,7 +26,9 @@ Lesson c_1_1_26() {
     stageColumns(*page, Stage::anaphase);
 
     const Script open = scaleTo(inset, 0.8).moveTo(at(-199, -140)).fadeIn().over(1s);
-    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms))), hold().after(2500ms)));
+    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms))),
+                          beside(fadeOut(plateLeaving).over(500ms)),
+                          hold().after(2500ms)));
     return {std::move(page),
             "Anaphase begins as cohesin, the protein that joins the sister chromatids, breaks down. Once parted, "
             "each sister is a daughter chromosome.",
@@ -34,7 +39,8 @@ Lesson c_1_1_26_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
-    const Nodes joined = duplicatedChromosomes(cell, Step::aligned).all();
+    const Nodes joined{duplicatedChromosomes(cell, Step::aligned).all(),
+                       fibersOnToKinetochores(cell).posed({.alpha = 1})};
     const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
     stageColumns(*page, Stage::anaphase);
 

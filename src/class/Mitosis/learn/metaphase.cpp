@@ -13,6 +13,8 @@ struct MetaphaseCell {
     Script alignment;
     /// The plate's edges again, over the cell, whose cytoplasm veils the plate itself.
     Node& plateEdges;
+    /// Shown once the fibers stand where they hold the chromosomes on the plate.
+    Nodes reaches;
 };
 
 MetaphaseCell metaphaseCell(Page& page, Step step) {
@@ -20,9 +22,12 @@ MetaphaseCell metaphaseCell(Page& page, Step step) {
     metaphasePlate(cell);
     const Nodes fibers = cellWithSpindle(cell, step);
     const Duplicated chromosomes = duplicatedChromosomes(cell, step);
+    const Nodes reaches = fibersOnToKinetochores(cell);
     auto& edges = cell.row("class/img_2_1/metaphase plate edges", {120, 870}, at(-10, -31));
+    Script alignment = together(swingFibers(fibers, Step::aligned, 1s), chromosomes.lineUp(1s));
+    if (step == Step::caught) alignment = together(alignment, SistersSideBySide(cell).lineUp(chromosomes, 1s));
     stageColumns(page, Stage::metaphase);
-    return {together(swingFibers(fibers, Step::aligned, 1s), chromosomes.lineUp(1s)), edges};
+    return {alignment, edges, reaches};
 }
 
 Lesson c_1_1_25() {
@@ -30,8 +35,11 @@ Lesson c_1_1_25() {
     const MetaphaseCell cell = metaphaseCell(*page, Step::caught);
     cell.plateEdges.hidden();
 
-    // The plate's edges stand out as the chromosomes line up along it.
-    page->script(together(sequence(hold().after(1s), together(cell.alignment, fadeIn(cell.plateEdges).over(1s))),
+    // The plate's edges stand out only as the chromosomes settle between them: drawn over the cell, they would
+    // otherwise run down a moving chromatid like a split.
+    page->script(together(sequence(hold().after(1s), cell.alignment),
+                          fadeIn(cell.plateEdges).after(2s).over(500ms),
+                          fadeIn(cell.reaches).after(2500ms).over(200ms),
                           hold().after(2500ms)));
     return {std::move(page),
             "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "
@@ -44,12 +52,13 @@ Lesson c_1_1_25() {
 Lesson c_1_1_25_2() {
     auto page = LearnPage::make(folder);
     const MetaphaseCell cell = metaphaseCell(*page, Step::aligned);
+    cell.reaches.posed({.alpha = 1});
 
     // The next page has no plate: its edges fade back into the cytoplasm as this one ends.
     page->script(together(hold().after(2s), fadeTo(cell.plateEdges, 0).after(2s).over(500ms)));
     return {std::move(page),
-            "A chromosome moves toward an MTOC as the microtubules between them shorten, while those from the "
-            "opposite MTOC grow longer.",
+            "Microtubules that shorten tug a chromosome toward their MTOC, while those from the other MTOC grow. "
+            "The tugs trade sides, so it stays on the plate.",
             "1.1.25-2"};
 }
 

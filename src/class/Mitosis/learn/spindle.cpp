@@ -2,6 +2,7 @@
 
 #include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
+#include "class/pill_label.h"
 
 namespace sporivex::mitosis {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 using namespace dividing;
 
 constexpr std::string_view litCentrosome = "class/img_2_1/centriole grey higlited";
-constexpr Color captionGrey = Color::grey(0.2);
 
 Node& mtocLabel(Layer& page) { return page.row("class/img_2_1/mtoc", {239.25, 319.5}, at(86, -91)); }
 
@@ -66,10 +66,8 @@ Lesson c_1_1_22() {
     youngFibers(*page);
     auto& lit = asters(*page, "class/img_2_1/microtubule astralHighlight").hidden();
     auto& labels = page->layer({.alpha = 0});
-    labels.caption("Astral", 15, at(84, -87), captionGrey);
-    labels.line(at(96, -76), at(128, -55), 1, captionGrey);
-    labels.caption("Astral", 15, at(-112, -87), captionGrey);
-    labels.line(at(-120, -76), at(-158, -56), 1, captionGrey);
+    pillLabel(labels, "Astral", 15, at(84, -87), {{at(96, -76), at(128, -55)}});
+    pillLabel(labels, "Astral", 15, at(-112, -87), {{at(-120, -76), at(-158, -56)}});
     stageColumns(*page, Stage::prophase);
 
     page->script(together(fadeIn(lit).after(1s), fadeIn(labels).after(1500ms)));
@@ -88,9 +86,8 @@ Lesson c_1_1_22_2() {
     coverFibers(polar, 0);
     fiberStubs(cell);
     auto& labels = page->layer({.alpha = 0});
-    labels.caption("Polar Microtubules", 15, at(-7, 46), captionGrey);
-    labels.line(at(-10, 32), at(-102, -24), 1, captionGrey);
-    labels.line(at(-10, 32), at(82, -24), 1, captionGrey);
+    pillLabel(
+        labels, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeIn(labels).after(500ms)),

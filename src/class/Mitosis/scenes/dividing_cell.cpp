@@ -190,6 +190,12 @@ Script swingFibers(const Nodes& fibers, Step step, Millis time) {
     return together(swings);
 }
 
+Nodes fibersOnToKinetochores(Layer& cell) {
+    return Nodes{cell.row("class/img_2_1/microtubule kinetochore reach left", {128, 96}, at(-16, -119)),
+                 cell.row("class/img_2_1/microtubule kinetochore reach right", {128, 96}, at(-3, -119))}
+        .hidden();
+}
+
 Nodes chromatids(Layer& cell, const Places& places) {
     return makeInOrder(straightOrder, [&](std::size_t which) -> Node& { return chromatid(cell, which, places); });
 }
@@ -211,6 +217,24 @@ Script Duplicated::lineUp(Millis time) const {
 Duplicated duplicatedChromosomes(Layer& cell, Step step) {
     return {chromatids(cell, sisterPlaces(step)),
             makeInOrder(longestFirst, [&](std::size_t which) -> Node& { return centromere(cell, which, step); })};
+}
+
+SistersSideBySide::SistersSideBySide(Layer& cell)
+    // Where each starts, the row of the other sister stands: the same picture, so the swap does not show.
+    // The one on the left comes first, so that the other lies over it as the rows do at the start.
+    : sisters(Nodes{chromatid(cell, rightSister(darkPurple), scattered),
+                    chromatid(cell, leftSister(darkPurple), scattered)}
+                  .hidden()),
+      centromere(dividing::centromere(cell, darkPurple, Step::caught).hidden()) {}
+
+Script SistersSideBySide::lineUp(const Duplicated& rows, Millis time) const {
+    const Nodes pair{rows.chromatids[leftSister(darkPurple)], rows.chromatids[rightSister(darkPurple)]};
+    const Nodes all{sisters, centromere};
+    return sequence(together(hide(pair), show(all)),
+                    together(moveTo(sisters[0], onScreen(onThePlate.at(leftSister(darkPurple)))).over(time),
+                             moveTo(sisters[1], onScreen(onThePlate.at(rightSister(darkPurple)))).over(time),
+                             moveTo(centromere, centromerePlace(darkPurple, Step::aligned)).over(time)),
+                    together(show(pair), hide(all)));
 }
 
 Script Handled::lineUp(Millis time) const {

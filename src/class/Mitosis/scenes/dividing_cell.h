@@ -40,6 +40,10 @@ void coverFibers(const Nodes& fibers, double offset);
 Motion swingFiber(const Nodes& fibers, std::size_t which, Step step);
 Script swingFibers(const Nodes& fibers, Step step, Millis time);
 
+/// The top chromosome's two fibers end under its sisters' arms when they stand as on the plate: these carry
+/// them on to its kinetochores, over the chromosome. Left pole's, then right pole's; hidden.
+Nodes fibersOnToKinetochores(Layer& cell);
+
 /// Offsets from the centre of the screen, one for each chromatid.
 using Places = std::array<Point, chromatidCount>;
 extern const Places onThePlate;
@@ -58,6 +62,18 @@ struct Duplicated {
     Script lineUp(Millis time) const;
 };
 Duplicated duplicatedChromosomes(Layer& cell, Step step);
+
+/// The lowest chromosome's sisters trade sides as they line up, and would pass through each other and read as
+/// one unduplicated rod. This pair, drawn over the cell and hidden, takes their way side by side instead:
+/// it stands exactly where they stand as they set off and as they arrive.
+struct SistersSideBySide {
+    explicit SistersSideBySide(Layer& cell);
+    /// Stands in for `rows` while they line up.
+    Script lineUp(const Duplicated& rows, Millis time) const;
+
+    Nodes sisters;
+    Node& centromere;
+};
 
 /// A duplicated chromosome in a group of its own, for the student to handle.
 struct Handled {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <malloc.h>
 #include <numbers>
 #include <set>
@@ -36,22 +35,36 @@ SDL_Vertex vertex(Point local, Rect whole, const Affine& toPixels, SDL_Color col
              static_cast<float>(std::clamp((local.y - whole.top) / whole.height(), 0.0, 1.0))}};
 }
 
+/// A convex polygon of a few corners, kept without the heap: frames draw many of them.
+struct Polygon {
+    /// A quadrilateral cut by the four sides of a box gains at most one corner at each cut.
+    static constexpr std::size_t most = 8;
+    std::array<Point, most> corners{};
+    std::size_t count = 0;
+};
+
 /// The part of a convex polygon that lies inside `box`.
-std::vector<Point> clippedTo(Rect box, std::vector<Point> polygon) {
-    const std::array<std::function<double(Point)>, 4> insides{
-        [&](Point p) { return p.x - box.left; }, [&](Point p) { return box.right - p.x; },
-        [&](Point p) { return p.y - box.top; }, [&](Point p) { return box.bottom - p.y; }};
-    for (const auto& inside : insides) {
-        std::vector<Point> kept;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Point from = polygon[i];
-            const Point to = polygon[(i + 1) % polygon.size()];
+Polygon clippedTo(Rect box, Polygon polygon) {
+    for (int side = 0; side < 4; ++side) {
+        const auto inside = [&](Point p) {
+            switch (side) {
+            case 0: return p.x - box.left;
+            case 1: return box.right - p.x;
+            case 2: return p.y - box.top;
+            default: return box.bottom - p.y;
+            }
+        };
+        Polygon kept;
+        for (std::size_t i = 0; i < polygon.count; ++i) {
+            const Point from = polygon.corners[i];
+            const Point to = polygon.corners[(i + 1) % polygon.count];
             const double start = inside(from);
             const double end = inside(to);
-            if (start >= 0) kept.push_back(from);
-            if ((start < 0) != (end < 0)) kept.push_back(from + (to - from) * (start / (start - end)));
+            if (start >= 0 && kept.count < Polygon::most) kept.corners[kept.count++] = from;
+            if ((start < 0) != (end < 0) && kept.count < Polygon::most)
+                kept.corners[kept.count++] = from + (to - from) * (start / (start - end));
         }
-        polygon = std::move(kept);
+        polygon = kept;
     }
     return polygon;
 }
@@ -183,6 +196,11 @@ void Renderer::forgetTextures() {
 }
 
 void Renderer::loadWanted(const DrawList& shown) {
+    // Most frames want nothing new, and then make no set of what they draw.
+    if (wanted_.empty()) {
+        uploadDecoded();
+        return;
+    }
     std::set<std::string_view> drawn;
     for (const DrawItem& item : shown) {
         drawn.insert(item.content);
@@ -274,51 +292,78 @@ void Renderer::drawPicture(const DrawItem& item, const Affine& toPixels) {
     const Rect hole = item.maskKind == MaskKind::hidesInside ? item.maskBox.intersected(whole) : Rect{};
     if (hole.isEmpty()) {
         drawQuad(image->texture.get(), whole, whole, toPixels, item.color);
-        return;
+    } else {
+        drawAroundHole(image->texture.get(), item, whole, hole, toPixels);
     }
+}
+
+/// The picture but for what a hiding box hides, in one draw: the four parts around the box, then the rim just
+/// inside its edges, in four mitred strips across which the picture fades out.
+void Renderer::drawAroundHole(SDL_Texture* texture, const DrawItem& item, Rect whole, Rect hole,
+                              const Affine& toPixels) {
+    constexpr std::size_t partCount = 4;
+    constexpr std::size_t stripCount = 4;
+    std::array<SDL_Vertex, 4 * partCount + Polygon::most * stripCount> vertices{};
+    std::array<int, 6 * partCount + 3 * (Polygon::most - 2) * stripCount> indices{};
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+
+    const SDL_Color tint = toSdl(item.color);
     for (const Rect part :
          {Rect{whole.left, whole.top, hole.left, whole.bottom},
           Rect{hole.right, whole.top, whole.right, whole.bottom}, Rect{hole.left, whole.top, hole.right, hole.top},
           Rect{hole.left, hole.bottom, hole.right, whole.bottom}}) {
-        drawQuad(image->texture.get(), whole, part, toPixels, item.color);
+        if (part.isEmpty()) continue;
+        const int first = static_cast<int>(vertexCount);
+        for (const Point corner : {Point{part.left, part.top}, Point{part.right, part.top},
+                                   Point{part.right, part.bottom}, Point{part.left, part.bottom}})
+            vertices[vertexCount++] = vertex(corner, whole, toPixels, tint);
+        for (const int index : {0, 1, 2, 0, 2, 3}) indices[indexCount++] = first + index;
     }
-    drawFeather(image->texture.get(), item, whole, toPixels);
-}
 
-/// The rim just inside the edges of a hiding box, in four mitred strips across which the picture fades out.
-void Renderer::drawFeather(SDL_Texture* texture, const DrawItem& item, Rect whole, const Affine& toPixels) {
     const double feather = item.maskFeather;
-    if (feather <= 0) return;
-    const Rect outer = item.maskBox;
-    const Rect inner{outer.left + feather, outer.top + feather, outer.right - feather, outer.bottom - feather};
-    struct Strip {
-        std::array<Point, 4> corners;
-        std::function<double(Point)> shown;
-    };
-    const std::array<Strip, 4> strips{
-        Strip{{outer.at({0, 0}), outer.at({1, 0}), Point{inner.right, inner.top}, Point{inner.left, inner.top}},
-              [&](Point p) { return (inner.top - p.y) / feather; }},
-        Strip{{outer.at({1, 0}), outer.at({1, 1}), Point{inner.right, inner.bottom}, Point{inner.right, inner.top}},
-              [&](Point p) { return (p.x - inner.right) / feather; }},
-        Strip{
-            {outer.at({1, 1}), outer.at({0, 1}), Point{inner.left, inner.bottom}, Point{inner.right, inner.bottom}},
-            [&](Point p) { return (p.y - inner.bottom) / feather; }},
-        Strip{{outer.at({0, 1}), outer.at({0, 0}), Point{inner.left, inner.top}, Point{inner.left, inner.bottom}},
-              [&](Point p) { return (inner.left - p.x) / feather; }}};
-    for (const Strip& strip : strips) {
-        const std::vector<Point> polygon = clippedTo(whole, {strip.corners.begin(), strip.corners.end()});
-        if (polygon.size() < 3) continue;
-        std::vector<SDL_Vertex> corners;
-        for (const Point corner : polygon) {
-            Color faded = item.color;
-            faded.alpha *= std::clamp(strip.shown(corner), 0.0, 1.0);
-            corners.push_back(vertex(corner, whole, toPixels, toSdl(faded)));
+    if (feather > 0) {
+        const Rect outer = item.maskBox;
+        const Rect inner{outer.left + feather, outer.top + feather, outer.right - feather, outer.bottom - feather};
+        const std::array<Polygon, stripCount> strips{
+            Polygon{
+                {outer.at({0, 0}), outer.at({1, 0}), Point{inner.right, inner.top}, Point{inner.left, inner.top}},
+                4},
+            Polygon{{outer.at({1, 0}), outer.at({1, 1}), Point{inner.right, inner.bottom},
+                     Point{inner.right, inner.top}},
+                    4},
+            Polygon{{outer.at({1, 1}), outer.at({0, 1}), Point{inner.left, inner.bottom},
+                     Point{inner.right, inner.bottom}},
+                    4},
+            Polygon{
+                {outer.at({0, 1}), outer.at({0, 0}), Point{inner.left, inner.top}, Point{inner.left, inner.bottom}},
+                4}};
+        // How much of the picture shows at a point of each strip: all at the outer edge, nothing at the inner.
+        const auto shown = [&](std::size_t strip, Point p) {
+            switch (strip) {
+            case 0: return (inner.top - p.y) / feather;
+            case 1: return (p.x - inner.right) / feather;
+            case 2: return (p.y - inner.bottom) / feather;
+            default: return (inner.left - p.x) / feather;
+            }
+        };
+        for (std::size_t strip = 0; strip < stripCount; ++strip) {
+            const Polygon polygon = clippedTo(whole, strips[strip]);
+            if (polygon.count < 3) continue;
+            const int first = static_cast<int>(vertexCount);
+            for (std::size_t i = 0; i < polygon.count; ++i) {
+                Color faded = item.color;
+                faded.alpha *= std::clamp(shown(strip, polygon.corners[i]), 0.0, 1.0);
+                vertices[vertexCount++] = vertex(polygon.corners[i], whole, toPixels, toSdl(faded));
+            }
+            for (int i = 1; i + 1 < static_cast<int>(polygon.count); ++i) {
+                for (const int index : {0, i, i + 1}) indices[indexCount++] = first + index;
+            }
         }
-        std::vector<int> indices;
-        for (int i = 1; i + 1 < std::ssize(corners); ++i) indices.insert(indices.end(), {0, i, i + 1});
-        SDL_RenderGeometry(sdl(), texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
-                           static_cast<int>(indices.size()));
     }
+    if (indexCount == 0) return;
+    SDL_RenderGeometry(sdl(), texture, vertices.data(), static_cast<int>(vertexCount), indices.data(),
+                       static_cast<int>(indexCount));
 }
 
 void Renderer::drawThroughMask(const DrawItem& item, const Affine& toPixels, const Image& image) {

@@ -50,7 +50,7 @@ private:
 
     void drawPicture(const DrawItem& item, const Affine& toPixels);
     void drawThroughMask(const DrawItem& item, const Affine& toPixels, const Image& image);
-    void drawFeather(SDL_Texture* texture, const DrawItem& item, Rect whole, const Affine& toPixels);
+    void drawAroundHole(SDL_Texture* texture, const DrawItem& item, Rect whole, Rect hole, const Affine& toPixels);
     void drawText(const DrawItem& item, const Affine& toPixels);
     void drawShape(const DrawItem& item, const Affine& toPixels);
     /// Draws `part` of a texture that is stretched over `whole`.

@@ -61,7 +61,17 @@ function frame() {
   mustRedraw = false;
   const quiet = app.quietTime();
   if (quiet === 0) wake();
-  else if (quiet > 0) alarm = setTimeout(wake, quiet);
+  else if (quiet > 0) alarm = setTimeout(ring, quiet);
+}
+
+/**
+ * Something is due: the clock moves on at once, so that a page that is due now is made and asks for its
+ * pictures before the next frame begins, and the frame then only draws.
+ */
+function ring() {
+  alarm = undefined;
+  passTime();
+  wake();
 }
 
 function wake() {

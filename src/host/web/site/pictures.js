@@ -1,4 +1,4 @@
-import { file } from "./store.js";
+import { file, standsIn } from "./store.js";
 
 const suffixes = ["@4x", "@2x", "@3x", ""];
 // Bounded as on the desktop, but tighter: a phone's browser holds each bitmap in the page's own process, beside
@@ -58,6 +58,7 @@ export class Pictures {
   #decoded = new Map(); // the one unused for longest comes first
   #late = new Map();
   #unusable = new Set();
+  #files = new Map(); // each picture's file at this resolution, once it has come: no store to ask again
   #bytes = 0;
   #frame = 0; // counts the draw lists shown
   #onReady;
@@ -87,6 +88,7 @@ export class Pictures {
   set suffix(suffix) {
     if (suffix === this.#suffix) return;
     this.#suffix = suffix;
+    this.#files.clear();
     for (const entry of this.#decoded.values()) this.#forget(entry);
     this.#decoded.clear();
   }
@@ -109,9 +111,13 @@ export class Pictures {
     return [at(this.suffix), ...suffixes.filter((suffix) => suffix !== this.suffix).map(at)];
   }
 
-  fetch(path) {
-    const [name, ...standIns] = this.files(path);
-    return file(name, standIns);
+  async fetch(path) {
+    const known = this.#files.get(path);
+    if (known) return known;
+    const [suffix, [name, ...standIns]] = [this.#suffix, this.files(path)];
+    const blob = await file(name, standIns);
+    if (blob && !standsIn.has(blob) && suffix === this.#suffix) this.#files.set(path, blob);
+    return blob;
   }
 
   /** A new draw list is to be shown: what it uses stays, even if that is more than the budget. */
@@ -155,10 +161,17 @@ export class Pictures {
     return made;
   }
 
-  /** The picture at the size it is shown at its own size, if that is known. */
-  async #bitmap(path) {
-    const blob = await this.fetch(path);
-    if (!blob) throw new Error("missing");
+  /**
+   * The picture at the size it is shown at its own size, if that is known. A file that has come before goes to
+   * a decoder at once, while the app may still be making the page that asked for it.
+   */
+  #bitmap(path) {
+    const known = this.#files.get(path);
+    return known ? this.#decodeFile(path, known) : this.fetch(path).then((blob) => this.#decodeFile(path, blob));
+  }
+
+  #decodeFile(path, blob) {
+    if (!blob) return Promise.reject(new Error("missing"));
     const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
     const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
     return decode(blob, resize);

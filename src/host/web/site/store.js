@@ -17,6 +17,9 @@ function earlyFetch(url) {
   return asked;
 }
 
+/** Files of another name that were given in place of one that could not be had. */
+export const standsIn = new WeakSet();
+
 let isStoring = true; // until the storage is found full
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
@@ -95,7 +98,10 @@ class Build {
     }
     for (const standIn of standIns) {
       const other = await this.stored(standIn);
-      if (other) return other;
+      if (other) {
+        standsIn.add(other);
+        return other;
+      }
     }
     return null;
   }
