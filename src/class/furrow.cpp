@@ -96,4 +96,14 @@ Script deepen(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFa
         hide(veil));
 }
 
+Script narrow(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing) {
+    return together(deepen(from, veil, to, timing),
+                    meet(from,
+                         {.yScale = flattenedBeforeNarrowing},
+                         {to.frame, to.copies, veil},
+                         {.yScale = 1 / flattenedBeforeNarrowing},
+                         timing.delay,
+                         std::max(timing.out, timing.in)));
+}
+
 } // namespace sporivex::furrow

@@ -45,4 +45,8 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
 /// of the old frame lies outside the new one goes first.
 Script deepen(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing);
 
+/// Deepens into the last furrow, which comes in at the height of the frame before; the two flatten together to its
+/// own as they fade.
+Script narrow(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing);
+
 } // namespace sporivex::furrow

@@ -180,21 +180,15 @@ Lesson c_2_1_27_4() {
     const furrow::Underlaid deeperBeneath(deeper);
     const furrow::Underlaid deepestBeneath(deepest);
     const furrow::Underlaid bodiesBeneath(bodies.both());
-    const Nodes narrowing{deepest, deepestBeneath.copies, deepestVeil};
 
     page->script(sequence(
         tween(scene, {.y = 0}),
         beside(tween({furrowed, ring}, {.yScale = furrow::flattenedBeforeDeepening}).after(250ms).over(250ms)),
         together(furrow::deepen(furrowed, deeperVeil, deeperBeneath, {.delay = 500ms, .in = 100ms}),
                  fadeOut(ring).after(500ms).over(100ms)),
-        together(furrow::deepen(deeper, deepestVeil, deepestBeneath, {.in = 100ms}),
-                 furrow::meet(deeper,
-                              {.yScale = furrow::flattenedBeforeNarrowing},
-                              narrowing,
-                              {.yScale = 1 / furrow::flattenedBeforeNarrowing},
-                              0ms,
-                              defaultTweenTime),
-                 tween({deeper, narrowing}, {.xScale = furrow::widenedBeforeParting})),
+        together(
+            furrow::narrow(deeper, deepestVeil, deepestBeneath, {.in = 100ms}),
+            tween({deeper, deepest, deepestBeneath.copies, deepestVeil}, {.xScale = furrow::widenedBeforeParting})),
         furrow::fadeOver({deepest, bothEnvelopes}, divided, bodiesBeneath),
         together(moveBy({nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left}, {-20, 0}),
                  moveBy({nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right}, {20, 0}))));

@@ -148,7 +148,6 @@ Lesson c_2_1_37_2() {
     meiosisIIColumns(*page, Stage::telophase);
     const furrow::Underlaid pinchedBeneath(pinched);
     const furrow::Underlaid nearlyDividedBeneath(nearlyDivided);
-    const Nodes narrowing{nearlyDivided, nearlyDividedBeneath.copies, nearlyDividedVeils};
 
     // Each furrow takes the height of the next before or while they fade, so that their outlines lie on each other.
     page->script(sequence(
@@ -156,13 +155,7 @@ Lesson c_2_1_37_2() {
         beside(tween({dented, rings}, {.yScale = furrow::flattenedBeforeDeepening}).after(1250ms).over(250ms)),
         hold(1500ms),
         together(furrow::deepen({dented, rings}, pinchedVeils, pinchedBeneath, {.in = 100ms}), fadeIn(centrosomes)),
-        together(furrow::deepen(pinched, nearlyDividedVeils, nearlyDividedBeneath, {.in = 100ms}),
-                 furrow::meet(pinched,
-                              {.yScale = furrow::flattenedBeforeNarrowing},
-                              narrowing,
-                              {.yScale = 1 / furrow::flattenedBeforeNarrowing},
-                              0ms,
-                              defaultTweenTime))));
+        furrow::narrow(pinched, nearlyDividedVeils, nearlyDividedBeneath, {.in = 100ms})));
 
     return {std::move(page),
             "Each ring tightens like a drawstring and pulls the cell membrane into a cleavage furrow, which "
