@@ -67,44 +67,72 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
              Strands strands) {
     const Pair& pair = left.pair;
     const double width = widthOf(pair, length);
+    const double x = pair.crossover;
     const Path leftInner = uprightSpine(pair, {-apart / 2, 0}, length, left.innerSide);
     const Path rightInner = uprightSpine(pair, {apart / 2, 0}, length, right.innerSide);
     const bool behind = strands == Strands::behind;
-    // Behind, the crossing strands leave their chromatids only where the gap begins, so they can lie flatter.
-    const double reach = behind ? 0.1 : 0.14;
-    // Past the chiasma each homolog holds two chromatids of its own colour again: the end that its inner sister
-    // got in the swap now lies along the other homolog, and the other's inner chromatid has crossed over to lie
-    // along it with the end that it got. So those ends are painted over in the colour of the side they lie on.
-    const auto repaint = [&](double from) {
-        const Rect box = c.box();
-        const auto past = c.clippedTo(Path::box({box.left, leftInner.at(from).y, box.right, box.bottom}));
-        for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)}) {
-            ChromatidStyle style = styleOf(pure(which), width);
-            style.showsCentromere = false;
-            rimmedChromatid(c, inner, style);
+    // How far along the homologs the crossing runs on each side of the crossover: further across a wider gap,
+    // so that the strands cross at much the same slant.
+    const double gap = rightInner.at(x).x - leftInner.at(x).x;
+    const double clear = pair.banding.centromere + 0.055;
+    const double reach = std::min(std::clamp(0.45 * gap / length + 0.05, 0.1, 0.2), x - clear - 0.015);
+    const Rect box = c.box();
+    const auto between = [&](double from, double to) {
+        return Path::box({box.left, leftInner.at(from).y, box.right, leftInner.at(to).y});
+    };
+    // Each strand keeps one colour: it runs down its own homolog's inner chromatid, swings across the gap at the
+    // crossover and goes on down the other homolog's, over the end that its own chromatid gave that one. So the
+    // crossing shows the same exchange as the crossed-over chromatids under it, in the same colours.
+    const auto strand = [&](const Path& from, const Path& to, double first, double last) {
+        return Path::trace([&](double s) {
+            const double t = std::lerp(first, last, s);
+            const double u = std::clamp((t - (x - reach)) / (2 * reach), 0.0, 1.0);
+            return mix(from.at(t), to.at(t), u * u * (3 - 2 * u));
+        });
+    };
+    // A chromatid's bands and coils are laid out by the share of its length, and the swing makes a strand longer
+    // than the chromatid under it. So each strand is drawn twice, each as long as a chromatid: once from the tip
+    // of the short arm, which lies exactly on the chromatid that it leaves, and once ending at the tip of the long
+    // arm, which lies exactly on the one that it joins. They meet where the strands cross.
+    const double chromatidLength = leftInner.length();
+    const auto asLongAs = [&](const Path& from, const Path& to, bool fromTheTop) {
+        double shorter = 0;
+        double longer = 0.9;
+        for (int i = 0; i < 40; ++i) {
+            const double cut = (shorter + longer) / 2;
+            const Path part = fromTheTop ? strand(from, to, 0, 1 - cut) : strand(from, to, cut, 1);
+            (part.length() > chromatidLength ? shorter : longer) = cut;
         }
+        return fromTheTop ? strand(from, to, 0, 1 - longer) : strand(from, to, longer, 1);
     };
-    if (!behind) repaint(pair.crossover - reach * 0.25);
-    // From above the crossover on one homolog to below it on the other: each band leaves its own chromatid
-    // along it, swings across the gap and joins the other homolog's, so that the two make an X. Where they
-    // cross, each turns to the colour of the end that it now carries.
-    const auto crossing = [&](const Path& from, const Path& to) {
-        const Point middle = (from.at(pair.crossover) + to.at(pair.crossover)) * 0.5;
-        // Behind, the ends are hidden, so the strand runs straight at its chromatid rather than along it.
-        if (behind) return Path::curve({from.at(pair.crossover - reach), middle, to.at(pair.crossover + reach)});
-        return Path::curve({from.at(pair.crossover - reach), from.at(pair.crossover - reach * 0.55), middle,
-                            to.at(pair.crossover + reach * 0.55), to.at(pair.crossover + reach)});
-    };
+    // Clear of the centromere, which lies over the chromatids.
+    const double top = clear;
+    const double bottom = 1.02;
     for (const auto& [from, to, which] :
          {std::tuple(rightInner, leftInner, right), std::tuple(leftInner, rightInner, left)}) {
-        ChromatidStyle style = styleOf(recombinant(which), width * 0.86);
-        style.stretches = {{0.5, 1, which.homologColor}};
+        ChromatidStyle style = styleOf(pure(which), width);
         style.showsCentromere = false;
-        style.pinch = 0;
-        chromatid(c, crossing(from, to), style);
+        // Behind, both ends are hidden, so one drawing does.
+        if (behind) {
+            const auto crossing = c.clippedTo(between(top, bottom));
+            chromatid(c, strand(from, to, 0, 1), style);
+            continue;
+        }
+        for (const bool fromTheTop : {true, false}) {
+            const auto half = c.clippedTo(fromTheTop ? between(top, x) : between(x, bottom));
+            chromatid(c, asLongAs(from, to, fromTheTop), style);
+        }
     }
-    // Laid over the strands' ends, so that each strand is seen to leave its chromatid from behind it.
-    if (behind) repaint(pair.crossover - reach - 0.06);
+    // Over a wide gap the strands cross behind, in the gap between the homologs: the inner chromatids are drawn
+    // again over them, just as they are under them, so that each strand comes out from behind one and goes in
+    // behind the other.
+    if (!behind) return;
+    const auto crossing = c.clippedTo(between(top, bottom));
+    for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)}) {
+        ChromatidStyle style = styleOf(recombinant(which), width);
+        style.showsCentromere = false;
+        chromatid(c, inner, style);
+    }
 }
 
 void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width) {
@@ -118,6 +146,9 @@ void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width)
 }
 
 namespace {
+
+/// How many frames the close-up's crossing takes to shrink back into the nucleus.
+constexpr int shrinkFrames = 16;
 
 /// How much wider a chiasma's box is than a chromosome's.
 constexpr double chiasmaBoxShare = 2.2;
@@ -226,6 +257,22 @@ const Album genome("class/img_2_1/", [](Album& album) {
     album.add("chiasma long wide", quarter(279 * 1.7 * 3.4, 842 * 1.7), [](Canvas& c) {
         chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height * 0.98, Strands::behind);
     });
+    // The close-up's crossing while the pair shrinks back into the nucleus, one frame for each sixteenth of the
+    // shrink: the gap between the homologs closes faster than they shrink, so each frame holds the gap of its
+    // moment. There the pair's centres go from 257 to 37 apart as each shrinks from 1.7 to 0.5 times the size
+    // of a chromosome 279 / 4 wide, and each frame is drawn at the size of its moment.
+    for (int frame = 1; frame < shrinkFrames; ++frame) {
+        const double u = 1.0 * frame / shrinkFrames;
+        const double scale = std::lerp(1.7, 0.5, u);
+        const double apart = std::lerp(257.0, 37.0, u) / (279 / 4.0 * scale);
+        // Wide enough for both homologs' inner chromatids and the crossing between them.
+        const double across = apart + 0.6;
+        album.add("chiasma long shrinking " + std::to_string(frame), quarter(279 * scale * across, 842 * scale),
+                  [=](Canvas& c) {
+                      chiasma(c, blue, pink, c.size().width / across * apart, c.size().height * 0.98,
+                              apart > 1.5 ? Strands::behind : Strands::over);
+                  });
+    }
     // The pair of a question, shown large and close together.
     chiasmaOf("chiasma long close", blue, pink, 0.98, 1.3);
     for (std::size_t i = 0; i < threads.size(); ++i)

@@ -73,12 +73,12 @@ void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& le
              double width);
 /// An upright duplicated chromosome, a third as wide as it is long.
 void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centre, double length);
-/// Whether the strands of a chiasma lie over the chromatids that they leave, or behind them.
+/// Whether the strands of a chiasma cross over the chromatids that they leave, or behind them, in the gap.
 enum class Strands : unsigned char { over, behind };
-/// Where two upright homologs `apart` from each other, each `length` long and `left` of the two to the left, stay
-/// linked after crossing over: their inner chromatids cross between them and change colour where they cross, so
-/// that past the chiasma each homolog shows only its own colour. Strands that lie behind suit a wide gap, whose
-/// long crossing would otherwise show the ends of its strands.
+/// Where two upright crossed-over homologs `apart` from each other, each `length` long and `left` of the two to
+/// the left, stay linked: their inner chromatids cross between them, each in one colour from its own homolog's
+/// arm to the end that it gave the other, and elsewhere lie exactly on the chromatids under them. Strands that
+/// cross behind suit a wide gap.
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
              Strands strands = Strands::over);
 /// A chromatid unwound along `spine`, in a coil of that width.

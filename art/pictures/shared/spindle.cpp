@@ -36,6 +36,14 @@ Drawing highlighted(const Fibers& fibers) {
     };
 }
 
+/// The same light round fibers that keep their own colour, for fibers that run to an orange chromosome.
+Drawing lit(const Fibers& fibers) {
+    return [=](Canvas& c) {
+        for (const Path& one : fibers) c.stroke(one, palette::gold, 3.2);
+        for (const Path& one : fibers) fiber(c, one, 1.15, palette::microtubule);
+    };
+}
+
 Fibers joined(Fibers some, const Fibers& more) {
     some.insert(some.end(), more.begin(), more.end());
     return some;
@@ -137,6 +145,12 @@ Fibers bundle(Point from, Point to, double bow, double spread) {
 Fibers kinetochoreFibers() {
     return joined(joined(bundle({-122, -4}, {-7, -51.5}, -3, 2.8), bundle({122, -4}, {17, -51.5}, 1, 2.8)),
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
+}
+
+/// Beside the upper bundles of `kinetochoreFibers`, from the same poles to the centromeres of the pair on the plate
+/// of meiosis I, which stand a little higher than that picture's box lets its bundles reach.
+Fibers kinetochoreReach() {
+    return joined(bundle({-122, -4}, {-8.5, -58.5}, -3, 2.8), bundle({122, -4}, {18.5, -58.5}, 1, 2.8));
 }
 
 /// An imaginary plane, seen a little from the side: a tall, narrow sheet of pale blue light with bold dashed
@@ -281,8 +295,10 @@ const Album spindle("class/img_2_1/", [](Album& album) {
               stretched);
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
     album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
-    album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), highlighted(kinetochoreFibers()),
-              stretched);
+    album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), lit(kinetochoreFibers()), stretched);
+    // Laid over those two, in a box as wide and taller about the same middle.
+    album.add("microtubule kinetochore reach", quarter(983.25, 505.6), plain(kinetochoreReach(), 1.1), stretched);
+    album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);
     // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
     album.add("microtubule kinetochore 2", quarter(447, 186), plain(poleToCentromere(), 1.1), 1.6);
     // Over the sisters of the top chromosome, from its fiber of each pole on to the kinetochore on that side.

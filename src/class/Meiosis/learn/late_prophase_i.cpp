@@ -4,6 +4,8 @@
 #include "class/chapters.h"
 #include "class/pill_label.h"
 
+#include <cmath>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -62,6 +64,11 @@ Node& kinetochoreFibers(Layer& layer, std::string_view picture = "microtubule ki
     return layer.row(picture, {983.25, 425.6}, at(-15, -36));
 }
 
+/// Beside the kinetochore fibers, those that reach the centromeres of the upper pair on the plate.
+Node& reachingFibers(Layer& layer, std::string_view picture = "microtubule kinetochore reach") {
+    return layer.row(picture, {983.25, 505.6}, at(-15, -36));
+}
+
 /// Only the ends near the poles show.
 Node& halfGrown(Node& fibers) { return fibers.masked(G_mask256_256, {}, 0.5); }
 
@@ -114,18 +121,39 @@ Lesson c_2_1_19_2() {
     auto& cell = page->layer({.alpha = 0});
     cellWithShortPair(cell);
     const LongPair pair = longPairCloseUp(*page);
-    // The close-up's crossing fits the pair only that far apart, so it goes just before the pair shrinks. The
-    // crossings show again, quickly, as soon as the long pair has come to rest in its place in the nucleus, so
-    // that the homologs are seen linked for as much of the page as they can be: while they fade in over the ends
-    // that the straight chromatids show, those ends take a mixed colour.
-    auto& closeUp = closeUpChiasma(*page, pair);
+    // The gap between the homologs closes faster than they shrink, so no one picture of their crossing fits them
+    // all the way. Each frame holds the gap of one sixteenth of the shrink, moves and shrinks with the pair, and
+    // shows only for the sixteenth round its own moment, so that the pair is seen linked at every moment.
+    constexpr int frames = 16;
+    constexpr Millis shrinkStart = 1s;
+    constexpr Millis shrink = 1s;
+    const Point endsBetween = (blueInNucleus + pinkInNucleus) * 0.5;
+    Scripts shrinking{moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink),
+                      moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink)};
+    const auto shownFor = [&](Node& crossing, double size, int frame) {
+        const Millis from = shrinkStart + shrink * (2 * frame - 1) / (2 * frames);
+        shrinking.push_back(moveTo(crossing, endsBetween).scaleTo(0.5 / size).after(shrinkStart).over(shrink));
+        if (frame > 0) shrinking.push_back(fadeIn(crossing).after(from).over(0ms));
+        if (frame < frames) shrinking.push_back(fadeOut(crossing).after(from + shrink / frames).over(0ms));
+    };
+    shownFor(closeUpChiasma(*page, pair), 1.7, 0);
+    for (int frame = 1; frame < frames; ++frame) {
+        const double size = std::lerp(1.7, 0.5, 1.0 * frame / frames);
+        const double apart = std::lerp(257.0, 37.0, 1.0 * frame / frames) / (279 / 4.0 * size);
+        auto& crossing = page->row("chiasma long shrinking " + std::to_string(frame),
+                                   {279 * size * (apart + 0.6), 842 * size},
+                                   between(pair.blue, pair.pink))
+                             .scaled(1.7 / size)
+                             .hidden();
+        shownFor(crossing, size, frame);
+    }
+    // The last sixteenth is held by the crossings of the nucleus, which stay.
     const Nodes crossings = tetradChiasmata(*page).hidden();
+    shrinking.push_back(fadeIn(crossings[0]).after(shrinkStart + shrink - shrink / (2 * frames)).over(0ms));
     prophaseColumns(*page, Substage::diplotene);
 
-    page->script(sequence(together(moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(1s).over(1s),
-                                   moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(1s).over(1s),
-                                   fadeOut(closeUp).after(800ms).over(200ms)),
-                          together(fadeIn(cell).over(1s), fadeIn(crossings).over(150ms))));
+    page->script(
+        sequence(together(std::move(shrinking)), together(fadeIn(cell).over(1s), fadeIn(crossings).over(150ms))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "
@@ -237,13 +265,15 @@ Lesson c_2_1_23() {
     cellWithAsters(cell);
     polarFibers(cell);
     auto& fibers = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight"));
+    // They catch the upper pair as it appears.
+    auto& reaching = reachingFibers(cell, "microtubule kinetochore reachHighlight").hidden();
     const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
     auto& label = page->layer({.alpha = 0});
     pillLabel(
         label, "Kinetochore microtubules", 16, at(54, 51), {{at(49, 47), at(101, -17)}, {at(49, 47), at(85, -50)}});
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(growToTheMiddle(fibers, label), fadeIn(tetrads).over(750ms)));
+    page->script(sequence(growToTheMiddle(fibers, label), fadeIn(Nodes{tetrads, reaching}).over(750ms)));
 
     return {std::move(page),
             "Kinetochore microtubules catch the chromosomes at their centromeres, tying the two homologs of each "
@@ -258,6 +288,7 @@ Lesson c_2_1_23_2() {
     cellWithAsters(cell);
     polarFibers(cell);
     kinetochoreFibers(cell);
+    reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 
     auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});

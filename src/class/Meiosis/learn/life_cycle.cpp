@@ -56,8 +56,8 @@ Lesson c_2_1_01() {
     page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
 
     return {std::move(page),
-            "Meiosis is the cell division that makes people's gametes (eggs and sperm), a pine's spores and this "
-            "mite's eggs. Her haploid mates make their sperm by mitosis.",
+            "Meiosis is the cell division that makes people's gametes (eggs and sperm), the spores that become a "
+            "pine's pollen and this mite's eggs. Her haploid mates use mitosis.",
             "2.1.1"};
 }
 

@@ -3,6 +3,9 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -13,6 +16,43 @@ constexpr Size shortSize{55.8, 168.4};
 constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
 constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
+
+/// In degrees, as nodes turn.
+double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
+Point along(double length, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return Point{std::cos(radians), std::sin(radians)} * length;
+}
+
+/// The pole side of the centromere of a short chromosome standing at `centre`, whose pole is on `side`: -1 left.
+Point kinetochoreOf(Point centre, int side) { return centre + Point{side * 2.9, -1.1}; }
+
+/// Beside a lower fiber of `toThePlate`, which stops a little short of its chromosome, a fiber from the same
+/// place on the pole to the kinetochore at `to`: the fibers of a bundle need not all end together. Hidden.
+Node& reachingFiber(Layer& layer, const FiberPose& beside, int side, Point to) {
+    // As `kinetochoreFibers` draws them: the left ones a little larger, and each bundle runs corner to corner.
+    const double share = side < 0 ? 424.65 / 447 : 402.3 / 447;
+    const Size source = side < 0 ? Size{424.65, 176.7} : Size{402.3, 167.4};
+    const Point corner = Point{55.3, 22.7} * share;
+    const double cornerAngle = degreesOf(corner);
+    const Point turned = along(std::hypot(corner.x, corner.y) * beside.scale, cornerAngle + beside.rotation);
+    // Of the two corners, the one further from the chromosome is on the pole.
+    const Point pole = beside.centre + (side * turned.x > 0 ? turned : turned * -1);
+    const Point centre = (pole + to) * 0.5;
+    const Point toPole = pole - centre;
+    const Point plusCorner = side * turned.x > 0 ? toPole : toPole * -1;
+    const double scale = std::hypot(toPole.x, toPole.y) / std::hypot(corner.x, corner.y);
+    return layer.row("microtubule kinetochore 2", source, centre)
+        .turned(degreesOf(plusCorner) - cornerAngle)
+        .scaled(scale)
+        .hidden();
+}
+
+/// The two lower fibers' companions, for the short pair at those places.
+Nodes reachingFibers(Layer& layer, Point purple, Point orange) {
+    return {reachingFiber(layer, toThePlate.bottomLeft, -1, kinetochoreOf(purple, -1)),
+            reachingFiber(layer, toThePlate.bottomRight, 1, kinetochoreOf(orange, 1))};
+}
 
 constexpr Point shadowOffset{1.5, 2.5};
 constexpr Color shade{0.18, 0.1, 0.12, 1};
@@ -45,6 +85,7 @@ Chromosomes metaphaseCell(Layer& layer) {
     cellWithAsters(layer);
     polarFibers(layer);
     kinetochoreFibers(layer, toThePlate);
+    reachingFibers(layer, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
     return crossedOver(layer, sizes, onThePlate);
 }
 
@@ -62,6 +103,8 @@ Lesson c_2_1_24() {
     const Fibers fibers = kinetochoreFibers(
         *page, {{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}});
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
+    // They come once the lower fibers have swung to the plate, where the short pair ends.
+    const Nodes reaching = reachingFibers(*page, at(-19, 14), at(-1, 14));
     const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
     // The chiasmata go with the tetrads. The short homologs stand closer at first than on the plate, so their
     // crossing widens with them, from a little narrower than it is drawn to a little wider.
@@ -90,6 +133,7 @@ Lesson c_2_1_24() {
                                  tween(shortCrossing, {.xScale = 18 / (1.1 * shortSize.width / 4)})}) {
         lineUp.emplace_back(motion.after(1s).over(1s));
     }
+    lineUp.emplace_back(fadeIn(reaching).after(1750ms).over(250ms));
     page->script(sequence(together(growing({fibers.topLeft, fibers.bottomLeft}, 150),
                                    growing({fibers.topRight, fibers.bottomRight}, -150)),
                           unmask(fibers.all()),
@@ -103,11 +147,13 @@ Lesson c_2_1_24() {
 
 Lesson c_2_1_25() {
     auto page = LearnPage::make(folder);
+    // The plate that the page before ends with fades, rather than vanishing at the turn.
+    auto& plate = page->row("metaphase plate", {181, 877}, at(-10, -31));
     metaphaseCell(*page);
     crossingsOnThePlate(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
-    page->script(hold().after(2s));
+    page->script(together(fadeOut(plate).over(1s), hold().after(2s)));
 
     return {std::move(page),
             "Which homolog of a tetrad faces which pole is pure chance, so metaphase I adds still more genetic "
@@ -209,11 +255,13 @@ Lesson c_2_1_26() {
     auto& cell = membrane(*page);
     // The highlights pulse over the plain fibers, so that the fibers never fade.
     astralFibers(*page);
-    auto& astral = astralFibers(*page, "microtubule astralHighlight");
+    // The highlights start unlit, as the page before leaves the fibers, and only add light.
+    auto& astral = astralFibers(*page, "microtubule astralHighlight").hidden();
     centrosomes(*page);
     polarFibers(*page);
-    auto& polar = polarFibers(*page, "microtubule polar1Highlight");
+    auto& polar = polarFibers(*page, "microtubule polar1Highlight").hidden();
     kinetochoreFibers(*page, toThePlate);
+    reachingFibers(*page, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
     page->table({{"crossedover ch4", longSize, onThePlate.blue},
                  {"crossedover ch3", shortSize, onThePlate.orange},
                  {"crossedover ch2", shortSize, onThePlate.purple},
