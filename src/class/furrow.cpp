@@ -3,7 +3,7 @@
 #include "platform/leaves.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cassert>
 #include <vector>
 
 namespace sporivex::furrow {
@@ -38,9 +38,9 @@ void takePose(Node& copy, const Node& frame) {
 
 Underlaid::Underlaid(const Nodes& frame) : frame(frame) {
     for (Node& node : frame) {
-        const auto* picture = dynamic_cast<const Picture*>(&node);
-        if (picture == nullptr || node.parent() == nullptr)
-            throw std::logic_error("only a picture in a group can be underlaid");
+        const Picture* picture = node.asPicture();
+        // Only a picture in a group can be underlaid.
+        assert(picture != nullptr && node.parent() != nullptr);
         Group& group = *node.parent();
         auto& copy = group.add<Picture>(picture->path(), picture->bounds().size(), node.position);
         takePose(copy, node);
