@@ -3,7 +3,9 @@
 #include "pictures/meiosis/genome.h"
 #include "studio/album.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace sporivex::art::meiosis {
 namespace {
@@ -49,6 +51,35 @@ Path foldedSpine(const Arrival& arrival, double centromere) {
     });
 }
 
+// Where the straight chromatids stand at the poles, as the telophase II pages place them upright with the short
+// arm up, and where each lies in its picture: the daughter chromosomes straighten into these.
+constexpr std::array<Point, 8> straightPlaces{
+    {{-164, 2}, {41, -62}, {-89, -58}, {115, 2}, {-97, 7}, {119, -59}, {-162, -60}, {41, 2}}};
+constexpr std::array<Point, 8> straightOffsets{
+    {{1.1, 1}, {-0.9, 0}, {-0.1, 0}, {-1.55, 3}, {-1.55, 1}, {-0.9, 0}, {0.1, 0}, {1.1, 2}}};
+constexpr double straightBoxLength = 200.9 / 4;
+constexpr int straighteningSteps = 8;
+
+/// The turn from `from` to `to` degrees, the shorter way round.
+double turnBetween(double from, double to) { return std::remainder(to - from, 360.0); }
+
+/// `share` of the way from the folded daughter chromosome to the straight chromatid that it becomes: the long arm
+/// turns onto the chromatid's and the short arm swings up, about a centromere that moves to the chromatid's.
+Path straighteningSpine(std::size_t i, double share) {
+    const Arrival& arrival = arrivals.at(i);
+    const Pair& pair = chromatids.at(i).of.pair;
+    const double straightLength = (straightBoxLength - 1.2) * pair.length;
+    const Point straightCentre = straightPlaces.at(i) + straightOffsets.at(i);
+    const Point straightCentromere = straightCentre + Point{0, (pair.banding.centromere - 0.5) * straightLength};
+    const Arrival between{.centre = arrival.centre,
+                          .turn = arrival.turn,
+                          .centromere = mix(arrival.centromere, straightCentromere, share),
+                          .longArm = arrival.longArm + turnBetween(arrival.longArm, 90) * share,
+                          .shortArm = arrival.shortArm + turnBetween(arrival.shortArm, 270) * share,
+                          .length = std::lerp(arrival.length, straightLength, share)};
+    return foldedSpine(between, pair.banding.centromere);
+}
+
 /// As wide as the chromatid it was in the chromosome, and as the straight one it becomes.
 double sisterWidth(const Pair& pair) { return widthOf(pair, pair.length == longPair.length ? 51.6 : 36.2); }
 
@@ -62,10 +93,23 @@ Drawing folded(const Chromatid& which, const Arrival& arrival, bool isShownMirro
     };
 }
 
+/// Drawn in a box about the daughter chromosome's centre, upright and wide enough for the straight chromatid.
+Drawing straightening(std::size_t i, double share) {
+    return [=](Canvas& c) {
+        const auto page = c.onPage(arrivals.at(i).centre);
+        const Chromatid& which = chromatids.at(i);
+        rimmedChromatid(c, straighteningSpine(i, share), styleOf(which, sisterWidth(which.of.pair)));
+    };
+}
+
 const Album daughters("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {
         album.add("anaphase2 c" + std::to_string(i + 1), quarter(162.4, 105.7),
                   folded(chromatids.at(i), arrivals.at(i), i % 2 == 1));
+        for (int step = 1; step <= straighteningSteps; ++step) {
+            album.add("anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step),
+                      quarter(256, 256), straightening(i, (step - 0.5) / straighteningSteps));
+        }
     }
 });
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 namespace sporivex::art::meiosis {
 namespace {
@@ -25,6 +27,8 @@ constexpr double poleX = 140;
 constexpr double daughterX = 83;
 /// How far the chromosomes have come from the plate when the division's frames begin.
 constexpr double lateAnaphase = 0.8;
+/// The pictures between metaphase and the division's first frame.
+constexpr int earlyAnaphaseSteps = 5;
 
 /// How far `progress` has come between two of its values, from 0 to 1.
 double stretch(double progress, double from, double to) {
@@ -182,8 +186,9 @@ void unequalDivision(Canvas& c, double progress) {
         rimmedChromatid(c, sweptSpine(which.of.pair, length, place, swept),
                         styleOf(which, widthOf(which.of.pair, length)));
     };
-    single(recombinant(parting), partingLength, leftPlace, trail);
-    single(pure(parting), partingLength, rightPlace, -trail);
+    // The crossed-over sister is the right one at metaphase, so it goes right.
+    single(pure(parting), partingLength, leftPlace, trail);
+    single(recombinant(parting), partingLength, rightPlace, -trail);
 
     // The stuck sisters drift apart only in the new nucleus, where they can be counted as two.
     const double loosened = stretch(progress, 0.5, 1);
@@ -214,9 +219,54 @@ void unequalDivision(Canvas& c, double progress) {
     }
 }
 
+/// Early anaphase, `share` of the way from the metaphase picture to the first frame of the division: the lower
+/// sisters part and go to opposite poles, the upper two go left together, still joined. The page shows these in
+/// turn, each alone, between the two pictures, so that every chromosome is seen once, moving.
+void earlyAnaphase(Canvas& c, double share) {
+    const Point stuckLate = along({-48, -46}, {-74, -40}, {-84, -14}, lateAnaphase);
+    const Point leftLate = along({-48, 44}, {-58, 36}, {-52, 10}, lateAnaphase);
+    const Point rightLate = along({50, 44}, {76, 36}, {74, 10}, lateAnaphase);
+    const double partingWidth = widthOf(parting.pair, partingLength);
+    const double stuckWidth = widthOf(stuck.pair, stuckLength);
+    const Point stuckPlace = along(stuckStart, {-48, -52}, stuckLate, share);
+    const Point leftPlace = along(partingStart - Point{partingWidth * 0.3, 0}, {-48, 48}, leftLate, share);
+    const Point rightPlace = along(partingStart + Point{partingWidth * 0.3, 0}, {50, 48}, rightLate, share);
+    // The arms trail most while the pull is quickest, and end as the division's first frame draws them.
+    const double lateTrail = 0.48 * (1 - lateAnaphase);
+    const double trail = lateTrail * share + 0.25 * std::sin(std::numbers::pi * share);
+
+    body(c, mite::cellOutline());
+    freeFibers(c, -1);
+    freeFibers(c, 1);
+    bothToOnePole(c, stuckPlace + Point{trail * 3, 0}, stuckWidth);
+    kinetochoreFibers(c, -1, leftPlace);
+    kinetochoreFibers(c, 1, rightPlace);
+    poles(c);
+    const auto single = [&c](const Chromatid& which, Point place, double swept) {
+        rimmedChromatid(c, sweptSpine(which.of.pair, partingLength, place, swept),
+                        styleOf(which, widthOf(which.of.pair, partingLength)));
+    };
+    single(pure(parting), leftPlace, trail);
+    single(recombinant(parting), rightPlace, -trail);
+    const Point gap{stuckWidth * 0.3, 0};
+    constexpr double splay = 0.2;
+    sisters(c, stuck, Crossover::after,
+            sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay * share),
+            sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay * share), stuckWidth);
+    cohesin(c, stuckPlace + Point{trail * 3, 0}, stuckWidth);
+    {
+        const auto going = c.sheet(1 - stretch(share, 0, 0.5));
+        pill(c, "Metaphase II", {-100, 86});
+    }
+}
+
 const Album nondisjunction("class/img_2_1/", [](Album& album) {
     album.add("40a", mite::cellSize, metaphase);
     album.add("40b", mite::cellSize, [](Canvas& c) { unequalDivision(c, 0); });
+    for (int step = 1; step <= earlyAnaphaseSteps; ++step) {
+        album.add("40 early anaphase " + std::to_string(step), mite::cellSize,
+                  [step](Canvas& c) { earlyAnaphase(c, (step - 0.5) / earlyAnaphaseSteps); });
+    }
     for (char frame = 'a'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame, mite::cellSize,
                   [frame](Canvas& c) { unequalDivision(c, (frame - 'a') / 12.0); });

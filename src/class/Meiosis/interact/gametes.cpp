@@ -34,6 +34,11 @@ Activity c_2_2_27() {
 Activity c_2_2_28() {
     auto page = InteractionPage::make(folder);
     const Nodes whole = addLongCells(*page);
+    // The whole cell is a little taller than the dented one that replaces it. Cut to the dented outline, it
+    // leaves no grey band beside the new membrane while it fades; a whole copy over it goes in the time that the
+    // dented cell takes to come, so that the change of outline is a short one.
+    for (Node& cell : whole) cutTo(cell, "27c2", dentedCellSource);
+    const Nodes wholeCopies = addLongCells(*page);
     const Nodes dented = addToBothCells(*page, "27c2", dentedCellSource).hidden();
     const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
     const Nodes daughters = addDaughterCells(*page).hidden();
@@ -47,9 +52,11 @@ Activity c_2_2_28() {
 
     std::vector<Scrub> scrubs;
     for (std::size_t cell = 0; cell < handles.size(); ++cell) {
-        page->opening(together(crossFade(whole[cell], dented[cell], {.in = 200ms}), fadeIn(rings[cell])));
+        page->opening(together(crossFade(whole[cell], dented[cell], {.in = 200ms}),
+                               fadeOut(wholeCopies[cell]).over(200ms),
+                               fadeIn(rings[cell])));
         // Were these left to fade, an early drag would get the furrow back over the divided cell.
-        const Nodes fading{whole[cell], dented[cell], rings[cell]};
+        const Nodes fading{whole[cell], wholeCopies[cell], dented[cell], rings[cell]};
         const Nodes halves = daughters.slice(2 * cell, 2);
         scrubs.push_back({.grips = {{handles[cell], Direction::down}},
                           .bands = {{10, sequence(stop(fading), hide(fading), show(pinched[cell]))},

@@ -14,14 +14,17 @@ Activity c_2_2_26() {
     const Spindles spindles(*page, Moment::atPoles);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
+    const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
     meiosisIIColumns(*page, Stage::telophase);
 
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        constexpr Millis fade = 800ms;
         taps.push_back({spindles.centrosomeOf(pole),
-                        crossFade({boundFor(pole, daughters), spindles.fibersOf(pole)},
-                                  boundFor(pole, chromatids),
-                                  {.out = 800ms, .in = 800ms})});
+                        together(crossFade({boundFor(pole, daughters), spindles.fibersOf(pole)},
+                                           boundFor(pole, chromatids),
+                                           {.out = fade, .in = fade}),
+                                 straighten(pole, daughters, chromatids, straightening, fade))});
     }
     page->opening(fadeOut({spindles.polar, spindles.astral}).over(1s));
     page->tapEach(taps, hold(1s));

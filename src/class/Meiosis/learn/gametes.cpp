@@ -31,7 +31,8 @@ Nodes daughterCells(Layer& page) {
 
 Node& haploidLabel(Layer& page) { return page.row("haploidCells", {441, 381}, at(-27, -27)); }
 
-Node& diagram(Layer& page, std::string_view name) { return page.row(name, {1327, 905}, at(2, -32)); }
+constexpr Size diagramSource{1327, 905};
+Node& diagram(Layer& page, std::string_view name) { return page.row(name, diagramSource, at(2, -32)); }
 
 struct CloseUp {
     Node& whole;
@@ -91,6 +92,15 @@ Lesson c_2_1_40() {
     auto& anaphase = diagram(*page, "40b").hidden();
     const CloseUp stuck = closeUp(*page, at(4, -90));
     const CloseUp parting = closeUp(*page, at(4, 22));
+    // While the metaphase picture dissolves into the anaphase one, pictures of the way between stand over both
+    // in turn, each alone and opaque: the cell stays solid and each chromosome is seen once, moving.
+    constexpr Millis dissolve = 500ms;
+    constexpr int steps = 5;
+    Scripts moving;
+    for (int step = 1; step <= steps; ++step) {
+        Node& between = diagram(*page, "40 early anaphase " + std::to_string(step)).hidden();
+        moving.push_back(sequence(show(between), hold(dissolve / steps), hide(between)));
+    }
 
     page->script(sequence(
         scaleTo(parting.whole, 1).fadeIn().after(2s).over(1s),
@@ -99,7 +109,8 @@ Lesson c_2_1_40() {
         hold(1s),
         repeat(2, sequence(fadeOut(stuck.binding).over(100ms), fadeIn(stuck.binding).over(100ms))),
         fadeOut(stuck.whole).after(1s).over(250ms),
-        crossFade(metaphase, anaphase, {.delay = 750ms})));
+        together(crossFade(metaphase, anaphase, {.delay = 750ms, .out = dissolve, .in = dissolve}),
+                 sequence(hold(750ms), sequence(std::move(moving))))));
 
     return {std::move(page),
             "Now and then meiosis goes wrong: in this cell, cohesin breaks down in the lower chromosome but not in "
@@ -112,11 +123,30 @@ Lesson c_2_1_40() {
 // A flip-book: the cell divides unequally.
 Lesson c_2_1_41() {
     auto page = LearnPage::make(folder);
+    std::vector<std::string> names;
+    for (char letter = 'a'; letter <= 'm'; ++letter) names.push_back(std::string("46") + letter);
     Nodes frames;
-    for (char letter = 'a'; letter <= 'm'; ++letter) frames.add(diagram(*page, std::string("46") + letter));
+    for (const std::string& name : names) frames.add(diagram(*page, name));
     frames.afterFirst().hidden();
+    // Beneath the frames lies a copy of each frame that comes, shown while it fades in over the one before, so
+    // that the cell never dims. Only the furrow changes from frame to frame, and it only deepens: as each step
+    // starts, the outgoing frame is cut to the incoming cell's outline, so that neither its membrane nor its
+    // ring is left showing in the deeper groove beside the new ones. The first frame keeps its labels whole.
+    Nodes beneath;
+    for (std::size_t i = names.size() - 1; i >= 1; --i) beneath.add(diagram(*page, names[i]).hidden().toBack());
+    Scripts steps;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        Node& copy = beneath[frames.size() - 1 - i];
+        Node& outgoing = frames[i - 1];
+        steps.push_back(sequence(show(copy),
+                                 call([&outgoing, incoming = names[i], i] {
+                                     if (i > 1) cutTo(outgoing, incoming, diagramSource);
+                                 }),
+                                 crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
+                                 hide(copy)));
+    }
 
-    page->script(sequence(hold(1500ms), flipThrough(frames, {.out = 200ms, .in = 100ms})));
+    page->script(sequence(hold(1500ms), sequence(std::move(steps))));
 
     return {
         std::move(page),

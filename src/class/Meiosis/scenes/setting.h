@@ -9,6 +9,10 @@ namespace sporivex::meiosis {
 
 inline constexpr std::string_view folder = "class/img_2_1/";
 
+/// Shows only what the picture `name` of the folder covers, drawn at a quarter of `source` about the node's centre
+/// and a little smaller, so that the faint light about its outline lets nothing through.
+Node& cutTo(Node& node, std::string_view name, Size source);
+
 // The tiles of the inner column, numbered from its top.
 enum class Step : std::uint8_t { growth = 1, synthesis };
 enum class Substage : std::uint8_t { leptotene = 1, zygotene, pachytene, diplotene, diakinesis };

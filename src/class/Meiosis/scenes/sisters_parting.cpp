@@ -109,6 +109,60 @@ Nodes addLongCells(Layer& page) {
     return addCopies(page, "cellMembrane", {763.025, 543}, {place(-130, -30), place(78, -30)});
 }
 
+std::vector<Nodes> addLengtheningCells(Layer& page) {
+    constexpr int steps = 10;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        between.push_back(
+            addCopies(
+                page, "anaphase2 cell " + std::to_string(step), {763.025, 543}, {place(-130, -30), place(78, -30)})
+                .hidden());
+    }
+    return between;
+}
+
+Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how) {
+    // A mask far larger than either cell hides it whole while its fade runs.
+    Scripts steps{call([cells] {
+        for (Node& cell : cells) cell.masked(G_mask256_256);
+    })};
+    const Millis each = how.time / static_cast<int>(between.size());
+    for (const Nodes& pictures : between) steps.push_back(sequence(show(pictures), hold(each), hide(pictures)));
+    steps.push_back(unmask(cells));
+    return sequence(hold(how.delay), sequence(std::move(steps)));
+}
+
+std::vector<Nodes> addStraighteningDaughters(Layer& page) {
+    constexpr int steps = 8;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        Nodes pictures;
+        for (std::size_t i = 0; i < daughterPoses(Moment::atPoles).size(); ++i) {
+            const Pose& arrived = daughterPoses(Moment::atPoles)[i];
+            const std::string name =
+                "anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step);
+            pictures.add(page.row(name, {256, 256}, {arrived.x.value(), arrived.y.value()}).hidden());
+        }
+        between.push_back(pictures);
+    }
+    return between;
+}
+
+Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
+                  const std::vector<Nodes>& between, Millis time) {
+    const Nodes hiddenBeneath{boundFor(pole, daughters), boundFor(pole, chromatids)};
+    Scripts steps{call([hiddenBeneath] {
+        for (Node& picture : hiddenBeneath) picture.masked(G_mask256_256);
+    })};
+    const Millis each = time / static_cast<int>(between.size());
+    for (const Nodes& pictures : between) {
+        const Nodes two = boundFor(pole, pictures);
+        steps.push_back(sequence(show(two), hold(each), hide(two)));
+    }
+    steps.push_back(unmask(hiddenBeneath));
+    return sequence(std::move(steps));
+}
+
 Nodes addPlates(Layer& page) {
     return addCopies(page, "metaphase plate", {144.8, 701.6}, {place(-108, -31), place(78, -31)});
 }

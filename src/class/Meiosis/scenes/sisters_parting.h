@@ -58,6 +58,19 @@ Nodes addChromatids(Layer& page, Moment moment);
 /// Bent by the pull on their centromeres.
 Nodes addDaughterChromosomes(Layer& page, Moment moment);
 
+/// For each moment between the stretched round cells and the long ones, a picture of both cells, hidden.
+std::vector<Nodes> addLengtheningCells(Layer& page);
+/// While the stretched round cells fade into the long ones, shows the pictures between in turn, each alone, with
+/// `cells` hidden beneath them, so that the cells keep one membrane that moves to its new place.
+Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how);
+
+/// For each moment of the daughter chromosomes' straightening at the poles, a picture of each of the eight, hidden.
+std::vector<Nodes> addStraighteningDaughters(Layer& page);
+/// The two daughter chromosomes of a pole straighten into its two chromatids while the one fade into the other
+/// over `time`: the pictures between show in turn, each alone, with both hidden beneath them.
+Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
+                  const std::vector<Nodes>& between, Millis time);
+
 /// The round cells as they are once the spindles have lengthened.
 const Poses& stretchedCellPoses();
 const Poses& kinetochoreFiberPoses(Moment moment);
