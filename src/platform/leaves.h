@@ -12,6 +12,7 @@ public:
     static std::unique_ptr<Picture> atOwnSize(std::string_view path);
 
     std::string_view path() const { return path_; }
+    const Picture* asPicture() const override { return this; }
     Rect bounds() const override { return Rect::around({}, size_); }
     /// Only inside its box, where it is not masked away, and only where its drawn pixels lie within a
     /// fingertip of the point.

@@ -12,6 +12,7 @@ namespace sporivex {
 
 class Group;
 class Node;
+class Picture;
 
 enum class Phase : std::uint8_t { began, moved, ended, cancelled };
 
@@ -126,6 +127,7 @@ public:
     /// screen. Most nodes take it by their whole shape.
     virtual bool isTouchedAt(Point point, const Affine& /*toScreen*/) const { return holds(point); }
     virtual const Group* asGroup() const { return nullptr; }
+    virtual const Picture* asPicture() const { return nullptr; }
     /// From the node's own frame to its parent's.
     Affine transform() const;
     /// From the node's own frame to the logical screen.

@@ -118,11 +118,11 @@ void firstFurrow(Canvas& c) {
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
-/// Paints `room` with the stage as it lies beneath a picture shown about `centre` of the page, `stretch` times as
-/// wide.
-void paintStage(Canvas& c, const Path& room, Point centre, double stretch) {
+/// Paints `room` with the stage as it lies beneath a picture shown about `centre` of the page at `scale`, across
+/// and down.
+void paintStage(Canvas& c, const Path& room, Point centre, Point scale) {
     const auto inside = c.clippedTo(room);
-    const auto page = c.at({-centre.x / stretch, -centre.y}, 0, {1 / stretch, 1});
+    const auto page = c.at({-centre.x / scale.x, -centre.y / scale.y}, 0, {1 / scale.x, 1 / scale.y});
     c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
 }
 
@@ -132,7 +132,8 @@ void paintStage(Canvas& c, const Path& room, Point centre, double stretch) {
 /// is gone. With `ends`, it also covers a band beyond both ends, where the longer cell of anaphase in meiosis
 /// reaches past the furrow's. It is painted with the stage's own light where the pages show the furrow as it forms:
 /// the mitosis pages stretch it a little wider and further left than meiosis does, so it is placed between the two.
-Drawing grooveVeil(bool ends) {
+/// A page that shows it elsewhere or smaller gives where and how large.
+Drawing grooveVeil(bool ends, Point centre = {-14.4, -31}, Point scale = {1.025, 1}) {
     return [=](Canvas& c) {
         constexpr double width = 24;
         constexpr int steps = 1440;
@@ -185,7 +186,7 @@ Drawing grooveVeil(bool ends) {
                        });
             }
         }
-        paintStage(c, room, {-14.4, -31}, 1.025);
+        paintStage(c, room, centre, scale);
     };
 }
 
@@ -285,9 +286,10 @@ void deepFurrow(Canvas& c) {
 
 /// The stage outside the outline of the frame that fades in, laid over the frame that fades out as the furrow
 /// deepens: what of the old frame lies outside the new one goes first, and the old groove shows no grey lens. The
-/// page shows these about the same place as the frames, stretched as wide.
-Drawing outsideVeil(const std::function<Path()>& outline) {
-    return [=](Canvas& c) { paintStage(c, Path::box(c.box()) + outline(), {-19.75, -31}, 1.05); };
+/// page shows these about the same place as the frames, stretched as wide; a page that shows them elsewhere or
+/// smaller gives where and how large.
+Drawing outsideVeil(const std::function<Path()>& outline, Point centre = {-19.75, -31}, Point scale = {1.05, 1}) {
+    return [=](Canvas& c) { paintStage(c, Path::box(c.box()) + outline(), centre, scale); };
 }
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
@@ -324,6 +326,17 @@ const Album division("class/img_2_1/", [](Album& album) {
     album.add("groove veil", quarter(1327, 905), grooveVeil(false), 1.05);
     // Wider than its furrow, to reach the ends of the cell of anaphase.
     album.add("groove and ends veil", quarter(1420, 905), grooveVeil(true), 1.05);
+    // For the two cells of the second division, which show the first furrow at this fraction of its size.
+    constexpr double second = 769.66 / 1327;
+    for (const auto& [side, x] : {std::pair{"left", -130.0}, std::pair{"right", 78.0}}) {
+        const Point centre{x, -30};
+        album.add(std::string("groove veil ") + side, quarter(1327, 905),
+                  grooveVeil(false, centre, {second, second}));
+        album.add(std::string("27d veil ") + side, quarter(1420, 905),
+                  outsideVeil(deepOutline, centre, {second, second}));
+        album.add(std::string("27e veil ") + side, quarter(1420, 905),
+                  outsideVeil(pinchedOutline, centre, {second, second}));
+    }
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27d veil", quarter(1420, 905), outsideVeil(deepOutline), 1.05);

@@ -130,8 +130,7 @@ Lesson c_0_1_4_2() {
     page->script(crossFade(before, chromosomes, {.in = 1s}));
 
     return {std::move(page),
-            "When a cell is about to divide, each DNA molecule winds up tightly into a short, thick rod called a "
-            "chromosome.",
+            "When a cell is about to divide, its DNA winds up tightly into short, thick rods called chromosomes.",
             "0.1.4-2"};
 }
 

@@ -2,6 +2,7 @@
 
 #include "class/Meiosis/scenes/daughter_cells.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
@@ -35,6 +36,9 @@ Activity c_2_2_18() {
     Cells cells(*page, inActivities);
     auto& furrowed = cells.furrowed().hidden();
     auto& stretched = page->row("cellMembrane", {1393.35, 905}, at(-20, -31));
+    // Over the cell of anaphase where the groove leaves room, so that it goes first as the furrow fades in.
+    auto& veil = page->row("groove veil", {1327, 905}, furrowed.position).hidden();
+    const furrow::Underlaid beneath(furrowed);
     shortenedFibers(*page);
     // Beneath the asters and on their own centrioles, so that only the short rays fade.
     cells.centrosomes(poles);
@@ -47,9 +51,23 @@ Activity c_2_2_18() {
     meiosisIColumns(*page, Stage::telophase);
 
     page->opening(beside(blink(upArrow, 0, 1, 250ms), blink(downArrow, 0, 1, 250ms)));
-    page->tapEach({{top, sequence(stop(upArrow), hide({upArrow, top}))},
-                   {bottom, sequence(stop(downArrow), hide({downArrow, bottom}))}},
-                  crossFade({stretched, asters}, furrowed));
+    page->tapEach(
+        {{top, sequence(stop(upArrow), hide({upArrow, top}))},
+         {bottom, sequence(stop(downArrow), hide({downArrow, bottom}))}},
+        sequence(
+            together(
+                furrow::fadeOver({stretched, asters}, furrowed, beneath),
+                // The two cells take each other's outline as they fade, so that theirs lie
+                // on each other but at the groove.
+                furrow::meet(
+                    stretched,
+                    {.x = furrowed.position.x, .xScale = 1327 / 1393.35, .yScale = furrow::firstFurrowHeight},
+                    {furrowed, beneath.copies, veil},
+                    {.x = stretched.position.x, .xScale = 1393.35 / 1327, .yScale = 1 / furrow::firstFurrowHeight},
+                    0ms,
+                    defaultTweenTime),
+                fadeIn(veil).over(250ms)),
+            hide(veil)));
 
     return {std::move(page),
             "Telophase I is the last phase of meiosis I, and cytokinesis begins during it. Tap the two blinking "
@@ -109,7 +127,8 @@ Activity c_2_2_18_4() {
     Cells cells(*page, inActivities);
     auto& furrowed = cells.furrowed();
     auto& deeper = page->row("27d", {1327, 905}, furrowed.position).hidden();
-    auto& deepest = page->row("27e", {1324, 838}, furrowed.position).hidden();
+    // This row's box has the second furrow's proportions; the last furrow is drawn flatter, and shown at its own.
+    auto& deepest = page->row("27e", {1324, 838}, furrowed.position).scaled(1327.0 / 1324, 722.0 / 838).hidden();
     const Nodes divided = cells.bodies().both().hidden();
     const Twins nuclei = cells.nuclei(newNuclei);
     const Genome chromosomes = cells.chromosomes(gathered);

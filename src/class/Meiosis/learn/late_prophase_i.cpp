@@ -152,8 +152,9 @@ Lesson c_2_1_19_2() {
     shrinking.push_back(fadeIn(crossings[0]).after(shrinkStart + shrink - shrink / (2 * frames)).over(0ms));
     prophaseColumns(*page, Substage::diplotene);
 
+    // The short pair's crossing comes in with its cell, so that it never shows before its chromosomes.
     page->script(
-        sequence(together(std::move(shrinking)), together(fadeIn(cell).over(1s), fadeIn(crossings).over(150ms))));
+        sequence(together(std::move(shrinking)), together(fadeIn(cell).over(1s), fadeIn(crossings).over(1s))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "

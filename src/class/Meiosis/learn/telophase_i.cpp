@@ -4,6 +4,7 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/cell_plate.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 #include <array>
 
@@ -113,9 +114,21 @@ Lesson c_2_1_27_2() {
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
-    page->script(sequence(crossFade(stretched, {veil, furrowed}, {.delay = 1s, .in = 100ms}),
-                          hide(veil),
-                          stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
+    // The furrow is a little taller and narrower than the cell of anaphase: it comes in at that cell's size, and
+    // the two take the furrow's together as they fade.
+    const furrow::Underlaid beneath(furrowed);
+    constexpr double shorter = furrow::anaphaseHeight / furrow::firstFurrowHeight;
+    constexpr double wider = spindle::anaphaseCell.width / 1327;
+    page->script(
+        sequence(together(furrow::fadeOver(stretched, {veil, furrowed}, beneath, {.delay = 1s, .in = 100ms}),
+                          furrow::meet(body,
+                                       {.xScale = 1 / wider, .yScale = 1 / shorter},
+                                       {furrowed, beneath.copies, veil},
+                                       {.xScale = wider, .yScale = shorter},
+                                       1s,
+                                       defaultTweenTime)),
+                 hide(veil),
+                 stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),
             "Now cytokinesis divides the cytoplasm. A belt of protein filaments, the contractile ring, forms where "
@@ -145,14 +158,17 @@ Lesson c_2_1_27_3() {
             "2.1.27-3"};
 }
 
-// The furrow deepens until there are two cells, and each nucleus settles in the middle of its own.
+// The furrow deepens until there are two cells, and each nucleus settles in the middle of its own. Each frame
+// takes the shape of the next as they fade, so that what does not change lies on itself.
 Lesson c_2_1_27_4() {
     auto page = LearnPage::make(folder);
     auto& scene = page->layer({.y = roomForLabels()});
     Cells cells(scene, inLessons);
     auto& furrowed = cells.furrowed();
     auto& ring = contractileRing(scene);
+    auto& deeperVeil = scene.row("27d veil", {1420, 905}, middle).hidden();
     auto& deeper = scene.row("27d", {1324, 838}, middle).hidden();
+    auto& deepestVeil = scene.row("27e veil", {1420, 905}, middle).hidden();
     auto& deepest = scene.row("27e", {1327, 722}, middle).hidden();
     auto& bothEnvelopes = envelopes(scene);
     const Twins bodies = cells.bodies();
@@ -161,15 +177,21 @@ Lesson c_2_1_27_4() {
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
+    const furrow::Underlaid deeperBeneath(deeper);
+    const furrow::Underlaid deepestBeneath(deepest);
+    const furrow::Underlaid bodiesBeneath(bodies.both());
 
-    page->script(
-        sequence(tween(scene, {.y = 0}),
-                 together(crossFade(furrowed, deeper, {.delay = 500ms, .in = 100ms}),
-                          fadeOut(ring).after(500ms).over(100ms)),
-                 crossFade(deeper, deepest, {.in = 100ms}),
-                 crossFade({deepest, bothEnvelopes}, divided),
-                 together(moveBy({nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left}, {-20, 0}),
-                          moveBy({nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right}, {20, 0}))));
+    page->script(sequence(
+        tween(scene, {.y = 0}),
+        beside(tween({furrowed, ring}, {.yScale = furrow::flattenedBeforeDeepening}).after(250ms).over(250ms)),
+        together(furrow::deepen(furrowed, deeperVeil, deeperBeneath, {.delay = 500ms, .in = 100ms}),
+                 fadeOut(ring).after(500ms).over(100ms)),
+        together(
+            furrow::narrow(deeper, deepestVeil, deepestBeneath, {.in = 100ms}),
+            tween({deeper, deepest, deepestBeneath.copies, deepestVeil}, {.xScale = furrow::widenedBeforeParting})),
+        furrow::fadeOver({deepest, bothEnvelopes}, divided, bodiesBeneath),
+        together(moveBy({nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left}, {-20, 0}),
+                 moveBy({nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right}, {20, 0}))));
 
     return {std::move(page),
             "The furrow deepens until it pinches the cell into two daughter cells, each with its own nucleus.",

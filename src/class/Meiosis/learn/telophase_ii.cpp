@@ -1,5 +1,6 @@
 #include "class/Meiosis/scenes/four_nuclei.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 namespace sporivex::meiosis {
 namespace {
@@ -76,11 +77,15 @@ Lesson c_2_1_36() {
 // Each cell dents in as a ring forms around its middle.
 Lesson c_2_1_37() {
     auto page = LearnPage::make(folder);
-    const Nodes cells{addLongCells(*page), addCentrosomes(*page)};
-    addEnvelopes(*page);
-    addNuclearContents(*page);
+    const Nodes longCells = addLongCells(*page);
+    const Nodes cells{longCells, addCentrosomes(*page)};
     const Nodes dentedCells = addToBothCells(*page, "27c", dentedCellSource).hidden();
     sendToBack(dentedCells);
+    // Over the long cells where the grooves leave room, so that what of them lies there goes first.
+    const Nodes veils{page->row("groove veil left", dentedCellSource, dentedCells[0].position).hidden(),
+                      page->row("groove veil right", dentedCellSource, dentedCells[1].position).hidden()};
+    addEnvelopes(*page);
+    addNuclearContents(*page);
     std::array<Nodes, 3> rings;
     for (const Node& cell : dentedCells) {
         for (std::size_t stage = 0; stage < rings.size(); ++stage) {
@@ -89,9 +94,21 @@ Lesson c_2_1_37() {
         }
     }
     meiosisIIColumns(*page, Stage::telophase);
+    const furrow::Underlaid beneath(dentedCells);
+    constexpr double across = dentedCellSource.width / 763.025;
+    constexpr double down = dentedCellSource.height * furrow::firstFurrowHeight / 543;
 
-    page->script(sequence(beside(fadeOut(cells).after(1500ms)),
-                          fadeIn(dentedCells).after(1500ms).over(100ms),
+    page->script(sequence(beside(furrow::fadeOver(cells, dentedCells, beneath, {.delay = 1500ms, .in = 100ms}),
+                                 sequence(fadeIn(veils).after(1500ms).over(250ms), hold(250ms), hide(veils)),
+                                 // The long cells are taller than the dented ones: the two take each other's
+                                 // outline as they fade.
+                                 furrow::meet(longCells,
+                                              {.xScale = across, .yScale = down},
+                                              {dentedCells, beneath.copies, veils},
+                                              {.xScale = 1 / across, .yScale = 1 / down},
+                                              1500ms,
+                                              defaultTweenTime)),
+                          hold(100ms).after(1500ms),
                           fadeIn(rings[0]).over(250ms),
                           fadeIn(rings[1]).over(250ms),
                           fadeIn(rings[2]).over(250ms)));
@@ -102,13 +119,22 @@ Lesson c_2_1_37() {
             "2.1.37"};
 }
 
-// Ring and furrow are named, and the furrow deepens. Each outline lies behind the one it replaces.
+// Ring and furrow are named, and the furrow deepens.
 Lesson c_2_1_37_2() {
     auto page = LearnPage::make(folder);
     addEnvelopes(*page);
     addNuclearContents(*page);
     const Nodes dented = addToBothCells(*page, "27c", dentedCellSource);
     const Nodes rings = addToBothCells(*page, "cellMembrane3", ringSource);
+    // The stage outside each deeper furrow, over the frame before while the two fade.
+    const auto veils = [&page, &dented](const std::string& name) {
+        constexpr Size source{1420 * dentedCellSource.width / 1327, dentedCellSource.height};
+        return Nodes{page->row(name + " left", source, dented[0].position),
+                     page->row(name + " right", source, dented[1].position)}
+            .hidden();
+    };
+    const Nodes pinchedVeils = veils("27d veil");
+    const Nodes nearlyDividedVeils = veils("27e veil");
     const Nodes labels = page->table({{"contractileRing", {266.8, 157.18}, at(-132, 47)},
                                       {"contractileRing", {266.8, 157.18}, at(77, 47)},
                                       {"cleavage", {284.2, 61.48}, at(-126, -101)},
@@ -117,13 +143,19 @@ Lesson c_2_1_37_2() {
     const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource).hidden();
     const Nodes centrosomes = addSmallCentrosomes(*page).hidden();
-    sendToBack({dented, pinched[0], nearlyDivided[0], pinched[1], nearlyDivided[1]});
+    // Beneath the nuclei, each deeper furrow over the stage outside it, and that over the furrow before.
+    sendToBack({nearlyDivided, nearlyDividedVeils, pinched, pinchedVeils, dented});
     meiosisIIColumns(*page, Stage::telophase);
+    const furrow::Underlaid pinchedBeneath(pinched);
+    const furrow::Underlaid nearlyDividedBeneath(nearlyDivided);
 
-    page->script(sequence(fadeIn(labels).after(500ms),
-                          hold(1500ms),
-                          together(crossFade({dented, rings}, pinched, {.in = 100ms}), fadeIn(centrosomes)),
-                          crossFade(pinched, nearlyDivided, {.in = 100ms})));
+    // Each furrow takes the height of the next before or while they fade, so that their outlines lie on each other.
+    page->script(sequence(
+        fadeIn(labels).after(500ms),
+        beside(tween({dented, rings}, {.yScale = furrow::flattenedBeforeDeepening}).after(1250ms).over(250ms)),
+        hold(1500ms),
+        together(furrow::deepen({dented, rings}, pinchedVeils, pinchedBeneath, {.in = 100ms}), fadeIn(centrosomes)),
+        furrow::narrow(pinched, nearlyDividedVeils, nearlyDividedBeneath, {.in = 100ms})));
 
     return {std::move(page),
             "Each ring tightens like a drawstring and pulls the cell membrane into a cleavage furrow, which "

@@ -100,7 +100,7 @@ Question c_2_3_05() {
 Question c_2_3_06() {
     auto page = TestPage::make(folder);
     page->singleChoice({.options = {{"The two sister chromatids of a chromosome"},
-                                    {"A long chromosome and a short one"},
+                                    {"The two strands of each DNA double helix"},
                                     {"A kinetochore and its microtubules"},
                                     {"Two homologous chromosomes, gene for gene"}},
                         .right = 'd',

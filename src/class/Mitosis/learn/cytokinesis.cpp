@@ -15,11 +15,6 @@ constexpr double lowered = 10;
 /// Raised, the cell would leave the top of a wide screen, so it flattens as it rises and fills out as it comes
 /// down.
 constexpr double flattenedWhileRaised = 0.74;
-/// Before it deepens, the furrow's outline flattens to the height of the next one, so the two lie on each other.
-constexpr double flattenedBeforeDeepening = 0.9374;
-constexpr double flattenedBeforeNarrowing = 0.8585;
-/// The two daughter cells reach out further than the pinched cell: it widens to meet them as it fades.
-constexpr double widenedBeforeParting = 1.12;
 
 Layer& cellAtHeight(Page& page, double y) {
     auto& cell = page.layer(stretched);
@@ -71,12 +66,6 @@ Lesson c_1_1_28_2() {
             "1.1.28-2"};
 }
 
-/// The cross-fade to a deeper frame, with the stage outside it coming in faster between the two.
-Script deepen(const Nodes& from, Node& veil, Node& to, CrossFade timing) {
-    return sequence(together(crossFade(from, to, timing), fadeIn(veil).after(timing.delay).over(timing.in / 2)),
-                    hide(veil));
-}
-
 Lesson c_1_1_28_3() {
     auto page = LearnPage::make(folder);
     auto& cell = cellAtHeight(*page, lowered);
@@ -84,17 +73,20 @@ Lesson c_1_1_28_3() {
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
     stageColumns(*page, Stage::telophase);
+    const furrow::Underlaid deeperBeneath(frames.deeper);
+    const furrow::Underlaid deepestBeneath(frames.deepest);
+    const furrow::Underlaid daughtersBeneath(frames.daughters);
 
-    page->script(
-        sequence(beside(tween(frames.furrowed, {.yScale = flattenedBeforeDeepening}).after(500ms).over(250ms)),
-                 moveTo(cell, {-16, 0}).after(500ms).over(250ms),
-                 deepen(frames.furrowed, frames.deeperVeil, frames.deeper, {500ms, 250ms, 250ms}),
-                 beside(tween(frames.deeper, {.yScale = flattenedBeforeNarrowing}).over(250ms)),
-                 deepen(frames.deeper, frames.deepestVeil, frames.deepest, {250ms, 250ms, 250ms}),
-                 beside(tween(frames.deepest, {.xScale = widenedBeforeParting}).over(250ms)),
-                 crossFade(frames.deepest, frames.daughters, {250ms, 250ms, 250ms}),
-                 beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
-                 hold().after(500ms)));
+    page->script(sequence(
+        beside(tween(frames.furrowed, {.yScale = furrow::flattenedBeforeDeepening}).after(500ms).over(250ms)),
+        moveTo(cell, {-16, 0}).after(500ms).over(250ms),
+        furrow::deepen(frames.furrowed, frames.deeperVeil, deeperBeneath, {500ms, 250ms, 250ms}),
+        beside(tween(frames.deeper, {.yScale = furrow::flattenedBeforeNarrowing}).over(250ms)),
+        furrow::deepen(frames.deeper, frames.deepestVeil, deepestBeneath, {250ms, 250ms, 250ms}),
+        beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
+        furrow::fadeOver(frames.deepest, frames.daughters, daughtersBeneath, {250ms, 250ms, 250ms}),
+        beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
+        hold().after(500ms)));
     return {std::move(page),
             "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "
             "four chromosomes as their parent.",

@@ -35,10 +35,10 @@ Lesson c_1_1_25() {
     const MetaphaseCell cell = metaphaseCell(*page, Step::caught);
     cell.plateEdges.hidden();
 
-    // The plate's edges stand out only as the chromosomes settle between them: drawn over the cell, they would
-    // otherwise run down a moving chromatid like a split.
+    // The plate's edges stand out only once the chromosomes have settled between them: drawn over the cell, they
+    // would otherwise run down a moving chromatid like a split. The alignment ends at 2.5 s.
     page->script(together(sequence(hold().after(1s), cell.alignment),
-                          fadeIn(cell.plateEdges).after(2s).over(500ms),
+                          fadeIn(cell.plateEdges).after(2500ms).over(400ms),
                           fadeIn(cell.reaches).after(2500ms).over(200ms),
                           hold().after(2500ms)));
     return {std::move(page),

@@ -303,16 +303,25 @@ Node& wholeRing(Layer& cell) { return centred(cell, "cellMembrane3", {19, 700});
 
 BeforeFurrow::BeforeFurrow(Layer& cell)
     : roundCell(cellWithPoles(cell)), veil(centred(cell, "groove veil", {1327, 905}).hidden()),
-      furrowed(furrowedCell(cell).hidden()), ring{centred(cell, "cellMembrane1", {19, 647}),
-                                                  centred(cell, "cellMembrane2", {19, 647}),
-                                                  wholeRing(cell)} {
+      furrowed(furrowedCell(cell).hidden()), beneath(furrowed), ring{centred(cell, "cellMembrane1", {19, 647}),
+                                                                     centred(cell, "cellMembrane2", {19, 647}),
+                                                                     wholeRing(cell)} {
     ring.hidden();
     newNuclei(cell);
 }
 
 Script BeforeFurrow::formFurrow() const {
-    // The veil comes in faster than the furrow, so the part of the round cell beyond the groove goes first.
-    return sequence(together(crossFade(roundCell, furrowed), fadeIn(veil).over(250ms)),
+    // The first furrow is drawn a little flatter than the round cell. It comes in at the round cell's height, and
+    // the two flatten together as they fade, so that their tops lie on each other all the while. The veil comes in
+    // faster than the furrow, so the part of the round cell beyond the groove goes first.
+    return sequence(together(furrow::fadeOver(roundCell, furrowed, beneath),
+                             furrow::meet(roundCell.first(),
+                                          {.yScale = furrow::firstFurrowHeight},
+                                          {furrowed, beneath.copies, veil},
+                                          {.yScale = 1 / furrow::firstFurrowHeight},
+                                          0ms,
+                                          defaultTweenTime),
+                             fadeIn(veil).over(250ms)),
                     hide(veil),
                     stagger(500ms, fadeIn(ring)));
 }

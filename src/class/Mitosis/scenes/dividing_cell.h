@@ -6,6 +6,7 @@
 // the right, each four in the order of the metaphase plate from the top.
 
 #include "class/Mitosis/scenes/setting.h"
+#include "class/furrow.h"
 #include "page/page.h"
 
 #include <array>
@@ -112,6 +113,7 @@ struct BeforeFurrow {
     /// The stage where the groove leaves room, between the two while they cross-fade.
     Node& veil;
     Node& furrowed;
+    furrow::Underlaid beneath;
     Nodes ring;
 };
 

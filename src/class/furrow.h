@@ -1,0 +1,52 @@
+#pragma once
+
+// The frames in which a cleavage furrow forms and closes, shared by mitosis and meiosis.
+//
+// Each frame is a cell whose cytoplasm lets a little of the stage through. Two such frames at half strength
+// each let through far more than one does, so a plain cross-fade greys the whole cell while it runs. Beneath
+// the frame that fades in lies a copy of it, at just the strength that keeps the cell as dense as either frame
+// while the two fade: only what changes between them fades.
+
+#include "page/script.h"
+
+namespace sporivex::furrow {
+
+/// The first furrow is drawn as tall as half way between the round cell of mitosis and the shorter cell of anaphase
+/// in meiosis, which is this much as tall as the round one.
+inline constexpr double anaphaseHeight = 880.0 / 905;
+inline constexpr double firstFurrowHeight = (1 + anaphaseHeight) / 2;
+
+/// Before it deepens, the first furrow's outline flattens to the height of the next one, so the two lie on each
+/// other.
+inline constexpr double flattenedBeforeDeepening = 0.9374;
+/// And the second to the height of the last.
+inline constexpr double flattenedBeforeNarrowing = 0.8585;
+/// The two daughter cells reach out further than the pinched cell: it widens to meet them as it fades.
+inline constexpr double widenedBeforeParting = 1.12;
+
+/// A frame with hidden copies of its pictures, each just beneath its own.
+struct Underlaid {
+    explicit Underlaid(const Nodes& frame);
+
+    Nodes frame;
+    Nodes copies;
+};
+
+/// Cross-fades `from` into `to`, which holds `beneath.frame`, while the copies of that frame show, each in the pose
+/// its picture has as the fade begins.
+Script fadeOver(const Nodes& from, const Nodes& to, const Underlaid& beneath, CrossFade timing = {});
+
+/// While `from` fades out and `to` fades in, each takes the other's outline, so the two lie on each other all the
+/// while: `to` comes in posed as `onFrom` and goes to its own pose, as `from` goes to `onTo` at the same pace.
+/// `from` takes its own pose back once it has gone.
+Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& onFrom, Millis delay, Millis time);
+
+/// The cross-fade to a deeper frame, with the stage outside it coming in faster between the two, so that what
+/// of the old frame lies outside the new one goes first.
+Script deepen(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing);
+
+/// Deepens into the last furrow, which comes in at the height of the frame before; the two flatten together to its
+/// own as they fade.
+Script narrow(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing);
+
+} // namespace sporivex::furrow
