@@ -1,5 +1,6 @@
 #include "class/furrow.h"
 
+#include "globals/globals.h"
 #include "platform/leaves.h"
 
 #include <algorithm>
@@ -35,6 +36,23 @@ void takePose(Node& copy, const Node& frame) {
 }
 
 } // namespace
+
+Script stepThrough(const Nodes& covered, const std::vector<Nodes>& between, Millis time) {
+    // A mask far larger than any frame hides it whole.
+    Scripts steps{call([covered] {
+        for (Node& node : covered) node.masked(G_mask256_256);
+    })};
+    const Millis each = between.empty() ? time : time / static_cast<int>(between.size());
+    for (const Nodes& pictures : between) steps.push_back(sequence(show(pictures), hold(each), hide(pictures)));
+    steps.push_back(unmask(covered));
+    return sequence(std::move(steps));
+}
+
+Script reshape(const Nodes& from, const Nodes& to, const Nodes& covered, const std::vector<Nodes>& between,
+               CrossFade timing) {
+    return together(crossFade(from, to, timing),
+                    sequence(hold(timing.delay), stepThrough(covered, between, std::max(timing.out, timing.in))));
+}
 
 Underlaid::Underlaid(const Nodes& frame) : frame(frame) {
     for (Node& node : frame) {

@@ -9,6 +9,8 @@
 
 #include "page/script.h"
 
+#include <vector>
+
 namespace sporivex::furrow {
 
 /// The first furrow is drawn as tall as half way between the round cell of mitosis and the shorter cell of anaphase
@@ -23,6 +25,16 @@ inline constexpr double flattenedBeforeDeepening = 0.9374;
 inline constexpr double flattenedBeforeNarrowing = 0.8585;
 /// The two daughter cells reach out further than the pinched cell: it widens to meet them as it fades.
 inline constexpr double widenedBeforeParting = 1.12;
+
+/// Shows each of `between` in turn, for an even share of `time`, while `covered` are masked out whole; they show
+/// again once the last has gone. In-between pictures drawn from one frame's outline to the next's make a change of
+/// outline one motion, where a cross-fade would show both outlines and a band between them.
+Script stepThrough(const Nodes& covered, const std::vector<Nodes>& between, Millis time);
+
+/// Cross-fades `from` into `to`, while the outlines among them, `covered`, are masked and `between` shown in turn
+/// in their place over the fade: the first lies on the outline that goes, the last on the one that comes.
+Script reshape(const Nodes& from, const Nodes& to, const Nodes& covered, const std::vector<Nodes>& between,
+               CrossFade timing = {});
 
 /// A frame with hidden copies of its pictures, each just beneath its own.
 struct Underlaid {

@@ -118,6 +118,22 @@ void firstFurrow(Canvas& c) {
     cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
+/// The pages draw each change of the furrow's outline as this many pictures shown one after another, the first on
+/// the outline that goes and the last on the one that comes.
+constexpr int inBetweens = 8;
+
+double shareOf(int step) { return static_cast<double>(step - 1) / (inBetweens - 1); }
+
+/// The round cell drawing in to the first furrow, `share` of the way. The pages show it as tall as the round cell
+/// at first and flatten it to the first furrow's height as it forms, so it is drawn at the furrow's own height and
+/// a groove that starts at nothing.
+void formingFurrow(Canvas& c, double share) {
+    const Path cell = mite::cellOutline(c.size());
+    const double whole = cell.bounds().height() * flattened;
+    cellBody(c, furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24), mite::cytoplasmOpacity,
+             mite::membraneThickness);
+}
+
 /// Paints `room` with the stage as it lies beneath a picture shown about `centre` of the page at `scale`, across
 /// and down.
 void paintStage(Canvas& c, const Path& room, Point centre, Point scale) {
@@ -323,7 +339,10 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("groove veil", quarter(1327, 905), grooveVeil(false), 1.05);
+    for (int step = 1; step <= inBetweens; ++step)
+        album.add(
+            "27c forming " + std::to_string(step), quarter(1327, 905),
+            [step](Canvas& c) { formingFurrow(c, shareOf(step)); }, 1.05);
     // Wider than its furrow, to reach the ends of the cell of anaphase.
     album.add("groove and ends veil", quarter(1420, 905), grooveVeil(true), 1.05);
     // For the two cells of the second division, which show the first furrow at this fraction of its size.

@@ -1,6 +1,7 @@
 #include "class/Meiosis/scenes/sisters_parting.h"
 
 #include "class/Meiosis/scenes/daughter_cells.h"
+#include "class/furrow.h"
 
 namespace sporivex::meiosis::parting {
 namespace {
@@ -122,14 +123,8 @@ std::vector<Nodes> addLengtheningCells(Layer& page) {
 }
 
 Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how) {
-    // A mask far larger than either cell hides it whole while its fade runs.
-    Scripts steps{call([cells] {
-        for (Node& cell : cells) cell.masked(G_mask256_256);
-    })};
-    const Millis each = how.time / static_cast<int>(between.size());
-    for (const Nodes& pictures : between) steps.push_back(sequence(show(pictures), hold(each), hide(pictures)));
-    steps.push_back(unmask(cells));
-    return sequence(hold(how.delay), sequence(std::move(steps)));
+    // The cells are hidden whole while their fade runs.
+    return sequence(hold(how.delay), furrow::stepThrough(cells, between, how.time));
 }
 
 std::vector<Nodes> addStraighteningDaughters(Layer& page) {
@@ -151,16 +146,9 @@ std::vector<Nodes> addStraighteningDaughters(Layer& page) {
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
                   const std::vector<Nodes>& between, Millis time) {
     const Nodes hiddenBeneath{boundFor(pole, daughters), boundFor(pole, chromatids)};
-    Scripts steps{call([hiddenBeneath] {
-        for (Node& picture : hiddenBeneath) picture.masked(G_mask256_256);
-    })};
-    const Millis each = time / static_cast<int>(between.size());
-    for (const Nodes& pictures : between) {
-        const Nodes two = boundFor(pole, pictures);
-        steps.push_back(sequence(show(two), hold(each), hide(two)));
-    }
-    steps.push_back(unmask(hiddenBeneath));
-    return sequence(std::move(steps));
+    std::vector<Nodes> two;
+    for (const Nodes& pictures : between) two.push_back(boundFor(pole, pictures));
+    return furrow::stepThrough(hiddenBeneath, two, time);
 }
 
 Nodes addPlates(Layer& page) {

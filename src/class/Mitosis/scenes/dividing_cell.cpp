@@ -297,33 +297,46 @@ void newNuclei(Layer& cell) {
     chromatin(cell);
 }
 
+namespace {
+
+/// The in-between pictures `stem` 1, 2 and so on, each in its own frame's place; hidden.
+std::vector<Nodes> inBetween(Layer& cell, const std::string& stem, Size source = {1327, 905}) {
+    constexpr int steps = 8;
+    std::vector<Nodes> pictures;
+    for (int step = 1; step <= steps; ++step)
+        pictures.emplace_back(Nodes{centred(cell, stem + " " + std::to_string(step), source).hidden()});
+    return pictures;
+}
+
+} // namespace
+
 Node& furrowedCell(Layer& cell) { return centred(cell, "27c", {1327, 905}); }
 
 Node& wholeRing(Layer& cell) { return centred(cell, "cellMembrane3", {19, 700}); }
 
 BeforeFurrow::BeforeFurrow(Layer& cell)
-    : roundCell(cellWithPoles(cell)), veil(centred(cell, "groove veil", {1327, 905}).hidden()),
-      furrowed(furrowedCell(cell).hidden()), beneath(furrowed), ring{centred(cell, "cellMembrane1", {19, 647}),
-                                                                     centred(cell, "cellMembrane2", {19, 647}),
-                                                                     wholeRing(cell)} {
+    : roundCell(cellWithPoles(cell)), furrowed(furrowedCell(cell).hidden()),
+      forming(inBetween(cell, "27c forming")), ring{centred(cell, "cellMembrane1", {19, 647}),
+                                                    centred(cell, "cellMembrane2", {19, 647}),
+                                                    wholeRing(cell)} {
     ring.hidden();
     newNuclei(cell);
 }
 
 Script BeforeFurrow::formFurrow() const {
     // The first furrow is drawn a little flatter than the round cell. It comes in at the round cell's height, and
-    // the two flatten together as they fade, so that their tops lie on each other all the while. The veil comes in
-    // faster than the furrow, so the part of the round cell beyond the groove goes first.
-    return sequence(together(furrow::fadeOver(roundCell, furrowed, beneath),
-                             furrow::meet(roundCell.first(),
-                                          {.yScale = furrow::firstFurrowHeight},
-                                          {furrowed, beneath.copies, veil},
-                                          {.yScale = 1 / furrow::firstFurrowHeight},
-                                          0ms,
-                                          defaultTweenTime),
-                             fadeIn(veil).over(250ms)),
-                    hide(veil),
-                    stagger(500ms, fadeIn(ring)));
+    // the two flatten together as they fade; the groove draws in over the in-betweens, which flatten with them.
+    Nodes flattening{furrowed};
+    for (const Nodes& step : forming) flattening.add(step);
+    return sequence(
+        together(furrow::reshape(roundCell, Nodes{furrowed}, Nodes{roundCell.first(), furrowed}, forming),
+                 furrow::meet(roundCell.first(),
+                              {.yScale = furrow::firstFurrowHeight},
+                              flattening,
+                              {.yScale = 1 / furrow::firstFurrowHeight},
+                              0ms,
+                              defaultTweenTime)),
+        stagger(500ms, fadeIn(ring)));
 }
 
 Pinching::Pinching(Layer& cell)

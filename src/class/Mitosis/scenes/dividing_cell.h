@@ -110,10 +110,9 @@ struct BeforeFurrow {
     Script formFurrow() const;
 
     Nodes roundCell;
-    /// The stage where the groove leaves room, between the two while they cross-fade.
-    Node& veil;
     Node& furrowed;
-    furrow::Underlaid beneath;
+    /// The cell from round to furrowed, shown in turn in place of the two while they cross-fade; hidden.
+    std::vector<Nodes> forming;
     Nodes ring;
 };
 
