@@ -339,6 +339,7 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
+    album.add("groove veil", quarter(1327, 905), grooveVeil(false), 1.05);
     for (int step = 1; step <= inBetweens; ++step)
         album.add(
             "27c forming " + std::to_string(step), quarter(1327, 905),
