@@ -122,6 +122,11 @@ void firstFurrow(Canvas& c) {
 /// the outline that goes and the last on the one that comes.
 constexpr int inBetweens = 8;
 
+/// Before it deepens, the page flattens the first furrow to this much of its height, and the second to this much of
+/// its own before it narrows into the last.
+constexpr double firstFlattenedToDeeper = 0.9374;
+constexpr double deeperFlattenedToLast = 0.8585;
+
 double shareOf(int step) { return static_cast<double>(step - 1) / (inBetweens - 1); }
 
 /// The round cell drawing in to the first furrow, `share` of the way. The pages show it as tall as the round cell
@@ -300,6 +305,27 @@ void deepFurrow(Canvas& c) {
     contractileRing(c, deepWaist - 3);
 }
 
+/// `share` of the way from one frame of the furrow to the next, its contractile ring included: from `from`, which
+/// the pages show flattened to `flattenedTo` of its height, with its ring `fromRing` high, to `to` with its ring
+/// `toRing` high. Each point of the outline goes straight up or down to its place, at the same fraction of the way
+/// from the middle to the end.
+void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing, const Path& to, double toRing,
+               double share) {
+    const auto fromHeight = heightsOf(from);
+    const auto toHeight = heightsOf(to);
+    const double fromReach = from.bounds().width() / 2;
+    const double toReach = to.bounds().width() / 2;
+    const double reach = fromReach + (toReach - fromReach) * share;
+    const auto height = [&](double x, double side) {
+        const double u = x / reach;
+        const double was = fromHeight(u * fromReach, side) * flattenedTo;
+        return was + (toHeight(u * toReach, side) - was) * share;
+    };
+    cellBody(c, outlineOf(height, reach), mite::cytoplasmOpacity, mite::membraneThickness);
+    const double ring = fromRing * flattenedTo;
+    contractileRing(c, ring + (toRing - ring) * share);
+}
+
 /// The stage outside the outline of the frame that fades in, laid over the frame that fades out as the furrow
 /// deepens: what of the old frame lies outside the new one goes first, and the old groove shows no grey lens. The
 /// page shows these about the same place as the frames, stretched as wide; a page that shows them elsewhere or
@@ -358,6 +384,23 @@ const Album division("class/img_2_1/", [](Album& album) {
                   outsideVeil(pinchedOutline, centre, {second, second}));
     }
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
+    // The page flattens each frame to the next one's height before it deepens into it.
+    for (int step = 1; step <= inBetweens; ++step) {
+        album.add(
+            "27d forming " + std::to_string(step), quarter(1420, 905),
+            [step](Canvas& c) {
+                reshaping(c, furrowOutline(quarter(1327, 905), firstWaist, 24), firstFlattenedToDeeper,
+                          firstWaist - 3, deepOutline(), deepWaist - 3, shareOf(step));
+            },
+            1.08);
+        album.add(
+            "27e forming " + std::to_string(step), quarter(1420, 905),
+            [step](Canvas& c) {
+                reshaping(c, deepOutline(), deeperFlattenedToLast, deepWaist - 3, pinchedOutline(),
+                          pinchedWaist - 3, shareOf(step));
+            },
+            1.16);
+    }
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27d veil", quarter(1420, 905), outsideVeil(deepOutline), 1.05);
     album.add("27e veil", quarter(1420, 905), outsideVeil(pinchedOutline), 1.05);

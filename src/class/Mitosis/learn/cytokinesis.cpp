@@ -73,16 +73,22 @@ Lesson c_1_1_28_3() {
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
     stageColumns(*page, Stage::telophase);
-    const furrow::Underlaid deeperBeneath(frames.deeper);
-    const furrow::Underlaid deepestBeneath(frames.deepest);
     const furrow::Underlaid daughtersBeneath(frames.daughters);
 
     page->script(sequence(
         beside(tween(frames.furrowed, {.yScale = furrow::flattenedBeforeDeepening}).after(500ms).over(250ms)),
         moveTo(cell, {-16, 0}).after(500ms).over(250ms),
-        furrow::deepen(frames.furrowed, frames.deeperVeil, deeperBeneath, {500ms, 250ms, 250ms}),
+        furrow::reshape(frames.furrowed,
+                        Nodes{frames.deeper},
+                        Nodes{frames.furrowed, frames.deeper},
+                        frames.deepening,
+                        {500ms, 250ms, 250ms}),
         beside(tween(frames.deeper, {.yScale = furrow::flattenedBeforeNarrowing}).over(250ms)),
-        furrow::deepen(frames.deeper, frames.deepestVeil, deepestBeneath, {250ms, 250ms, 250ms}),
+        furrow::reshape(Nodes{frames.deeper},
+                        Nodes{frames.deepest},
+                        Nodes{frames.deeper, frames.deepest},
+                        frames.narrowing,
+                        {250ms, 250ms, 250ms}),
         beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
         furrow::fadeOver(frames.deepest, frames.daughters, daughtersBeneath, {250ms, 250ms, 250ms}),
         beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),

@@ -122,12 +122,12 @@ struct Pinching {
     Nodes all() const { return {furrowed, deeper, deepest, daughters}; }
 
     Nodes furrowed;
-    /// The stage outside each deeper frame, laid between it and the frame before while they cross-fade.
-    Node& deeperVeil;
     Node& deeper;
-    Node& deepestVeil;
     Node& deepest;
     Nodes daughters;
+    /// Shown in turn in place of each frame and the next while they cross-fade; hidden.
+    std::vector<Nodes> deepening;
+    std::vector<Nodes> narrowing;
 };
 
 Nodes daughterCells(Layer& cell);
