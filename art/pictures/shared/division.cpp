@@ -221,8 +221,8 @@ constexpr Size daughterSize{(721.0 / 4 - 2 * membraneMargin) / widening, 721.0 /
 constexpr double pinchedWaist = 40;
 
 /// The top of the last furrow, as a function of x: each half's top, joined at the neck by a smooth maximum with the
-/// neck's own height.
-double pinchedTop(double x) {
+/// neck's own height, `waist`.
+double pinchedTop(double x, double waist = pinchedWaist) {
     constexpr double squareness = 2.25;
     constexpr double sharpness = 6;
     const double halfWidth = daughterSize.width / 2;
@@ -230,7 +230,7 @@ double pinchedTop(double x) {
         const double u = std::abs(x - centre) / halfWidth;
         return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
     };
-    const double neck = pinchedWaist / 2 * std::exp(-std::pow(x / 16, 2));
+    const double neck = waist / 2 * std::exp(-std::pow(x / 16, 2));
     return std::pow(std::pow(half(-daughterSpread), sharpness) + std::pow(half(daughterSpread), sharpness) +
                         std::pow(neck, sharpness),
                     1 / sharpness);
@@ -326,6 +326,23 @@ void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing,
     contractileRing(c, ring + (toRing - ring) * share);
 }
 
+/// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
+/// narrows, its ring with it, until the two halves come apart as the daughter cells themselves.
+void parting(Canvas& c, double share) {
+    if (share >= 1) {
+        for (const double x : {-widening * daughterSpread, widening * daughterSpread}) {
+            const auto daughter = c.at({x, 0});
+            cellBody(c, Path::oval({}, {daughterSize.width * widening, daughterSize.height}, 2.25),
+                     mite::cytoplasmOpacity, mite::membraneThickness);
+        }
+        return;
+    }
+    const double waist = pinchedWaist * (1 - share);
+    const auto height = [&](double x, double /*side*/) { return pinchedTop(x / widening, waist); };
+    cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
+    contractileRing(c, Size{4.3 * widening, (pinchedWaist - 3) * (1 - share)});
+}
+
 /// The stage outside the outline of the frame that fades in, laid over the frame that fades out as the furrow
 /// deepens: what of the old frame lies outside the new one goes first, and the old groove shows no grey lens. The
 /// page shows these about the same place as the frames, stretched as wide; a page that shows them elsewhere or
@@ -400,6 +417,9 @@ const Album division("class/img_2_1/", [](Album& album) {
                           pinchedWaist - 3, shareOf(step));
             },
             1.16);
+        album.add(
+            "27f forming " + std::to_string(step), quarter(1600, 905),
+            [step](Canvas& c) { parting(c, shareOf(step)); }, 1.16);
     }
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27d veil", quarter(1420, 905), outsideVeil(deepOutline), 1.05);

@@ -73,7 +73,6 @@ Lesson c_1_1_28_3() {
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
     stageColumns(*page, Stage::telophase);
-    const furrow::Underlaid daughtersBeneath(frames.daughters);
 
     page->script(sequence(
         beside(tween(frames.furrowed, {.yScale = furrow::flattenedBeforeDeepening}).after(500ms).over(250ms)),
@@ -90,7 +89,11 @@ Lesson c_1_1_28_3() {
                         frames.narrowing,
                         {250ms, 250ms, 250ms}),
         beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
-        furrow::fadeOver(frames.deepest, frames.daughters, daughtersBeneath, {250ms, 250ms, 250ms}),
+        furrow::reshape(Nodes{frames.deepest},
+                        frames.daughters,
+                        Nodes{frames.deepest, frames.daughters},
+                        frames.parting,
+                        {250ms, 250ms, 250ms}),
         beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
         hold().after(500ms)));
     return {std::move(page),

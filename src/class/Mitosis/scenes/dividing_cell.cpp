@@ -343,7 +343,8 @@ Pinching::Pinching(Layer& cell)
     : furrowed{furrowedCell(cell), wholeRing(cell)}, deeper(centred(cell, "27d", {1324, 838}).hidden()),
       deepest(centred(cell, "27e", {1327, 722}).hidden()), daughters(daughterCells(cell).hidden()),
       deepening(inBetween(cell, "27d forming", {1420, 905})),
-      narrowing(inBetween(cell, "27e forming", {1420, 905})) {}
+      narrowing(inBetween(cell, "27e forming", {1420, 905})), parting(inBetween(cell, "27f forming", {1600, 905})) {
+}
 
 Nodes daughterCells(Layer& cell) {
     return {cell.row("class/img_2_1/27f", {721, 721}, at(-108, -31)),

@@ -128,6 +128,7 @@ struct Pinching {
     /// Shown in turn in place of each frame and the next while they cross-fade; hidden.
     std::vector<Nodes> deepening;
     std::vector<Nodes> narrowing;
+    std::vector<Nodes> parting;
 };
 
 Nodes daughterCells(Layer& cell);
