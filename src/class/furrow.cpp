@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 #include <vector>
 
 namespace sporivex::furrow {
@@ -37,14 +38,37 @@ void takePose(Node& copy, const Node& frame) {
 
 } // namespace
 
+std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre) {
+    std::vector<Nodes> pictures;
+    for (int step = 1; step <= inBetweenCount; ++step)
+        pictures.emplace_back(Nodes{layer.row(stem + " " + std::to_string(step), source, centre).hidden()});
+    return pictures;
+}
+
 Script stepThrough(const Nodes& covered, const std::vector<Nodes>& between, Millis time) {
-    // A mask far larger than any frame hides it whole.
-    Scripts steps{call([covered] {
-        for (Node& node : covered) node.masked(G_mask256_256);
+    // A mask far larger than any frame hides it whole; each takes back the mask it had once the last has gone.
+    struct Was {
+        decltype(Node::mask) mask;
+        decltype(Node::maskOffset) offset;
+        decltype(Node::maskScale) scale;
+    };
+    auto was = std::make_shared<std::vector<Was>>();
+    Scripts steps{call([covered, was] {
+        was->clear();
+        for (Node& node : covered) {
+            was->push_back({node.mask, node.maskOffset, node.maskScale});
+            node.masked(G_mask256_256, {}, 4);
+        }
     })};
     const Millis each = between.empty() ? time : time / static_cast<int>(between.size());
     for (const Nodes& pictures : between) steps.push_back(sequence(show(pictures), hold(each), hide(pictures)));
-    steps.push_back(unmask(covered));
+    steps.push_back(call([covered, was] {
+        for (std::size_t i = 0; i < covered.size() && i < was->size(); ++i) {
+            covered[i].mask = (*was)[i].mask;
+            covered[i].maskOffset = (*was)[i].offset;
+            covered[i].maskScale = (*was)[i].scale;
+        }
+    }));
     return sequence(std::move(steps));
 }
 

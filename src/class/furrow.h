@@ -7,8 +7,10 @@
 // the frame that fades in lies a copy of it, at just the strength that keeps the cell as dense as either frame
 // while the two fade: only what changes between them fades.
 
+#include "page/layer.h"
 #include "page/script.h"
 
+#include <string>
 #include <vector>
 
 namespace sporivex::furrow {
@@ -30,6 +32,12 @@ inline constexpr double widenedBeforeParting = 1.12;
 /// again once the last has gone. In-between pictures drawn from one frame's outline to the next's make a change of
 /// outline one motion, where a cross-fade would show both outlines and a band between them.
 Script stepThrough(const Nodes& covered, const std::vector<Nodes>& between, Millis time);
+
+/// How many in-between pictures each change of the furrow's outline has.
+inline constexpr int inBetweenCount = 8;
+
+/// The in-between pictures `stem` 1, 2 and so on, each centred on `centre`; hidden.
+std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre);
 
 /// Cross-fades `from` into `to`, while the outlines among them, `covered`, are masked and `between` shown in turn
 /// in their place over the fade: the first lies on the outline that goes, the last on the one that comes.

@@ -166,10 +166,13 @@ Lesson c_2_1_27_4() {
     Cells cells(scene, inLessons);
     auto& furrowed = cells.furrowed();
     auto& ring = contractileRing(scene);
-    auto& deeperVeil = scene.row("27d veil", {1420, 905}, middle).hidden();
     auto& deeper = scene.row("27d", {1324, 838}, middle).hidden();
-    auto& deepestVeil = scene.row("27e veil", {1420, 905}, middle).hidden();
     auto& deepest = scene.row("27e", {1327, 722}, middle).hidden();
+    const auto deepening = furrow::addInBetweens(scene, "27d forming", {1420, 905}, middle);
+    const auto narrowing = furrow::addInBetweens(scene, "27e forming", {1420, 905}, middle);
+    const auto parting = furrow::addInBetweens(scene, "27f forming", {1600, 905}, middle);
+    Nodes narrowingFrames;
+    for (const Nodes& step : narrowing) narrowingFrames.add(step);
     auto& bothEnvelopes = envelopes(scene);
     const Twins bodies = cells.bodies();
     const Twins nuclei = cells.nuclei({at(-86, -32), at(59, -32)});
@@ -177,19 +180,23 @@ Lesson c_2_1_27_4() {
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
-    const furrow::Underlaid deeperBeneath(deeper);
-    const furrow::Underlaid deepestBeneath(deepest);
-    const furrow::Underlaid bodiesBeneath(bodies.both());
 
     page->script(sequence(
         tween(scene, {.y = 0}),
         beside(tween({furrowed, ring}, {.yScale = furrow::flattenedBeforeDeepening}).after(250ms).over(250ms)),
-        together(furrow::deepen(furrowed, deeperVeil, deeperBeneath, {.delay = 500ms, .in = 100ms}),
+        together(furrow::reshape(
+                     furrowed, Nodes{deeper}, {furrowed, ring, deeper}, deepening, {.delay = 500ms, .in = 100ms}),
                  fadeOut(ring).after(500ms).over(100ms)),
-        together(
-            furrow::narrow(deeper, deepestVeil, deepestBeneath, {.in = 100ms}),
-            tween({deeper, deepest, deepestBeneath.copies, deepestVeil}, {.xScale = furrow::widenedBeforeParting})),
-        furrow::fadeOver({deepest, bothEnvelopes}, divided, bodiesBeneath),
+        // The last frame comes in at the height of the one before, and the two flatten and widen together.
+        together(furrow::reshape(Nodes{deeper}, Nodes{deepest}, {deeper, deepest}, narrowing, {.in = 100ms}),
+                 furrow::meet(deeper,
+                              {.yScale = furrow::flattenedBeforeNarrowing},
+                              {deepest, narrowingFrames},
+                              {.yScale = 1 / furrow::flattenedBeforeNarrowing},
+                              0ms,
+                              defaultTweenTime),
+                 tween({deeper, deepest, narrowingFrames}, {.xScale = furrow::widenedBeforeParting})),
+        furrow::reshape({deepest, bothEnvelopes}, divided, {deepest, bodies.both()}, parting),
         together(moveBy({nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left}, {-20, 0}),
                  moveBy({nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right}, {20, 0}))));
 

@@ -299,13 +299,8 @@ void newNuclei(Layer& cell) {
 
 namespace {
 
-/// The in-between pictures `stem` 1, 2 and so on, each in its own frame's place; hidden.
 std::vector<Nodes> inBetween(Layer& cell, const std::string& stem, Size source = {1327, 905}) {
-    constexpr int steps = 8;
-    std::vector<Nodes> pictures;
-    for (int step = 1; step <= steps; ++step)
-        pictures.emplace_back(Nodes{centred(cell, stem + " " + std::to_string(step), source).hidden()});
-    return pictures;
+    return furrow::addInBetweens(cell, "class/img_2_1/" + stem, source, at(-15, -31));
 }
 
 } // namespace
