@@ -422,8 +422,6 @@ const Album division("class/img_2_1/", [](Album& album) {
             [step](Canvas& c) { parting(c, shareOf(step)); }, 1.16);
     }
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
-    album.add("27d veil", quarter(1420, 905), outsideVeil(deepOutline), 1.05);
-    album.add("27e veil", quarter(1420, 905), outsideVeil(pinchedOutline), 1.05);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));
