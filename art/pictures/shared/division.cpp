@@ -343,14 +343,6 @@ void parting(Canvas& c, double share) {
     contractileRing(c, Size{4.3 * widening, (pinchedWaist - 3) * (1 - share)});
 }
 
-/// The stage outside the outline of the frame that fades in, laid over the frame that fades out as the furrow
-/// deepens: what of the old frame lies outside the new one goes first, and the old groove shows no grey lens. The
-/// page shows these about the same place as the frames, stretched as wide; a page that shows them elsewhere or
-/// smaller gives where and how large.
-Drawing outsideVeil(const std::function<Path()>& outline, Point centre = {-19.75, -31}, Point scale = {1.05, 1}) {
-    return [=](Canvas& c) { paintStage(c, Path::box(c.box()) + outline(), centre, scale); };
-}
-
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one.
 Drawing ringStage(int stage) {
     return [=](Canvas& c) { contractileRing(c, firstWaist - 3, stage, c.size().height / 2); };
@@ -395,10 +387,6 @@ const Album division("class/img_2_1/", [](Album& album) {
         const Point centre{x, -30};
         album.add(std::string("groove veil ") + side, quarter(1327, 905),
                   grooveVeil(false, centre, {second, second}));
-        album.add(std::string("27d veil ") + side, quarter(1420, 905),
-                  outsideVeil(deepOutline, centre, {second, second}));
-        album.add(std::string("27e veil ") + side, quarter(1420, 905),
-                  outsideVeil(pinchedOutline, centre, {second, second}));
     }
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
     // The page flattens each frame to the next one's height before it deepens into it.

@@ -126,15 +126,21 @@ Lesson c_2_1_37_2() {
     addNuclearContents(*page);
     const Nodes dented = addToBothCells(*page, "27c", dentedCellSource);
     const Nodes rings = addToBothCells(*page, "cellMembrane3", ringSource);
-    // The stage outside each deeper furrow, over the frame before while the two fade.
-    const auto veils = [&page, &dented](const std::string& name) {
+    // The steps from each furrow to the next, drawn for one cell and shown in both.
+    const auto inBetweens = [&page, &dented](const std::string& stem) {
         constexpr Size source{1420 * dentedCellSource.width / 1327, dentedCellSource.height};
-        return Nodes{page->row(name + " left", source, dented[0].position),
-                     page->row(name + " right", source, dented[1].position)}
-            .hidden();
+        const auto left = furrow::addInBetweens(*page, stem, source, dented[0].position);
+        const auto right = furrow::addInBetweens(*page, stem, source, dented[1].position);
+        std::vector<Nodes> both;
+        Nodes all;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            both.emplace_back(Nodes{left[i], right[i]});
+            all.add(both.back());
+        }
+        return std::pair{both, all};
     };
-    const Nodes pinchedVeils = veils("27d veil");
-    const Nodes nearlyDividedVeils = veils("27e veil");
+    const auto [deepening, deepeningFrames] = inBetweens("27d forming");
+    const auto [narrowing, narrowingFrames] = inBetweens("27e forming");
     const Nodes labels = page->table({{"contractileRing", {266.8, 157.18}, at(-132, 47)},
                                       {"contractileRing", {266.8, 157.18}, at(77, 47)},
                                       {"cleavage", {284.2, 61.48}, at(-126, -101)},
@@ -144,18 +150,23 @@ Lesson c_2_1_37_2() {
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource).hidden();
     const Nodes centrosomes = addSmallCentrosomes(*page).hidden();
     // Beneath the nuclei, each deeper furrow over the stage outside it, and that over the furrow before.
-    sendToBack({nearlyDivided, nearlyDividedVeils, pinched, pinchedVeils, dented});
+    sendToBack({deepeningFrames, narrowingFrames, nearlyDivided, pinched, dented});
     meiosisIIColumns(*page, Stage::telophase);
-    const furrow::Underlaid pinchedBeneath(pinched);
-    const furrow::Underlaid nearlyDividedBeneath(nearlyDivided);
 
     // Each furrow takes the height of the next before or while they fade, so that their outlines lie on each other.
     page->script(sequence(
         fadeIn(labels).after(500ms),
         beside(tween({dented, rings}, {.yScale = furrow::flattenedBeforeDeepening}).after(1250ms).over(250ms)),
         hold(1500ms),
-        together(furrow::deepen({dented, rings}, pinchedVeils, pinchedBeneath, {.in = 100ms}), fadeIn(centrosomes)),
-        furrow::narrow(pinched, nearlyDividedVeils, nearlyDividedBeneath, {.in = 100ms})));
+        together(furrow::reshape({dented, rings}, pinched, {dented, rings, pinched}, deepening, {.in = 100ms}),
+                 fadeIn(centrosomes)),
+        together(furrow::reshape(pinched, nearlyDivided, {pinched, nearlyDivided}, narrowing, {.in = 100ms}),
+                 furrow::meet(pinched,
+                              {.yScale = furrow::flattenedBeforeNarrowing},
+                              {nearlyDivided, narrowingFrames},
+                              {.yScale = 1 / furrow::flattenedBeforeNarrowing},
+                              0ms,
+                              defaultTweenTime))));
 
     return {std::move(page),
             "Each ring tightens like a drawstring and pulls the cell membrane into a cleavage furrow, which "
