@@ -132,20 +132,4 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
     return sequence(together(std::move(before)), together(std::move(during)), together(std::move(after)));
 }
 
-Script deepen(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing) {
-    return sequence(
-        together(fadeOver(from, to.frame, to, timing), fadeIn(veil).after(timing.delay).over(timing.in / 2)),
-        hide(veil));
-}
-
-Script narrow(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing) {
-    return together(deepen(from, veil, to, timing),
-                    meet(from,
-                         {.yScale = flattenedBeforeNarrowing},
-                         {to.frame, to.copies, veil},
-                         {.yScale = 1 / flattenedBeforeNarrowing},
-                         timing.delay,
-                         std::max(timing.out, timing.in)));
-}
-
 } // namespace sporivex::furrow

@@ -61,12 +61,4 @@ Script fadeOver(const Nodes& from, const Nodes& to, const Underlaid& beneath, Cr
 /// `from` takes its own pose back once it has gone.
 Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& onFrom, Millis delay, Millis time);
 
-/// The cross-fade to a deeper frame, with the stage outside it coming in faster between the two, so that what
-/// of the old frame lies outside the new one goes first.
-Script deepen(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing);
-
-/// Deepens into the last furrow, which comes in at the height of the frame before; the two flatten together to its
-/// own as they fade.
-Script narrow(const Nodes& from, const Nodes& veil, const Underlaid& to, CrossFade timing);
-
 } // namespace sporivex::furrow
