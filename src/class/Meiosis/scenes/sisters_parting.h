@@ -71,6 +71,14 @@ std::vector<Nodes> addStraighteningDaughters(Layer& page);
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
                   const std::vector<Nodes>& between, Millis time);
 
+/// For each moment of the four chromosomes' parting into their chromatids on the stretched plates, a picture of
+/// each of the four in the order of `Colour`, hidden.
+std::vector<Nodes> addPartingChromosomes(Layer& page);
+/// Each of `which` parts into its two chromatids while the one fades into the other: the pictures between show in
+/// turn, each alone, with the chromosome and its chromatids hidden beneath them, so that the sisters move apart.
+Script part(const std::vector<Colour>& which, const Nodes& chromosomes, const Nodes& chromatids,
+            const std::vector<Nodes>& between, const Motion& how);
+
 /// The round cells as they are once the spindles have lengthened.
 const Poses& stretchedCellPoses();
 const Poses& kinetochoreFiberPoses(Moment moment);
