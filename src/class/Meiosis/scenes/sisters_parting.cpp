@@ -67,9 +67,10 @@ const Poses& daughterPoses(Moment moment) {
 /// For each pole, where its two chromatids stand in a list of eight.
 constexpr std::array<std::array<std::size_t, 2>, poleCount> chromatidsOfPoles{{{0, 6}, {2, 4}, {1, 7}, {3, 5}}};
 
-/// Shows each of `between` in turn, alone, over `time`, with `beneath` hidden the while: a mask far larger than
-/// any of them hides each whole, so that its own fade shows nothing.
-Script inTurn(const Nodes& beneath, const std::vector<Nodes>& between, Millis time) {
+} // namespace
+
+Script showInTurn(const Nodes& beneath, const std::vector<Nodes>& between, Millis time) {
+    // A mask far larger than any of them hides each whole, so that its own fade shows nothing.
     Scripts steps{call([beneath] {
         for (Node& picture : beneath) picture.masked(G_mask256_256);
     })};
@@ -83,8 +84,6 @@ Script inTurn(const Nodes& beneath, const std::vector<Nodes>& between, Millis ti
     steps.push_back(unmask(beneath));
     return sequence(std::move(steps));
 }
-
-} // namespace
 
 Nodes poseEach(const Nodes& nodes, const Poses& poses) {
     for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i].posed(poses.at(i));
@@ -139,7 +138,20 @@ std::vector<Nodes> addLengtheningCells(Layer& page) {
 }
 
 Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how) {
-    return sequence(hold(how.delay), inTurn(cells, between, how.time));
+    return sequence(hold(how.delay), showInTurn(cells, between, how.time));
+}
+
+std::vector<Nodes> addDentingCells(Layer& page) {
+    constexpr int steps = 6;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        between.push_back(addCopies(page,
+                                    "telophase2 denting " + std::to_string(step),
+                                    {763.025, 543},
+                                    {place(-130, -30), place(78, -30)})
+                              .hidden());
+    }
+    return between;
 }
 
 std::vector<Nodes> addStraighteningDaughters(Layer& page) {
@@ -162,7 +174,7 @@ Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromat
                   const std::vector<Nodes>& between, Millis time) {
     std::vector<Nodes> two;
     for (const Nodes& pictures : between) two.push_back(boundFor(pole, pictures));
-    return inTurn({boundFor(pole, daughters), boundFor(pole, chromatids)}, two, time);
+    return showInTurn({boundFor(pole, daughters), boundFor(pole, chromatids)}, two, time);
 }
 
 std::vector<Nodes> addPartingChromosomes(Layer& page) {
@@ -190,7 +202,7 @@ Script part(const std::vector<Colour>& which, const Nodes& chromosomes, const No
         for (Colour chromosome : which) these.add(pictures[chromosome]);
         parting.push_back(these);
     }
-    return sequence(hold(how.delay), inTurn(beneath, parting, how.time));
+    return sequence(hold(how.delay), showInTurn(beneath, parting, how.time));
 }
 
 Nodes addPlates(Layer& page) {

@@ -58,11 +58,18 @@ Nodes addChromatids(Layer& page, Moment moment);
 /// Bent by the pull on their centromeres.
 Nodes addDaughterChromosomes(Layer& page, Moment moment);
 
+/// Shows each of `between` in turn, alone, over `time`, with `beneath` hidden the while, so that pictures fading
+/// into each other there show as one thing that moves.
+Script showInTurn(const Nodes& beneath, const std::vector<Nodes>& between, Millis time);
+
 /// For each moment between the stretched round cells and the long ones, a picture of both cells, hidden.
 std::vector<Nodes> addLengtheningCells(Layer& page);
 /// While the stretched round cells fade into the long ones, shows the pictures between in turn, each alone, with
 /// `cells` hidden beneath them, so that the cells keep one membrane that moves to its new place.
 Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how);
+
+/// For each moment of the furrow's first denting of the long cells, a picture of both cells, hidden.
+std::vector<Nodes> addDentingCells(Layer& page);
 
 /// For each moment of the daughter chromosomes' straightening at the poles, a picture of each of the eight, hidden.
 std::vector<Nodes> addStraighteningDaughters(Layer& page);
