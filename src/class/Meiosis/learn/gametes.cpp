@@ -131,19 +131,19 @@ Lesson c_2_1_41() {
     // Beneath the frames lies a copy of each frame that comes, shown while it fades in over the one before, so
     // that the cell never dims. Only the furrow changes from frame to frame, and it only deepens: as each step
     // starts, the outgoing frame is cut to the incoming cell's outline, so that neither its membrane nor its
-    // ring is left showing in the deeper groove beside the new ones. The first frame keeps its labels whole.
+    // ring is left showing in the deeper groove beside the new ones. The labels of the first frame lie well inside
+    // the dented outline, so they fade out whole.
     Nodes beneath;
     for (std::size_t i = names.size() - 1; i >= 1; --i) beneath.add(diagram(*page, names[i]).hidden().toBack());
     Scripts steps;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         Node& copy = beneath[frames.size() - 1 - i];
         Node& outgoing = frames[i - 1];
-        steps.push_back(sequence(show(copy),
-                                 call([&outgoing, incoming = names[i], i] {
-                                     if (i > 1) cutTo(outgoing, incoming, diagramSource);
-                                 }),
-                                 crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
-                                 hide(copy)));
+        steps.push_back(
+            sequence(show(copy),
+                     call([&outgoing, incoming = names[i]] { cutTo(outgoing, incoming, diagramSource); }),
+                     crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
+                     hide(copy)));
     }
 
     page->script(sequence(hold(1500ms), sequence(std::move(steps))));

@@ -69,6 +69,22 @@ constexpr std::array<std::array<std::size_t, 2>, poleCount> chromatidsOfPoles{{{
 
 } // namespace
 
+Script showInTurn(const Nodes& beneath, const std::vector<Nodes>& between, Millis time) {
+    // A mask far larger than any of them hides each whole, so that its own fade shows nothing.
+    Scripts steps{call([beneath] {
+        for (Node& picture : beneath) picture.masked(G_mask256_256);
+    })};
+    const auto count = static_cast<int>(between.size());
+    const Millis each = time / count;
+    for (std::size_t i = 0; i < between.size(); ++i) {
+        // The last takes what the division leaves over, so that the whole lasts exactly `time`.
+        const Millis lasts = i + 1 < between.size() ? each : time - each * (count - 1);
+        steps.push_back(sequence(show(between[i]), hold(lasts), hide(between[i])));
+    }
+    steps.push_back(unmask(beneath));
+    return sequence(std::move(steps));
+}
+
 Nodes poseEach(const Nodes& nodes, const Poses& poses) {
     for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i].posed(poses.at(i));
     return nodes;
@@ -122,14 +138,20 @@ std::vector<Nodes> addLengtheningCells(Layer& page) {
 }
 
 Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how) {
-    // A mask far larger than either cell hides it whole while its fade runs.
-    Scripts steps{call([cells] {
-        for (Node& cell : cells) cell.masked(G_mask256_256);
-    })};
-    const Millis each = how.time / static_cast<int>(between.size());
-    for (const Nodes& pictures : between) steps.push_back(sequence(show(pictures), hold(each), hide(pictures)));
-    steps.push_back(unmask(cells));
-    return sequence(hold(how.delay), sequence(std::move(steps)));
+    return sequence(hold(how.delay), showInTurn(cells, between, how.time));
+}
+
+std::vector<Nodes> addDentingCells(Layer& page) {
+    constexpr int steps = 6;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        between.push_back(addCopies(page,
+                                    "telophase2 denting " + std::to_string(step),
+                                    {763.025, 543},
+                                    {place(-130, -30), place(78, -30)})
+                              .hidden());
+    }
+    return between;
 }
 
 std::vector<Nodes> addStraighteningDaughters(Layer& page) {
@@ -150,17 +172,37 @@ std::vector<Nodes> addStraighteningDaughters(Layer& page) {
 
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
                   const std::vector<Nodes>& between, Millis time) {
-    const Nodes hiddenBeneath{boundFor(pole, daughters), boundFor(pole, chromatids)};
-    Scripts steps{call([hiddenBeneath] {
-        for (Node& picture : hiddenBeneath) picture.masked(G_mask256_256);
-    })};
-    const Millis each = time / static_cast<int>(between.size());
-    for (const Nodes& pictures : between) {
-        const Nodes two = boundFor(pole, pictures);
-        steps.push_back(sequence(show(two), hold(each), hide(two)));
+    std::vector<Nodes> two;
+    for (const Nodes& pictures : between) two.push_back(boundFor(pole, pictures));
+    return showInTurn({boundFor(pole, daughters), boundFor(pole, chromatids)}, two, time);
+}
+
+std::vector<Nodes> addPartingChromosomes(Layer& page) {
+    constexpr int steps = 10;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        Nodes pictures;
+        for (const Pose& standing : chromosomePoses(Moment::stretched)) {
+            const std::string name =
+                "anaphase2 parting " + std::to_string(pictures.size() + 1) + " " + std::to_string(step);
+            pictures.add(page.row(name, {128, 256}, {standing.x.value(), standing.y.value()}).hidden());
+        }
+        between.push_back(pictures);
     }
-    steps.push_back(unmask(hiddenBeneath));
-    return sequence(std::move(steps));
+    return between;
+}
+
+Script part(const std::vector<Colour>& which, const Nodes& chromosomes, const Nodes& chromatids,
+            const std::vector<Nodes>& between, const Motion& how) {
+    Nodes beneath;
+    for (Colour chromosome : which) beneath.add({chromosomes[chromosome], sistersOf(chromosome, chromatids)});
+    std::vector<Nodes> parting;
+    for (const Nodes& pictures : between) {
+        Nodes these;
+        for (Colour chromosome : which) these.add(pictures[chromosome]);
+        parting.push_back(these);
+    }
+    return sequence(hold(how.delay), showInTurn(beneath, parting, how.time));
 }
 
 Nodes addPlates(Layer& page) {
