@@ -60,8 +60,13 @@ Script stepThrough(const Nodes& covered, const std::vector<Nodes>& between, Mill
             node.masked(G_mask256_256, {}, 4);
         }
     })};
-    const Millis each = between.empty() ? time : time / static_cast<int>(between.size());
-    for (const Nodes& pictures : between) steps.push_back(sequence(show(pictures), hold(each), hide(pictures)));
+    const auto count = static_cast<int>(between.size());
+    const Millis each = count == 0 ? time : time / count;
+    for (std::size_t i = 0; i < between.size(); ++i) {
+        // The last takes what the division leaves over, so that the whole lasts exactly `time`.
+        const Millis lasts = i + 1 < between.size() ? each : time - each * (count - 1);
+        steps.push_back(sequence(show(between[i]), hold(lasts), hide(between[i])));
+    }
     steps.push_back(call([covered, was] {
         for (std::size_t i = 0; i < covered.size() && i < was->size(); ++i) {
             covered[i].mask = (*was)[i].mask;

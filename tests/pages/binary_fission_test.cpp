@@ -40,6 +40,30 @@ TEST(BinaryFission, APullDuringTheGlideBackStillPartsBothCells) {
     EXPECT_NEAR(sightingOf(run, joined.file).centre.x, joined.centre.x - 25 * 1.2, 1e-6);
 }
 
+TEST(BinaryFission, TheGrowingCellsMiddleRibosomesShowOnlyOnceTheEndsHaveSlidPastThem) {
+    // The ends slide out over the middle; a band of the middle's ribosomes that showed while an end still lay over
+    // it would be cut by that end's edge. Band N reaches 4 + 5N units from the centre, and a ribosome 2.5 beyond.
+    PageRun run(pageNamed("c_3_1_09"));
+    const Point centre = sightingOf(run, "class/img_3_1/growingMiddle.png").centre;
+    int shownBands = 0;
+    for (Millis now = 0ms; now <= 3000ms; now += 25ms) {
+        SCOPED_TRACE(now.count());
+        const double leftEdge = sightingOf(run, "class/img_3_1/growingLeft.png").centre.x - centre.x - 69;
+        const double rightEdge = sightingOf(run, "class/img_3_1/growingRight.png").centre.x - centre.x + 69;
+        shownBands = 0;
+        for (int band = 1; band <= 13; ++band) {
+            const std::string file = "class/img_3_1/uncovered-" + std::to_string(band) + ".png";
+            if (sightingOf(run, file).alpha == 0) continue;
+            ++shownBands;
+            const double reach = std::min(69.0, 4 + 5.0 * band + 2.5);
+            EXPECT_LE(leftEdge, -reach + 1e-6) << band;
+            EXPECT_GE(rightEdge, reach - 1e-6) << band;
+        }
+        run.execute(wait(25ms));
+    }
+    EXPECT_EQ(shownBands, 13);
+}
+
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {
     // Two frames that fade into each other over the background would leave the cell sheer halfway: at every
     // moment one whole frame must show solid.

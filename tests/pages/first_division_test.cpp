@@ -42,5 +42,20 @@ TEST(FirstDivision, EachPoleToTapShowsItsCentrosome) {
     }
 }
 
+// While the close-up of the long pair shrinks back into the nucleus, its crossing is drawn frame after frame:
+// the pair must be seen linked at every moment, with no instant between two frames.
+TEST(FirstDivision, TheShrinkingPairStaysLinkedAtEveryMoment) {
+    PageRun run(pageNamed("c_2_1_19_2"));
+    run.execute(wait(990ms));
+    for (int ms = 990; ms <= 2100; ++ms) {
+        const auto seen = sightings(run.subject());
+        const bool isLinked = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
+            return one.file.find("/chiasma long") != std::string::npos && one.alpha > 0;
+        });
+        ASSERT_TRUE(isLinked) << "at " << ms << " ms";
+        run.execute(wait(1ms));
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

@@ -1,11 +1,14 @@
 // The second meiotic division: what must stay in sight, and what an opening must not undo.
 
 #include "globals/globals.h"
+#include "platform/leaves.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace sporivex::probe {
 namespace {
@@ -37,6 +40,50 @@ TEST(SecondDivision, ACellDividedDuringTheOpeningStaysDivided) {
     }
     // The left cell's two daughters; the right cell's furrow and ring.
     EXPECT_THAT(outlines, testing::UnorderedElementsAre("27f.png", "27f.png", "27c2.png", "cellMembrane1.png"));
+}
+
+/// The files of the pictures that show: not hidden, not faded out, and not covered whole by a mask.
+std::vector<std::string> shownPictures(const Node* root) {
+    std::vector<std::string> shown;
+    forEachLeaf(*root, [&](const Node& node) {
+        const Picture* picture = node.asPicture();
+        if (!picture || node.screenAlpha() <= 0) return;
+        const Rect box = node.bounds();
+        const Rect masked = node.maskBox();
+        const bool isCovered = node.mask.kind == MaskKind::hidesInside && masked.contains({box.left, box.top}) &&
+                               masked.contains({box.right, box.bottom});
+        if (!isCovered) shown.emplace_back(picture->path());
+    });
+    return shown;
+}
+
+// Where one picture gives way to another of the same thing, in another shape, the two must never show at once:
+// through the fade, pictures between show it moving from the one shape to the other.
+TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
+    struct Case {
+        const char* page;
+        Gestures before;
+        Millis through;
+        std::string from, to;
+    };
+    const std::vector<Case> cases{
+        {"c_2_1_35_2", wait(1s), 1500ms, "/crossedover ch", "/chromatid "},
+        {"c_2_2_25", wait(1500ms) + tap(at(-126, -67)), 200ms, "/crossedover ch4", "/chromatid "},
+        {"c_2_2_28", {}, 200ms, "/cellMembrane.png", "/27c2.png"},
+    };
+    for (const Case& each : cases) {
+        PageRun run(pageNamed(each.page));
+        run.execute(each.before);
+        for (Millis moment{}; moment < each.through; moment += 10ms) {
+            const auto shown = shownPictures(run.subject());
+            const auto shows = [&](const std::string& part) {
+                return std::ranges::any_of(
+                    shown, [&](const std::string& file) { return file.find(part) != std::string::npos; });
+            };
+            EXPECT_FALSE(shows(each.from) && shows(each.to)) << each.page << " at " << moment.count() << " ms";
+            run.execute(wait(10ms));
+        }
+    }
 }
 
 // The four cells that meiosis II leaves must each show whole: inside the screen, left of the stage columns,

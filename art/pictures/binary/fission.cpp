@@ -86,7 +86,8 @@ bool isOpenForRibosome(Point place, bool isMadeLater) {
 
 /// The ribosomes of `rod`, whose place on the picture is `shift` from where they are measured. Ribosomes keep out
 /// of the `nucleoids`, which are given on the picture.
-void ribosomesOf(Canvas& c, const Rod& rod, double stocking, Point shift, const std::vector<Rect>& nucleoids) {
+void ribosomesOf(Canvas& c, const Rod& rod, double stocking, Point shift, const std::vector<Rect>& nucleoids,
+                 const std::function<bool(Point)>& isWanted = {}) {
     // Strewn over the grown cell's box, as densely as before over the young cell's.
     const double spread = grownLength / youngLength;
     const int tries = static_cast<int>(spread * (110 + 400 * stocking * stocking));
@@ -95,12 +96,21 @@ void ribosomesOf(Canvas& c, const Rod& rod, double stocking, Point shift, const 
         for (const Rect& region : nucleoids) {
             if (Path::oval(region.centre(), region.size(), 2.5).contains(place + shift)) return false;
         }
-        return isOpenForRibosome(place, number >= firstTries);
+        return (!isWanted || isWanted(place)) && isOpenForRibosome(place, number >= firstTries);
     });
 }
 
-/// One piece of the cell, without its plasmids.
-void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vector<Rect>& nucleoids = {}) {
+/// The middle's ribosomes that the sliding ends uncover as the cell grows lie farther than this from the centre;
+/// a page lays them down whole once an end has passed them, in bands, each `uncoveredBand` wide.
+constexpr double stillMiddle = seam - (grownLength - youngLength) / 2;
+constexpr double uncoveredBand = 5;
+constexpr int uncoveredBands = 13;
+
+bool isUncovered(Point place) { return std::abs(place.x) > stillMiddle && std::abs(place.x) < seam; }
+
+/// One piece of the cell, without its plasmids. The middle can be drawn `withoutUncovered` ribosomes.
+void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vector<Rect>& nucleoids = {},
+               bool withoutUncovered = false) {
     const Rod grown = rodAt({1});
     const double shift = piece == Piece::leftEnd    ? endShift(progress.growth)
                          : piece == Piece::rightEnd ? -endShift(progress.growth)
@@ -111,7 +121,8 @@ void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vect
     {
         const auto moved = c.at({shift, 0});
         openRod(c, grown);
-        ribosomesOf(c, grown, progress.stocking, {shift, 0}, nucleoids);
+        ribosomesOf(c, grown, progress.stocking, {shift, 0}, nucleoids,
+                    [withoutUncovered](Point place) { return !withoutUncovered || !isUncovered(place); });
     }
     constexpr double beyond = 2 * grownLength;
     const double innerEdge = piece == Piece::leftEnd ? -seam + shift : seam + shift;
@@ -121,6 +132,13 @@ void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vect
     if (piece != Piece::leftEnd) {
         c.erase(Path::box({-beyond, -beyond, piece == Piece::rightEnd ? innerEdge : -middleReach, beyond}));
     }
+}
+
+/// The ribosomes of the grown cell's middle in one band of those that the ends uncover, counted from the centre.
+void uncoveredRibosomes(Canvas& c, int band) {
+    ribosomesOf(c, rodAt({1}), 0, {}, {}, [band](Point place) {
+        return isUncovered(place) && static_cast<int>((std::abs(place.x) - stillMiddle) / uncoveredBand) == band;
+    });
 }
 
 /// The cell with everything in it but its chromosomes. Ribosomes keep out of the `nucleoids`.
@@ -261,7 +279,11 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (const auto& [name, piece] :
          {std::pair{"growingMiddle", Piece::middle}, std::pair{"growingLeft", Piece::leftEnd},
           std::pair{"growingRight", Piece::rightEnd}}) {
-        album.add(name, {401, 132}, [piece](Canvas& c) { bodyPiece(c, piece, {1}); });
+        album.add(name, {401, 132}, [piece](Canvas& c) { bodyPiece(c, piece, {1}, {}, piece == Piece::middle); });
+    }
+    for (int band = 0; band < uncoveredBands; ++band) {
+        album.add("uncovered-" + std::to_string(band + 1), {401, 132},
+                  [band](Canvas& c) { uncoveredRibosomes(c, band); });
     }
     album.add("firstLoop", {250, 160},
               [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingFirst()); });

@@ -1,4 +1,5 @@
-// The eight chromosomes of anaphase II, each folded by the pull on its centromere.
+// The eight chromosomes of anaphase II, each folded by the pull on its centromere, and the four chromosomes of
+// metaphase II parting into them.
 
 #include "pictures/meiosis/genome.h"
 #include "studio/album.h"
@@ -102,6 +103,50 @@ Drawing straightening(std::size_t i, double share) {
     };
 }
 
+// Where the four chromosomes of metaphase II stand once the spindles have stretched the cells, in the order of the
+// pages' colours (pink, purple, orange, blue), and how long each is shown there: its picture is 0.98 or 0.86 of
+// its box's height, and the pages show the long pair's at 210.5 and the short pair's at 168.4.
+struct Standing {
+    const Chromosome& which;
+    Point centre;
+    double length;
+};
+const std::array<Standing, 4> standings{{{pink, {-126, -67}, 210.5 / 4 * 0.98},
+                                         {purple, {78, 11}, 168.4 / 4 * 0.86},
+                                         {orange, {-130, 11}, 168.4 / 4 * 0.86},
+                                         {blue, {78, -67}, 210.5 / 4 * 0.98}}};
+// Where the pages stand the eight chromatids beside each other on the plates.
+constexpr std::array<Point, 8> partedPlaces{
+    {{-135, 10}, {74, -68}, {-121, -68}, {84, 8}, {-124, 10}, {85, -68}, {-131, -69}, {73, 9}}};
+constexpr int partingSteps = 10;
+
+/// The straight chromatid `i` as the pages stand it up, short arm up.
+Path straightSpine(std::size_t i, Point standsAt) {
+    const double length = (straightBoxLength - 1.2) * chromatids.at(i).of.pair.length;
+    const Point centre = standsAt + straightOffsets.at(i);
+    return Path::line(centre + Point{0, -length / 2}, centre + Point{0, length / 2});
+}
+
+/// `share` of the way from a chromosome of two sisters, tied at the centromere, to its two chromatids standing
+/// apart: each point of a sister goes straight to its place on the chromatid, so the centromeres part and the
+/// splayed arms close up into rods. Each sister keeps the colours and the width that it has in both.
+Drawing parting(const Standing& standing, double share) {
+    return [=, &standing](Canvas& c) {
+        const auto page = c.onPage(standing.centre);
+        const Chromosome& which = standing.which;
+        const double eased = share * share * (3 - 2 * share);
+        for (std::size_t i = 0; i < chromatids.size(); ++i) {
+            const Chromatid& sister = chromatids.at(i);
+            if (sister.of.color != which.color) continue;
+            const int side = sister.isRecombinant ? which.innerSide : -which.innerSide;
+            const Path tied = uprightSpine(which.pair, standing.centre, standing.length, side);
+            const Path apart = straightSpine(i, partedPlaces.at(i));
+            const Path spine = Path::trace([&](double t) { return mix(tied.at(t), apart.at(t), eased); });
+            rimmedChromatid(c, spine, styleOf(sister, sisterWidth(which.pair)));
+        }
+    };
+}
+
 const Album daughters("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {
         album.add("anaphase2 c" + std::to_string(i + 1), quarter(162.4, 105.7),
@@ -109,6 +154,12 @@ const Album daughters("class/img_2_1/", [](Album& album) {
         for (int step = 1; step <= straighteningSteps; ++step) {
             album.add("anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step),
                       quarter(256, 256), straightening(i, (step - 0.5) / straighteningSteps));
+        }
+    }
+    for (std::size_t k = 0; k < standings.size(); ++k) {
+        for (int step = 1; step <= partingSteps; ++step) {
+            album.add("anaphase2 parting " + std::to_string(k + 1) + " " + std::to_string(step), quarter(128, 256),
+                      parting(standings.at(k), (step - 0.5) / partingSteps));
         }
     }
 });

@@ -22,6 +22,8 @@ inline Path cellOutline(Size box = cellSize) {
     const Path rounder = Path::oval({}, size, 3.4);
     return Path::trace([&](double t) { return (t < 0.25 ? fuller : rounder).at(t); }, 720, true);
 }
+/// The cell's outline with the first groove of its furrow drawn in, as the first furrow's picture has it.
+Path firstFurrowOutline(Size box = cellSize);
 /// The middle of the envelope of a nucleus that fills a box of that size about the origin.
 inline Path nucleusOutline(Size box = nucleusSize) { return Path::oval({}, {box.width - 5, box.height - 5}, 2.5); }
 

@@ -115,7 +115,7 @@ Path furrowOutline(Size box, double waist, double width, double flatten = flatte
 constexpr double firstWaist = 156;
 
 void firstFurrow(Canvas& c) {
-    cellBody(c, furrowOutline(c.size(), firstWaist, 24), mite::cytoplasmOpacity, mite::membraneThickness);
+    cellBody(c, mite::firstFurrowOutline(c.size()), mite::cytoplasmOpacity, mite::membraneThickness);
 }
 
 /// The pages draw each change of the furrow's outline as this many pictures shown one after another, the first on
@@ -420,4 +420,7 @@ const Album division("class/img_2_1/", [](Album& album) {
 });
 
 } // namespace
+
+Path mite::firstFurrowOutline(Size box) { return furrowOutline(box, firstWaist, 24); }
+
 } // namespace sporivex::art

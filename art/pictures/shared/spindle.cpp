@@ -226,42 +226,57 @@ struct ShortFiber {
     bool isToBottomRight;
     /// Where the fibers pass under the edge of the sister: on from there they are drawn over it.
     double armEdge;
-    /// The side of the centromere that faces the fiber's pole, where the kinetochore lies.
+    /// Where the middle fiber meets the centromere's rim, on the side that faces its pole: the kinetochore.
     Point kinetochore;
 };
 
 /// Carries a short kinetochore fiber on from where it passes under the chromatid's edge to the kinetochore,
 /// drawn as the fiber itself is, so that it reads as the same fiber, in the frame of the page that shows it.
-/// From a little before the edge the strands lie exactly on those of the fiber beneath, then they bend to
-/// meet the kinetochore side by side, as the bundle's ends do.
+/// From a little before the edge each strand lies exactly on its own strand of the fiber beneath; from the
+/// edge it runs on in one even arc, leaving in the strand's own direction, and the three keep the order
+/// and the spacing they had at the edge, so that they meet the kinetochore side by side.
 Drawing fiberToKinetochore(Point centre, ShortFiber pose) {
     return [=](Canvas& c) {
         const auto page = c.onPage(centre);
         const Affine placed = Affine::placement(pose.place, pose.degrees, {pose.scale, pose.scale});
         const double side = pose.isToBottomRight ? 1 : -1;
         const double width = 1.1 * pose.scale;
-        int strand = -1;
-        for (const Path& inPicture : poleToCentromere()) {
-            const Path path = inPicture.transformed(placed);
-            // From the pole toward the chromosome, `u` from 0 to 1.
-            const auto along = [&](double u) { return path.at(pose.isToBottomRight ? u : 1 - u); };
+        const Fibers strands = poleToCentromere();
+        // From the pole toward the chromosome, `u` from 0 to 1.
+        const auto alongOf = [&](const Path& path) {
+            return [=](double u) { return path.at(pose.isToBottomRight ? u : 1 - u); };
+        };
+        const auto edgeOf = [&](const auto& along) {
             double edge = 1;
             while (edge > 0 && side * (along(edge).x - pose.armEdge) > 0) edge -= 0.0005;
+            return edge;
+        };
+        const Path middle = strands.at(1).transformed(placed);
+        const Point middleStart = alongOf(middle)(edgeOf(alongOf(middle)));
+        for (const Path& inPicture : strands) {
+            const Path path = inPicture.transformed(placed);
+            const auto along = alongOf(path);
+            const double edge = edgeOf(along);
             const double from = edge - 4 / path.length();
             const Point start = along(edge);
             const Point way = (along(edge) - along(edge - 0.01)) / length(along(edge) - along(edge - 0.01));
-            const Point end = pose.kinetochore + Point{0, 0.5 * strand++};
-            const double reach = length(end - start);
-            const Point first = start + way * reach * 0.4;
-            const Point second = end - (end - start) * 0.3;
-            c.stroke(Path::trace([&](double t) {
-                         if (t < 0.5) return along(std::lerp(from, edge, 2 * t));
-                         const double b = 2 * t - 1;
-                         const double a = 1 - b;
-                         return start * (a * a * a) + first * (3 * a * a * b) + second * (3 * a * b * b) +
-                                end * (b * b * b);
-                     }),
-                     palette::microtubule, width);
+            const Point end = pose.kinetochore + (start - middleStart);
+            // A circle's arc leaves and meets its chord at the same angle: the end's way is the start's,
+            // mirrored about the chord.
+            const Point chord = end - start;
+            const double reach = length(chord);
+            const Point across = chord / reach;
+            const Point arriving = across * (2 * (way.x * across.x + way.y * across.y)) - way;
+            const Point first = start + way * (reach / 3);
+            const Point second = end - arriving * (reach / 3);
+            fiber(c, Path::trace([&](double t) {
+                      if (t < 0.5) return along(std::lerp(from, edge, 2 * t));
+                      const double b = 2 * t - 1;
+                      const double a = 1 - b;
+                      return start * (a * a * a) + first * (3 * a * a * b) + second * (3 * a * b * b) +
+                             end * (b * b * b);
+                  }),
+                  width, palette::microtubule);
         }
     };
 }
@@ -308,7 +323,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                                .scale = 1.2,
                                                .isToBottomRight = true,
                                                .armEdge = -18.3,
-                                               .kinetochore = {-15.1, -122.8}}),
+                                               .kinetochore = {-12.25, -119.35}}),
               2);
     album.add("microtubule kinetochore reach right", quarter(128, 96),
               fiberToKinetochore({-3, -119}, {.place = {53, -83},
@@ -316,7 +331,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                               .scale = 1.05,
                                               .isToBottomRight = false,
                                               .armEdge = -0.3,
-                                              .kinetochore = {-4.9, -122.8}}),
+                                              .kinetochore = {-6.3, -120.25}}),
               2);
 
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);

@@ -3,6 +3,8 @@
 #include "class/Binary/scenes/bacteria.h"
 #include "class/chapters.h"
 
+#include <cmath>
+
 namespace sporivex::binary {
 namespace {
 
@@ -189,6 +191,19 @@ Script growSmoothly(Layer& page) {
     longCell(page, "growingMiddle");
     auto& leftEnd = longCell(page, "growingLeft", onFrames(endShift, 0));
     auto& rightEnd = longCell(page, "growingRight", onFrames(-endShift, 0));
+    // The middle's ribosomes are laid down whole, a band at a time, once the ends have slid past them, so that
+    // no end's edge ever cuts one.
+    constexpr int bands = 13;
+    constexpr double band = 5;
+    constexpr double ribosomeReach = 2.5;
+    Scripts uncovering;
+    for (int number = 1; number <= bands; ++number) {
+        auto& ribosomes = longCell(page, "uncovered-" + std::to_string(number)).hidden();
+        // The ends' inner edges move out from the still middle to the seams at a steady pace.
+        const double share = std::min(1.0, (band * number + ribosomeReach) / endShift);
+        const Millis passed{static_cast<Millis::rep>(std::ceil(share * static_cast<double>(growth.count())))};
+        uncovering.emplace_back(fadeIn(ribosomes).after(passed).over(150ms));
+    }
     auto& ring = page.picture("ring", {24, 24}, onFrames(-96, 14));
     const auto anchoredLoop = [&page](std::string_view loop, double x) -> Nodes {
         return {page.picture(loop, {250, 160}, onFrames(x, -49)),
@@ -200,7 +215,8 @@ Script growSmoothly(Layer& page) {
     const auto slide = [&](const Nodes& nodes, double x) {
         return moveTo(nodes, onFrames(x, nodes.first().position.y - middle.y)).over(growth);
     };
-    return together(moveTo(leftEnd, middle).over(growth),
+    return together(together(std::move(uncovering)),
+                    moveTo(leftEnd, middle).over(growth),
                     moveTo(rightEnd, middle).over(growth),
                     moveTo(ring, onFrames(-115, 28)).over(growth),
                     slide(first, -138),

@@ -40,6 +40,7 @@ Activity c_2_2_28() {
     for (Node& cell : whole) cutTo(cell, "27c2", dentedCellSource);
     const Nodes wholeCopies = addLongCells(*page);
     const Nodes dented = addToBothCells(*page, "27c2", dentedCellSource).hidden();
+    const auto denting = addDentingCells(*page);
     const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
     const Nodes daughters = addDaughterCells(*page).hidden();
     addCentrosomes(*page);
@@ -52,14 +53,27 @@ Activity c_2_2_28() {
 
     std::vector<Scrub> scrubs;
     for (std::size_t cell = 0; cell < handles.size(); ++cell) {
-        page->opening(together(crossFade(whole[cell], dented[cell], {.in = 200ms}),
-                               fadeOut(wholeCopies[cell]).over(200ms),
-                               fadeIn(rings[cell])));
-        // Were these left to fade, an early drag would get the furrow back over the divided cell.
+        // While those fade, the pictures between show the one cell's groove deepening; the whole cell then fades on
+        // out, cut again to the dented outline.
+        std::vector<Nodes> deepening;
+        for (const Nodes& both : denting) deepening.push_back(both[cell]);
+        page->opening(
+            together(crossFade(whole[cell], dented[cell], {.in = 200ms}),
+                     fadeOut(wholeCopies[cell]).over(200ms),
+                     fadeIn(rings[cell]),
+                     sequence(showInTurn({whole[cell], wholeCopies[cell], dented[cell]}, deepening, 200ms),
+                              call([cut = &whole[cell]] { cutTo(*cut, "27c2", dentedCellSource); }))));
+        // Were these left to fade, an early drag would get the furrow back over the divided cell; the pictures
+        // between, still to come in turn, are masked out whole.
         const Nodes fading{whole[cell], wholeCopies[cell], dented[cell], rings[cell]};
+        Nodes between;
+        for (const Nodes& step : deepening) between.add(step);
+        const Script dropBetween = call([between] {
+            for (Node& picture : between) picture.masked(G_mask256_256);
+        });
         const Nodes halves = daughters.slice(2 * cell, 2);
         scrubs.push_back({.grips = {{handles[cell], Direction::down}},
-                          .bands = {{10, sequence(stop(fading), hide(fading), show(pinched[cell]))},
+                          .bands = {{10, sequence(stop(fading), hide(fading), dropBetween, show(pinched[cell]))},
                                     {20, showAlone(halves, pinched[cell])}},
                           .lastFrame = halves.first(),
                           .onlyStepsForward = true});

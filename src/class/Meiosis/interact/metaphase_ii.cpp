@@ -107,11 +107,14 @@ Activity c_2_2_25() {
     const Spindles spindles(*page, Moment::aligned);
     const Nodes chromosomes = addChromosomes(*page, Moment::aligned);
     const Nodes chromatids = addChromatids(*page, Moment::stretched).hidden();
+    const auto parting = addPartingChromosomes(*page);
     meiosisIIColumns(*page, Stage::anaphase);
 
     const auto parts = [&](Colour which) {
-        return Tap{chromosomes[which],
-                   crossFade(chromosomes[which], sistersOf(which, chromatids), {.out = 200ms, .in = 200ms})};
+        return Tap{
+            chromosomes[which],
+            together(crossFade(chromosomes[which], sistersOf(which, chromatids), {.out = 200ms, .in = 200ms}),
+                     part({which}, chromosomes, chromatids, parting, hold(200ms)))};
     };
     page->opening(stretch(cells, spindles, chromosomes, hold(750ms).after(500ms)));
     page->tapEach({parts(pink), parts(purple), parts(orange), parts(blue)}, hold(1s));

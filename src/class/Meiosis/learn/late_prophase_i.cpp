@@ -130,11 +130,12 @@ Lesson c_2_1_19_2() {
     const Point endsBetween = (blueInNucleus + pinkInNucleus) * 0.5;
     Scripts shrinking{moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink),
                       moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink)};
+    // Each frame goes at the very moment that the next comes, so that none is missing for a moment between.
+    const auto startOf = [&](int frame) { return shrinkStart + shrink * (2 * frame - 1) / (2 * frames); };
     const auto shownFor = [&](Node& crossing, double size, int frame) {
-        const Millis from = shrinkStart + shrink * (2 * frame - 1) / (2 * frames);
         shrinking.push_back(moveTo(crossing, endsBetween).scaleTo(0.5 / size).after(shrinkStart).over(shrink));
-        if (frame > 0) shrinking.push_back(fadeIn(crossing).after(from).over(0ms));
-        if (frame < frames) shrinking.push_back(fadeOut(crossing).after(from + shrink / frames).over(0ms));
+        if (frame > 0) shrinking.push_back(fadeIn(crossing).after(startOf(frame)).over(0ms));
+        if (frame < frames) shrinking.push_back(fadeOut(crossing).after(startOf(frame + 1)).over(0ms));
     };
     shownFor(closeUpChiasma(*page, pair), 1.7, 0);
     for (int frame = 1; frame < frames; ++frame) {
@@ -147,9 +148,13 @@ Lesson c_2_1_19_2() {
                              .hidden();
         shownFor(crossing, size, frame);
     }
-    // The last sixteenth is held by the crossings of the nucleus, which stay.
+    // The last sixteenth is held by the crossings of the nucleus, which stay. The long pair's moves and shrinks
+    // with the pair, as the frames do, so that it lies on the pair from the moment it comes.
     const Nodes crossings = tetradChiasmata(*page).hidden();
-    shrinking.push_back(fadeIn(crossings[0]).after(shrinkStart + shrink - shrink / (2 * frames)).over(0ms));
+    const Point closeUpMiddle = between(pair.blue, pair.pink);
+    crossings[0].posed({.x = closeUpMiddle.x, .y = closeUpMiddle.y, .xScale = 1.7 / 0.5, .yScale = 1.7 / 0.5});
+    shrinking.push_back(moveTo(crossings[0], endsBetween).scaleTo(1).after(shrinkStart).over(shrink));
+    shrinking.push_back(fadeIn(crossings[0]).after(startOf(frames)).over(0ms));
     prophaseColumns(*page, Substage::diplotene);
 
     // The short pair's crossing comes in with its cell, so that it never shows before its chromosomes.

@@ -88,11 +88,14 @@ Lesson c_2_1_35_2() {
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromosomes = addChromosomes(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched).hidden();
+    const auto parting = addPartingChromosomes(*page);
     meiosisIIColumns(*page, Stage::anaphase);
 
-    page->script(together(crossFade(chromosomes, chromatids, {.delay = 1s, .out = 1500ms, .in = 1500ms}),
-                          crossFade(stretchedCells, longCells, {.delay = 1500ms, .out = 1500ms, .in = 1500ms}),
-                          lengthen({stretchedCells, longCells}, lengthening, hold(1500ms).after(1500ms))));
+    page->script(
+        together(crossFade(chromosomes, chromatids, {.delay = 1s, .out = 1500ms, .in = 1500ms}),
+                 part({pink, purple, orange, blue}, chromosomes, chromatids, parting, hold(1500ms).after(1s)),
+                 crossFade(stretchedCells, longCells, {.delay = 1500ms, .out = 1500ms, .in = 1500ms}),
+                 lengthen({stretchedCells, longCells}, lengthening, hold(1500ms).after(1500ms))));
 
     return {std::move(page),
             "Only now, in anaphase II, does the cohesin that holds the sister chromatids together at the "

@@ -70,6 +70,10 @@ constexpr std::array<std::array<std::size_t, 2>, poleCount> chromatidsOfPoles{{{
 
 } // namespace
 
+Script showInTurn(const Nodes& beneath, const std::vector<Nodes>& between, Millis time) {
+    return furrow::stepThrough(beneath, between, time);
+}
+
 Nodes poseEach(const Nodes& nodes, const Poses& poses) {
     for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i].posed(poses.at(i));
     return nodes;
@@ -123,8 +127,20 @@ std::vector<Nodes> addLengtheningCells(Layer& page) {
 }
 
 Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how) {
-    // The cells are hidden whole while their fade runs.
-    return sequence(hold(how.delay), furrow::stepThrough(cells, between, how.time));
+    return sequence(hold(how.delay), showInTurn(cells, between, how.time));
+}
+
+std::vector<Nodes> addDentingCells(Layer& page) {
+    constexpr int steps = 6;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        between.push_back(addCopies(page,
+                                    "telophase2 denting " + std::to_string(step),
+                                    {763.025, 543},
+                                    {place(-130, -30), place(78, -30)})
+                              .hidden());
+    }
+    return between;
 }
 
 std::vector<Nodes> addStraighteningDaughters(Layer& page) {
@@ -145,10 +161,37 @@ std::vector<Nodes> addStraighteningDaughters(Layer& page) {
 
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
                   const std::vector<Nodes>& between, Millis time) {
-    const Nodes hiddenBeneath{boundFor(pole, daughters), boundFor(pole, chromatids)};
     std::vector<Nodes> two;
     for (const Nodes& pictures : between) two.push_back(boundFor(pole, pictures));
-    return furrow::stepThrough(hiddenBeneath, two, time);
+    return showInTurn({boundFor(pole, daughters), boundFor(pole, chromatids)}, two, time);
+}
+
+std::vector<Nodes> addPartingChromosomes(Layer& page) {
+    constexpr int steps = 10;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        Nodes pictures;
+        for (const Pose& standing : chromosomePoses(Moment::stretched)) {
+            const std::string name =
+                "anaphase2 parting " + std::to_string(pictures.size() + 1) + " " + std::to_string(step);
+            pictures.add(page.row(name, {128, 256}, {standing.x.value(), standing.y.value()}).hidden());
+        }
+        between.push_back(pictures);
+    }
+    return between;
+}
+
+Script part(const std::vector<Colour>& which, const Nodes& chromosomes, const Nodes& chromatids,
+            const std::vector<Nodes>& between, const Motion& how) {
+    Nodes beneath;
+    for (Colour chromosome : which) beneath.add({chromosomes[chromosome], sistersOf(chromosome, chromatids)});
+    std::vector<Nodes> parting;
+    for (const Nodes& pictures : between) {
+        Nodes these;
+        for (Colour chromosome : which) these.add(pictures[chromosome]);
+        parting.push_back(these);
+    }
+    return sequence(hold(how.delay), showInTurn(beneath, parting, how.time));
 }
 
 Nodes addPlates(Layer& page) {

@@ -58,11 +58,18 @@ Nodes addChromatids(Layer& page, Moment moment);
 /// Bent by the pull on their centromeres.
 Nodes addDaughterChromosomes(Layer& page, Moment moment);
 
+/// Shows each of `between` in turn, alone, over `time`, with `beneath` hidden the while, so that pictures fading
+/// into each other there show as one thing that moves.
+Script showInTurn(const Nodes& beneath, const std::vector<Nodes>& between, Millis time);
+
 /// For each moment between the stretched round cells and the long ones, a picture of both cells, hidden.
 std::vector<Nodes> addLengtheningCells(Layer& page);
 /// While the stretched round cells fade into the long ones, shows the pictures between in turn, each alone, with
 /// `cells` hidden beneath them, so that the cells keep one membrane that moves to its new place.
 Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Motion& how);
+
+/// For each moment of the furrow's first denting of the long cells, a picture of both cells, hidden.
+std::vector<Nodes> addDentingCells(Layer& page);
 
 /// For each moment of the daughter chromosomes' straightening at the poles, a picture of each of the eight, hidden.
 std::vector<Nodes> addStraighteningDaughters(Layer& page);
@@ -70,6 +77,14 @@ std::vector<Nodes> addStraighteningDaughters(Layer& page);
 /// over `time`: the pictures between show in turn, each alone, with both hidden beneath them.
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
                   const std::vector<Nodes>& between, Millis time);
+
+/// For each moment of the four chromosomes' parting into their chromatids on the stretched plates, a picture of
+/// each of the four in the order of `Colour`, hidden.
+std::vector<Nodes> addPartingChromosomes(Layer& page);
+/// Each of `which` parts into its two chromatids while the one fades into the other: the pictures between show in
+/// turn, each alone, with the chromosome and its chromatids hidden beneath them, so that the sisters move apart.
+Script part(const std::vector<Colour>& which, const Nodes& chromosomes, const Nodes& chromatids,
+            const std::vector<Nodes>& between, const Motion& how);
 
 /// The round cells as they are once the spindles have lengthened.
 const Poses& stretchedCellPoses();
