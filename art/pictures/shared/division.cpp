@@ -150,11 +150,10 @@ void paintStage(Canvas& c, const Path& room, Point centre, Point scale) {
 /// The stage itself, where the groove of the first furrow leaves room: between the groove and the top and bottom
 /// of the box, tapering out along the outline. Laid over the cell of the page before as it fades out and under the
 /// first furrow as it fades in, it keeps that room from showing as a grey lens, and it is taken away once that cell
-/// is gone. With `ends`, it also covers a band beyond both ends, where the longer cell of anaphase in meiosis
-/// reaches past the furrow's. It is painted with the stage's own light where the pages show the furrow as it forms:
+/// is gone. It is painted with the stage's own light where the pages show the furrow as it forms:
 /// the mitosis pages stretch it a little wider and further left than meiosis does, so it is placed between the two.
 /// A page that shows it elsewhere or smaller gives where and how large.
-Drawing grooveVeil(bool ends, Point centre = {-14.4, -31}, Point scale = {1.025, 1}) {
+Drawing grooveVeil(Point centre = {-14.4, -31}, Point scale = {1.025, 1}) {
     return [=](Canvas& c) {
         constexpr double width = 24;
         constexpr int steps = 1440;
@@ -189,24 +188,7 @@ Drawing grooveVeil(bool ends, Point centre = {-14.4, -31}, Point scale = {1.025,
             }
             return ring(std::move(rims), [](const auto& rim) { return rim.first.x; });
         };
-        Path room = side(-1) + side(1);
-        if (ends) {
-            for (const double sign : {-1.0, 1.0}) {
-                const Point hub{sign * 100, 0};
-                std::vector<std::pair<Point, Point>> rims;
-                for (int i = 0; i < steps; ++i) {
-                    const Point p = furrowed.at(static_cast<double>(i) / steps);
-                    if (p.x * sign < 110) continue;
-                    const Point away = p - hub;
-                    const double band = 12 * (1 - eased(std::abs(p.x), 110, 135));
-                    rims.emplace_back(p, p + away * (band / std::hypot(away.x, away.y)));
-                }
-                // Ordered by their angle about a point inside the end, which turns by less than half a turn there.
-                room = room + ring(std::move(rims), [hub, sign](const auto& rim) {
-                           return std::atan2(rim.first.y, sign * (rim.first - hub).x);
-                       });
-            }
-        }
+        const Path room = side(-1) + side(1);
         paintStage(c, room, centre, scale);
     };
 }
@@ -309,8 +291,7 @@ void deepFurrow(Canvas& c) {
 /// the pages show flattened to `flattenedTo` of its height, with its ring `fromRing` high, to `to` with its ring
 /// `toRing` high. Each point of the outline goes straight up or down to its place, at the same fraction of the way
 /// from the middle to the end.
-void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing, const Path& to, double toRing,
-               double share) {
+Path reshapedOutline(const Path& from, double flattenedTo, const Path& to, double share) {
     const auto fromHeight = heightsOf(from);
     const auto toHeight = heightsOf(to);
     const double fromReach = from.bounds().width() / 2;
@@ -321,9 +302,29 @@ void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing,
         const double was = fromHeight(u * fromReach, side) * flattenedTo;
         return was + (toHeight(u * toReach, side) - was) * share;
     };
-    cellBody(c, outlineOf(height, reach), mite::cytoplasmOpacity, mite::membraneThickness);
+    return outlineOf(height, reach);
+}
+
+void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing, const Path& to, double toRing,
+               double share) {
+    cellBody(c, reshapedOutline(from, flattenedTo, to, share), mite::cytoplasmOpacity, mite::membraneThickness);
     const double ring = fromRing * flattenedTo;
     contractileRing(c, ring + (toRing - ring) * share);
+}
+
+/// The membrane of the long cell of anaphase in meiosis as its page shows it: the round cell's picture stretched
+/// to 345 x 220 about the first furrow's middle.
+Path anaphaseOutline() {
+    const Path cell = mite::cellOutline();
+    const Size shown = quarter(1380, 880);
+    const double across = shown.width / mite::cellSize.width;
+    const double down = shown.height / mite::cellSize.height;
+    return Path::trace(
+        [&](double t) {
+            const Point p = cell.at(t);
+            return Point{p.x * across, p.y * down};
+        },
+        1440, true);
 }
 
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
@@ -374,19 +375,27 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("groove veil", quarter(1327, 905), grooveVeil(false), 1.05);
+    album.add("groove veil", quarter(1327, 905), grooveVeil(), 1.05);
     for (int step = 1; step <= inBetweens; ++step)
         album.add(
             "27c forming " + std::to_string(step), quarter(1327, 905),
             [step](Canvas& c) { formingFurrow(c, shareOf(step)); }, 1.05);
-    // Wider than its furrow, to reach the ends of the cell of anaphase.
-    album.add("groove and ends veil", quarter(1420, 905), grooveVeil(true), 1.05);
+    // From the long cell of anaphase in meiosis to the first furrow, in a box wide enough for both.
+    for (int step = 1; step <= inBetweens; ++step)
+        album.add(
+            "27c from anaphase " + std::to_string(step), quarter(1420, 905),
+            [step](Canvas& c) {
+                cellBody(c,
+                         reshapedOutline(anaphaseOutline(), 1, mite::firstFurrowOutline(quarter(1327, 905)),
+                                         shareOf(step)),
+                         mite::cytoplasmOpacity, mite::membraneThickness);
+            },
+            1.05);
     // For the two cells of the second division, which show the first furrow at this fraction of its size.
     constexpr double second = 769.66 / 1327;
     for (const auto& [side, x] : {std::pair{"left", -130.0}, std::pair{"right", 78.0}}) {
         const Point centre{x, -30};
-        album.add(std::string("groove veil ") + side, quarter(1327, 905),
-                  grooveVeil(false, centre, {second, second}));
+        album.add(std::string("groove veil ") + side, quarter(1327, 905), grooveVeil(centre, {second, second}));
     }
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
     // The page flattens each frame to the next one's height before it deepens into it.

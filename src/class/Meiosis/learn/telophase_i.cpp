@@ -100,10 +100,10 @@ Lesson c_2_1_27_2() {
     auto page = LearnPage::make(folder);
     auto& scene = page->layer();
     Cells cells(scene, inLessons);
-    // The furrow fades in over the cell of anaphase, and between them the stage where the furrow leaves room.
+    // The cell of anaphase draws in to the furrow through pictures between the two.
     auto& body = stretchedCell(scene);
-    auto& veil = scene.row("groove and ends veil", {1420, 905}, at(-15, -31)).hidden();
     auto& furrowed = cells.furrowed().hidden();
+    const auto forming = furrow::addInBetweens(scene, "27c from anaphase", {1420, 905}, middle);
     const Nodes stretched{body, spindle::centrosomes(scene).both()};
     cells.chromosomes(gathered);
     envelopes(scene);
@@ -114,20 +114,8 @@ Lesson c_2_1_27_2() {
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
-    // The furrow is a little taller and narrower than the cell of anaphase: it comes in at that cell's size, and
-    // the two take the furrow's together as they fade.
-    const furrow::Underlaid beneath(furrowed);
-    constexpr double shorter = furrow::anaphaseHeight / furrow::firstFurrowHeight;
-    constexpr double wider = spindle::anaphaseCell.width / 1327;
     page->script(
-        sequence(together(furrow::fadeOver(stretched, {veil, furrowed}, beneath, {.delay = 1s, .in = 100ms}),
-                          furrow::meet(body,
-                                       {.xScale = 1 / wider, .yScale = 1 / shorter},
-                                       {furrowed, beneath.copies, veil},
-                                       {.xScale = wider, .yScale = shorter},
-                                       1s,
-                                       defaultTweenTime)),
-                 hide(veil),
+        sequence(furrow::reshape(stretched, Nodes{furrowed}, {body, furrowed}, forming, {.delay = 1s, .in = 100ms}),
                  stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),
