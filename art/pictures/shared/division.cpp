@@ -312,11 +312,10 @@ void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing,
     contractileRing(c, ring + (toRing - ring) * share);
 }
 
-/// The membrane of the long cell of anaphase in meiosis as its page shows it: the round cell's picture stretched
-/// to 345 x 220 about the first furrow's middle.
-Path anaphaseOutline() {
+/// The membrane of a long cell of anaphase in meiosis as its page shows it beside the first furrow, measured in the
+/// furrow's own picture: the round cell's picture stretched to `shown` about the furrow's middle.
+Path anaphaseOutline(Size shown) {
     const Path cell = mite::cellOutline();
-    const Size shown = quarter(1380, 880);
     const double across = shown.width / mite::cellSize.width;
     const double down = shown.height / mite::cellSize.height;
     return Path::trace(
@@ -380,19 +379,25 @@ const Album division("class/img_2_1/", [](Album& album) {
         album.add(
             "27c forming " + std::to_string(step), quarter(1327, 905),
             [step](Canvas& c) { formingFurrow(c, shareOf(step)); }, 1.05);
-    // From the long cell of anaphase in meiosis to the first furrow, in a box wide enough for both.
-    for (int step = 1; step <= inBetweens; ++step)
-        album.add(
-            "27c from anaphase " + std::to_string(step), quarter(1420, 905),
-            [step](Canvas& c) {
-                cellBody(c,
-                         reshapedOutline(anaphaseOutline(), 1, mite::firstFurrowOutline(quarter(1327, 905)),
-                                         shareOf(step)),
-                         mite::cytoplasmOpacity, mite::membraneThickness);
-            },
-            1.05);
-    // For the two cells of the second division, which show the first furrow at this fraction of its size.
+    // From the long cells of anaphase in meiosis to the first furrow, in boxes wide and tall enough for both: the
+    // cell of the first division is shown at 345 x 220, and those of the second at 190.756 x 135.75 beside the
+    // furrow at this fraction of its size.
     constexpr double second = 769.66 / 1327;
+    const auto fromAnaphase = [&album](const std::string& stem, Size box, Size shown) {
+        for (int step = 1; step <= inBetweens; ++step)
+            album.add(
+                stem + " " + std::to_string(step), box,
+                [step, shown](Canvas& c) {
+                    cellBody(c,
+                             reshapedOutline(anaphaseOutline(shown), 1,
+                                             mite::firstFurrowOutline(quarter(1327, 905)), shareOf(step)),
+                             mite::cytoplasmOpacity, mite::membraneThickness);
+                },
+                1.05);
+    };
+    fromAnaphase("27c from anaphase", quarter(1420, 905), quarter(1380, 880));
+    fromAnaphase("27c from anaphase II", quarter(1420, 960), {190.756 / second, 135.75 / second});
+    // For the two cells of the second division.
     for (const auto& [side, x] : {std::pair{"left", -130.0}, std::pair{"right", 78.0}}) {
         const Point centre{x, -30};
         album.add(std::string("groove veil ") + side, quarter(1327, 905), grooveVeil(centre, {second, second}));

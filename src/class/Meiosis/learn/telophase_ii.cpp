@@ -16,6 +16,24 @@ Nodes addSmallCentrosomes(Layer& page) {
                        daughterCell(2).centrosome});
 }
 
+/// The pictures `stem` 1, 2 and so on, drawn for one cell in a box of `box` beside the first furrow's picture and
+/// shown at the size the dented cells have of that picture, about the middles of `cells`: each in both cells at
+/// once, and all of them; hidden.
+std::pair<std::vector<Nodes>, Nodes> addInBetweensToBoth(Layer& page, const std::string& stem, Size box,
+                                                         const Nodes& cells) {
+    constexpr double scaled = dentedCellSource.width / 1327;
+    const Size source{box.width * scaled, box.height * scaled};
+    const auto left = furrow::addInBetweens(page, stem, source, cells[0].position);
+    const auto right = furrow::addInBetweens(page, stem, source, cells[1].position);
+    std::vector<Nodes> both;
+    Nodes all;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        both.emplace_back(Nodes{left[i], right[i]});
+        all.add(both.back());
+    }
+    return {both, all};
+}
+
 /// The last of them ends up hindmost.
 void sendToBack(const Nodes& nodes) {
     for (Node& node : nodes) node.toBack();
@@ -80,10 +98,10 @@ Lesson c_2_1_37() {
     const Nodes longCells = addLongCells(*page);
     const Nodes cells{longCells, addCentrosomes(*page)};
     const Nodes dentedCells = addToBothCells(*page, "27c", dentedCellSource).hidden();
-    sendToBack(dentedCells);
-    // Over the long cells where the grooves leave room, so that what of them lies there goes first.
-    const Nodes veils{page->row("groove veil left", dentedCellSource, dentedCells[0].position).hidden(),
-                      page->row("groove veil right", dentedCellSource, dentedCells[1].position).hidden()};
+    // The long cells draw in to the dented ones through pictures between the two.
+    const auto [forming, formingFrames] =
+        addInBetweensToBoth(*page, "27c from anaphase II", {1420, 960}, dentedCells);
+    sendToBack({formingFrames, dentedCells});
     addEnvelopes(*page);
     addNuclearContents(*page);
     std::array<Nodes, 3> rings;
@@ -94,24 +112,12 @@ Lesson c_2_1_37() {
         }
     }
     meiosisIIColumns(*page, Stage::telophase);
-    const furrow::Underlaid beneath(dentedCells);
-    constexpr double across = dentedCellSource.width / 763.025;
-    constexpr double down = dentedCellSource.height * furrow::firstFurrowHeight / 543;
-
-    page->script(sequence(beside(furrow::fadeOver(cells, dentedCells, beneath, {.delay = 1500ms, .in = 100ms}),
-                                 sequence(fadeIn(veils).after(1500ms).over(250ms), hold(250ms), hide(veils)),
-                                 // The long cells are taller than the dented ones: the two take each other's
-                                 // outline as they fade.
-                                 furrow::meet(longCells,
-                                              {.xScale = across, .yScale = down},
-                                              {dentedCells, beneath.copies, veils},
-                                              {.xScale = 1 / across, .yScale = 1 / down},
-                                              1500ms,
-                                              defaultTweenTime)),
-                          hold(100ms).after(1500ms),
-                          fadeIn(rings[0]).over(250ms),
-                          fadeIn(rings[1]).over(250ms),
-                          fadeIn(rings[2]).over(250ms)));
+    page->script(sequence(
+        furrow::reshape(cells, dentedCells, {longCells, dentedCells}, forming, {.delay = 1500ms, .in = 100ms}),
+        hold(100ms).after(1500ms),
+        fadeIn(rings[0]).over(250ms),
+        fadeIn(rings[1]).over(250ms),
+        fadeIn(rings[2]).over(250ms)));
 
     return {std::move(page),
             "Cytokinesis now divides the cytoplasm a second time. In each cell, a contractile ring forms where the "
@@ -127,20 +133,8 @@ Lesson c_2_1_37_2() {
     const Nodes dented = addToBothCells(*page, "27c", dentedCellSource);
     const Nodes rings = addToBothCells(*page, "cellMembrane3", ringSource);
     // The steps from each furrow to the next, drawn for one cell and shown in both.
-    const auto inBetweens = [&page, &dented](const std::string& stem) {
-        constexpr Size source{1420 * dentedCellSource.width / 1327, dentedCellSource.height};
-        const auto left = furrow::addInBetweens(*page, stem, source, dented[0].position);
-        const auto right = furrow::addInBetweens(*page, stem, source, dented[1].position);
-        std::vector<Nodes> both;
-        Nodes all;
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            both.emplace_back(Nodes{left[i], right[i]});
-            all.add(both.back());
-        }
-        return std::pair{both, all};
-    };
-    const auto [deepening, deepeningFrames] = inBetweens("27d forming");
-    const auto [narrowing, narrowingFrames] = inBetweens("27e forming");
+    const auto [deepening, deepeningFrames] = addInBetweensToBoth(*page, "27d forming", {1420, 905}, dented);
+    const auto [narrowing, narrowingFrames] = addInBetweensToBoth(*page, "27e forming", {1420, 905}, dented);
     const Nodes labels = page->table({{"contractileRing", {266.8, 157.18}, at(-132, 47)},
                                       {"contractileRing", {266.8, 157.18}, at(77, 47)},
                                       {"cleavage", {284.2, 61.48}, at(-126, -101)},
