@@ -4,39 +4,10 @@
 #include "platform/leaves.h"
 
 #include <algorithm>
-#include <cassert>
 #include <memory>
 #include <vector>
 
 namespace sporivex::furrow {
-namespace {
-
-/// How much of what lies beneath it the cytoplasm of every furrow frame covers.
-constexpr double cytoplasm = 0.85;
-/// The copies' strength follows its curve through this many straight pieces.
-constexpr int pieces = 8;
-
-/// The strength of the copy that, beneath the two frames at theirs, lets as little through as one frame does.
-double copyAlpha(double fromAlpha, double toAlpha) {
-    const double through = (1 - fromAlpha * cytoplasm) * (1 - toAlpha * cytoplasm);
-    return std::clamp((1 - (1 - cytoplasm) / through) / cytoplasm, 0.0, 1.0);
-}
-
-double fraction(Millis part, Millis whole) {
-    return whole.count() <= 0 ? 1 : std::min(1.0, static_cast<double>(part.count()) / whole.count());
-}
-
-void takePose(Node& copy, const Node& frame) {
-    copy.position = frame.position;
-    copy.scale = frame.scale;
-    copy.rotation = frame.rotation;
-    copy.anchor = frame.anchor;
-    copy.mask = frame.mask;
-    copy.maskOffset = frame.maskOffset;
-    copy.maskScale = frame.maskScale;
-}
-
-} // namespace
 
 std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre) {
     std::vector<Nodes> pictures;
@@ -81,45 +52,6 @@ Script reshape(const Nodes& from, const Nodes& to, const Nodes& covered, const s
                CrossFade timing) {
     return together(crossFade(from, to, timing),
                     sequence(hold(timing.delay), stepThrough(covered, between, std::max(timing.out, timing.in))));
-}
-
-Underlaid::Underlaid(const Nodes& frame) : frame(frame) {
-    for (Node& node : frame) {
-        const Picture* picture = node.asPicture();
-        // Only a picture in a group can be underlaid.
-        assert(picture != nullptr && node.parent() != nullptr);
-        Group& group = *node.parent();
-        auto& copy = group.add<Picture>(picture->path(), picture->bounds().size(), node.position);
-        takePose(copy, node);
-        copy.hidden();
-        // Just beneath its picture: above the frame it fades in over, and above any stage laid over that one,
-        // which must not cover it. Where the two frames are alike, the order makes no difference to how much
-        // of the stage shows.
-        std::vector<Node*> above;
-        bool reached = false;
-        for (const auto& child : group.children()) {
-            reached = reached || child.get() == &node;
-            if (reached && child.get() != &copy) above.push_back(child.get());
-        }
-        for (Node* child : above) child->toFront();
-        copies.add(copy);
-    }
-}
-
-Script fadeOver(const Nodes& from, const Nodes& to, const Underlaid& beneath, CrossFade timing) {
-    const Millis whole = std::max(timing.out, timing.in);
-    Scripts strengths{call([beneath] {
-        for (std::size_t i = 0; i < beneath.copies.size(); ++i) takePose(beneath.copies[i], beneath.frame[i]);
-    })};
-    Millis reached{};
-    for (int piece = 1; piece <= pieces; ++piece) {
-        const Millis next = whole * piece / pieces;
-        const double alpha = copyAlpha(1 - fraction(next, timing.out), fraction(next, timing.in));
-        strengths.emplace_back(
-            fadeTo(beneath.copies, alpha).after(piece == 1 ? timing.delay : 0ms).over(next - reached));
-        reached = next;
-    }
-    return sequence(together(crossFade(from, to, timing), sequence(std::move(strengths))), hide(beneath.copies));
 }
 
 Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& onFrom, Millis delay, Millis time) {

@@ -2,10 +2,9 @@
 
 // The frames in which a cleavage furrow forms and closes, shared by mitosis and meiosis.
 //
-// Each frame is a cell whose cytoplasm lets a little of the stage through. Two such frames at half strength
-// each let through far more than one does, so a plain cross-fade greys the whole cell while it runs. Beneath
-// the frame that fades in lies a copy of it, at just the strength that keeps the cell as dense as either frame
-// while the two fade: only what changes between them fades.
+// Each frame is a cell whose cytoplasm lets a little of the stage through, so two frames fading over each other
+// would grey the cell and show two membranes. A change of outline is shown instead as pictures between the two
+// frames, one after another, while the frames themselves are masked out.
 
 #include "page/layer.h"
 #include "page/script.h"
@@ -43,18 +42,6 @@ std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size sou
 /// in their place over the fade: the first lies on the outline that goes, the last on the one that comes.
 Script reshape(const Nodes& from, const Nodes& to, const Nodes& covered, const std::vector<Nodes>& between,
                CrossFade timing = {});
-
-/// A frame with hidden copies of its pictures, each just beneath its own.
-struct Underlaid {
-    explicit Underlaid(const Nodes& frame);
-
-    Nodes frame;
-    Nodes copies;
-};
-
-/// Cross-fades `from` into `to`, which holds `beneath.frame`, while the copies of that frame show, each in the pose
-/// its picture has as the fade begins.
-Script fadeOver(const Nodes& from, const Nodes& to, const Underlaid& beneath, CrossFade timing = {});
 
 /// While `from` fades out and `to` fades in, each takes the other's outline, so the two lie on each other all the
 /// while: `to` comes in posed as `onFrom` and goes to its own pose, as `from` goes to `onTo` at the same pace.

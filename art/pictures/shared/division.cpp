@@ -3,7 +3,6 @@
 #include "kit/division.h"
 #include "kit/signs.h"
 #include "kit/spindle.h"
-#include "pictures/interface/icons.h"
 #include "pictures/shared/cell.h"
 #include "studio/album.h"
 
@@ -137,60 +136,6 @@ void formingFurrow(Canvas& c, double share) {
     const double whole = cell.bounds().height() * flattened;
     cellBody(c, furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24), mite::cytoplasmOpacity,
              mite::membraneThickness);
-}
-
-/// Paints `room` with the stage as it lies beneath a picture shown about `centre` of the page at `scale`, across
-/// and down.
-void paintStage(Canvas& c, const Path& room, Point centre, Point scale) {
-    const auto inside = c.clippedTo(room);
-    const auto page = c.at({-centre.x / scale.x, -centre.y / scale.y}, 0, {1 / scale.x, 1 / scale.y});
-    c.fill(Path::box(Rect::around({}, {960, 640})), stageLight());
-}
-
-/// The stage itself, where the groove of the first furrow leaves room: between the groove and the top and bottom
-/// of the box, tapering out along the outline. Laid over the cell of the page before as it fades out and under the
-/// first furrow as it fades in, it keeps that room from showing as a grey lens, and it is taken away once that cell
-/// is gone. It is painted with the stage's own light where the pages show the furrow as it forms:
-/// the mitosis pages stretch it a little wider and further left than meiosis does, so it is placed between the two.
-/// A page that shows it elsewhere or smaller gives where and how large.
-Drawing grooveVeil(Point centre = {-14.4, -31}, Point scale = {1.025, 1}) {
-    return [=](Canvas& c) {
-        constexpr double width = 24;
-        constexpr int steps = 1440;
-        const Size furrowBox = quarter(1327, 905);
-        const Path furrowed = furrowOutline(furrowBox, firstWaist, width);
-        const double edge = furrowBox.height / 2 + 1;
-        const auto eased = [](double x, double from, double to) {
-            if (x <= from) return 1.0;
-            if (x >= to) return 0.0;
-            return std::pow(std::cos((x - from) / (to - from) * std::numbers::pi / 2), 2);
-        };
-        const auto ring = [](std::vector<std::pair<Point, Point>> rims, const auto& order) {
-            std::ranges::sort(rims, {}, order);
-            Points corners;
-            for (const auto& rim : rims) corners.push_back(rim.first);
-            for (const auto& rim : std::views::reverse(rims)) corners.push_back(rim.second);
-            return Path::polygon(corners);
-        };
-        const auto side = [&](double sign) {
-            std::vector<std::pair<Point, Point>> rims;
-            for (int i = 0; i < steps; ++i) {
-                const Point p = furrowed.at(static_cast<double>(i) / steps);
-                const double x = std::abs(p.x);
-                if (x >= 140 || p.y * sign <= 0) continue;
-                // Over the groove it reaches the edge of the box. Further out it is a band just outside the
-                // outline, which covers the round cell's membrane where it lies a little beyond this one, and it
-                // narrows to nothing before the ends, so the round membrane is taken away gradually.
-                const double open = eased(x, 1.6 * width, 3 * width);
-                const double band = 5 * eased(x, 90, 140);
-                const double reach = open * (edge - std::abs(p.y)) + (1 - open) * band;
-                rims.emplace_back(p, Point{p.x, p.y + sign * reach});
-            }
-            return ring(std::move(rims), [](const auto& rim) { return rim.first.x; });
-        };
-        const Path room = side(-1) + side(1);
-        paintStage(c, room, centre, scale);
-    };
 }
 
 // The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
@@ -374,34 +319,32 @@ const Album division("class/img_2_1/", [](Album& album) {
     // and sizes that differ from page to page, so any drawn here would show twice.
     album.add("27c", quarter(1327, 905), firstFurrow, 1.05);
     album.add("27c2", quarter(1327, 905), firstFurrow);
-    album.add("groove veil", quarter(1327, 905), grooveVeil(), 1.05);
     for (int step = 1; step <= inBetweens; ++step)
         album.add(
             "27c forming " + std::to_string(step), quarter(1327, 905),
             [step](Canvas& c) { formingFurrow(c, shareOf(step)); }, 1.05);
     // From the long cells of anaphase in meiosis to the first furrow, in boxes wide and tall enough for both: the
-    // cell of the first division is shown at 345 x 220, and those of the second at 190.756 x 135.75 beside the
-    // furrow at this fraction of its size.
+    // cell of the first division is shown at 345 x 220 in the lesson, and at 348.34 x 226.25 and 5 to the left of
+    // the furrow in the activity; those of the second at 190.756 x 135.75 beside the furrow at this fraction of its
+    // size. Each in-between moves as much of the way from the cell's middle to the furrow's as it reshapes.
     constexpr double second = 769.66 / 1327;
-    const auto fromAnaphase = [&album](const std::string& stem, Size box, Size shown) {
+    const auto fromAnaphase = [&album](const std::string& stem, Size box, Size shown, double left = 0) {
         for (int step = 1; step <= inBetweens; ++step)
             album.add(
                 stem + " " + std::to_string(step), box,
-                [step, shown](Canvas& c) {
+                [step, shown, left](Canvas& c) {
+                    const double share = shareOf(step);
+                    const auto moved = c.at({-left * (1 - share), 0});
                     cellBody(c,
                              reshapedOutline(anaphaseOutline(shown), 1,
-                                             mite::firstFurrowOutline(quarter(1327, 905)), shareOf(step)),
+                                             mite::firstFurrowOutline(quarter(1327, 905)), share),
                              mite::cytoplasmOpacity, mite::membraneThickness);
                 },
                 1.05);
     };
     fromAnaphase("27c from anaphase", quarter(1420, 905), quarter(1380, 880));
     fromAnaphase("27c from anaphase II", quarter(1420, 960), {190.756 / second, 135.75 / second});
-    // For the two cells of the second division.
-    for (const auto& [side, x] : {std::pair{"left", -130.0}, std::pair{"right", 78.0}}) {
-        const Point centre{x, -30};
-        album.add(std::string("groove veil ") + side, quarter(1327, 905), grooveVeil(centre, {second, second}));
-    }
+    fromAnaphase("27c from anaphase I", quarter(1460, 905), quarter(1393.35, 905), 5);
     album.add("27d", quarter(1324, 838), deepFurrow, 1.08);
     // The page flattens each frame to the next one's height before it deepens into it.
     for (int step = 1; step <= inBetweens; ++step) {

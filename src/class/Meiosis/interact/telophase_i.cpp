@@ -36,9 +36,8 @@ Activity c_2_2_18() {
     Cells cells(*page, inActivities);
     auto& furrowed = cells.furrowed().hidden();
     auto& stretched = page->row("cellMembrane", {1393.35, 905}, at(-20, -31));
-    // Over the cell of anaphase where the groove leaves room, so that it goes first as the furrow fades in.
-    auto& veil = page->row("groove veil", {1327, 905}, furrowed.position).hidden();
-    const furrow::Underlaid beneath(furrowed);
+    // The cell of anaphase draws in to the furrow through pictures between the two.
+    const auto forming = furrow::addInBetweens(*page, "27c from anaphase I", {1460, 905}, furrowed.position);
     shortenedFibers(*page);
     // Beneath the asters and on their own centrioles, so that only the short rays fade.
     cells.centrosomes(poles);
@@ -51,23 +50,9 @@ Activity c_2_2_18() {
     meiosisIColumns(*page, Stage::telophase);
 
     page->opening(beside(blink(upArrow, 0, 1, 250ms), blink(downArrow, 0, 1, 250ms)));
-    page->tapEach(
-        {{top, sequence(stop(upArrow), hide({upArrow, top}))},
-         {bottom, sequence(stop(downArrow), hide({downArrow, bottom}))}},
-        sequence(
-            together(
-                furrow::fadeOver({stretched, asters}, furrowed, beneath),
-                // The two cells take each other's outline as they fade, so that theirs lie
-                // on each other but at the groove.
-                furrow::meet(
-                    stretched,
-                    {.x = furrowed.position.x, .xScale = 1327 / 1393.35, .yScale = furrow::firstFurrowHeight},
-                    {furrowed, beneath.copies, veil},
-                    {.x = stretched.position.x, .xScale = 1393.35 / 1327, .yScale = 1 / furrow::firstFurrowHeight},
-                    0ms,
-                    defaultTweenTime),
-                fadeIn(veil).over(250ms)),
-            hide(veil)));
+    page->tapEach({{top, sequence(stop(upArrow), hide({upArrow, top}))},
+                   {bottom, sequence(stop(downArrow), hide({downArrow, bottom}))}},
+                  furrow::reshape({stretched, asters}, Nodes{furrowed}, {stretched, furrowed}, forming));
 
     return {std::move(page),
             "Telophase I is the last phase of meiosis I, and cytokinesis begins during it. Tap the two blinking "
