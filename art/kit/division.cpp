@@ -29,7 +29,7 @@ Path furrowedOutline(Size size, double waist) {
         1440, true);
 }
 
-void contractileRing(Canvas& c, Size size, int stage, double reach) {
+void contractileRing(Canvas& c, Size size, int stage, double reach, double filaments) {
     // As wide as its box lets it be, so that the band still shows where pages draw the ring at half size.
     const Size loop{std::max(0.8, size.width - 1), size.height - 2};
     const Point radius = Point{loop.width, loop.height} / 2;
@@ -40,7 +40,7 @@ void contractileRing(Canvas& c, Size size, int stage, double reach) {
     // Seen edge-on, the belt shows only where the eye looks along it, just under the membrane: there its near and
     // its far side, each a thread of filaments, the far one paler, fade out toward the middle of the furrow, which
     // stays clear. Every stage draws them alike, so that stacked strips lie exactly on each other.
-    const double clearFrom = std::max(0.0, radius.y - 30);
+    const double clearFrom = std::max(0.0, radius.y - filaments);
     if (shown > clearFrom) {
         const auto side = [&](double way, double from, double to) {
             return Path::trace([&](double t) { return sideAt(way, from + (to - from) * t); }, 60);
@@ -79,8 +79,8 @@ void contractileRing(Canvas& c, Size size, int stage, double reach) {
     }
 }
 
-void contractileRing(Canvas& c, double height, int stage, double reach) {
-    contractileRing(c, {4.3, height}, stage, reach);
+void contractileRing(Canvas& c, double height, int stage, double reach, double filaments) {
+    contractileRing(c, {4.3, height}, stage, reach, filaments);
 }
 
 } // namespace sporivex::art

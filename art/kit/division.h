@@ -12,9 +12,10 @@ Path furrowedOutline(Size size, double waist);
 /// The belt of actin under the membrane, upright about the origin and seen nearly edge-on, as a narrow loop
 /// `size` across: the dense bundles where the eye looks along it, at the top and the bottom of the furrow, and a
 /// faint band of filaments between them. It gains filaments as `stage` goes from 1 to 3; a lower stage draws
-/// only what a higher one covers, and no nearer than `reach` to the middle (half its own picture's height).
-void contractileRing(Canvas& c, Size size, int stage = 3, double reach = 0);
+/// only what a higher one covers, and no nearer than `reach` to the middle (half its own picture's height). The
+/// filaments reach `filaments` in from each end, fading out.
+void contractileRing(Canvas& c, Size size, int stage = 3, double reach = 0, double filaments = 30);
 /// The same ring in the thin box that a furrow's pictures give it.
-void contractileRing(Canvas& c, double height, int stage = 3, double reach = 0);
+void contractileRing(Canvas& c, double height, int stage = 3, double reach = 0, double filaments = 30);
 
 } // namespace sporivex::art

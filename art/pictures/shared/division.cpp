@@ -288,9 +288,11 @@ void parting(Canvas& c, double share) {
     contractileRing(c, Size{4.3 * widening, (pinchedWaist - 3) * (1 - share)});
 }
 
-/// The earlier stages have shorter boxes about the same middle, and lie under the last one.
+/// The earlier stages have shorter boxes about the same middle, and lie under the last one. Their filaments stop
+/// well short of the middle: the second division shows them at about half size, where the usual reach would all but
+/// close the gap between the two ends into a line across the cell.
 Drawing ringStage(int stage) {
-    return [=](Canvas& c) { contractileRing(c, firstWaist - 3, stage, c.size().height / 2); };
+    return [=](Canvas& c) { contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16); };
 }
 
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.
