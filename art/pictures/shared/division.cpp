@@ -90,11 +90,11 @@ void daughterCell(Canvas& c) {
              mite::membraneThickness);
 }
 
-// The pages fade the first frame of the furrow in from the round cell about the same middle, the mitosis pages
-// from its membrane at full height and the meiosis pages from the one of anaphase, stretched to 345 x 220. So it
-// is that outline, as wide as its box lets it be and half way between the two heights: on both, the membranes lie
-// on each other but at the groove, and in meiosis at the ends. Lifted on the mitosis pages, its top then leaves a
-// wide screen for a moment, which the lift asks for; a shorter cell would show two membranes in every fade.
+// The pages bring the first frame of the furrow in from the round cell about the same middle, the mitosis pages
+// from its membrane at full height and the meiosis pages from the one of anaphase, stretched to 345 x 220, through
+// in-between outlines. So it is that outline, as wide as its box lets it be and half way between the two heights,
+// and the in-betweens have little to change but the groove. Lifted on the mitosis pages, its top then leaves a
+// wide screen for a moment, which the lift asks for.
 constexpr double flattened = (1 + 880.0 / 905) / 2;
 
 /// The groove draws the outline in to a height of `waist` over about `width` either side of the middle.
