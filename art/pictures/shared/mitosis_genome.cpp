@@ -9,10 +9,16 @@
 namespace sporivex::art {
 namespace {
 
-Drawing condensed(const mite::Chromosome& chromosome) {
+/// Standing in its box, the long arm drawn `shorter` than the box allows: the long pair, lined up on the
+/// plate, would otherwise touch the membrane below them, and the short pair is shortened alike, so that it
+/// stays as much shorter. The centromere stays where the pages put its bead.
+Drawing condensed(const mite::Chromosome& chromosome, double shorter = 0) {
     return [=](Canvas& c) {
         const double half = chromosome.length / 2;
-        chromatid(c, Path::line({0, -half}, {0, half}), chromosome.chromatid());
+        ChromatidStyle style = chromosome.chromatid();
+        const double drawn = chromosome.length - shorter;
+        style.banding.centromere = chromosome.banding.centromere * chromosome.length / drawn;
+        chromatid(c, Path::line({0, -half}, {0, half - shorter}), style);
     };
 }
 
@@ -27,10 +33,14 @@ Drawing loose(const mite::Chromosome& chromosome, double sway) {
 }
 
 const Album genome("class/img_1_1/", [](Album& album) {
-    album.add(mite::darkPurple.name, quarter(52, 335), condensed(mite::darkPurple));
-    album.add(mite::purple.name, quarter(52, 334), condensed(mite::purple));
-    album.add(mite::darkPink.name, quarter(52, 277), condensed(mite::darkPink));
-    album.add(mite::pink.name, quarter(52, 277), condensed(mite::pink));
+    const auto addCondensed = [&album](const mite::Chromosome& chromosome, Size box) {
+        constexpr double shorterLongArm = 0.1;
+        album.add(chromosome.name, box, condensed(chromosome, chromosome.length * shorterLongArm));
+    };
+    addCondensed(mite::darkPurple, quarter(52, 335));
+    addCondensed(mite::purple, quarter(52, 334));
+    addCondensed(mite::darkPink, quarter(52, 277));
+    addCondensed(mite::pink, quarter(52, 277));
     album.add("centromer", quarter(62, 45), [](Canvas& c) { centromere(c, {}, {14.4, 10}); });
 
     album.add("chromatin1", quarter(56, 315), loose(mite::darkPurple, 0.5));
