@@ -34,8 +34,7 @@ Drawing loose(const mite::Chromosome& chromosome, double sway) {
 
 const Album genome("class/img_1_1/", [](Album& album) {
     const auto addCondensed = [&album](const mite::Chromosome& chromosome, Size box) {
-        constexpr double shorterLongArm = 0.1;
-        album.add(chromosome.name, box, condensed(chromosome, chromosome.length * shorterLongArm));
+        album.add(chromosome.name, box, condensed(chromosome, chromosome.length * mite::shorterLongArm));
     };
     addCondensed(mite::darkPurple, quarter(52, 335));
     addCondensed(mite::purple, quarter(52, 334));
