@@ -22,13 +22,19 @@ Drawing condensed(const mite::Chromosome& chromosome, double shorter = 0) {
     };
 }
 
-/// As wide as its box allows, so that a thread and its copy beside it lie close, as one chromosome.
-Drawing loose(const mite::Chromosome& chromosome, double sway) {
+/// As wide as its box allows, so that a thread and its copy beside it lie close, as one chromosome. Its lower
+/// end stops `shorter` short of the box, so that where a thread coils up into a chromatid it stays within it.
+Drawing loose(const mite::Chromosome& chromosome, double sway, double shorter = 0) {
     return [=](Canvas& c) {
         const double half = c.size().height / 2 - 4.5;
+        const double bottom = half - shorter;
+        const double middle = (bottom - half) / 2;
+        const double reach = (half + bottom) / 2;
         ChromatinStyle style = chromosome.chromatin();
         style.width = c.size().width - 2 * std::abs(sway) - 0.8;
-        chromatin(c, Path::curve({{0, -half}, {sway, -half / 2.5}, {-sway, half / 2.5}, {0, half}}), style);
+        chromatin(
+            c, Path::curve({{0, -half}, {sway, middle - reach / 2.5}, {-sway, middle + reach / 2.5}, {0, bottom}}),
+            style);
     };
 }
 
@@ -42,8 +48,10 @@ const Album genome("class/img_1_1/", [](Album& album) {
     addCondensed(mite::pink, quarter(52, 277));
     album.add("centromer", quarter(62, 45), [](Canvas& c) { centromere(c, {}, {14.4, 10}); });
 
-    album.add("chromatin1", quarter(56, 315), loose(mite::darkPurple, 0.5));
-    album.add("chromatin2", quarter(62, 332), loose(mite::purple, -1.2));
+    // The long pair's chromatids are drawn shorter than their boxes, and so are the threads that coil into them.
+    constexpr double shorterLongThread = 4;
+    album.add("chromatin1", quarter(56, 315), loose(mite::darkPurple, 0.5, shorterLongThread));
+    album.add("chromatin2", quarter(62, 332), loose(mite::purple, -1.2, shorterLongThread));
     album.add("chromatin3", quarter(52, 249), loose(mite::darkPink, -0.3));
     album.add("chromatin4", quarter(52, 262), loose(mite::pink, 0.3));
 });
