@@ -73,43 +73,55 @@ const std::array<Sister, 8> sisters{{
 /// The pages show the chromatids at this scale.
 constexpr double chromatidScale = 0.7;
 
-/// The eight chromatids `share` of the way from bent at the poles to straight, as the kinetochore fibers let go,
-/// in the frame of the page, whose cell is centred at (-15, -31). The centromere's bead, which only the bent
-/// pictures carry, fades as they straighten. Shown in turn in place of the two while they cross-fade.
+/// One chromatid `share` of the way from bent at its pole to straight, as its kinetochore fiber lets go, drawn in
+/// the frame of the page. The centromere's bead, which only the bent pictures carry, fades as it straightens.
+void straighteningSister(Canvas& c, const Sister& sister, double share) {
+    const mite::Chromosome& chromosome = *sister.chromosome;
+    const Pulled bentOne = pulled(chromosome, sister.centromereHeight, sister.side);
+    const double half = chromosome.length / 2;
+    const double drawn = chromosome.length - chromosome.length * mite::shorterLongArm;
+    const double waist = -half + chromosome.length * chromosome.banding.centromere;
+    const auto onPage = [](Point place, Point local) { return place + local * chromatidScale; };
+    // Each arm from its tip to the centromere, or from the centromere to its tip, in both forms.
+    const auto bentAlong = [&](double t) { return onPage(sister.bentAt, bentOne.spine.at(t)); };
+    const auto straightAlong = [&](double t) {
+        const double y = t < 0.5 ? std::lerp(-half, waist, 2 * t)
+                                 : std::lerp(waist, half - (chromosome.length - drawn), 2 * t - 1);
+        return onPage(sister.straightAt, {0, y});
+    };
+    // Along its length, the bent spine's centromere lies as far as its upper arm reaches.
+    const double bentMiddle = bentOne.style.banding.centromere;
+    const auto bentAt = [&](double t) {
+        return t < 0.5 ? bentAlong(bentMiddle * 2 * t) : bentAlong(bentMiddle + (1 - bentMiddle) * (2 * t - 1));
+    };
+    const auto along = [&](double t) { return bentAt(t) + (straightAlong(t) - bentAt(t)) * share; };
+    const Path spine = Path::trace(along);
+    ChromatidStyle style = chromosome.chromatid(std::lerp(0.84, 1.0, share) * chromatidScale);
+    style.pinch = std::lerp(0.34, 0.42, share);
+    style.pinchReach = std::lerp(2.2, 1.0, share);
+    style.banding.centromere = Path::trace([&](double t) { return along(t / 2); }).length() / spine.length();
+    chromatid(c, spine, style);
+    const auto fading = c.sheet(1 - share);
+    centromere(c, onPage(sister.bentAt, bentOne.centromere), Size{8.6, 7.4} * chromatidScale);
+}
+
+/// The eight chromatids at once, in a picture as large as the cell, centred at (-15, -31). Shown in turn in place
+/// of the bent and the straight ones while they cross-fade.
 Drawing straightening(double share) {
     return [=](Canvas& c) {
         const auto page = c.onPage({-15, -31});
-        for (const Sister& sister : sisters) {
-            const mite::Chromosome& chromosome = *sister.chromosome;
-            const Pulled bentOne = pulled(chromosome, sister.centromereHeight, sister.side);
-            const double half = chromosome.length / 2;
-            const double drawn = chromosome.length - chromosome.length * mite::shorterLongArm;
-            const double waist = -half + chromosome.length * chromosome.banding.centromere;
-            const auto onPage = [](Point place, Point local) { return place + local * chromatidScale; };
-            // Each arm from its tip to the centromere, or from the centromere to its tip, in both forms.
-            const auto bentAlong = [&](double t) { return onPage(sister.bentAt, bentOne.spine.at(t)); };
-            const auto straightAlong = [&](double t) {
-                const double y = t < 0.5 ? std::lerp(-half, waist, 2 * t)
-                                         : std::lerp(waist, half - (chromosome.length - drawn), 2 * t - 1);
-                return onPage(sister.straightAt, {0, y});
-            };
-            // Along its length, the bent spine's centromere lies as far as its upper arm reaches.
-            const double bentMiddle = bentOne.style.banding.centromere;
-            const auto bentAt = [&](double t) {
-                return t < 0.5 ? bentAlong(bentMiddle * 2 * t)
-                               : bentAlong(bentMiddle + (1 - bentMiddle) * (2 * t - 1));
-            };
-            const auto along = [&](double t) { return bentAt(t) + (straightAlong(t) - bentAt(t)) * share; };
-            const Path spine = Path::trace(along);
-            ChromatidStyle style = chromosome.chromatid(std::lerp(0.84, 1.0, share) * chromatidScale);
-            style.pinch = std::lerp(0.34, 0.42, share);
-            style.pinchReach = std::lerp(2.2, 1.0, share);
-            style.banding.centromere =
-                Path::trace([&](double t) { return along(t / 2); }).length() / spine.length();
-            chromatid(c, spine, style);
-            const auto fading = c.sheet(1 - share);
-            centromere(c, onPage(sister.bentAt, bentOne.centromere), Size{8.6, 7.4} * chromatidScale);
-        }
+        for (const Sister& sister : sisters) straighteningSister(c, sister, share);
+    };
+}
+
+/// The box of a picture of one chromatid straightening, about the middle between its two places.
+constexpr Size oneStraighteningBox = quarter(240, 300);
+Point middleOf(const Sister& sister) { return (sister.bentAt + sister.straightAt) / 2; }
+
+Drawing oneStraightening(const Sister& sister, double share) {
+    return [=](Canvas& c) {
+        const auto page = c.onPage(middleOf(sister));
+        straighteningSister(c, sister, share);
     };
 }
 
@@ -126,8 +138,13 @@ const Album anaphase("class/img_1_1/", [](Album& album) {
     // The first lies nearly on the bent chromatids, the last nearly on the straight ones.
     constexpr int steps = 8;
     for (int step = 1; step <= steps; ++step) {
-        album.add("straightening " + std::to_string(step), quarter(1327, 905),
-                  straightening(static_cast<double>(step) / (steps + 1)));
+        const double share = static_cast<double>(step) / (steps + 1);
+        album.add("straightening " + std::to_string(step), quarter(1327, 905), straightening(share));
+        // One chromatid at a time, as the activity lets them go: its number, counted as the pages count them.
+        for (std::size_t which = 0; which < sisters.size(); ++which) {
+            album.add("straightening " + std::to_string(which + 1) + " " + std::to_string(step),
+                      oneStraighteningBox, oneStraightening(sisters.at(which), share));
+        }
     }
 });
 

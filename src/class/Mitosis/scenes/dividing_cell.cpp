@@ -271,6 +271,11 @@ std::vector<Nodes> straighteningChromatids(Layer& cell) {
     return furrow::addInBetweens(cell, "straightening", {1327, 905}, at(-15, -31));
 }
 
+std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which) {
+    const Point middle = (bentAtThePoles.at(which) + released.at(which)) / 2;
+    return furrow::addInBetweens(cell, "straightening " + std::to_string(which + 1), {240, 300}, onScreen(middle));
+}
+
 Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which) {
     return together(show(bent[which]),
                     moveTo(bent[which], onScreen(bentAtThePoles.at(which))).over(1s),

@@ -90,6 +90,8 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step);
 Nodes bentChromatids(Layer& cell, Step step);
 /// The eight chromatids from bent at the poles to straight, one picture for each step between; hidden.
 std::vector<Nodes> straighteningChromatids(Layer& cell);
+/// The same for one of the eight chromatids alone.
+std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which);
 /// One chromatid goes to its pole on its shortening fiber.
 Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
 
