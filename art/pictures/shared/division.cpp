@@ -111,10 +111,32 @@ Path furrowOutline(Size box, double waist, double width, double flatten = flatte
         1440, true);
 }
 
+/// How far an outline reaches from the middle at x, above (side -1) or below (side 1).
+std::function<double(double, double)> heightsOf(const Path& outline) {
+    std::vector<Point> above;
+    std::vector<Point> below;
+    for (int i = 0; i < 2880; ++i) {
+        const Point p = outline.at(i / 2880.0);
+        (p.y < 0 ? above : below).push_back({p.x, std::abs(p.y)});
+    }
+    std::ranges::sort(above, {}, &Point::x);
+    std::ranges::sort(below, {}, &Point::x);
+    return [above, below](double x, double side) {
+        const std::vector<Point>& half = side < 0 ? above : below;
+        const auto after = std::ranges::lower_bound(half, x, {}, &Point::x);
+        if (after == half.begin() || after == half.end()) return 0.0;
+        const Point a = *std::prev(after);
+        const Point b = *after;
+        return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+}
+
 constexpr double firstWaist = 156;
 
+/// The ring has begun to pull the membrane in: a groove never shows without it.
 void firstFurrow(Canvas& c) {
     cellBody(c, mite::firstFurrowOutline(c.size()), mite::cytoplasmOpacity, mite::membraneThickness);
+    formingRing(c, {4.3, firstWaist - 3}, 1);
 }
 
 /// The pages draw each change of the furrow's outline as this many pictures shown one after another, the first on
@@ -134,8 +156,9 @@ double shareOf(int step) { return static_cast<double>(step - 1) / (inBetweens - 
 void formingFurrow(Canvas& c, double share) {
     const Path cell = mite::cellOutline(c.size());
     const double whole = cell.bounds().height() * flattened;
-    cellBody(c, furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24), mite::cytoplasmOpacity,
-             mite::membraneThickness);
+    const Path outline = furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24);
+    cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
+    mite::ringUnder(c, outline, share);
 }
 
 // The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
@@ -184,26 +207,6 @@ Path pinchedOutline() {
 void pinchedCell(Canvas& c) {
     cellBody(c, pinchedOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
     contractileRing(c, pinchedWaist - 3);
-}
-
-/// How far an outline reaches from the middle at x, above (side -1) or below (side 1).
-std::function<double(double, double)> heightsOf(const Path& outline) {
-    std::vector<Point> above;
-    std::vector<Point> below;
-    for (int i = 0; i < 2880; ++i) {
-        const Point p = outline.at(i / 2880.0);
-        (p.y < 0 ? above : below).push_back({p.x, std::abs(p.y)});
-    }
-    std::ranges::sort(above, {}, &Point::x);
-    std::ranges::sort(below, {}, &Point::x);
-    return [above, below](double x, double side) {
-        const std::vector<Point>& half = side < 0 ? above : below;
-        const auto after = std::ranges::lower_bound(half, x, {}, &Point::x);
-        if (after == half.begin() || after == half.end()) return 0.0;
-        const Point a = *std::prev(after);
-        const Point b = *after;
-        return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    };
 }
 
 constexpr double deepWaist = 112;
@@ -292,7 +295,11 @@ void parting(Canvas& c, double share) {
 /// well short of the middle: the second division shows them at about half size, where the usual reach would all but
 /// close the gap between the two ends into a line across the cell.
 Drawing ringStage(int stage) {
-    return [=](Canvas& c) { contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16); };
+    return [=](Canvas& c) {
+        contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16);
+        // Over their filaments, the small bundles that the first furrow already shows beneath them.
+        if (stage < 3) formingRing(c, {4.3, firstWaist - 3}, 1);
+    };
 }
 
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.
@@ -337,10 +344,10 @@ const Album division("class/img_2_1/", [](Album& album) {
                 [step, shown, left](Canvas& c) {
                     const double share = shareOf(step);
                     const auto moved = c.at({-left * (1 - share), 0});
-                    cellBody(c,
-                             reshapedOutline(anaphaseOutline(shown), 1,
-                                             mite::firstFurrowOutline(quarter(1327, 905)), share),
-                             mite::cytoplasmOpacity, mite::membraneThickness);
+                    const Path outline = reshapedOutline(anaphaseOutline(shown), 1,
+                                                         mite::firstFurrowOutline(quarter(1327, 905)), share);
+                    cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
+                    mite::ringUnder(c, outline, share);
                 },
                 1.05);
     };
@@ -381,5 +388,13 @@ const Album division("class/img_2_1/", [](Album& album) {
 } // namespace
 
 Path mite::firstFurrowOutline(Size box) { return furrowOutline(box, firstWaist, 24); }
+
+void mite::ringUnder(Canvas& c, const Path& outline, double growth) {
+    const auto height = heightsOf(outline);
+    const double top = height(0, -1);
+    const double bottom = height(0, 1);
+    const auto middle = c.at({0, (bottom - top) / 2});
+    formingRing(c, {4.3, top + bottom - 3}, growth);
+}
 
 } // namespace sporivex::art

@@ -112,13 +112,17 @@ Lesson c_2_1_37() {
         }
     }
     meiosisIIColumns(*page, Stage::telophase);
-    page->script(
-        sequence(beside(furrow::reshape(
-                     cells, dentedCells, {longCells, dentedCells}, forming, {.delay = 1500ms, .in = 100ms})),
-                 hold(100ms).after(1500ms),
-                 fadeIn(rings[0]).over(250ms),
-                 fadeIn(rings[1]).over(250ms),
-                 fadeIn(rings[2]).over(250ms)));
+    // The rings come in while the groove still forms; they wait, masked, until it is whole, and the in-betweens
+    // draw the ring that pulls each groove in meanwhile.
+    page->script(sequence(beside(furrow::reshape(cells,
+                                                 dentedCells,
+                                                 {longCells, dentedCells, rings[0], rings[1], rings[2]},
+                                                 forming,
+                                                 {.delay = 1500ms, .in = 100ms})),
+                          hold(100ms).after(1500ms),
+                          fadeIn(rings[0]).over(250ms),
+                          fadeIn(rings[1]).over(250ms),
+                          fadeIn(rings[2]).over(250ms)));
 
     return {std::move(page),
             "Cytokinesis now divides the cytoplasm a second time. In each cell, a contractile ring forms where the "
