@@ -375,10 +375,14 @@ void furrowLabel(Canvas& c) {
     c.text("Cleavage furrow", {0, -4}, {15.6, palette::ink});
 }
 
+/// Low in its box, so that where a page lays it over the cell, just under the groove, the ring's bottom bundle
+/// shows above it, touched by its pointer; the pages that show it below the cell draw a leader from that pointer up
+/// to the bundle.
 void ringLabel(Canvas& c) {
-    arrow(c, Path::line({2, -4}, {2, -32.5}), 3.5, white);
-    c.fill(Path::box(Rect::around({0, 1}, {114, 20}), 6), white);
-    c.text("Contractile ring", {0, 0.5}, {15.6, palette::ink});
+    constexpr double pointer = 2;
+    c.shape(Path::polygon({{pointer - 4, 9.5}, {pointer + 4, 9.5}, {pointer, 5.6}}), white, white, 0.6);
+    c.fill(Path::box(Rect::around({0, 18.2}, {114, 19.4}), 6), white);
+    c.text("Contractile ring", {0, 17.7}, {15.6, palette::ink});
 }
 
 const Album division("class/img_2_1/", [](Album& album) {
