@@ -153,6 +153,9 @@ const Album activities("class/img_0_2/", [](Album& album) {
     album.add("chromoseomesSLot", {62, 72}, [](Canvas& c) {
         for (const double x : {-15.7, 15.7}) blank(c, Path::box(Rect::around({x, 0}, {28, 70}), 8));
     });
+    // The grey names of the two stacks need a near-black ground to be read: a tray that holds both stacks.
+    album.add("stackTray", {84, 88},
+              [](Canvas& c) { c.shape(Path::box(c.box(1.5), 12), hex(0x03080E), sheer(palette::mist, 0.35), 1); });
     album.add("X", {21, 60}, allosome(kangaroo::x, 27));
     album.add("Y", {21, 27}, allosome(kangaroo::y, 27));
 

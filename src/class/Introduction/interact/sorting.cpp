@@ -130,6 +130,7 @@ Activity c_0_2_5() {
     page->picture("girl", {156, 121}, at(115, -60));
     page->picture("chromoseomesSLot", {62, 72}, at(-110, 50));
     page->picture("chromoseomesSLot", {62, 72}, at(110, 50));
+    page->picture("stackTray", {84, 88}, at(0, 45));
     const TextStyle grey{.font = Font::system, .size = 14, .color = Color::grey(0.502)};
     page->add<Text>("X", grey, at(-18, 76));
     page->add<Text>("Y", grey, at(18, 76));
