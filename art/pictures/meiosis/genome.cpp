@@ -119,10 +119,8 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
             chromatid(c, strand(from, to, 0, 1), style);
             continue;
         }
-        // The upper half runs on a little under the lower, so that no seam shows where they meet.
-        const double overlap = 0.15 * width / length;
         for (const bool fromTheTop : {true, false}) {
-            const auto half = c.clippedTo(fromTheTop ? between(top, x + overlap) : between(x, bottom));
+            const auto half = c.clippedTo(fromTheTop ? between(top, x) : between(x, bottom));
             chromatid(c, asLongAs(from, to, fromTheTop), style);
         }
     }
