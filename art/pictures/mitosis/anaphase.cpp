@@ -105,15 +105,6 @@ void straighteningSister(Canvas& c, const Sister& sister, double share) {
     centromere(c, onPage(sister.bentAt, bentOne.centromere), Size{8.6, 7.4} * chromatidScale);
 }
 
-/// The eight chromatids at once, in a picture as large as the cell, centred at (-15, -31). Shown in turn in place
-/// of the bent and the straight ones while they cross-fade.
-Drawing straightening(double share) {
-    return [=](Canvas& c) {
-        const auto page = c.onPage({-15, -31});
-        for (const Sister& sister : sisters) straighteningSister(c, sister, share);
-    };
-}
-
 /// The box of a picture of one chromatid straightening, about the middle between its two places.
 constexpr Size oneStraighteningBox = quarter(240, 300);
 Point middleOf(const Sister& sister) { return (sister.bentAt + sister.straightAt) / 2; }
@@ -135,12 +126,13 @@ const Album anaphase("class/img_1_1/", [](Album& album) {
     addSisters("ch3bended", mite::darkPink, -6);
     addSisters("ch4bended", mite::pink, -9);
 
-    // The first lies nearly on the bent chromatids, the last nearly on the straight ones.
+    // As many as the pages step through between two forms. The first lies nearly on the bent chromatid, the
+    // last nearly on the straight one.
     constexpr int steps = 8;
     for (int step = 1; step <= steps; ++step) {
         const double share = static_cast<double>(step) / (steps + 1);
-        album.add("straightening " + std::to_string(step), quarter(1327, 905), straightening(share));
-        // One chromatid at a time, as the activity lets them go: its number, counted as the pages count them.
+        // Each chromatid apart, so that the activity can let them go one at a time: its number counts them
+        // as the pages do.
         for (std::size_t which = 0; which < sisters.size(); ++which) {
             album.add("straightening " + std::to_string(which + 1) + " " + std::to_string(step),
                       oneStraighteningBox, oneStraightening(sisters.at(which), share));

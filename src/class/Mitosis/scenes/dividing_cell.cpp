@@ -268,7 +268,12 @@ Nodes bentChromatids(Layer& cell, Step step) {
 }
 
 std::vector<Nodes> straighteningChromatids(Layer& cell) {
-    return furrow::addInBetweens(cell, "straightening", {1327, 905}, at(-15, -31));
+    std::vector<Nodes> steps(furrow::inBetweenCount);
+    for (std::size_t which = 0; which < chromatidCount; ++which) {
+        const std::vector<Nodes> own = straighteningChromatid(cell, which);
+        for (std::size_t step = 0; step < steps.size(); ++step) steps[step].add(own.at(step));
+    }
+    return steps;
 }
 
 std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which) {
