@@ -246,7 +246,8 @@ Activity c_1_2_14() {
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned);
     parted.centromeres.hidden();
     const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
-    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    const SettingOff bent(cell, Step::aligned);
+    bent.bent.hidden();
     // The top chromosome's fibers leave its kinetochores as they start to pull.
     const auto reachOf = [&](std::size_t i) {
         if (i == purple) return Script(hide(reaches[0]));

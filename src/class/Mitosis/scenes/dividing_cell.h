@@ -92,8 +92,17 @@ Nodes bentChromatids(Layer& cell, Step step);
 std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which);
 /// All eight at once, each step's eight pictures together.
 std::vector<Nodes> straighteningChromatids(Layer& cell);
+/// The chromatids of `bentChromatids` on the plate, with pictures of each as it bends, which stand in for it as
+/// it sets off, so that it bends as it goes rather than all at once.
+struct SettingOff {
+    SettingOff(Layer& cell, Step step);
+
+    Nodes bent;
+    /// For each chromatid, a picture for each step from straight to bent; hidden.
+    std::vector<std::vector<Nodes>> bending;
+};
 /// One chromatid goes to its pole on its shortening fiber.
-Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
+Script pullToPole(const SettingOff& chromatids, const Nodes& fibers, std::size_t which);
 
 /// The five stages of both new envelopes, hidden.
 Nodes formingEnvelopes(Layer& cell);
