@@ -267,6 +267,10 @@ Nodes bentChromatids(Layer& cell, Step step) {
     });
 }
 
+std::vector<Nodes> straighteningChromatids(Layer& cell) {
+    return furrow::addInBetweens(cell, "straightening", {1327, 905}, at(-15, -31));
+}
+
 Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which) {
     return together(show(bent[which]),
                     moveTo(bent[which], onScreen(bentAtThePoles.at(which))).over(1s),

@@ -88,6 +88,8 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step);
 
 /// Chromatids dragged by their centromeres: still on the plate when `aligned`, near the poles when `pulled`.
 Nodes bentChromatids(Layer& cell, Step step);
+/// The eight chromatids from bent at the poles to straight, one picture for each step between; hidden.
+std::vector<Nodes> straighteningChromatids(Layer& cell);
 /// One chromatid goes to its pole on its shortening fiber.
 Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
 
