@@ -183,9 +183,9 @@ double flank(double past, double round) {
 }
 
 /// The neck `waist` high at the middle, rounded there and opening out as a cone: never a flat floor that would
-/// read as a tube.
+/// read as a tube. Away from the middle it dies away, so that it leaves the two halves' far ends as they are.
 double neckTop(double x, double waist) {
-    const double floor = waist / 2;
+    const double floor = waist / 2 * std::exp(-std::pow(x / 16, 2));
     return std::sqrt(floor * floor + std::pow(flank(std::abs(x), 0), 2));
 }
 
