@@ -5,6 +5,7 @@
 #include "page/page.h"
 
 #include <array>
+#include <string>
 
 namespace sporivex::meiosis {
 namespace {
@@ -36,16 +37,19 @@ Node& diagram(Layer& page, std::string_view name) { return page.row(name, diagra
 
 struct CloseUp {
     Node& whole;
-    /// The protein that holds the sister chromatids together.
+    /// On the lower close-up the cohesin that holds the sisters together, which gives way; on the upper one the
+    /// light over its cohesin, which blinks while the rings stay whole.
     Node& binding;
 };
 
-/// A centromere seen from close by, waiting small and unseen on its chromosome.
-CloseUp closeUp(Layer& page, Point place) {
+/// A centromere seen from close by, waiting small and unseen on its chromosome: the chromosome itself, upright
+/// and in its own colours, so that it grows out of and fades back onto the one it enlarges. `which` names it.
+CloseUp closeUp(Layer& page, std::string_view which, Point place) {
+    const std::string name = std::string("40 close-up ") + std::string(which);
     auto& group = page.layer();
-    group.row("class/img_1_1/base3", {830, 527}, at(0, 0));
-    group.row("class/img_1_1/innerplate", {173.5, 229.5}, at(0, 2));
-    auto& binding = group.row("class/img_1_1/binding", {610.5, 297.5}, at(0, 2));
+    group.row(name, {830, 527}, at(0, 0));
+    group.row("40 close-up plates", {173.5, 229.5}, at(0, 2));
+    auto& binding = group.row(name + " cohesin", {610.5, 297.5}, at(0, 2));
     group.anchorOnChildren();
     group.position = place;
     return {group.scaled(0.2).hidden(), binding};
@@ -90,8 +94,8 @@ Lesson c_2_1_40() {
     auto page = LearnPage::make(folder);
     auto& metaphase = diagram(*page, "40a");
     auto& anaphase = diagram(*page, "40b").hidden();
-    const CloseUp stuck = closeUp(*page, at(4, -90));
-    const CloseUp parting = closeUp(*page, at(4, 22));
+    const CloseUp stuck = closeUp(*page, "upper", at(4, -90));
+    const CloseUp parting = closeUp(*page, "lower", at(4, 22));
     // While the metaphase picture dissolves into the anaphase one, pictures of the way between stand over both
     // in turn, each alone and opaque: the cell stays solid and each chromosome is seen once, moving.
     constexpr Millis dissolve = 500ms;
