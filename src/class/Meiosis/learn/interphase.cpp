@@ -41,6 +41,24 @@ Script slideApart(const Nodes& copies, std::span<const Point> places) {
     return together(slides);
 }
 
+/// Each copy's tie stands on its original as the copy starts to slide and stretches with it, so that from the
+/// moment the copy exists it reads as held to the thread it was copied from.
+Script stretchTies(const SisterTies& ties, const Nodes& originals, const Nodes& copies,
+                   std::span<const Point> places) {
+    Scripts stretches;
+    const std::vector<Point> inFrame = shifted(places);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Sisters pair = sisterThreads(originals[i], copies[i], static_cast<int>(i + 1));
+        const Pose to = tiePose(pair, originals[i].position, inFrame[i]);
+        Pose from = tiePose(pair, originals[i].position, copies[i].position);
+        from.rotation = to.rotation;
+        Node& tie = ties.ties()[i];
+        tie.posed(from);
+        stretches.emplace_back(tween(tie, to).over(1500ms));
+    }
+    return together(stretches);
+}
+
 struct CentrosomeView {
     Node& centrosome;
     Node& highlight;
@@ -111,10 +129,10 @@ Lesson c_2_1_07() {
     const Nodes originals = beforeCopying(cell).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
-    const SisterTies ties = sisterTies(cell, originals, copies, shifted(strandCopies)).hidden();
+    const SisterTies ties = sisterTies(cell, originals, copies);
     interphaseColumns(*page, Step::synthesis);
 
-    page->script(sequence(slideApart(copies, strandCopies), ties.appear()));
+    page->script(together(slideApart(copies, strandCopies), stretchTies(ties, originals, copies, strandCopies)));
 
     return {std::move(page),
             "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes is now two "
