@@ -14,13 +14,15 @@ namespace {
 /// higher than a true square would put them, so that the narration leaves them whole.
 constexpr std::array<Point, 4> toCorners{at(-153, -228), at(-262, -98), at(-218, -98), at(-323, -228)};
 
-/// The four cells in a row, each a group of its own.
+/// The four cells in a row, each a group of its own, which hides the cells beneath it as they pass.
 Nodes daughterCells(Layer& page) {
     Nodes cells;
     for (std::size_t pole = 0; pole < parting::poleCount; ++pole) {
         const parting::DaughterCell parts = parting::daughterCell(pole);
         auto& cell = page.layer();
-        cell.table({parts.body, parts.nucleus});
+        Row underlay = parts.body;
+        underlay.name = "27f underlay";
+        cell.table({underlay, parts.body, parts.nucleus});
         cell.table(parts.chromatin);
         const bool outermost = pole == 0 || pole == parting::poleCount - 1;
         cell.table(outermost ? ImageTable{parts.nucleolus, parts.centrosome}
