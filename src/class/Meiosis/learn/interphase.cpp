@@ -106,7 +106,8 @@ Lesson c_2_1_05() {
             "2.1.5"};
 }
 
-// Every organelle gets a copy while the cell swells.
+// Every organelle gets a copy while the cell swells. The grown cell runs a little under the narration's panel,
+// which it shows through, so the words keep to the panel's lower lines.
 Lesson c_2_1_06() {
     auto page = cellPage();
     auto& cell = page->layer();
@@ -117,12 +118,11 @@ Lesson c_2_1_06() {
     page->script(together(slideApart(copies, organelleCopies), tween(cell, grown).over(1500ms)));
 
     return {std::move(page),
-            "In the growth phase, or G phase, the cell gets bigger and makes more of its working parts, the "
-            "organelles, such as mitochondria and ribosomes.",
+            "\nIn the growth (G) phase the cell gets bigger and makes more of its working parts, the organelles.",
             "2.1.6"};
 }
 
-// A copy slides off each strand of chromatin.
+// A copy slides off each strand of chromatin. As on the page before, the words keep to the panel's lower lines.
 Lesson c_2_1_07() {
     auto page = cellPage();
     auto& cell = page->layer(grown);
@@ -135,8 +135,8 @@ Lesson c_2_1_07() {
     page->script(together(slideApart(copies, strandCopies), stretchTies(ties, originals, copies, strandCopies)));
 
     return {std::move(page),
-            "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes is now two "
-            "identical threads of chromatin (DNA and protein).",
+            "\nIn the synthesis (S) phase all the DNA is copied, so each chromosome is now two joined threads of "
+            "chromatin.",
             "2.1.7"};
 }
 
