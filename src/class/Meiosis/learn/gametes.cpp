@@ -152,8 +152,8 @@ Lesson c_2_1_39() {
     page->script(crossFade({cells, lines, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "In animals, a male's meiosis gives four sperm, a female's one egg and three tiny polar bodies. In "
-            "plants it gives spores, which then make gametes.",
+            "Meiosis gives a male animal four sperm (this mite's males use mitosis) and a female one egg and three "
+            "polar bodies. In plants it gives spores, which make gametes.",
             "2.1.39"};
 }
 
