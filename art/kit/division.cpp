@@ -29,7 +29,7 @@ Path furrowedOutline(Size size, double waist) {
         1440, true);
 }
 
-void contractileRing(Canvas& c, Size size, int stage, double reach, double filaments) {
+void contractileRing(Canvas& c, Size size, int stage, double reach, double filaments, double bundle) {
     // As wide as its box lets it be, so that the band still shows where pages draw the ring at half size.
     const Size loop{std::max(0.8, size.width - 1), size.height - 2};
     const Point radius = Point{loop.width, loop.height} / 2;
@@ -59,7 +59,7 @@ void contractileRing(Canvas& c, Size size, int stage, double reach, double filam
 
     // Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut
     // across like a cable, which thins out into the band on either side. Tall enough to read at half size.
-    const Size end{std::min(size.width, 5.0) - 0.2, std::clamp(size.height * 0.075, 6.0, 12.0)};
+    const Size end = Size{std::min(size.width, 5.0) - 0.2, std::clamp(size.height * 0.075, 6.0, 12.0)} * bundle;
     for (const double way : {-1.0, 1.0}) {
         const Point middle{0, way * (size.height - end.height) / 2};
         c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
@@ -81,6 +81,15 @@ void contractileRing(Canvas& c, Size size, int stage, double reach, double filam
 
 void contractileRing(Canvas& c, double height, int stage, double reach, double filaments) {
     contractileRing(c, {4.3, height}, stage, reach, filaments);
+}
+
+void formingRing(Canvas& c, Size size, double growth) {
+    if (growth <= 0) return;
+    growth = std::min(growth, 1.0);
+    // Faint and small at the first dent, it gains filaments as the groove deepens; its bundles keep their outer
+    // edge under the membrane, so the full ring drawn later lies over it whole.
+    const auto faint = c.sheet(0.5 + 0.5 * growth);
+    contractileRing(c, size, 3, 0, 6 + 10 * growth, 0.4 + 0.3 * growth);
 }
 
 } // namespace sporivex::art
