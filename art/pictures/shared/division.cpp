@@ -90,6 +90,12 @@ void daughterCell(Canvas& c) {
              mite::membraneThickness);
 }
 
+/// Laid under a daughter cell that moves over another: as dark as the stage it hides, so that the cell looks
+/// as it does over the stage while what lies beneath it does not show through its cytoplasm.
+void daughterCellUnderlay(Canvas& c) {
+    c.fill(Path::oval({}, c.box(membraneMargin).size(), 2.25), palette::stageMiddle);
+}
+
 // The pages bring the first frame of the furrow in from the round cell about the same middle, the mitosis pages
 // from its membrane at full height and the meiosis pages from the one of anaphase, stretched to 345 x 220, through
 // in-between outlines. So it is that outline, as wide as its box lets it be and half way between the two heights,
@@ -433,6 +439,7 @@ const Album division("class/img_2_1/", [](Album& album) {
     }
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
+    album.add("27f underlay", quarter(721, 721), daughterCellUnderlay, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));
     album.add("cellMembrane2", quarter(19, 647), ringStage(2));
