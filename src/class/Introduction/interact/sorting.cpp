@@ -4,6 +4,8 @@
 #include "page/interaction_page.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace sporivex::introduction {
 namespace {
@@ -39,6 +41,50 @@ constexpr std::array<Chromosome, 16> chromosomes{{
     {"chbX", {102, 121.55}, at(39, -11), 179, "chX", 140, at(179, 109)},
     {"chbY", {48.45, 62.05}, at(58, -116), 200, "chY", 67, at(199, 118)},
 }};
+
+/// Where each loose chromosome's two ends and the middle of its bend lie, from its picture's centre, in the
+/// order of the table above. A placed one turns its line from end to end upright and settles onto its
+/// straightened picture as it fades, the bend astride the slot's middle, so that the two read as one chromosome
+/// straightening out in its slot.
+struct Bend {
+    Point from, to, middle;
+};
+constexpr std::array<Bend, 16> looseBends{{
+    {{-38, 24}, {35, -30}, {7.4, 8.4}},
+    {{-6, -35}, {35, 30}, {-3.8, 10.2}},
+    {{-32, 21}, {37, -12}, {-1.5, -3.2}},
+    {{-10, 30}, {29, -23}, {-3.7, -8.5}},
+    {{-27, -13}, {29, 7}, {-1.3, 4.1}},
+    {{-16, -21}, {13, 29}, {5.7, -0.1}},
+    {{-21, 19}, {19, -19}, {1.1, 3.2}},
+    {{-1, -30}, {7, 29}, {-2.5, 0.2}},
+    {{-10, -26}, {8, 27}, {-1.3, 0.6}},
+    {{-28, 4}, {27, 3}, {-0.8, -2.5}},
+    {{0.5, -23}, {0.5, 23}, {-0.5, 0}},
+    {{-16, 17}, {19, -10}, {-2.2, -1.3}},
+    {{-10, -12}, {8, 13}, {2.4, -2}},
+    {{-16, 0.5}, {16, 0.5}, {0, -0.5}},
+    {{-7, 13}, {9, -12}, {-1.1, -0.8}},
+    {{-0.7, -7}, {0.7, 7}, {0, 0}},
+}};
+
+/// How long a placed chromosome takes to turn upright; its fade runs on after it.
+constexpr Millis settling = 160ms;
+
+/// Turns a placed chromosome upright, by the smaller of the two turns, and carries it so that a point halfway
+/// between the middle of its line from end to end and the middle of its bend comes to `place`.
+Script settle(Node& piece, const Bend& bend, Point place) {
+    const Point along{bend.to.x - bend.from.x, bend.to.y - bend.from.y};
+    double degrees = std::atan2(along.x, along.y) * 180 / std::numbers::pi;
+    if (degrees > 90) degrees -= 180;
+    if (degrees <= -90) degrees += 180;
+    const double turn = degrees * std::numbers::pi / 180;
+    const Point middle{(bend.from.x + bend.to.x) / 4 + bend.middle.x / 2,
+                       (bend.from.y + bend.to.y) / 4 + bend.middle.y / 2};
+    const Point turned{middle.x * std::cos(turn) - middle.y * std::sin(turn),
+                       middle.x * std::sin(turn) + middle.y * std::cos(turn)};
+    return tween(piece, {.x = place.x - turned.x, .y = place.y - turned.y, .rotation = degrees}).over(settling);
+}
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
 /// that each pair shows one of each, as its slots and the loose chromosomes do. Autosomes 1 to 7, then X.
@@ -84,7 +130,8 @@ Activity c_0_2_3() {
         auto& piece = loose.row(one.loose, one.looseSize, one.start);
         pieces.push_back({.parts = piece,
                           .slot = Slot::around(at(one.slotX, 76), {20, 60}),
-                          .placed = crossFade(piece, straightened[pieces.size()])});
+                          .placed = together(settle(piece, looseBends.at(pieces.size()), one.place),
+                                             crossFade(piece, straightened[pieces.size()]))});
     }
     page->opening(sequence(tween(wound, {.y = _CY - 65}), hide(wound), show({nucleus, loose})));
     page->dragToSlots(pieces, hold(1500ms), {.glideHome = 200ms});
