@@ -88,8 +88,11 @@ Node& reachingFibers(Layer& layer, std::string_view picture = "microtubule kinet
     return layer.row(picture, {983.25, 505.6}, at(-15, -36));
 }
 
-/// Only the ends near the poles show.
-Node& halfGrown(Node& fibers) { return fibers.masked(G_mask256_256, {}, 0.5); }
+/// Only the ends near the poles show, fading out towards the middle as if still growing there, not cut off.
+Node& halfGrown(Node& fibers) {
+    fibers.masked(G_mask256_256, {}, 0.5).maskFeather = 12;
+    return fibers;
+}
 
 /// Half-grown fibers reach the middle while their label appears.
 Script growToTheMiddle(Node& fibers, Node& label) {
