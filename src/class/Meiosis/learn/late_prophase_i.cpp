@@ -339,6 +339,10 @@ Lesson c_2_1_23_2() {
     reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 
+    // The close-up stays a little sheer, so an opaque card of its shape comes in beneath it: nothing of the cell
+    // shows through the window.
+    auto& card = page->layer({.x = 55, .y = 10, .alpha = 0});
+    card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
     auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
     detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
@@ -357,7 +361,8 @@ Lesson c_2_1_23_2() {
     const Nodes below = tubules(1);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(fadeTo(detail, 0.95).after(1500ms).over(1500ms),
+    page->script(sequence(beside(fadeIn(card).after(1500ms).over(1500ms)),
+                          fadeTo(detail, 0.95).after(1500ms).over(1500ms),
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),
                           fadeIn(binding).after(500ms),
