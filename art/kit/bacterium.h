@@ -74,6 +74,10 @@ void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& stra
 /// point of the membrane, one more loop runs out to it.
 void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling = 1,
               std::optional<Point> heldAt = {});
+/// The nucleoid at `coiling` laid out, as `opened` rises from 0 to 1, onto the plain ring `loop`: its ring moves
+/// onto the loop, its loops draw in and fade, and at 1 only one thread is left, lying along `loop`.
+void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double coiling, const Path& loop,
+                     double opened);
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {

@@ -338,21 +338,51 @@ Point onWall(Point wanted) {
     return best;
 }
 
+/// The region of the coiled nucleoid, out of which the ribosomes keep.
+constexpr Rect nucleoidRegion = Rect::around({4, 0}, {156, 76});
+
+void uncoilingLabels(Canvas& c) {
+    label(c, "Cell membrane", {20, -94}, {{34, -49}});
+    label(c, "Cell wall", {124, -84}, {onWall({96, -45})});
+    label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
+}
+
 /// These pictures are shown 25 units left of the cell's centre.
 void uncoiling(Canvas& c, double coiling) {
     const auto page = c.onPage({-25, 0});
     hairsAndTails(c);
     if (coiling > 0) {
-        const Rect region = Rect::around({4, 0}, {156, 76});
-        cellAt(c, {}, {region});
-        nucleoid(c, region.centre(), region.size(), thread, coiling);
+        cellAt(c, {}, {nucleoidRegion});
+        nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling);
     } else {
         cellAt(c, {});
         dnaLoop(c, freeLoop(), helixWidth);
     }
-    label(c, "Cell membrane", {20, -94}, {{34, -49}});
-    label(c, "Cell wall", {124, -84}, {onWall({96, -45})});
-    label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
+    uncoilingLabels(c);
+}
+
+/// How many pictures lie between the loosened nucleoid and the plain loop.
+constexpr int openingSteps = 9;
+
+/// One picture between the loosened nucleoid and the plain loop, `share` of the way: the nucleoid's ring moves
+/// out onto the loop as its coils draw in, so that one loop is seen all the way; then the thread thickens into
+/// the two strands, and the ribosomes come into the room that the nucleoid has left.
+void opening(Canvas& c, double share) {
+    constexpr double laidOut = 0.75;
+    const auto page = c.onPage({-25, 0});
+    hairsAndTails(c);
+    cellAt(c, {}, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))});
+    const double strands = std::max(0.0, (share - laidOut) / (1 - laidOut));
+    {
+        const auto thin = c.sheet(1 - strands);
+        openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
+                        std::min(1.0, share / laidOut));
+    }
+    if (strands > 0) {
+        const auto thick = c.sheet(strands);
+        dnaLoop(c, freeLoop(), helixWidth);
+    }
+    uncoilingLabels(c);
 }
 
 constexpr int neckStagesPerFrame = 4;
@@ -373,6 +403,10 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("a", {406, 219}, [](Canvas& c) { uncoiling(c, 1); });
     album.add("b", {406, 219}, [](Canvas& c) { uncoiling(c, 0.5); });
     album.add("c", {406, 219}, [](Canvas& c) { uncoiling(c, 0); });
+    for (int step = 1; step <= openingSteps; ++step) {
+        album.add("b to c " + std::to_string(step), {406, 219},
+                  [step](Canvas& c) { opening(c, step / (openingSteps + 1.0)); });
+    }
 
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });

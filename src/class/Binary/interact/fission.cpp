@@ -44,7 +44,10 @@ Activity c_3_2_01() {
     auto& loosened = uncoilingFrame(*page, "b").hidden();
     auto& uncoiled = uncoilingFrame(*page, "c").hidden();
 
-    page->tapToAdvance(coiled, together(fadeIn(loosened).over(1s), fadeIn(uncoiled).after(1500ms).over(1s)));
+    page->tapToAdvance(coiled,
+                       together(fadeIn(loosened).over(1s),
+                                fadeIn(uncoiled).after(1500ms).over(1s),
+                                openOut(*page, {coiled, loosened, uncoiled}, 1500ms, 1s)));
 
     return {std::move(page), "Tap the purple nucleoid to uncoil its DNA.", "3.2.1"};
 }

@@ -133,11 +133,13 @@ Lesson c_3_1_06() {
 
 Lesson c_3_1_06_2() {
     auto page = LearnPage::make(folder);
-    uncoilingFrame(*page, "a");
+    auto& coiled = uncoilingFrame(*page, "a");
     auto& loosened = uncoilingFrame(*page, "b").hidden();
     auto& uncoiled = uncoilingFrame(*page, "c").hidden();
 
-    page->script(together(fadeIn(loosened).after(500ms).over(1s), fadeIn(uncoiled).after(2s).over(1s)));
+    page->script(together(fadeIn(loosened).after(500ms).over(1s),
+                          fadeIn(uncoiled).after(2s).over(1s),
+                          openOut(*page, {coiled, loosened, uncoiled}, 2s, 1s)));
 
     return {std::move(page),
             "First, the tightly twisted DNA of the nucleoid uncoils. Now you can see that it is one closed "

@@ -1,5 +1,9 @@
 #include "class/Binary/scenes/bacteria.h"
 
+#include "class/furrow.h"
+
+#include <string>
+
 namespace sporivex::binary {
 namespace {
 
@@ -18,6 +22,14 @@ Family family(Layer& page) {
 }
 
 Node& uncoilingFrame(Layer& page, std::string_view name) { return page.picture(name, {406, 219}, at(-25, -30)); }
+
+Script openOut(Layer& page, const Nodes& frames, Millis delay, Millis time) {
+    constexpr int steps = 9;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step)
+        between.emplace_back(Nodes{uncoilingFrame(page, "b to c " + std::to_string(step)).hidden()});
+    return sequence(hold(delay), furrow::stepThrough(frames, between, time));
+}
 
 Node& openCell(Layer& page) { return page.picture("cell0", {272, 134}, middle); }
 
