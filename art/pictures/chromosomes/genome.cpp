@@ -216,10 +216,6 @@ void fertilization(Canvas& c, int frame) {
         const auto scope = c.at(rest, 0, restScale);
         swimmingSperm(c, 0);
     };
-    // The sperm's nucleus, rounded, a little way in from where the head lay; then against the egg's.
-    const Point rounded = headSet - meeting * 8.5;
-    constexpr double swollen = 9.5;
-    const Point touching = zygoteCentre + meeting * (zygoteRadius - swollen - 1);
     switch (frame) {
     case 1: resting(); break;
     case 2: {
@@ -228,14 +224,12 @@ void fertilization(Canvas& c, int frame) {
         resting();
         break;
     }
-    case 3:
-        eggOver(c, Path::circle(headSet, 24));
-        smallNucleus(c, rounded, spermSetRadius, {father});
-        break;
+    // The sperm's nucleus is a picture of its own, "spermNucleus", which the page moves from where the head's
+    // chromosomes lay 8.5 in along the line on which the nuclei meet, and on until it presses on the egg's nucleus
+    // 1 inside the zygote's, shrunk to a radius of 9.5.
+    case 3: eggOver(c, Path::circle(headSet, 24)); break;
     case 4:
-        eggOver(c, Path::circle(rounded, spermSetRadius + 2));
-        // Pressed against the egg's nucleus, which stays in front as it was.
-        smallNucleus(c, touching, swollen, {father});
+        // The egg's nucleus, in front of the sperm's as that is pressed against it.
         smallNucleus(c, eggNucleusCentre, eggNucleusRadius, {mother});
         break;
     default:
@@ -277,6 +271,8 @@ const Album genome("class/img_0_1/", [](Album& album) {
     });
     album.add(
         "sperm", quarter(232, 306), [](Canvas& c) { swimmingSperm(c, 0); }, 1.15);
+    album.add("spermNucleus", {25, 25},
+              [](Canvas& c) { smallNucleus(c, {}, spermSetRadius, {kangaroo::From::father}); });
     for (int frame = 1; frame <= 5; ++frame) {
         album.add("sperm" + std::to_string(frame), quarter(341, 353),
                   [frame](Canvas& c) { fertilization(c, frame); });
