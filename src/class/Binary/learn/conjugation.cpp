@@ -127,8 +127,8 @@ Lesson c_3_1_17() {
     page->script(sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)));
 
     return {std::move(page),
-            "This recipient has no plasmid, so the pilus holds on. It will pull the two cells together, and "
-            "then a channel will open between them.",
+            "This blue cell has no plasmid, so it can receive one. Once the donor is beside it, the pilus reaches "
+            "out and holds on. Next, it will pull the two cells together.",
             "3.1.17"};
 }
 
