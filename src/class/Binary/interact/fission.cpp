@@ -63,8 +63,8 @@ Activity c_3_2_02() {
                        upAndDown);
 
     return {std::move(page),
-            "Drag the DNA loop up a little, until it touches the orange membrane. Let go, and it attaches at the "
-            "upper left.",
+            "Touch the DNA strand and drag the loop up a little, until it touches the orange membrane. Let go, and "
+            "it attaches at the upper left.",
             "3.2.2"};
 }
 
