@@ -21,6 +21,8 @@ constexpr Point firstAnchor{-47, -49};
 constexpr double copyOffset = 26;
 /// Where the two anchors have moved to once the cell is fully grown.
 constexpr std::array<double, 2> grownAnchorsX{-138, 64};
+/// How much smaller the loops are drawn once the cell is fully grown.
+constexpr double grownLoopScale = 0.86;
 constexpr double plasmidRadius = 9;
 constexpr Point youngPlasmid{-96, 14};
 constexpr Point grownPlasmid{-115, 28};
@@ -299,7 +301,7 @@ void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scal
 
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
-    const double scale = std::lerp(1, 0.86, progress.growth);
+    const double scale = std::lerp(1, grownLoopScale, progress.growth);
     const auto along = [&](double from, double to) {
         return Point{std::lerp(from, to, progress.growth), firstAnchor.y};
     };
@@ -308,13 +310,46 @@ void dividingCell(Canvas& c, const Progress& progress) {
     anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale);
 }
 
-/// Each daughter's chromosome coils up again, still held to the membrane where its loop was anchored.
+/// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
+const std::array daughterRegions{Rect::around({-100, -13}, {122, 58}), Rect::around({100, -13}, {122, 58})};
+const std::array daughterStrands{DnaStrands::keepingFirst(), DnaStrands::keepingSecond()};
+/// Each daughter's chromosome coils up again, still held to the membrane where its loop was anchored. Its two
+/// strands keep their colours, so that the new one can still be told from the old.
 void daughters(Canvas& c) {
-    const std::vector regions{Rect::around({-100, -13}, {122, 58}), Rect::around({100, -13}, {122, 58})};
-    cellAt(c, {1, 1, 1}, regions);
-    for (std::size_t i = 0; i < regions.size(); ++i) {
+    cellAt(c, {1, 1, 1}, {daughterRegions.begin(), daughterRegions.end()});
+    for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
         const Point held{grownAnchorsX[i], firstAnchor.y};
-        nucleoid(c, regions[i].centre(), regions[i].size(), thread * 0.9, 1, held);
+        nucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, held,
+                 daughterStrands[i]);
+        anchor(c, held);
+    }
+}
+
+/// How many pictures lie between the daughters' loops and their coiled nucleoids.
+constexpr int coilingSteps = 8;
+
+/// One picture between the daughters' loops and their nucleoids, `share` of the way: the two strands thin to a
+/// thread, and each loop draws in to its nucleoid's ring as its coils grow out of it, so that one loop is seen in
+/// each cell all the way; the ribosomes leave the room that the nucleoids take.
+void coilingUp(Canvas& c, double share) {
+    constexpr double thinned = 0.25;
+    std::vector<Rect> regions;
+    for (const Rect& region : daughterRegions)
+        regions.push_back(Rect::around(region.centre(), region.size() * share));
+    cellAt(c, {1, 1, 1}, regions);
+    const double strands = std::max(0.0, 1 - share / thinned);
+    for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
+        const Point held{grownAnchorsX[i], firstAnchor.y};
+        const Path loop = hangingLoop().transformed(Affine::placement(held, 0, {grownLoopScale, grownLoopScale}));
+        {
+            const auto thin = c.sheet(1 - strands);
+            openingNucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, loop,
+                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i]);
+        }
+        if (strands > 0) {
+            const auto thick = c.sheet(strands);
+            dnaLoop(c, loop, helixWidth * grownLoopScale, daughterStrands[i]);
+        }
         anchor(c, held);
     }
 }
@@ -470,6 +505,10 @@ const Album fission("class/img_3_1/", [](Album& album) {
         });
     }
     album.add("coiled", {401, 132}, daughters);
+    for (int step = 1; step <= coilingSteps; ++step) {
+        album.add("coiling " + std::to_string(step), {401, 132},
+                  [step](Canvas& c) { coilingUp(c, step / (coilingSteps + 1.0)); });
+    }
 });
 
 } // namespace

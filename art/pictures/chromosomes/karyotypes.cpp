@@ -56,9 +56,9 @@ void kangarooKaryotype(Canvas& c) {
     pill(c, "Kangaroo\n16 chromosomes", {64, 68}, 11);
 }
 
-/// The autosomes' chart, and the allosomes' beside it, which pages show at the same scale. Its longest is as long as
-/// lets the X, at its own length beside chromosome 1, hang from the same top as the autosomes within the allosomes'
-/// picture, so that the X is as long beside chromosome 1 here as in every other chart of this topic.
+/// The autosomes' chart, and the allosomes' beside it, which pages show at the same scale. Its longest is as long
+/// as lets the X, at its own length beside chromosome 1, hang from the same top as the autosomes within the
+/// allosomes' picture, so that the X is as long beside chromosome 1 here as in every other chart of this topic.
 constexpr double smallChartLongest = 102;
 constexpr Chart smallChart{smallChartLongest, 13, 9};
 

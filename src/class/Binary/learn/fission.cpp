@@ -2,6 +2,7 @@
 
 #include "class/Binary/scenes/bacteria.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 #include <cmath>
 
@@ -308,10 +309,16 @@ Lesson c_3_1_11() {
 
 Lesson c_3_1_12() {
     auto page = LearnPage::make(folder);
-    longCell(*page, "11-6");
+    auto& loops = longCell(*page, "11-6");
     auto& coiled = longCell(*page, "coiled").hidden();
+    // Over the fade, pictures between the loops and the nucleoids are shown in turn in their place, so that each
+    // cell has one loop at every moment.
+    std::vector<Nodes> coiling;
+    for (int step = 1; step <= 8; ++step)
+        coiling.emplace_back(Nodes{longCell(*page, "coiling " + std::to_string(step)).hidden()});
 
-    page->script(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)));
+    page->script(together(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)),
+                          sequence(hold(800ms), furrow::stepThrough({loops, coiled}, coiling, frameTime))));
 
     return {std::move(page),
             "With the new wall complete, the cell has divided into two daughter cells. In each one, the DNA "
