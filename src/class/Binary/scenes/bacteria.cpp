@@ -112,6 +112,10 @@ Nodes peelingFrames(Layer& page) {
     return frames;
 }
 
+Node& peelingStep(Layer& page, int number) {
+    return page.picture("peel " + std::to_string(number), {84, 32}, at(0, -18)).hidden();
+}
+
 Node& passedStrand(Layer& page, Point centre) { return page.picture("RNA2", {53, 5}, centre); }
 
 Node& keptStrand(Layer& page) { return page.picture("RNA1", {20, 20}, donorRing); }

@@ -83,6 +83,8 @@ Polymerases polymerases(Layer& page, Point inDonor = at(-25, -28), Point inRecip
 /// The nicked strand peels off from frame 'a' to frame 'g'. Hidden.
 Node& peelingFrame(Layer& page, char letter);
 Nodes peelingFrames(Layer& page);
+/// The `number`th picture between the frames of the peeling, two between each two of them; hidden.
+Node& peelingStep(Layer& page, int number);
 Node& passedStrand(Layer& page, Point centre);
 Node& keptStrand(Layer& page);
 /// Frame 1 to 4 of a double ring being built. Hidden.
