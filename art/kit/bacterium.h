@@ -75,6 +75,8 @@ void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& stra
 /// colours, so that a copied loop keeps its old and new strands apart once it has coiled up.
 void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling = 1,
               std::optional<Point> heldAt = {}, const std::optional<DnaStrands>& strands = {});
+/// The ring from which the loops of a nucleoid at `coiling` stand out.
+Path nucleoidRing(Point centre, Size size, double coiling);
 /// The nucleoid at `coiling` laid out, as `opened` rises from 0 to 1, onto the plain ring `loop`: its ring moves
 /// onto the loop, its loops draw in and fade, and at 1 only one thread is left, lying along `loop`.
 void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double coiling, const Path& loop,

@@ -396,6 +396,33 @@ void uncoiling(Canvas& c, double coiling) {
     uncoilingLabels(c);
 }
 
+/// How many pictures lie between the coiled nucleoid and the loosened one.
+constexpr int looseningSteps = 8;
+
+/// One picture between the coiled nucleoid and the loosened one, `share` of the way: the coiled one's loops draw
+/// in as its ring widens toward the loosened one's; then the loosened one's loops grow out of a ring that narrows
+/// to its own, so that one nucleoid is seen all the way.
+void loosening(Canvas& c, double share) {
+    constexpr double farthest = 0.8;
+    const auto page = c.onPage({-25, 0});
+    hairsAndTails(c);
+    cellAt(c, {}, {nucleoidRegion});
+    const Point centre = nucleoidRegion.centre();
+    const Size size = nucleoidRegion.size();
+    const Path coiledRing = nucleoidRing(centre, size, 1);
+    const Path looseRing = nucleoidRing(centre, size, 0.5);
+    if (share <= 0.5) {
+        openingNucleoid(c, centre, size, thread, 1, looseRing, 2 * farthest * share);
+    } else {
+        // Aimed so that at the farthest its ring lies where the coiled one's does.
+        const double aim = (1 - farthest) / farthest;
+        const Path between =
+            Path::trace([&](double t) { return mix(looseRing.at(t), coiledRing.at(t), aim); }, 240, true);
+        openingNucleoid(c, centre, size, thread, 0.5, between, 2 * farthest * (1 - share));
+    }
+    uncoilingLabels(c);
+}
+
 /// How many pictures lie between the loosened nucleoid and the plain loop.
 constexpr int openingSteps = 9;
 
@@ -438,6 +465,10 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("a", {406, 219}, [](Canvas& c) { uncoiling(c, 1); });
     album.add("b", {406, 219}, [](Canvas& c) { uncoiling(c, 0.5); });
     album.add("c", {406, 219}, [](Canvas& c) { uncoiling(c, 0); });
+    for (int step = 1; step <= looseningSteps; ++step) {
+        album.add("a to b " + std::to_string(step), {406, 219},
+                  [step](Canvas& c) { loosening(c, step / (looseningSteps + 1.0)); });
+    }
     for (int step = 1; step <= openingSteps; ++step) {
         album.add("b to c " + std::to_string(step), {406, 219},
                   [step](Canvas& c) { opening(c, step / (openingSteps + 1.0)); });

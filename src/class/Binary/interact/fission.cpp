@@ -47,6 +47,7 @@ Activity c_3_2_01() {
     page->tapToAdvance(coiled,
                        together(fadeIn(loosened).over(1s),
                                 fadeIn(uncoiled).after(1500ms).over(1s),
+                                loosen(*page, {coiled, loosened, uncoiled}, 0ms, 1s),
                                 openOut(*page, {coiled, loosened, uncoiled}, 1500ms, 1s)));
 
     return {std::move(page), "Tap the purple nucleoid to uncoil its DNA.", "3.2.1"};

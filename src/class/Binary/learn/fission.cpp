@@ -140,6 +140,7 @@ Lesson c_3_1_06_2() {
 
     page->script(together(fadeIn(loosened).after(500ms).over(1s),
                           fadeIn(uncoiled).after(2s).over(1s),
+                          loosen(*page, {coiled, loosened, uncoiled}, 500ms, 1s),
                           openOut(*page, {coiled, loosened, uncoiled}, 2s, 1s)));
 
     return {std::move(page),

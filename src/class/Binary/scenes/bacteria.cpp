@@ -23,12 +23,24 @@ Family family(Layer& page) {
 
 Node& uncoilingFrame(Layer& page, std::string_view name) { return page.picture(name, {406, 219}, at(-25, -30)); }
 
-Script openOut(Layer& page, const Nodes& frames, Millis delay, Millis time) {
-    constexpr int steps = 9;
+namespace {
+
+Script stepThroughUncoiling(Layer& page, const Nodes& frames, const std::string& stem, int steps, Millis delay,
+                            Millis time) {
     std::vector<Nodes> between;
     for (int step = 1; step <= steps; ++step)
-        between.emplace_back(Nodes{uncoilingFrame(page, "b to c " + std::to_string(step)).hidden()});
+        between.emplace_back(Nodes{uncoilingFrame(page, stem + " " + std::to_string(step)).hidden()});
     return sequence(hold(delay), furrow::stepThrough(frames, between, time));
+}
+
+} // namespace
+
+Script loosen(Layer& page, const Nodes& frames, Millis delay, Millis time) {
+    return stepThroughUncoiling(page, frames, "a to b", 8, delay, time);
+}
+
+Script openOut(Layer& page, const Nodes& frames, Millis delay, Millis time) {
+    return stepThroughUncoiling(page, frames, "b to c", 9, delay, time);
 }
 
 Node& openCell(Layer& page) { return page.picture("cell0", {272, 134}, middle); }

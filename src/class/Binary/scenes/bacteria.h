@@ -24,6 +24,9 @@ Family family(Layer& page);
 
 /// The cell cut open, its nucleoid coiled ("a"), loosened ("b") or a plain loop ("c").
 Node& uncoilingFrame(Layer& page, std::string_view name);
+/// While the loosened nucleoid fades in over the coiled one, `time` after `delay`, the frames are masked out and
+/// pictures between the two are shown in turn instead, so that one nucleoid is seen at every moment.
+Script loosen(Layer& page, const Nodes& frames, Millis delay, Millis time);
 /// While the plain loop fades in over the loosened nucleoid, `time` after `delay`, the frames are masked out and
 /// pictures between the two are shown in turn instead, so that one loop is seen at every moment.
 Script openOut(Layer& page, const Nodes& frames, Millis delay, Millis time);
