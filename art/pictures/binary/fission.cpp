@@ -211,9 +211,9 @@ void laidWallDashes(Canvas& c, int step) {
     }
 }
 
-/// One piece of the cell, without its plasmids. The middle can be drawn `withoutUncovered` ribosomes and wall
-/// dashes, which a page lays down as the ends slide; the ends are then drawn with the dashes that a seam cuts
-/// whole.
+/// One piece of the cell, without its plasmids. The middle can be drawn `withoutUncovered` ribosomes, which a page
+/// lays down as the ends slide. The middle leaves out the wall dashes that are laid as the ends uncover them, and
+/// the ends draw whole the dashes that a seam cuts.
 void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vector<Rect>& nucleoids = {},
                bool withoutUncovered = false) {
     const Rod grown = rodAt({1});
@@ -226,7 +226,7 @@ void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vect
     {
         const auto moved = c.at({shift, 0});
         openRod(c, grown);
-        if (withoutUncovered) {
+        {
             // An end lays its cut dashes down again whole, below.
             for (const WallDash& dash : straightWallDashes()) {
                 if (piece == Piece::middle ? isLeftOutOfMiddle(dash) : isCutBySeam(dash)) wipeDash(c, grown, dash);
@@ -243,7 +243,7 @@ void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vect
     if (piece != Piece::leftEnd) {
         c.erase(Path::box({-beyond, -beyond, piece == Piece::rightEnd ? innerEdge : -middleReach, beyond}));
     }
-    if (withoutUncovered && piece != Piece::middle) {
+    if (piece != Piece::middle) {
         const auto moved = c.at({shift, 0});
         const auto dashes = c.sheet(0.45);
         for (const WallDash& dash : straightWallDashes()) {
@@ -269,6 +269,13 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
     } else {
         for (const Piece piece : {Piece::middle, Piece::leftEnd, Piece::rightEnd}) {
             bodyPiece(c, piece, progress, nucleoids);
+        }
+        // The wall's dashes that the ends have uncovered so far, as a page that slides the pieces lays them.
+        const Rod grown = rodAt({1});
+        const double edge = std::lerp(stillMiddle, seam, progress.growth);
+        const auto dashes = c.sheet(0.45);
+        for (const WallDash& dash : straightWallDashes()) {
+            if (isLaidLater(dash) && edgeForDash(dash) <= edge + 1e-9) drawDash(c, grown, dash);
         }
     }
     plasmid(c, mix(youngPlasmid, grownPlasmid, progress.growth), plasmidRadius);

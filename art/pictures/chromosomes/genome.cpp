@@ -294,6 +294,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("cellGenome", {219, 221}, genomeRing(1));
     album.add("daughterGenome", {219, 221}, genomeRing(0.4));
     album.add("genomeTag", {176, 80}, genomeTag);
+    album.add("daughterTag", {104, 22}, [](Canvas& c) { pill(c, "Daughter cells", {}, 12); });
     album.add("kernel", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, false); }));
     album.add("colourChrom", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, true); }));
     album.add("chromosomes", {215, 213.25}, genomeView(kangaroo::nucleusWithChromosomes));

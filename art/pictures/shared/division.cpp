@@ -90,6 +90,12 @@ void daughterCell(Canvas& c) {
              mite::membraneThickness);
 }
 
+/// Laid under a daughter cell that moves over another: as dark as the stage it hides, so that the cell looks
+/// as it does over the stage while what lies beneath it does not show through its cytoplasm.
+void daughterCellUnderlay(Canvas& c) {
+    c.fill(Path::oval({}, c.box(membraneMargin).size(), 2.25), palette::stageMiddle);
+}
+
 // The pages bring the first frame of the furrow in from the round cell about the same middle, the mitosis pages
 // from its membrane at full height and the meiosis pages from the one of anaphase, stretched to 345 x 220, through
 // in-between outlines. So it is that outline, as wide as its box lets it be and half way between the two heights,
@@ -183,25 +189,26 @@ double flank(double past, double round) {
 }
 
 /// The neck `waist` high at the middle, rounded there and opening out as a cone: never a flat floor that would
-/// read as a tube.
+/// read as a tube. Away from the middle it dies away, so that it leaves the two halves' far ends as they are.
 double neckTop(double x, double waist) {
-    const double floor = waist / 2;
+    const double floor = waist / 2 * std::exp(-std::pow(x / 16, 2));
     return std::sqrt(floor * floor + std::pow(flank(std::abs(x), 0), 2));
+}
+
+/// The top of the daughter cell about `centre`, as the last furrow's halves have it, at x; 0 beyond its ends.
+double daughterTop(double x, double centre) {
+    constexpr double squareness = 2.25;
+    const double u = std::abs(x - centre) / (daughterSize.width / 2);
+    return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
 }
 
 /// The top of the last furrow, as a function of x: each half's top, joined at the neck by a smooth maximum with the
 /// neck's own height, `waist`.
 double pinchedTop(double x, double waist = pinchedWaist) {
-    constexpr double squareness = 2.25;
     constexpr double sharpness = 6;
-    const double halfWidth = daughterSize.width / 2;
-    const auto half = [&](double centre) {
-        const double u = std::abs(x - centre) / halfWidth;
-        return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
-    };
-    const double neck = neckTop(x, waist);
-    return std::pow(std::pow(half(-daughterSpread), sharpness) + std::pow(half(daughterSpread), sharpness) +
-                        std::pow(neck, sharpness),
+    return std::pow(std::pow(daughterTop(x, -daughterSpread), sharpness) +
+                        std::pow(daughterTop(x, daughterSpread), sharpness) +
+                        std::pow(neckTop(x, waist), sharpness),
                     1 / sharpness);
 }
 
@@ -293,18 +300,14 @@ Path anaphaseOutline(Size shown) {
         1440, true);
 }
 
-/// The neck of the last furrow as it closes, `closed` of the way from its own (0) to a point at the middle (1).
-double closingNeck(double x, double closed) { return neckTop(x, pinchedWaist * (1 - closed)); }
-
 /// The top of a daughter cell that has just come apart from the other, on the side `way` (-1 left, 1 right) of the
 /// middle: its tip, where the neck broke, has drawn back to `tip` from the middle and rounded off.
 double partedTop(double x, double way, double tip) {
     constexpr double sharpness = 4;
-    const double halfWidth = daughterSize.width / 2;
-    const double u = std::abs(x - way * daughterSpread) / halfWidth;
-    const double half = u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, 2.25), 1 / 2.25);
     const double past = std::max(0.0, way * x - tip);
-    return std::pow(std::pow(half, sharpness) + std::pow(flank(past, 2.5), sharpness), 1 / sharpness);
+    return std::pow(std::pow(daughterTop(x, way * daughterSpread), sharpness) +
+                        std::pow(flank(past, 2.5), sharpness),
+                    1 / sharpness);
 }
 
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
@@ -319,25 +322,15 @@ void parting(Canvas& c, double share) {
         }
         return;
     }
-    // The first three steps close the neck, and the rest draw the tips back.
+    // The first three steps close the neck to a point, and the rest draw the tips back.
     constexpr double closes = 3.0 / 7;
     if (share <= closes) {
-        const double closed = share / closes;
-        const auto height = [&](double x, double /*side*/) {
-            constexpr double sharpness = 6;
-            const double halfWidth = daughterSize.width / 2;
-            const auto half = [&](double centre) {
-                const double u = std::abs(x / widening - centre) / halfWidth;
-                return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, 2.25), 1 / 2.25);
-            };
-            return std::pow(std::pow(half(-daughterSpread), sharpness) + std::pow(half(daughterSpread), sharpness) +
-                                std::pow(closingNeck(x / widening, closed), sharpness),
-                            1 / sharpness);
-        };
+        const double waist = pinchedWaist * (1 - share / closes);
+        const auto height = [&](double x, double /*side*/) { return pinchedTop(x / widening, waist); };
         cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
         // The ring closes with the neck, its bundles shrinking so that they stay inside it.
-        const double ring = 2 * closingNeck(0, closed) - 3;
-        if (ring > 1) furrowRing(c, ring, 4.3 * widening, std::min(1.0, ring / (pinchedWaist - 3)));
+        const double ring = waist - 3;
+        if (ring > 1) furrowRing(c, ring, 4.3 * widening, ring / (pinchedWaist - 3));
         return;
     }
     const double tip = (share - closes) / (1 - closes) * (daughterSpread - daughterSize.width / 2);
@@ -446,6 +439,7 @@ const Album division("class/img_2_1/", [](Album& album) {
     }
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
+    album.add("27f underlay", quarter(721, 721), daughterCellUnderlay, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));
     album.add("cellMembrane2", quarter(19, 647), ringStage(2));

@@ -90,7 +90,7 @@ Activity c_0_2_3() {
     page->dragToSlots(pieces, hold(1500ms), {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag each chromosome to the\nslot of its shade. The longest\ngo left; X and Y go right.",
+            "\nDrag each chromosome to the slot of its shade.\nThe longest go far left; X and Y far right.",
             "0.2.3"};
 }
 

@@ -85,6 +85,8 @@ Lesson c_0_1_3() {
     const Nodes genome = Nodes{page->picture("cellGenome", cellSize, at(-80, -20)),
                                page->picture("genomeTag", {176, 80}, at(12, -92))}
                              .hidden();
+    // Named between the two once they have nearly come to rest.
+    auto& daughtersNamed = page->picture("daughterTag", {104, 22}, at(130, -21)).hidden();
 
     page->script(together(fadeOut({family.parents, family.fromMother, family.fromFather}).after(20ms),
                           moveTo(family.joey, at(-80, -10)).scaleTo(1).after(1s),
@@ -92,7 +94,8 @@ Lesson c_0_1_3() {
                           sequence(fadeIn(parentCell).scaleTo(1).after(1500ms).over(1s), show({upper, lower})),
                           fadeIn({fork, genome}).after(3s).over(800ms),
                           moveTo(upper, at(130, -86)).scaleTo(0.4).after(4s).over(2s),
-                          moveTo(lower, at(130, 44)).scaleTo(0.4).after(4s).over(2s)));
+                          moveTo(lower, at(130, 44)).scaleTo(0.4).after(4s).over(2s),
+                          fadeIn(daughtersNamed).after(5400ms).over(500ms)));
 
     return {std::move(page),
             "Cells inherit too. As the joey grows, each parent cell divides and gives a full copy of the genome to "
@@ -110,7 +113,8 @@ Lesson c_0_1_4() {
                                 page->picture("daughterGenome", cellSize, at(130, 44)).scaled(0.4)};
     auto& cell = page->picture("cell", cellSize, at(-80, -20));
     const Nodes genome{page->picture("cellGenome", cellSize, at(-80, -20)),
-                       page->picture("genomeTag", {176, 80}, at(12, -92))};
+                       page->picture("genomeTag", {176, 80}, at(12, -92)),
+                       page->picture("daughterTag", {104, 22}, at(130, -21))};
     // Once the close-up has come out of the small nucleus, a ring, a beam and a rim show that it is that nucleus
     // enlarged; they go as the DNA's window comes out of the close-up.
     auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50)).hidden();

@@ -41,7 +41,8 @@ Lesson c_1_1_26_2() {
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
     const Nodes joined{duplicatedChromosomes(cell, Step::aligned).all(),
                        fibersOnToKinetochores(cell).posed({.alpha = 1})};
-    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    const SettingOff bent(cell, Step::aligned);
+    bent.bent.hidden();
     stageColumns(*page, Stage::anaphase);
 
     Scripts pulls;

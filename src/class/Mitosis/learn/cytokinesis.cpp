@@ -49,8 +49,10 @@ Lesson c_1_1_28() {
         scene.formFurrow(),
         beside(tween(cell, {.y = raised}).after(1s).over(250ms),
                tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms),
+               // The label fades in beneath the narration, and its leader as the lift brings it into view.
+               fadeIn(leader.all()).after(1s).over(250ms),
                leader.reach(bottomBundle(flattenedWhileRaised), 1s, 250ms)),
-        fadeIn({label, leader.all()}).over(1s)));
+        fadeIn(label).over(1s)));
     return {std::move(page),
             "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
             "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "
