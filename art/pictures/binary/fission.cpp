@@ -389,18 +389,23 @@ void uncoilingLabels(Canvas& c) {
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 
-/// These pictures are shown 25 units left of the cell's centre.
-void uncoiling(Canvas& c, double coiling) {
+/// The pictures of the uncoiling DNA: the cell, its ribosomes kept out of `nucleoids`, with the DNA that `dna`
+/// draws. These pictures are shown 25 units left of the cell's centre.
+void uncoilingPicture(Canvas& c, const std::vector<Rect>& nucleoids, const std::function<void()>& dna) {
     const auto page = c.onPage({-25, 0});
     hairsAndTails(c);
-    if (coiling > 0) {
-        cellAt(c, {}, {nucleoidRegion});
-        nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling);
-    } else {
-        cellAt(c, {});
-        dnaLoop(c, freeLoop(), helixWidth);
-    }
+    cellAt(c, {}, nucleoids);
+    dna();
     uncoilingLabels(c);
+}
+
+void uncoiling(Canvas& c, double coiling) {
+    if (coiling > 0) {
+        uncoilingPicture(c, {nucleoidRegion},
+                         [&] { nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling); });
+    } else {
+        uncoilingPicture(c, {}, [&] { dnaLoop(c, freeLoop(), helixWidth); });
+    }
 }
 
 /// How many pictures lie between the coiled nucleoid and the loosened one.
@@ -411,23 +416,21 @@ constexpr int looseningSteps = 8;
 /// to its own, so that one nucleoid is seen all the way.
 void loosening(Canvas& c, double share) {
     constexpr double farthest = 0.8;
-    const auto page = c.onPage({-25, 0});
-    hairsAndTails(c);
-    cellAt(c, {}, {nucleoidRegion});
     const Point centre = nucleoidRegion.centre();
     const Size size = nucleoidRegion.size();
-    const Path coiledRing = nucleoidRing(centre, size, 1);
-    const Path looseRing = nucleoidRing(centre, size, 0.5);
-    if (share <= 0.5) {
-        openingNucleoid(c, centre, size, thread, 1, looseRing, 2 * farthest * share);
-    } else {
+    uncoilingPicture(c, {nucleoidRegion}, [&] {
+        const Path coiledRing = nucleoidRing(centre, size, 1);
+        const Path looseRing = nucleoidRing(centre, size, 0.5);
+        if (share <= 0.5) {
+            openingNucleoid(c, centre, size, thread, 1, looseRing, 2 * farthest * share);
+            return;
+        }
         // Aimed so that at the farthest its ring lies where the coiled one's does.
         const double aim = (1 - farthest) / farthest;
         const Path between =
             Path::trace([&](double t) { return mix(looseRing.at(t), coiledRing.at(t), aim); }, 240, true);
         openingNucleoid(c, centre, size, thread, 0.5, between, 2 * farthest * (1 - share));
-    }
-    uncoilingLabels(c);
+    });
 }
 
 /// How many pictures lie between the loosened nucleoid and the plain loop.
@@ -438,20 +441,18 @@ constexpr int openingSteps = 9;
 /// the two strands, and the ribosomes come into the room that the nucleoid has left.
 void opening(Canvas& c, double share) {
     constexpr double laidOut = 0.75;
-    const auto page = c.onPage({-25, 0});
-    hairsAndTails(c);
-    cellAt(c, {}, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))});
     const double strands = std::max(0.0, (share - laidOut) / (1 - laidOut));
-    {
-        const auto thin = c.sheet(1 - strands);
-        openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
-                        std::min(1.0, share / laidOut));
-    }
-    if (strands > 0) {
-        const auto thick = c.sheet(strands);
-        dnaLoop(c, freeLoop(), helixWidth);
-    }
-    uncoilingLabels(c);
+    uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
+        {
+            const auto thin = c.sheet(1 - strands);
+            openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
+                            std::min(1.0, share / laidOut));
+        }
+        if (strands > 0) {
+            const auto thick = c.sheet(strands);
+            dnaLoop(c, freeLoop(), helixWidth);
+        }
+    });
 }
 
 constexpr int neckStagesPerFrame = 4;
