@@ -153,13 +153,6 @@ Fibers kinetochoreReach() {
     return joined(bundle({-122, -4}, {-8.5, -58.5}, -3, 2.8), bundle({122, -4}, {18.5, -58.5}, 1, 2.8));
 }
 
-/// An imaginary plane, seen a little from the side: a tall, narrow sheet of pale blue light with bold dashed
-/// edges, and a dashed line down its middle where the chromosomes line up. Its edges stand clear of a column
-/// of chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from
-/// behind the cytoplasm, which lets only a little of it through and none of its darks, against the dark
-/// stage: so its edges are bands of full light broken by dark dashes, which read there as a dashed line of
-/// light, and in front as a dark dashed line on light. Between them the sheet is sheer, so that microtubules
-/// show through it where it lies in front of them.
 /// The plate's sheet, seen a little from the side, in a box about the origin.
 struct PlateSheet {
     explicit PlateSheet(const Rect& box) : box(box), half(box.width() / 2) {}
@@ -177,6 +170,13 @@ struct PlateSheet {
     double half;
 };
 
+/// An imaginary plane, seen a little from the side: no body of its own, only the faintest tint of light across
+/// it, thin dashed edges and a dashed line down its middle where the chromosomes line up, so that it reads as a
+/// place in the cell and never as a wall or a plate the cell builds. Its edges stand clear of a column of
+/// chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from behind
+/// the cytoplasm, which lets only a little of it through against the dark stage: so each dash is a stroke of
+/// light with a thin dark core, which reads there as a faint dashed line of light and in front as a fine dark
+/// dashed line.
 void metaphasePlate(Canvas& c) {
     const PlateSheet plate(c.box(0.4));
     const double half = plate.half;
@@ -184,23 +184,19 @@ void metaphasePlate(Canvas& c) {
     const auto bottom = [&](double x) { return plate.bottom(x); };
     const Path sheet =
         Path::polygon({{-half, top(-half)}, {half, top(half)}, {half, bottom(half)}, {-half, bottom(-half)}});
-    const Color glass = hex(0x8FB8FF);
     const Color light = hex(0xF2F8FF);
-    const double band = PlateSheet::band;
     c.fill(sheet, Paint::linear({-half, 0}, {half, 0},
-                                {light, sheer(glass, 0.62), sheer(light, 0.5), sheer(glass, 0.62), light}));
-    // The bands themselves, whole, with the edge's dashes on them.
-    const Color ink = hex(0x0E1A2B);
+                                {sheer(light, 0.3), sheer(light, 0.16), sheer(light, 0.12), sheer(light, 0.16),
+                                 sheer(light, 0.3)}));
+    const Color ink = hex(0x2A4A78);
     for (const double side : {-1.0, 1.0}) {
-        const double outer = side * half;
-        const double within = side * (half - band);
-        c.fill(Path::polygon(
-                   {{within, top(within)}, {outer, top(outer)}, {outer, bottom(outer)}, {within, bottom(within)}}),
-               light);
-        c.dashed(plate.edge(side), ink, 2.6, 6, 4.5);
+        c.dashed(plate.edge(side), sheer(light, 0.9), 3.2, 6, 4.5);
+        c.dashed(plate.edge(side), sheer(ink, 0.8), 1.4, 6, 4.5);
     }
     const double reach = c.box(9).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 4, 8, 7.8);
+    const Path middle = Path::line({0, -reach}, {0, reach});
+    c.dashed(middle, sheer(light, 0.8), 3.4, 8, 7.8);
+    c.dashed(middle, sheer(ink, 0.75), 1.6, 8, 7.8);
 }
 
 /// The dashes along the plate's edges alone, for a page that lays them over the cell, whose cytoplasm veils the
