@@ -42,9 +42,10 @@ Lesson c_1_1_26_2() {
     const Nodes joined{duplicatedChromosomes(cell, Step::aligned).all(),
                        fibersOnToKinetochores(cell).posed({.alpha = 1})};
     const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    const std::vector<Nodes> parting = partingChromatids(cell);
     stageColumns(*page, Stage::anaphase);
 
-    Scripts pulls;
+    Scripts pulls{partOnThePlate(bent, parting)};
     for (std::size_t i = 0; i < chromatidCount; ++i) pulls.push_back(pullToPole(bent, fibers, i));
     page->script(sequence(hold().after(500ms), hide(joined), beside(pulls), hold().after(1500ms)));
     return {std::move(page),

@@ -271,6 +271,18 @@ std::vector<Nodes> straighteningChromatids(Layer& cell) {
     return furrow::addInBetweens(cell, "straightening", {1327, 905}, at(-15, -31));
 }
 
+std::vector<Nodes> partingChromatids(Layer& cell) {
+    std::vector<Nodes> pictures;
+    for (int step = 1; step <= partingSteps; ++step)
+        pictures.emplace_back(
+            Nodes{cell.row("parting " + std::to_string(step), {1327, 905}, at(-15, -31)).hidden()});
+    return pictures;
+}
+
+Script partOnThePlate(const Nodes& bent, const std::vector<Nodes>& parting) {
+    return furrow::stepThrough(bent, parting, partingTime);
+}
+
 Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which) {
     return together(show(bent[which]),
                     moveTo(bent[which], onScreen(bentAtThePoles.at(which))).over(1s),

@@ -90,6 +90,14 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step);
 Nodes bentChromatids(Layer& cell, Step step);
 /// The eight chromatids from bent at the poles to straight, one picture for each step between; hidden.
 std::vector<Nodes> straighteningChromatids(Layer& cell);
+/// The eight chromatids parting on the plate, from lying straight side by side to bent, one picture for each step
+/// over the first `partingTime` of the pull to the poles; hidden.
+inline constexpr int partingSteps = 10;
+inline constexpr Millis partingTime = 500ms;
+std::vector<Nodes> partingChromatids(Layer& cell);
+/// While all eight set off at once, shows them parting through those pictures in place of the bent ones, whose
+/// arms, trailing from one place on the plate, would pass through each other.
+Script partOnThePlate(const Nodes& bent, const std::vector<Nodes>& parting);
 /// One chromatid goes to its pole on its shortening fiber.
 Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
 
