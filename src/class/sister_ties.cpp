@@ -45,6 +45,7 @@ SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vect
         const Sisters& pair = pairs_[i];
         const Pose pose = places.empty() ? tiePose(pair, pair.one.position, pair.other.position)
                                          : tiePose(pair, places.at(2 * i), places.at(2 * i + 1));
+        poses_.push_back(pose);
         // Two ties that lie exactly on each other look like one, until the second has gone as well.
         for (std::size_t copy = 0; copy < perPair_; ++copy)
             ties_.add(layer.picture(tiePicture, tieSize, {}).posed(pose));
@@ -69,6 +70,16 @@ Script SisterTies::glide(const std::vector<Point>& places, Millis delay, Millis 
         glides.emplace_back(tween(of(i), {.x = to.x, .y = to.y, .rotation = to.rotation}).after(delay).over(time));
     }
     return together(glides);
+}
+
+Script SisterTies::growWithCopies(const std::vector<Point>& from, Millis delay, Millis time) const {
+    Scripts grows;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const Pose start = tiePose(pairs_[i], from.at(2 * i), from.at(2 * i + 1));
+        grows.emplace_back(sequence(
+            hold(delay), tween(of(i), start).atOnce(), show(of(i)), tween(of(i), poses_.at(i)).over(time)));
+    }
+    return together(grows);
 }
 
 Script SisterTies::release(std::size_t pair, std::size_t sister) const {

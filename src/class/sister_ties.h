@@ -44,11 +44,17 @@ public:
     /// Each tie goes with its pair while both sisters glide over the same time from where they stand:
     /// `places` holds one place for each sister, pair by pair.
     Script glide(const std::vector<Point>& places, Millis delay, Millis time) const;
+    /// Each tie comes with the copy of its pair, as the copy glides out from on its original over `time` after
+    /// `delay`: it shows at once across the two where they stand at `from` (one place for each sister, pair by
+    /// pair), and widens with them to where it was made to lie, so the pair is tied from the moment it is two.
+    Script growWithCopies(const std::vector<Point>& from, Millis delay, Millis time) const;
     /// One sister of a pair lets go (`sister` 0 or 1); held by each sister, the tie fades once both have.
     Script release(std::size_t pair, std::size_t sister) const;
 
 private:
     std::vector<Sisters> pairs_;
+    /// Where each pair's tie lies once its copies have arrived.
+    std::vector<Pose> poses_;
     /// One for each pair, or two lying on each other where each sister holds its own.
     Nodes ties_;
     std::size_t perPair_ = 1;
