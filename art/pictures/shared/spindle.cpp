@@ -79,17 +79,22 @@ Fibers bothAsters() {
             const double reach = std::min(21.0, room / std::abs(way.y)) * random.between(0.85, 1);
             ray(pole + Point{-side * way.x, way.y} * reach * (std::abs(degrees) > 110 ? 0.7 : 1), 0.4);
         }
+        // One more runs up and out, between the short rays and the long, through where the pages' leader
+        // lines that name the astral microtubules end.
+        ray(pole + Point{side * 14.6, -19.5}, side * 0.3);
     }
     return rays;
 }
 
-/// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box.
+/// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
+/// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
+/// reads as the membrane's orange.
 void highlightedAsters(Canvas& c) {
     const auto sheet = c.sheet();
     const Fibers rays = bothAsters();
     const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 0.9 / ray.length()); };
     for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 3.4);
-    for (const Path& ray : rays) c.stroke(ray, hex(0xB4400A), 1.3);
+    for (const Path& ray : rays) fiber(c, ray, 1.4, palette::microtubule);
     for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {13, 22}));
 }
 
