@@ -214,6 +214,43 @@ void metaphasePlateEdges(Canvas& c) {
     }
 }
 
+/// Where a fiber crosses the upright line at `x`, as a share of its length, searching from its start.
+double crossing(const Path& fiber, double x) {
+    double inside = 0;
+    double beyond = 1;
+    const bool isRising = fiber.at(1).x > fiber.at(0).x;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (inside + beyond) / 2;
+        ((fiber.at(middle).x < x) == isRising ? inside : beyond) = middle;
+    }
+    return (inside + beyond) / 2;
+}
+
+/// Where the pages hide the middle of a young spindle's pictures, a square this wide about each picture's
+/// centre, its fibers end square on one upright line on each side. Laid over such a picture, unmasked, this
+/// carries each fiber on from a little before that line into the hidden part, by its own length, narrowing to
+/// its growing tip, so that the ends are staggered as a growing spindle's are.
+Drawing youngTips(const Fibers& fibers, double width, Color color, bool isLit = false) {
+    constexpr double hidden = 64;
+    constexpr double feather = 7;
+    constexpr std::array<double, 7> further{3, 10, 5.5, 13, 1.5, 8, 11.5};
+    return [=](Canvas& c) {
+        std::size_t i = 0;
+        for (const Path& one : fibers) {
+            const double side = one.at(0).x < 0 ? -1 : 1;
+            const double length = one.length();
+            const double from = crossing(one, side * (hidden + feather));
+            const double to = crossing(one, side * (hidden - further.at(i++ % further.size())));
+            if (to <= from || (to - from) * length < 2) continue;
+            const Path tip = one.part(from, to);
+            const double taper = std::min(9.0, (to - from) * length * 0.8);
+            // A lit fiber is gold about its dark core, as `highlighted` draws it.
+            if (isLit) growingFiber(c, tip, 3.2, palette::gold, taper);
+            growingFiber(c, tip, width, color, taper);
+        }
+    };
+}
+
 /// The fiber picture that the pages turn and scale to join a pole to a centromere, corner to corner.
 Fibers poleToCentromere() { return bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1); }
 
@@ -305,6 +342,12 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), growing(polarFibers(), 1, polarColor), stretched);
+    album.add("microtubule polar young tips", quarter(970.9, 144.4), youngTips(polarFibers(), 1, polarColor),
+              stretched);
+    album.add("microtubule polar1Highlight young tips", quarter(970.9, 144.4),
+              youngTips(polarFibers(), 1.15, hex(0xB4500A), true), stretched);
+    album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
+              youngTips(kinetochoreFibers(), 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
     album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),

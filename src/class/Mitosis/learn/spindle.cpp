@@ -13,11 +13,17 @@ constexpr std::string_view litCentrosome = "class/img_2_1/centriole grey higlite
 
 Node& mtocLabel(Layer& page) { return page.row("class/img_2_1/mtoc", {239.25, 319.5}, at(86, -91)); }
 
+/// The ends of the polar microtubules while the middle of their picture is hidden: a picture in the same place.
+Node& youngTips(Layer& layer, std::string_view name) { return layer.row(name, {970.9, 144.4}, at(-14, -36)); }
+
 /// The polar and the kinetochore microtubules, which have not yet grown as far as the middle.
 Nodes youngFibers(Layer& page) {
     Nodes fibers{polarFibers(page),
                  page.row("class/img_2_1/microtubule kinetochore", {983.25, 425.6}, at(-15, -36))};
     coverFibers(fibers, 0);
+    // Their ends, which the mask would cut square on one line, carried on to staggered growing tips.
+    fibers.add(youngTips(page, "class/img_2_1/microtubule polar young tips"));
+    fibers.add(page.row("class/img_2_1/microtubule kinetochore young tips", {983.25, 425.6}, at(-15, -36)));
     return fibers;
 }
 
@@ -84,6 +90,7 @@ Lesson c_1_1_22_2() {
     cellWithPoles(cell);
     auto& polar = polarFibers(cell, "class/img_2_1/microtubule polar1Highlight");
     coverFibers(polar, 0);
+    auto& tips = youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips");
     fiberStubs(cell);
     auto& labels = page->layer({.alpha = 0});
     pillLabel(
@@ -91,6 +98,7 @@ Lesson c_1_1_22_2() {
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeIn(labels).after(500ms)),
+                          beside(fadeOut(tips).after(1s).over(300ms)),
                           tween(polar, {.maskScaleX = 0}).after(1s).over(1s),
                           unmask(polar),
                           tween(cell, stretched).over(1s)));
