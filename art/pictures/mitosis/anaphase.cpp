@@ -126,6 +126,9 @@ Drawing straightening(double share) {
 /// them.
 constexpr int partingSteps = 10;
 constexpr double partingShare = 0.5;
+/// Their box on the page, which holds the chromatids over that part of their way.
+constexpr Point partingCentre{-10, -31};
+constexpr Size partingBox = quarter(520, 1040);
 
 /// Where the pages stand each chromatid's straight picture on the plate, and its bent one as it leaves, in the
 /// order of `sisters`.
@@ -140,7 +143,7 @@ constexpr std::array<Point, 8> bentOnThePlate{
 /// place would. Shown in turn in place of the bent pictures for the start of their way.
 Drawing parting(double moved, double share) {
     return [=](Canvas& c) {
-        const auto page = c.onPage({-15, -31});
+        const auto page = c.onPage(partingCentre);
         for (std::size_t i = 0; i < sisters.size(); ++i) {
             const Sister& sister = sisters.at(i);
             const Point place = bentOnThePlate.at(i) + (sister.bentAt - bentOnThePlate.at(i)) * moved;
@@ -169,7 +172,7 @@ const Album anaphase("class/img_1_1/", [](Album& album) {
     // middle; the last is bent whole, as the bent pictures take over from it.
     for (int step = 1; step <= partingSteps; ++step) {
         const double moved = partingShare * (step - 0.5) / partingSteps;
-        album.add("parting " + std::to_string(step), quarter(1327, 905),
+        album.add("parting " + std::to_string(step), partingBox,
                   parting(moved, static_cast<double>(step) / partingSteps));
     }
 });

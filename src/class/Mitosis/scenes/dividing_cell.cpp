@@ -275,7 +275,7 @@ std::vector<Nodes> partingChromatids(Layer& cell) {
     std::vector<Nodes> pictures;
     for (int step = 1; step <= partingSteps; ++step)
         pictures.emplace_back(
-            Nodes{cell.row("parting " + std::to_string(step), {1327, 905}, at(-15, -31)).hidden()});
+            Nodes{cell.row("parting " + std::to_string(step), {520, 1040}, at(-10, -31)).hidden()});
     return pictures;
 }
 
