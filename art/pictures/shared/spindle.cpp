@@ -226,21 +226,23 @@ double crossing(const Path& fiber, double x) {
     return (inside + beyond) / 2;
 }
 
-/// Where the pages hide the middle of a young spindle's pictures, a square this wide about each picture's
-/// centre, its fibers end square on one upright line on each side. Laid over such a picture, unmasked, this
-/// carries each fiber on from a little before that line into the hidden part, by its own length, narrowing to
-/// its growing tip, so that the ends are staggered as a growing spindle's are.
-Drawing youngTips(const Fibers& fibers, double width, Color color, bool isLit = false) {
-    constexpr double hidden = 64;
+/// Each fiber, which the pages hide from the upright line at `cut` on, carried on from a little before that line
+/// into the hidden part, by its own length, narrowing to its growing tip, so that the ends are staggered as a
+/// growing spindle's are rather than cut square on one line. Each grows from its start towards its end, and
+/// `cut` gives the line of the fibers that start left of the middle; those that start right of it are cut as far
+/// right. Laid unmasked over the masked picture, in the same place.
+Drawing tipsPast(const Fibers& fibers, double cut, double width, Color color, bool isLit = false) {
     constexpr double feather = 7;
     constexpr std::array<double, 7> further{3, 10, 5.5, 13, 1.5, 8, 11.5};
     return [=](Canvas& c) {
         std::size_t i = 0;
         for (const Path& one : fibers) {
-            const double side = one.at(0).x < 0 ? -1 : 1;
+            const double side = one.at(0).x < 0 ? 1 : -1;
+            const double line = side * cut;
+            const double grows = one.at(1).x > one.at(0).x ? 1 : -1;
             const double length = one.length();
-            const double from = crossing(one, side * (hidden + feather));
-            const double to = crossing(one, side * (hidden - further.at(i++ % further.size())));
+            const double from = crossing(one, line - grows * feather);
+            const double to = crossing(one, line + grows * further.at(i++ % further.size()));
             if (to <= from || (to - from) * length < 2) continue;
             const Path tip = one.part(from, to);
             const double taper = std::min(9.0, (to - from) * length * 0.8);
@@ -250,6 +252,9 @@ Drawing youngTips(const Fibers& fibers, double width, Color color, bool isLit = 
         }
     };
 }
+
+/// The young spindle's pictures are hidden in a square this wide about their middle.
+constexpr double youngHidden = -64;
 
 /// The fiber picture that the pages turn and scale to join a pole to a centromere, corner to corner.
 Fibers poleToCentromere() { return bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1); }
@@ -342,12 +347,12 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), growing(polarFibers(), 1, polarColor), stretched);
-    album.add("microtubule polar young tips", quarter(970.9, 144.4), youngTips(polarFibers(), 1, polarColor),
-              stretched);
+    album.add("microtubule polar young tips", quarter(970.9, 144.4),
+              tipsPast(polarFibers(), youngHidden, 1, polarColor), stretched);
     album.add("microtubule polar1Highlight young tips", quarter(970.9, 144.4),
-              youngTips(polarFibers(), 1.15, hex(0xB4500A), true), stretched);
+              tipsPast(polarFibers(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
-              youngTips(kinetochoreFibers(), 1.1, palette::microtubule), stretched);
+              tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
     album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),
@@ -360,6 +365,11 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);
     // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
     album.add("microtubule kinetochore 2", quarter(447, 186), plain(poleToCentromere(), 1.1), 1.6);
+    // Over it where the pages hide all but its end at a pole, the first corner or the second: its tips there.
+    album.add("microtubule kinetochore 2 tips first", quarter(447, 186),
+              tipsPast(poleToCentromere(), -24, 1.1, palette::microtubule), 1.6);
+    album.add("microtubule kinetochore 2 tips second", quarter(447, 186),
+              tipsPast(bundle({55.3, 22.7}, {-55.3, -22.7}, 0, -2.1), -24, 1.1, palette::microtubule), 1.6);
     // Over the sisters of the top chromosome, from its fiber of each pole on to the kinetochore on that side.
     album.add("microtubule kinetochore reach left", quarter(128, 96),
               fiberToKinetochore({-16, -119}, {.place = {-76, -85},

@@ -34,6 +34,20 @@ Nodes fiberStubs(Layer& cell) {
     return fibers;
 }
 
+/// Over each stub, where the mask would cut it square, its fibers run on to staggered growing tips. The left
+/// pole's stubs show the first corner of their picture, the right pole's the second.
+Nodes stubTips(Layer& cell, const Nodes& stubs) {
+    Nodes tips;
+    for (std::size_t i = 0; i < stubs.size(); ++i) {
+        const Node& stub = stubs[i];
+        const char* name = i < chromosomeCount ? "class/img_2_1/microtubule kinetochore 2 tips first"
+                                               : "class/img_2_1/microtubule kinetochore 2 tips second";
+        tips.add(cell.row(name, {447, 186}, stub.position)
+                     .posed({.xScale = stub.scale.x, .yScale = stub.scale.y, .rotation = stub.rotation}));
+    }
+    return tips;
+}
+
 Lesson c_1_1_21() {
     auto page = LearnPage::make(folder);
     cellWithPoles(*page);
@@ -91,7 +105,7 @@ Lesson c_1_1_22_2() {
     auto& polar = polarFibers(cell, "class/img_2_1/microtubule polar1Highlight");
     coverFibers(polar, 0);
     auto& tips = youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips");
-    fiberStubs(cell);
+    stubTips(cell, fiberStubs(cell));
     auto& labels = page->layer({.alpha = 0});
     pillLabel(
         labels, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
@@ -116,10 +130,12 @@ Lesson c_1_1_23() {
     cellWithPoles(cell);
     polarFibers(cell);
     const Nodes fibers = fiberStubs(cell);
+    const Nodes tips = stubTips(cell, fibers);
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
+    page->script(sequence(beside(fadeOut(tips).after(1s).over(250ms)),
+                          beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
                                  tween(rightOf(fibers), {.maskX = -150}).after(1s).over(1200ms)),
                           hold().after(1s),
                           beside(fadeIn(chromosomes)),
