@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace sporivex::art {
@@ -59,96 +58,83 @@ struct Sister {
     /// Where the pages stand its bent picture once it has reached its pole, and its straight one after.
     Point bentAt;
     Point straightAt;
+    /// Where its bent picture sets off from, and where it stood straight on the plate before.
+    Point bentOnThePlate;
+    Point onThePlate;
 };
 const std::array<Sister, 8> sisters{{
-    {&mite::purple, -24.5, -1, {-80, -62}, {-87, -64}},
-    {&mite::pink, -9, -1, {-41, -52}, {-45, -53}},
-    {&mite::darkPink, -6, -1, {-50, -10}, {-55, -9}},
-    {&mite::darkPurple, -21.5, -1, {-74, 20}, {-82, 18}},
-    {&mite::purple, -24.5, 1, {57, -61}, {65, -65}},
-    {&mite::pink, -9, 1, {18, -50}, {22, -52}},
-    {&mite::darkPink, -6, 1, {29, -9}, {35, -9}},
-    {&mite::darkPurple, -21.5, 1, {46, 21}, {55, 20}},
+    {&mite::purple, -24.5, -1, {-80, -62}, {-87, -64}, {-5, -102}, {-14, -108}},
+    {&mite::pink, -9, -1, {-41, -52}, {-45, -53}, {-5, -56}, {-14, -52}},
+    {&mite::darkPink, -6, -1, {-50, -10}, {-55, -9}, {-8, 0}, {-14, -3}},
+    {&mite::darkPurple, -21.5, -1, {-74, 20}, {-82, 18}, {-1, 54}, {-14, 49}},
+    {&mite::purple, -24.5, 1, {57, -61}, {65, -65}, {-10, -100}, {-5, -108}},
+    {&mite::pink, -9, 1, {18, -50}, {22, -52}, {-8, -55}, {-5, -52}},
+    {&mite::darkPink, -6, 1, {29, -9}, {35, -9}, {-7, 0}, {-5, -3}},
+    {&mite::darkPurple, -21.5, 1, {46, 21}, {55, 20}, {-14, 56}, {-5, 49}},
 }};
 
 /// The pages show the chromatids at this scale.
 constexpr double chromatidScale = 0.7;
 
-/// One chromatid `share` of the way from bent, its picture standing at `bentAt`, to straight, standing at
-/// `straightAt`, in the frame of the page. The bent form's centromere bead is drawn at `bead` of its strength,
-/// where the spine's centromere lies, and the tips are held `apart` further from the sister on the way.
-void between(Canvas& c, const Sister& sister, Point bentAt, Point straightAt, double share, double bead,
-             double apart = 0) {
+/// One chromatid `share` of the way from bent to straight. Each form's picture is drawn about its origin, at
+/// `scale`: in the frame of the page, or with a scale of 1 in that of the bent picture. The centromere's bead,
+/// which only the bent pictures carry, fades as it straightens.
+void betweenForms(Canvas& c, const Sister& sister, Point bentOrigin, Point straightOrigin, double scale,
+                  double share) {
     const mite::Chromosome& chromosome = *sister.chromosome;
     const Pulled bentOne = pulled(chromosome, sister.centromereHeight, sister.side);
     const double half = chromosome.length / 2;
     const double drawn = chromosome.length - chromosome.length * mite::shorterLongArm;
     const double waist = -half + chromosome.length * chromosome.banding.centromere;
-    const auto onPage = [](Point place, Point local) { return place + local * chromatidScale; };
+    const auto onPage = [scale](Point place, Point local) { return place + local * scale; };
     // Each arm from its tip to the centromere, or from the centromere to its tip, in both forms.
-    const auto bentAlong = [&](double t) { return onPage(bentAt, bentOne.spine.at(t)); };
+    const auto bentAlong = [&](double t) { return onPage(bentOrigin, bentOne.spine.at(t)); };
     const auto straightAlong = [&](double t) {
         const double y = t < 0.5 ? std::lerp(-half, waist, 2 * t)
                                  : std::lerp(waist, half - (chromosome.length - drawn), 2 * t - 1);
-        return onPage(straightAt, {0, y});
+        return onPage(straightOrigin, {0, y});
     };
     // Along its length, the bent spine's centromere lies as far as its upper arm reaches.
     const double bentMiddle = bentOne.style.banding.centromere;
-    const auto bentPoint = [&](double t) {
+    const auto bentAt = [&](double t) {
         return t < 0.5 ? bentAlong(bentMiddle * 2 * t) : bentAlong(bentMiddle + (1 - bentMiddle) * (2 * t - 1));
     };
-    // The tips keep `apart` further from the sister while the arms are between the two forms.
-    const double spread = sister.side * apart * std::sin(std::numbers::pi * share);
-    const auto along = [&](double t) {
-        return bentPoint(t) + (straightAlong(t) - bentPoint(t)) * share + Point{spread * std::abs(2 * t - 1), 0};
-    };
+    const auto along = [&](double t) { return bentAt(t) + (straightAlong(t) - bentAt(t)) * share; };
     const Path spine = Path::trace(along);
-    ChromatidStyle style = chromosome.chromatid(std::lerp(0.84, 1.0, share) * chromatidScale);
+    ChromatidStyle style = chromosome.chromatid(std::lerp(0.84, 1.0, share) * scale);
     style.pinch = std::lerp(0.34, 0.42, share);
     style.pinchReach = std::lerp(2.2, 1.0, share);
     style.banding.centromere = Path::trace([&](double t) { return along(t / 2); }).length() / spine.length();
     chromatid(c, spine, style);
-    const auto fading = c.sheet(bead);
-    centromere(c, along(0.5), Size{8.6, 7.4} * chromatidScale);
+    const auto fading = c.sheet(1 - share);
+    centromere(c, onPage(bentOrigin, bentOne.centromere), Size{8.6, 7.4} * scale);
 }
 
-/// The eight chromatids `share` of the way from bent at the poles to straight, as the kinetochore fibers let go,
-/// in the frame of the page, whose cell is centred at (-15, -31). The centromere's bead, which only the bent
-/// pictures carry, fades as they straighten. Shown in turn in place of the two while they cross-fade.
-Drawing straightening(double share) {
+/// Straightening at its pole, as its kinetochore fiber lets go, in the frame of the page.
+void straighteningSister(Canvas& c, const Sister& sister, double share) {
+    betweenForms(c, sister, sister.bentAt, sister.straightAt, chromatidScale, share);
+}
+
+/// The box of a picture of one chromatid straightening, about the middle between its two places.
+constexpr Size oneStraighteningBox = quarter(240, 300);
+Point middleOf(const Sister& sister) { return (sister.bentAt + sister.straightAt) / 2; }
+
+Drawing oneStraightening(const Sister& sister, double share) {
     return [=](Canvas& c) {
-        const auto page = c.onPage({-15, -31});
-        for (const Sister& sister : sisters) between(c, sister, sister.bentAt, sister.straightAt, share, 1 - share);
+        const auto page = c.onPage(middleOf(sister));
+        straighteningSister(c, sister, share);
     };
 }
 
-/// How many pictures the sisters part through, and over what share of their way to the poles, as the pages show
-/// them.
-constexpr int partingSteps = 10;
-constexpr double partingShare = 0.5;
-/// Their box on the page, which holds the chromatids over that part of their way.
-constexpr Point partingCentre{-10, -31};
-constexpr Size partingBox = quarter(520, 1040);
+/// The box, about the bent picture's middle, of a picture of one chromatid bending as it sets off from the plate,
+/// in the bent picture's own frame: pages stand it where they stand that picture, at its scale, and move the two
+/// together, so that the bend comes on as it goes.
+constexpr Size oneBendingBox = quarter(256, 496);
 
-/// Where the pages stand each chromatid's straight picture on the plate, and its bent one as it leaves, in the
-/// order of `sisters`.
-constexpr std::array<Point, 8> straightOnThePlate{
-    {{-14, -108}, {-14, -52}, {-14, -3}, {-14, 49}, {-5, -108}, {-5, -52}, {-5, -3}, {-5, 49}}};
-constexpr std::array<Point, 8> bentOnThePlate{
-    {{-5, -102}, {-5, -56}, {-8, 0}, {-1, 54}, {-10, -100}, {-8, -55}, {-7, 0}, {-14, 56}}};
-
-/// The sisters parting on the plate, `moved` of the way along their bent pictures' path from the plate to the
-/// poles, and `share` of the way from lying straight side by side to bent: the centromeres lead, and the arms
-/// follow them off the plate, so the two never pass through each other as two bent pictures leaving from one
-/// place would. Shown in turn in place of the bent pictures for the start of their way.
-Drawing parting(double moved, double share) {
+Drawing oneBending(const Sister& sister, double share) {
     return [=](Canvas& c) {
-        const auto page = c.onPage(partingCentre);
-        for (std::size_t i = 0; i < sisters.size(); ++i) {
-            const Sister& sister = sisters.at(i);
-            const Point place = bentOnThePlate.at(i) + (sister.bentAt - bentOnThePlate.at(i)) * moved;
-            between(c, sister, place, straightOnThePlate.at(i), 1 - share, 1, 4);
-        }
+        const Point straightFromBent = (sister.onThePlate - sister.bentOnThePlate) / chromatidScale;
+        betweenForms(c, sister, {}, straightFromBent, 1, 1 - share);
     };
 }
 
@@ -162,18 +148,18 @@ const Album anaphase("class/img_1_1/", [](Album& album) {
     addSisters("ch3bended", mite::darkPink, -6);
     addSisters("ch4bended", mite::pink, -9);
 
-    // The first lies nearly on the bent chromatids, the last nearly on the straight ones.
+    // As many as the pages step through between two forms. The first lies nearly on the bent chromatid, the
+    // last nearly on the straight one.
     constexpr int steps = 8;
     for (int step = 1; step <= steps; ++step) {
-        album.add("straightening " + std::to_string(step), quarter(1327, 905),
-                  straightening(static_cast<double>(step) / (steps + 1)));
-    }
-    // Each stands for an even share of the first `partingShare` of the way, drawn as the sisters stand in its
-    // middle; the last is bent whole, as the bent pictures take over from it.
-    for (int step = 1; step <= partingSteps; ++step) {
-        const double moved = partingShare * (step - 0.5) / partingSteps;
-        album.add("parting " + std::to_string(step), partingBox,
-                  parting(moved, static_cast<double>(step) / partingSteps));
+        const double share = static_cast<double>(step) / (steps + 1);
+        // Each chromatid apart, so that the activity can let them go one at a time: its number counts them
+        // as the pages do.
+        for (std::size_t which = 0; which < sisters.size(); ++which) {
+            const std::string number = std::to_string(which + 1) + " " + std::to_string(step);
+            album.add("straightening " + number, oneStraighteningBox, oneStraightening(sisters.at(which), share));
+            album.add("bending " + number, oneBendingBox, oneBending(sisters.at(which), share));
+        }
     }
 });
 

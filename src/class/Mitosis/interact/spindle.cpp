@@ -246,7 +246,8 @@ Activity c_1_2_14() {
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned);
     parted.centromeres.hidden();
     const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
-    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    const SettingOff bent(cell, Step::aligned);
+    bent.bent.hidden();
     // The top chromosome's fibers leave its kinetochores as they start to pull.
     const auto reachOf = [&](std::size_t i) {
         if (i == purple) return Script(hide(reaches[0]));
@@ -270,7 +271,14 @@ Activity c_1_2_14_2() {
     const Nodes fibers = cellWithSpindle(cell, Step::pulled);
     const Nodes straight = chromatids(cell, released).hidden();
     const Nodes bent = bentChromatids(cell, Step::pulled);
-    tapPoles(*page, [&](std::size_t i) { return together(hide(bent[i]), crossFade(fibers[i], straight[i])); });
+    std::vector<std::vector<Nodes>> straightening;
+    for (std::size_t i = 0; i < chromatidCount; ++i) straightening.push_back(straighteningChromatid(cell, i));
+    // Each straightens out through pictures between its two forms while the straight one fades in.
+    tapPoles(*page, [&](std::size_t i) {
+        return together(hide(bent[i]),
+                        crossFade(fibers[i], straight[i]),
+                        furrow::stepThrough(straight[i], straightening[i], defaultTweenTime));
+    });
     stageColumns(*page, Stage::anaphase);
 
     return {std::move(page),

@@ -41,11 +41,11 @@ Lesson c_1_1_26_2() {
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
     const Nodes joined{duplicatedChromosomes(cell, Step::aligned).all(),
                        fibersOnToKinetochores(cell).posed({.alpha = 1})};
-    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
-    const std::vector<Nodes> parting = partingChromatids(cell);
+    const SettingOff bent(cell, Step::aligned);
+    bent.bent.hidden();
     stageColumns(*page, Stage::anaphase);
 
-    Scripts pulls{partOnThePlate(bent, parting)};
+    Scripts pulls;
     for (std::size_t i = 0; i < chromatidCount; ++i) pulls.push_back(pullToPole(bent, fibers, i));
     page->script(sequence(hold().after(500ms), hide(joined), beside(pulls), hold().after(1500ms)));
     return {std::move(page),

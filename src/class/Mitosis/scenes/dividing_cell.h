@@ -88,18 +88,21 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step);
 
 /// Chromatids dragged by their centromeres: still on the plate when `aligned`, near the poles when `pulled`.
 Nodes bentChromatids(Layer& cell, Step step);
-/// The eight chromatids from bent at the poles to straight, one picture for each step between; hidden.
+/// One of the eight chromatids from bent at its pole to straight, a picture for each step between; hidden.
+std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which);
+/// All eight at once, each step's eight pictures together.
 std::vector<Nodes> straighteningChromatids(Layer& cell);
-/// The eight chromatids parting on the plate, from lying straight side by side to bent, one picture for each step
-/// over the first `partingTime` of the pull to the poles; hidden.
-inline constexpr int partingSteps = 10;
-inline constexpr Millis partingTime = 500ms;
-std::vector<Nodes> partingChromatids(Layer& cell);
-/// While all eight set off at once, shows them parting through those pictures in place of the bent ones, whose
-/// arms, trailing from one place on the plate, would pass through each other.
-Script partOnThePlate(const Nodes& bent, const std::vector<Nodes>& parting);
+/// The chromatids of `bentChromatids` on the plate, with pictures of each as it bends, which stand in for it as
+/// it sets off, so that it bends as it goes rather than all at once.
+struct SettingOff {
+    SettingOff(Layer& cell, Step step);
+
+    Nodes bent;
+    /// For each chromatid, a picture for each step from straight to bent; hidden.
+    std::vector<std::vector<Nodes>> bending;
+};
 /// One chromatid goes to its pole on its shortening fiber.
-Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
+Script pullToPole(const SettingOff& chromatids, const Nodes& fibers, std::size_t which);
 
 /// The five stages of both new envelopes, hidden.
 Nodes formingEnvelopes(Layer& cell);
