@@ -1,11 +1,13 @@
-// The contractile ring's label, wherever it lies below the cell, must lead the eye to the ring itself.
+// The contractile ring's label, wherever it lies below the cell, must lead the eye to the ring itself; and a cell
+// pinched by a drag must go from one frame to the next through the pictures between them.
 
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sporivex::probe {
@@ -42,6 +44,77 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
                 return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.7 && along < 0.9;
             });
             EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, strip at x " << strip.centre.x;
+        }
+    }
+}
+
+/// The outlines of the cells and the ring strips that show, each by its picture's name less any number of a
+/// picture between frames: "27c", "27d forming" and so on.
+std::vector<std::string> outlinesShown(const PageRun& run) {
+    std::vector<std::string> outlines;
+    for (const std::string& file : shownPictures(run.subject())) {
+        std::string name = file.substr(file.rfind('/') + 1);
+        name = name.substr(0, name.rfind('.'));
+        if (!name.starts_with("27") && !name.starts_with("cellMembrane")) continue;
+        if (name.find("forming") != std::string::npos) name = name.substr(0, name.rfind(' '));
+        outlines.push_back(name);
+    }
+    std::ranges::sort(outlines);
+    return outlines;
+}
+
+double alphaOf(const PageRun& run, std::string_view file) {
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.file.ends_with(file)) return seen.alpha;
+    }
+    return -1;
+}
+
+// Each move shows one outline, a frame or one of the pictures between two frames, wherever the finger goes and
+// however far one move takes it; the frames keep the alphas the drag gives them while a picture between shows.
+TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames) {
+    using Outlines = std::vector<std::string>;
+    const Outlines furrowed{"27c", "cellMembrane3"};
+    const std::vector<std::pair<double, Outlines>> mitosis{
+        {0, furrowed},         {12, {"27d forming"}}, {40, {"27e forming"}}, {51, {"27e"}},
+        {60, {"27f forming"}}, {76, {"27f", "27f"}},  {60, {"27f forming"}}, // back again
+        {30, {"27e forming"}}, {26, {"27d"}},         {-5, furrowed},
+    };
+    {
+        PageRun run(pageNamed("c_1_2_16_2"));
+        const Point top = at(-20, -120);
+        run.execute(wait(700ms) + press(top));
+        for (const auto& [distance, outlines] : mitosis) {
+            run.execute(move(top + Point{0, distance}));
+            EXPECT_EQ(outlinesShown(run), outlines) << "c_1_2_16_2 at " << distance;
+            if (distance == 60) {
+                EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame a drag of 60 shows";
+            }
+        }
+    }
+
+    // The second division's cells step forward only, one frame at a move; the right-hand cell is left alone.
+    const Outlines waiting{"27c2", "cellMembrane1"};
+    const auto withTheOther = [&waiting](Outlines left) {
+        left.insert(left.end(), waiting.begin(), waiting.end());
+        std::ranges::sort(left);
+        return left;
+    };
+    const std::vector<std::vector<std::pair<double, Outlines>>> meiosis{
+        {{5, withTheOther(waiting)}, {30, withTheOther({"27d"})}, {31, withTheOther({"27f", "27f"})}},
+        {{12, withTheOther({"27d"})},
+         {15, withTheOther({"27e forming"})},
+         {19, withTheOther({"27f forming"})},
+         {5, withTheOther({"27f forming"})},
+         {21, withTheOther({"27f", "27f"})}},
+    };
+    for (const auto& moves : meiosis) {
+        PageRun second(pageNamed("c_2_2_28"));
+        const Point handle = at(-130, -108);
+        second.execute(wait(1s) + press(handle));
+        for (const auto& [distance, outlines] : moves) {
+            second.execute(move(handle + Point{0, distance}));
+            EXPECT_EQ(outlinesShown(second), outlines) << "c_2_2_28 at " << distance;
         }
     }
 }

@@ -42,21 +42,6 @@ TEST(SecondDivision, ACellDividedDuringTheOpeningStaysDivided) {
     EXPECT_THAT(outlines, testing::UnorderedElementsAre("27f.png", "27f.png", "27c2.png", "cellMembrane1.png"));
 }
 
-/// The files of the pictures that show: not hidden, not faded out, and not covered whole by a mask.
-std::vector<std::string> shownPictures(const Node* root) {
-    std::vector<std::string> shown;
-    forEachLeaf(*root, [&](const Node& node) {
-        const Picture* picture = node.asPicture();
-        if (!picture || node.screenAlpha() <= 0) return;
-        const Rect box = node.bounds();
-        const Rect masked = node.maskBox();
-        const bool isCovered = node.mask.kind == MaskKind::hidesInside && masked.contains({box.left, box.top}) &&
-                               masked.contains({box.right, box.bottom});
-        if (!isCovered) shown.emplace_back(picture->path());
-    });
-    return shown;
-}
-
 // Where one picture gives way to another of the same thing, in another shape, the two must never show at once:
 // through the fade, pictures between show it moving from the one shape to the other.
 TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
