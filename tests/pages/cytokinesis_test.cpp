@@ -48,6 +48,27 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     }
 }
 
+// Lowered, so that the label can show above it, the pinching cell must stay above the narration's panel, which
+// reaches a little above its words, on every shape of screen.
+TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
+    constexpr double panelAboveWords = 6;
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s)}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            run.execute(wait(moment));
+            const Text& narration = *run.frame().narration();
+            const double panelTop = narration.position.y + narration.bounds().top - panelAboveWords;
+            bool isShown = false;
+            for (const Sighting& seen : sightings(run.subject())) {
+                if (!seen.file.ends_with("/27c.png") || seen.alpha == 0) continue;
+                isShown = true;
+                EXPECT_LE(seen.centre.y + seen.size.height / 2, panelTop) << page << " " << shape;
+            }
+            EXPECT_TRUE(isShown) << page << " " << shape;
+        }
+    }
+}
+
 /// The outlines of the cells and the ring strips that show, each by its picture's name less any number of a
 /// picture between frames: "27c", "27d forming" and so on.
 std::vector<std::string> outlinesShown(const PageRun& run) {
