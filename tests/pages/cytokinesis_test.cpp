@@ -96,48 +96,61 @@ double alphaOf(const PageRun& run, std::string_view file) {
 TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames) {
     using Outlines = std::vector<std::string>;
     const Outlines furrowed{"27c", "cellMembrane3"};
-    const std::vector<std::pair<double, Outlines>> mitosis{
-        {0, furrowed},         {12, {"27d forming"}}, {40, {"27e forming"}}, {51, {"27e"}},
-        {60, {"27f forming"}}, {76, {"27f", "27f"}},  {60, {"27f forming"}}, // back again
-        {30, {"27e forming"}}, {26, {"27d"}},         {-5, furrowed},
-    };
-    {
-        PageRun run(pageNamed("c_1_2_16_2"));
-        const Point top = at(-20, -120);
-        run.execute(wait(700ms) + press(top));
-        for (const auto& [distance, outlines] : mitosis) {
-            run.execute(move(top + Point{0, distance}));
-            EXPECT_EQ(outlinesShown(run), outlines) << "c_1_2_16_2 at " << distance;
-            if (distance == 60) {
-                EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame a drag of 60 shows";
-            }
-        }
-    }
-
-    // The second division's cells step forward only, one frame at a move; the right-hand cell is left alone.
-    const Outlines waiting{"27c2", "cellMembrane1"};
-    const auto withTheOther = [&waiting](Outlines left) {
-        left.insert(left.end(), waiting.begin(), waiting.end());
+    // On the second division, the right-hand cell is left as it is.
+    const auto withTheOther = [](Outlines left) {
+        left.insert(left.end(), {"27c2", "cellMembrane1"});
         std::ranges::sort(left);
         return left;
     };
-    const std::vector<std::vector<std::pair<double, Outlines>>> meiosis{
-        {{5, withTheOther(waiting)}, {30, withTheOther({"27d"})}, {31, withTheOther({"27f", "27f"})}},
-        {{12, withTheOther({"27d"})},
-         {15, withTheOther({"27e forming"})},
-         {19, withTheOther({"27f forming"})},
-         {5, withTheOther({"27f forming"})},
-         {21, withTheOther({"27f", "27f"})}},
+    struct Case {
+        const char* page;
+        Point handle;
+        Millis opening;
+        std::vector<std::pair<double, Outlines>> moves;
     };
-    for (const auto& moves : meiosis) {
-        PageRun second(pageNamed("c_2_2_28"));
-        const Point handle = at(-130, -108);
-        second.execute(wait(1s) + press(handle));
-        for (const auto& [distance, outlines] : moves) {
-            second.execute(move(handle + Point{0, distance}));
-            EXPECT_EQ(outlinesShown(second), outlines) << "c_2_2_28 at " << distance;
+    const std::vector<Case> cases{
+        // The frames follow the finger both ways.
+        {"c_1_2_16_2",
+         at(-20, -120),
+         700ms,
+         {{0, furrowed},
+          {12, {"27d forming"}},
+          {40, {"27e forming"}},
+          {51, {"27e"}},
+          {60, {"27f forming"}},
+          {76, {"27f", "27f"}},
+          {60, {"27f forming"}},
+          {30, {"27e forming"}},
+          {26, {"27d"}},
+          {-5, furrowed}}},
+        // They step forward only, one frame at a move, however far the move goes.
+        {"c_2_2_28",
+         at(-130, -108),
+         1s,
+         {{5, withTheOther({"27c2", "cellMembrane1"})},
+          {30, withTheOther({"27d"})},
+          {31, withTheOther({"27f", "27f"})}}},
+        {"c_2_2_28",
+         at(-130, -108),
+         1s,
+         {{12, withTheOther({"27d"})},
+          {15, withTheOther({"27e forming"})},
+          {19, withTheOther({"27f forming"})},
+          {5, withTheOther({"27f forming"})},
+          {21, withTheOther({"27f", "27f"})}}},
+    };
+    for (const Case& each : cases) {
+        PageRun run(pageNamed(each.page));
+        run.execute(wait(each.opening) + press(each.handle));
+        for (const auto& [distance, outlines] : each.moves) {
+            run.execute(move(each.handle + Point{0, distance}));
+            EXPECT_EQ(outlinesShown(run), outlines) << each.page << " at " << distance;
         }
     }
+
+    PageRun run(pageNamed("c_1_2_16_2"));
+    run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
+    EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
 }
 
 } // namespace

@@ -97,24 +97,16 @@ Lesson c_1_1_28_3() {
     const DaughterNuclei nuclei(cell);
     stageColumns(*page, Stage::telophase);
 
+    // Each frame gives way to the next through the pictures between them.
+    const auto into = [](const Nodes& from, const Nodes& to, const std::vector<Nodes>& between, Millis delay) {
+        return furrow::reshape(from, to, Nodes{from, to}, between, {delay, 250ms, 250ms});
+    };
     page->script(sequence(moveTo(cell, {-16, 0}).after(500ms).over(250ms),
-                          furrow::reshape(frames.furrowed,
-                                          Nodes{frames.deeper},
-                                          Nodes{frames.furrowed, frames.deeper},
-                                          frames.deepening,
-                                          {500ms, 250ms, 250ms}),
+                          into(frames.furrowed, Nodes{frames.deeper}, frames.deepening, 500ms),
                           beside(tween(frames.deeper, {.yScale = furrow::flattenedBeforeNarrowing}).over(250ms)),
-                          furrow::reshape(Nodes{frames.deeper},
-                                          Nodes{frames.deepest},
-                                          Nodes{frames.deeper, frames.deepest},
-                                          frames.narrowing,
-                                          {250ms, 250ms, 250ms}),
+                          into(Nodes{frames.deeper}, Nodes{frames.deepest}, frames.narrowing, 250ms),
                           beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
-                          furrow::reshape(Nodes{frames.deepest},
-                                          frames.daughters,
-                                          Nodes{frames.deepest, frames.daughters},
-                                          frames.parting,
-                                          {250ms, 250ms, 250ms}),
+                          into(Nodes{frames.deepest}, frames.daughters, frames.parting, 250ms),
                           beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
                           hold().after(500ms)));
     return {std::move(page),
