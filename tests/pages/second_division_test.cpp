@@ -1,6 +1,7 @@
 // The second meiotic division: what must stay in sight, and what an opening must not undo.
 
 #include "globals/globals.h"
+#include "pages/shown_pictures.h"
 #include "platform/leaves.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
