@@ -1,6 +1,7 @@
 // The contractile ring's label, wherever it lies below the cell, must lead the eye to the ring itself; and a cell
 // pinched by a drag must go from one frame to the next through the pictures between them.
 
+#include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"

@@ -29,19 +29,4 @@ std::vector<Sighting> sightings(const Node* root) {
     return seen;
 }
 
-std::vector<std::string> shownPictures(const Node* root) {
-    std::vector<std::string> shown;
-    if (!root) return shown;
-    forEachLeaf(*root, [&](const Node& node) {
-        const Picture* picture = node.asPicture();
-        if (!picture || node.screenAlpha() <= 0) return;
-        const Rect box = node.bounds();
-        const Rect masked = node.maskBox();
-        const bool isCovered = node.mask.kind == MaskKind::hidesInside && masked.contains({box.left, box.top}) &&
-                               masked.contains({box.right, box.bottom});
-        if (!isCovered) shown.emplace_back(picture->path());
-    });
-    return shown;
-}
-
 } // namespace sporivex::probe

@@ -22,7 +22,4 @@ struct Sighting {
 /// Everything under `root` in drawing order, hidden things too.
 std::vector<Sighting> sightings(const Node* root);
 
-/// The files of the pictures under `root` that show: not hidden, not faded out, and not covered whole by a mask.
-std::vector<std::string> shownPictures(const Node* root);
-
 } // namespace sporivex::probe
