@@ -482,6 +482,16 @@ const Album fission("class/img_3_1/", [](Album& album) {
                   [step](Canvas& c) { opening(c, step / (openingSteps + 1.0)); });
     }
 
+    // What the cut-open cell carries besides the cell itself, as the plain loop's picture has them, for the next
+    // page to lay under and over the bare cell and let fade: the hairs and tails, and the labels.
+    album.add("c tails", {406, 219}, [](Canvas& c) {
+        const auto page = c.onPage({-25, 0});
+        hairsAndTails(c);
+    });
+    album.add("c labels", {406, 219}, [](Canvas& c) {
+        const auto page = c.onPage({-25, 0});
+        uncoilingLabels(c);
+    });
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
     album.add("RNABinded", {171, 90}, [](Canvas& c) {

@@ -42,7 +42,7 @@ Lesson c_3_1_13_2() {
                           hold().after(1500ms)));
 
     return {std::move(page),
-            "The purple nucleoid holds the full set of genes the cell needs. Many bacteria also carry plasmids: "
+            "The nucleoid holds the full set of genes the cell needs. Many bacteria also carry plasmids: "
             "small rings of extra DNA.",
             "3.1.13-2"};
 }
