@@ -200,7 +200,7 @@ Activity c_2_2_17() {
     page->opening(together(fadeOut(plate),
                            // In one step each: a fade would blend the two colours of the swapped ends.
                            fadeOut(crossings).over(0ms),
-                           fadeIn(crossingsTurned).after(440ms).over(0ms),
+                           fadeIn(crossingsTurned).after(500ms).over(0ms),
                            moveTo(four.blue, onThePlate.pink),
                            passingBehind(four.blue, blueStandIn, onThePlate.pink, 22, lean),
                            moveTo(four.pink, onThePlate.blue),
