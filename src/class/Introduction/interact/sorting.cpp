@@ -92,7 +92,9 @@ Point turned(Point p, double radians) {
 /// straightening out in its slot while the one fades into the other.
 Script settle(Node& piece, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
-    const auto [length, share] = kindShapes.at(std::min<std::size_t>(index / 2, kindShapes.size() - 1));
+    // Two of each autosome, then one X and one Y.
+    const std::size_t autosomes = 2 * (kindShapes.size() - 2);
+    const auto [length, share] = kindShapes.at(index < autosomes ? index / 2 : index - autosomes / 2);
     std::vector<double> lengths{0};
     for (std::size_t i = 1; i < spine.size(); ++i) {
         const Point step = spine[i] - spine[i - 1];
