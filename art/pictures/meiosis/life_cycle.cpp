@@ -74,7 +74,7 @@ void eggAndSperm(Canvas& c) {
 
 /// Laid over the mite's egg and sperm, which share their picture with the people's: her haploid mates make their
 /// sperm by mitosis, so the sperm's caption says so on a pill that hides the plain one beneath.
-void spermByMitosis(Canvas& c) { pill(c, "Sperm\nby mitosis", {28, 33}, 9); }
+void spermByMitosis(Canvas& c) { pill(c, "Sperm\nby mitosis", {28, 31.5}, 9); }
 
 void needles(Canvas& c, Point base, double degrees, double length) {
     for (int i = -5; i <= 5; ++i) {
