@@ -49,12 +49,19 @@ Lesson c_2_1_35_3() {
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
+    const std::vector<Nodes> bending = addBendingDaughters(*page);
     meiosisIIColumns(*page, Stage::anaphase);
 
+    // While the straight chromatids fade into the bent daughters, which the pull already moves, the pictures
+    // between show each bending as it goes, alone.
+    constexpr Millis fade = 250ms;
     Scripts pulls;
-    for (std::size_t pole = 0; pole < poleCount; ++pole) pulls.push_back(pullTo(pole, spindles, daughters, 2s));
+    for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        pulls.push_back(pullTo(pole, spindles, daughters, 2s, bending));
+    }
     page->script(sequence(hold().after(1s),
-                          beside(crossFade(chromatids, daughters, {.out = 250ms, .in = 250ms})),
+                          beside(together(crossFade(chromatids, daughters, {.out = fade, .in = fade}),
+                                          showInTurn({chromatids, daughters}, bending, fade))),
                           hold(100ms),
                           together(pulls)));
 
