@@ -182,6 +182,22 @@ std::vector<Nodes> addBendingDaughters(Layer& page) {
     return between;
 }
 
+std::vector<Nodes> addUnwindingChromatids(Layer& page, const Nodes& chromatin) {
+    // Of the threads, the one that each chromatid is.
+    constexpr std::array<std::size_t, 8> threadOf{5, 0, 3, 7, 1, 4, 6, 2};
+    constexpr int steps = 8;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        Nodes pictures;
+        for (std::size_t i = 0; i < threadOf.size(); ++i) {
+            const std::string name = "chromatid " + std::to_string(i + 1) + " unwinding " + std::to_string(step);
+            pictures.add(page.row(name, {112, 256}, chromatin[threadOf.at(i)].position).hidden());
+        }
+        between.push_back(pictures);
+    }
+    return between;
+}
+
 std::vector<Nodes> addPartingChromosomes(Layer& page) {
     constexpr int steps = 10;
     std::vector<Nodes> between;

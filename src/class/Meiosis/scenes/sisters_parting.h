@@ -83,6 +83,10 @@ Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromat
 /// frame, so that the pull takes it along with the daughter.
 std::vector<Nodes> addBendingDaughters(Layer& page);
 
+/// For each moment of the gathered chromatids' unwinding into the chromatin of the four nuclei, a picture of each
+/// of the eight where its thread of `chromatin` stands, hidden.
+std::vector<Nodes> addUnwindingChromatids(Layer& page, const Nodes& chromatin);
+
 /// For each moment of the four chromosomes' parting into their chromatids on the stretched plates, a picture of
 /// each of the four in the order of `Colour`, hidden.
 std::vector<Nodes> addPartingChromosomes(Layer& page);
