@@ -68,6 +68,24 @@ std::size_t threadOf(std::size_t i) {
     return 0;
 }
 
+// In prophase II, where the lessons show each chromatin thread, at what share of its picture's size, and where
+// the chromosome that it winds up into stands, how long, in the order of the threads' pictures.
+struct Condensing {
+    Shown thread;
+    Point chromosome;
+    double length;
+};
+constexpr double longShown = 210.5 / 4 * 0.98;
+constexpr double shortShown = 168.4 / 4 * 0.86;
+const std::array<Condensing, 8> inProphaseII{{{{{61, -26}, {0.5, 188.5 / 397}}, {67, -26}, longShown},
+                                              {{{-95, -26}, {0.5, 0.5}}, {-99, -22}, shortShown},
+                                              {{{82, -25}, {0.5, 0.5}}, {86, -22}, shortShown},
+                                              {{{-115, -28}, {0.5, 0.5}}, {-118, -26}, longShown},
+                                              {{{73, -26}, {0.5, 0.5}}, {67, -26}, longShown},
+                                              {{{-104, -26}, {0.5, 0.5}}, {-99, -22}, shortShown},
+                                              {{{-126, -28}, {0.5, 0.5}}, {-118, -26}, longShown},
+                                              {{{91, -27}, {0.5, 0.5}}, {86, -22}, shortShown}}};
+
 const Album unwinding("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {
         const Chromatid& which = chromatids.at(i);
@@ -78,6 +96,19 @@ const Album unwinding("class/img_2_1/", [](Album& album) {
             const double share = (step - 0.5) / windingSteps;
             album.add("chromatid " + std::to_string(i + 1) + " unwinding " + std::to_string(step),
                       quarter(112, 256), [=](Canvas& c) { loosening(c, which, rod, shown, share); });
+        }
+    }
+    // Each thread winds up into a sister of its chromosome, tied to the other at the centromere.
+    for (std::size_t j = 0; j < threads.size(); ++j) {
+        const Chromatid& which = threads.at(j);
+        const Condensing& where = inProphaseII.at(j);
+        const int side = which.isRecombinant ? which.of.innerSide : -which.of.innerSide;
+        const Rod sister{uprightSpine(which.of.pair, where.chromosome, where.length, side),
+                         widthOf(which.of.pair, where.length)};
+        for (int step = 1; step <= windingSteps; ++step) {
+            const double share = (step - 0.5) / windingSteps;
+            album.add("chromatin" + std::to_string(j + 1) + " condensing " + std::to_string(step),
+                      quarter(160, 288), [=](Canvas& c) { loosening(c, which, sister, where.thread, 1 - share); });
         }
     }
 });
