@@ -80,6 +80,7 @@ Lesson c_2_1_36() {
     const Spindles spindles(*page, Moment::atPoles);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
+    const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
     const auto [left, right] = addEnvelopeStages(*page);
     const Nodes contents = addNuclearContents(*page).hidden();
     meiosisIIColumns(*page, Stage::telophase);
@@ -88,7 +89,15 @@ Lesson c_2_1_36() {
     for (std::size_t stage = 0; stage < left.size(); ++stage) {
         building.emplace_back(fadeIn({left[stage], right[stage]}).over(250ms));
     }
-    page->script(sequence(crossFade({spindles.fibers(), daughters}, chromatids, {.out = 1s, .in = 1s}),
+    // As the bent daughter chromosomes fade into straight chromatids, the pictures between show each straightening,
+    // alone.
+    constexpr Millis fade = 1s;
+    Scripts straightenings;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        straightenings.push_back(straighten(pole, daughters, chromatids, straightening, fade));
+    }
+    page->script(sequence(together(crossFade({spindles.fibers(), daughters}, chromatids, {.out = fade, .in = fade}),
+                                   together(straightenings)),
                           hold(1s),
                           glide(chromatids, gatheredPoses(), hold(500ms)),
                           hold(500ms),
