@@ -63,6 +63,7 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_2_27", wait(1s) + tap(at(-174, -28)), 600ms, "/chromatid [17][.]png", "/chromatin[67][.]png"},
         {"c_2_1_31_2", {}, 3s, "/chromatin[0-9][.]png", "/crossedover ch[0-9][.]png"},
         {"c_2_1_36", {}, 1500ms, "/anaphase2 c[0-9][.]png", "/chromatid [0-9][.]png"},
+        {"c_2_1_36", {}, 8s, "/chromatid [0-9][.]png", "/chromatin[0-9][.]png"},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));

@@ -82,7 +82,9 @@ Lesson c_2_1_36() {
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
     const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
     const auto [left, right] = addEnvelopeStages(*page);
-    const Nodes contents = addNuclearContents(*page).hidden();
+    const Nodes threads = addChromatin(*page);
+    const Nodes contents = Nodes{threads, addNucleoli(*page)}.hidden();
+    const std::vector<Nodes> unwinding = addUnwindingChromatids(*page, threads);
     meiosisIIColumns(*page, Stage::telophase);
 
     Scripts building;
@@ -96,13 +98,16 @@ Lesson c_2_1_36() {
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
         straightenings.push_back(straighten(pole, daughters, chromatids, straightening, fade));
     }
-    page->script(sequence(together(crossFade({spindles.fibers(), daughters}, chromatids, {.out = fade, .in = fade}),
-                                   together(straightenings)),
-                          hold(1s),
-                          glide(chromatids, gatheredPoses(), hold(500ms)),
-                          hold(500ms),
-                          sequence(building),
-                          crossFade(chromatids, contents, {.delay = 1s})));
+    page->script(
+        sequence(together(crossFade({spindles.fibers(), daughters}, chromatids, {.out = fade, .in = fade}),
+                          together(straightenings)),
+                 hold(1s),
+                 glide(chromatids, gatheredPoses(), hold(500ms)),
+                 hold(500ms),
+                 sequence(building),
+                 // Each chromatid loosens into its thread through the pictures between, alone.
+                 together(crossFade(chromatids, contents, {.delay = 1s}),
+                          sequence(hold(1s), showInTurn({chromatids, threads}, unwinding, defaultTweenTime)))));
 
     return {std::move(page),
             "Telophase II is the last phase of meiosis. The spindles break down, a nuclear envelope forms around "
