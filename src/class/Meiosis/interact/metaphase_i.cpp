@@ -88,7 +88,7 @@ Activity c_2_2_16() {
 
     return {std::move(page),
             "In metaphase I, the tetrads line up. Drag each by one chromosome onto the metaphase plate, until the "
-            "dashed line runs between its homologs.",
+            "middle dashed line runs between its homologs.",
             "2.2.16"};
 }
 
