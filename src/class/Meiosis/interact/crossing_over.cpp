@@ -128,11 +128,31 @@ Activity c_2_2_09() {
     const Chromosomes before = chromosomes(*page, inTheNucleus, paired);
     const Chromosomes after = crossedOver(*page, inTheNucleus, tetrads);
     after.all().hidden();
+    // The crossed-over blue and orange stand 2 units left of where they stood before, so the two fading into each
+    // other would show each of them twice, and see-through. Over them, each chromosome of a tetrad slides across
+    // while its crossed-over drawing comes up on a solid copy of the one before; then the two hand over to it.
+    const Chromosomes solid = chromosomes(*page, inTheNucleus, paired);
+    const Chromosomes coming = crossedOver(*page, inTheNucleus, paired);
+    solid.all().hidden();
+    coming.all().hidden();
     synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::pachytene);
 
-    page->tapEach({{before.shortPair(), crossFade(before.shortPair(), after.shortPair())},
-                   {before.longPair(), crossFade(before.longPair(), after.longPair())}},
+    const auto crossingOver = [&](const Nodes& tetrad, const Nodes& becomes, const Nodes& base, const Nodes& over,
+                                  const std::array<Point, 2>& to) {
+        Scripts sliding;
+        for (std::size_t i = 0; i < 2; ++i) sliding.push_back(moveTo(Nodes{base[i], over[i]}, to.at(i)));
+        return together(crossFade(tetrad, becomes),
+                        sequence(show(base),
+                                 together(together(std::move(sliding)), fadeIn(over)),
+                                 hide(Nodes{base, over})));
+    };
+    page->tapEach({{before.shortPair(),
+                    crossingOver(before.shortPair(), after.shortPair(), solid.shortPair(), coming.shortPair(),
+                                 {tetrads.orange, tetrads.purple})},
+                   {before.longPair(),
+                    crossingOver(before.longPair(), after.longPair(), solid.longPair(), coming.longPair(),
+                                 {tetrads.blue, tetrads.pink})}},
                   hold(1s));
 
     return {std::move(page),
