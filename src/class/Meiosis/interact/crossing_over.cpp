@@ -28,7 +28,7 @@ Activity c_2_2_06() {
     auto& cell = page->layer(germ_cell::grown);
     auto& cytoplasm = germ_cell::membrane(cell, germ_cell::youngWidth);
     germ_cell::centrosome(cell, 149);
-    germ_cell::centrosome(cell, -154);
+    auto& leftCentrosome = germ_cell::centrosome(cell, -154);
     auto& organelles = cell.layer();
     organelles.table(germ_cell::organelles());
     organelles.table(germ_cell::organelles(germ_cell::activity::organelleCopies));
@@ -37,6 +37,9 @@ Activity c_2_2_06() {
     const Nodes originals = genome.table(germ_cell::strands());
     germ_cell::sisterTies(genome, originals, genome.table(germ_cell::strands(germ_cell::activity::strandCopies)));
     germ_cell::nucleolus(genome);
+    // The left centrosome lies on the rim of the nucleus until the nucleus moves aside: over it, as the page
+    // before left it, not tucked under the envelope.
+    leftCentrosome.toFront();
     auto& divisions = objPhase(*page, {2, 0});
     auto& phases = objMeiosis_I(*page, {1, 28});
     auto& stages = objSubChart(*page, {1, 37}).hidden();
