@@ -141,20 +141,28 @@ Activity c_2_2_09() {
     synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::pachytene);
 
-    const auto crossingOver = [&](const Nodes& tetrad, const Nodes& becomes, const Nodes& base, const Nodes& over,
+    const auto crossingOver = [&](const Nodes& tetrad,
+                                  const Nodes& becomes,
+                                  const Nodes& base,
+                                  const Nodes& over,
                                   const std::array<Point, 2>& to) {
         Scripts sliding;
         for (std::size_t i = 0; i < 2; ++i) sliding.push_back(moveTo(Nodes{base[i], over[i]}, to.at(i)));
-        return together(crossFade(tetrad, becomes),
-                        sequence(show(base),
-                                 together(together(std::move(sliding)), fadeIn(over)),
-                                 hide(Nodes{base, over})));
+        return together(
+            crossFade(tetrad, becomes),
+            sequence(show(base), together(together(std::move(sliding)), fadeIn(over)), hide(Nodes{base, over})));
     };
     page->tapEach({{before.shortPair(),
-                    crossingOver(before.shortPair(), after.shortPair(), solid.shortPair(), coming.shortPair(),
+                    crossingOver(before.shortPair(),
+                                 after.shortPair(),
+                                 solid.shortPair(),
+                                 coming.shortPair(),
                                  {tetrads.orange, tetrads.purple})},
                    {before.longPair(),
-                    crossingOver(before.longPair(), after.longPair(), solid.longPair(), coming.longPair(),
+                    crossingOver(before.longPair(),
+                                 after.longPair(),
+                                 solid.longPair(),
+                                 coming.longPair(),
                                  {tetrads.blue, tetrads.pink})}},
                   hold(1s));
 
