@@ -167,29 +167,29 @@ Drawing upright(const Chromosome& which, Crossover stage) {
 struct Pull {
     Point centromere;
     double toPole;
-    /// Which way across the pull the long arms swing out, into the room that the box has on that side.
+    /// Which way across the pull the long arms swing out: away from the homolog that it leaves, so that the
+    /// two never cross as they part.
     double longSide;
 };
 
 Pull pullOf(const Chromosome& which) {
-    if (which.color == blue.color) return {{7.6, -2}, 70, 1};
-    if (which.color == pink.color) return {{-7, -3.5}, 106, -1};
-    if (which.color == orange.color) return {{-7.4, -4}, -98, 1};
-    return {{7.4, -3.5}, -74, -1};
+    if (which.color == blue.color) return {{7.6, -2}, 70, -1};
+    if (which.color == pink.color) return {{-7, -3.5}, 106, 1};
+    if (which.color == orange.color) return {{-7.4, -4}, -98, -1};
+    return {{7.4, -3.5}, -74, 1};
 }
 
 /// Drawn to its pole by the centromere, with its arms trailing behind it, away from the pole, in an open V: the
-/// long arms on one side, the short arms close to the line of the pull. It is as long and as wide as on the
-/// plate, so that it reads as the same chromosome; now that cohesin lets go along the arms, the sisters splay
-/// apart towards their tips as they do there, held together only at the centromere. The recombinant sister
-/// keeps its swapped end.
+/// long arms to one side of the pull, the short arms to the other. It is as long and as wide as on the plate, so
+/// that it reads as the same chromosome, bent where the fiber holds it; the sisters lie a little apart towards
+/// their tips, held together at the centromere. The recombinant sister keeps its swapped end.
 void pulledChromosome(Canvas& c, const Chromosome& which) {
     // The long pair stands 65 units tall on the plate, the short one 51.
     const double length = isLong(which) ? 65 : 51;
     const double width = widthOf(which.pair, length);
     const Pull pull = pullOf(which);
     const Point toPole = polar(1, pull.toPole);
-    const Point across = Point{-toPole.y, toPole.x} * -pull.longSide;
+    const Point across = Point{-toPole.y, toPole.x} * pull.longSide;
     const auto spine = [&](double side) {
         return Path::trace([&](double t) {
             const double along = (t - which.pair.banding.centromere) * length;
