@@ -1,6 +1,7 @@
 // The second meiotic division: what must stay in sight, and what an opening must not undo.
 
 #include "globals/globals.h"
+#include "pages/shown_pictures.h"
 #include "platform/leaves.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
@@ -40,21 +41,6 @@ TEST(SecondDivision, ACellDividedDuringTheOpeningStaysDivided) {
     }
     // The left cell's two daughters; the right cell's furrow and ring.
     EXPECT_THAT(outlines, testing::UnorderedElementsAre("27f.png", "27f.png", "27c2.png", "cellMembrane1.png"));
-}
-
-/// The files of the pictures that show: not hidden, not faded out, and not covered whole by a mask.
-std::vector<std::string> shownPictures(const Node* root) {
-    std::vector<std::string> shown;
-    forEachLeaf(*root, [&](const Node& node) {
-        const Picture* picture = node.asPicture();
-        if (!picture || node.screenAlpha() <= 0) return;
-        const Rect box = node.bounds();
-        const Rect masked = node.maskBox();
-        const bool isCovered = node.mask.kind == MaskKind::hidesInside && masked.contains({box.left, box.top}) &&
-                               masked.contains({box.right, box.bottom});
-        if (!isCovered) shown.emplace_back(picture->path());
-    });
-    return shown;
 }
 
 // Where one picture gives way to another of the same thing, in another shape, the two must never show at once:
