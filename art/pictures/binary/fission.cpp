@@ -453,7 +453,7 @@ constexpr int looseningSteps = 8;
 /// in as its ring widens toward the loosened one's; then the loosened one's loops grow out of a ring that narrows
 /// to its own, so that one nucleoid is seen all the way.
 void loosening(Canvas& c, double share) {
-    constexpr double farthest = 0.8;
+    constexpr double farthest = 0.5;
     const Point centre = nucleoidRegion.centre();
     const Size size = nucleoidRegion.size();
     uncoilingPicture(c, {nucleoidRegion}, [&] {
