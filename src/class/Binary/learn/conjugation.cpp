@@ -230,28 +230,16 @@ Lesson c_3_1_18_3() {
 Lesson c_3_1_19() {
     auto page = LearnPage::make(folder, closeUp);
     const Partners cells = partners(*page);
-    // The page opens as the page before ends: the donor's plasmid where it was copied, the enzymes on the rings and
-    // their key below. The enzymes and the key fade as the channel closes, and the plasmid drifts back to where
-    // the donor's plasmid rests, over a copy of the donor without it that hides the one it has there.
-    auto& emptyRest = page->picture("yellowEmpty", {177, 87}, at(-80, -19));
-    cells.bridge.toFront();
-    cells.newPlasmid.toFront();
-    auto& spot = page->picture("nickingSpot", {31, 31}, nickingPlace);
-    auto& ring = plasmid(*page, donorRing);
-    auto& cutter = relaxosome(*page, at(-27, 1));
-    // The recipient's plasmid lies a little nearer the channel than on the page before; its polymerase with it.
-    const Polymerases builders = polymerases(*page, at(-25, -28), at(51, -10));
-    auto& key = page->picture("enzymeKey", {172, 20}, at(-80, 40));
-    constexpr Point restingBeside{-40, 1};
-    constexpr Point rested{-144, 1};
+    // The page opens as the page before ends. The enzymes and their key fade as the channel closes, and the
+    // donor's plasmid drifts back from where it was copied to where it rests.
+    const Leftovers left = leftoversOfCopying(*page, cells);
 
-    page->script(sequence(
-        together(fadeOut(cells.bridge).after(500ms).over(300ms),
-                 fadeOut({spot, cutter, builders.inDonor, builders.inRecipient, key}).after(200ms).over(500ms),
-                 moveTo(ring, at(restingBeside.x, restingBeside.y)).after(500ms).over(300ms)),
-        together(moveBy({cells.donor, emptyRest}, {-25, 0}).after(500ms).over(1s),
-                 moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s),
-                 moveTo(ring, at(rested.x, rested.y)).after(500ms).over(1s))));
+    page->script(sequence(together(fadeOut(cells.bridge).after(500ms).over(300ms),
+                                   fadeOut(left.fading).after(200ms).over(500ms),
+                                   moveTo(left.ring, besideDonorRest).after(500ms).over(300ms)),
+                          together(moveBy({cells.donor, left.emptyDonor}, {-25, 0}).after(500ms).over(1s),
+                                   moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s),
+                                   moveTo(left.ring, donorRingRests - Point{25, 0}).after(500ms).over(1s))));
 
     return {std::move(page),
             "The cells part. Both now carry the plasmid, and both can be donors. This is how antibiotic resistance "
