@@ -56,6 +56,7 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_1_35_2", wait(1s), 1500ms, "/crossedover ch", "/chromatid "},
         {"c_2_2_25", wait(1500ms) + tap(at(-126, -67)), 200ms, "/crossedover ch4", "/chromatid "},
         {"c_2_2_28", {}, 600ms, "/cellMembrane.png", "/27c2.png"},
+        {"c_2_1_37_3", wait(1s), 1s, "/27e.png", "/27f.png"},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
