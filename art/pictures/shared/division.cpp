@@ -375,12 +375,12 @@ void furrowLabel(Canvas& c) {
 void ringLabel(Canvas& c) {
     constexpr double stem = 2;
     constexpr Color ink{0.133, 0.188, 0.235};
-    const Path pill = Path::box(Rect::around({0, 24.15}, {114, 19.4}), 6);
-    const Path line = Path::line({stem, 5.6}, {stem, 15});
+    const Path pill = Path::box(Rect::around({0, 22.2}, {114, 17.6}), 6);
+    const Path line = Path::line({stem, 5.6}, {stem, 14});
     c.stroke(line, white, 2.2, Ends::cut);
     c.stroke(line, ink, 0.9, Ends::cut);
     c.fill(pill, white);
-    c.text("Contractile ring", {0, 23.65}, {15.6, palette::ink});
+    c.text("Contractile ring", {0, 21.7}, {15.6, palette::ink});
 }
 
 const Album division("class/img_2_1/", [](Album& album) {
