@@ -328,9 +328,10 @@ void parting(Canvas& c, double share) {
         const double waist = pinchedWaist * (1 - share / closes);
         const auto height = [&](double x, double /*side*/) { return pinchedTop(x / widening, waist); };
         cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
-        // The ring closes with the neck, its bundles shrinking so that they stay inside it.
-        const double ring = waist - 3;
-        if (ring > 1) furrowRing(c, ring, 4.3 * widening, ring / (pinchedWaist - 3));
+        // The ring closes with the neck, its bundles shrinking step by step so that they stay inside it, until
+        // where the neck has closed to a point they have met in one small knot.
+        const double ring = std::max(3.0, waist - 3);
+        furrowRing(c, ring, 4.3 * widening, 0.4 + 0.6 * ring / (pinchedWaist - 3));
         return;
     }
     const double tip = (share - closes) / (1 - closes) * (daughterSpread - daughterSize.width / 2);
