@@ -37,8 +37,8 @@ Pulled pulled(const mite::Chromosome& chromosome, double centromereHeight, doubl
     // Near the poles the longest pair lies just below the shortest's red one, and on the right nearer to it. Raised
     // as the others are, its short arm would lie along the red one's long arm, or touch the red one once that has
     // straightened, and the two would read as joined. So the red one's long arm hangs a little less low, and the
-    // other's short arm on the left trails nearly level with its centromere, on
-    // the right it rises steeply, clear of the red one's column.
+    // other's short arm trails nearly level with its centromere on the left, and a little below it on the right,
+    // where it passes under the red one on its way to the pole.
     const bool lowest = std::string_view(chromosome.name) == mite::darkPurple.name;
     const auto upper = !lowest    ? arm(-shortArm * 0.6, 23)
                        : side > 0 ? arm(shortArm * 0.35, 21)
