@@ -86,7 +86,9 @@ Lesson c_1_1_16() {
     auto page = LearnPage::make(folder);
     grownCell(*page);
     looseChromatin(*page);
-    auto& inset = page->layer({.x = _CX - 91, .y = _CY - 94, .xScale = 0.4, .yScale = 0.4, .alpha = 0});
+    const Pose shrunk{.x = _CX - 91, .y = _CY - 94, .xScale = 0.4, .yScale = 0.4, .alpha = 0};
+    const ZoomBacking backing = zoomBacking(*page, shrunk, "class/img_2_1/window", {1640, 934}, at(0, -16));
+    auto& inset = page->layer(shrunk);
     part(inset, "class/img_2_1/window", {1640, 934}, at(0, -16));
     auto& closed = inset.row("nucleus1", {931, 1033}, at(0, -10)).scaled(0.7);
     auto& cutOpen = inset.row("nucleus2_2", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
@@ -95,7 +97,7 @@ Lesson c_1_1_16() {
     auto& label = inset.row("line", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(zoomIn(inset).after(500ms),
+    page->script(sequence(together(zoomIn(inset).after(500ms), backing.growsIn(500ms, 1s)),
                           crossFade(closed, {cutOpen, itsNucleolus, label}, {.delay = 1s}),
                           fadeOut(itsNucleolus).after(1200ms).over(250ms)));
 
@@ -172,6 +174,7 @@ Script moveApart(const Nodes& left, const Nodes& right, double distance, Millis 
 Lesson c_1_1_18() {
     auto page = LearnPage::make(folder);
     cellWithChromosomes(*page).nucleolus.hidden();
+    const ZoomBacking backing = zoomBacking(*page, onChromosome, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
     auto& rightCaption = big.caption("chromosome").hidden();
     auto& leftCaption = big.caption("chromosome").hidden();
@@ -180,7 +183,7 @@ Lesson c_1_1_18() {
 
     const Nodes left{big.left, leftCaption};
     const Nodes right{big.right, rightCaption};
-    page->script(sequence(zoomIn(big.inset).after(1s),
+    page->script(sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s)),
                           fadeIn({rightCaption, leftCaption}).after(1s),
                           together(fadeOut(big.centromere).after(1s), moveApart(left, right, parting, 1s)),
                           together(fadeIn(big.centromere).after(2s), moveApart(left, right, -parting, 2s)),
