@@ -3,6 +3,7 @@
 #include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
 #include "class/chart_widgets.h"
+#include "class/furrow.h"
 #include "page/page.h"
 
 namespace sporivex::mitosis {
@@ -107,12 +108,32 @@ Lesson c_1_1_16() {
             "1.1.16"};
 }
 
+/// Pictures of the threads coiling into the chromatids at `offsets`, as `chromatids` places them, one set for
+/// each step; hidden.
+std::vector<Nodes> condensing(Layer& cell, const std::array<double, 8>& offsets) {
+    constexpr std::array<std::pair<std::string_view, double>, 4> pairs{
+        {{"pink", -38}, {"darkpink", -6}, {"purple", -62}, {"darkpurple", -42}}};
+    std::vector<Nodes> steps(furrow::inBetweenCount);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            const auto& [name, dy] = pairs.at(i / 2);
+            const std::string picture = "condensing " + std::string(name) + " " + std::to_string(step + 1);
+            steps[step].add(part(cell, picture, {64, 336}, at(offsets.at(i), dy)).hidden());
+        }
+    }
+    return steps;
+}
+
 Lesson c_1_1_17() {
     auto page = LearnPage::make(folder);
     grownCell(*page).nucleolus.hidden();
     const LooseChromatin loose = looseChromatin(*page);
     const Nodes& chromatin = loose.threads;
-    const Nodes sisters = chromatids(*page, {48, 60, 12, 24, -13, -1, -51, -39}).hidden();
+    constexpr std::array<double, 8> condensed{48, 60, 12, 24, -13, -1, -51, -39};
+    const Nodes sisters = chromatids(*page, condensed).hidden();
+    // In their place while the threads fade into the chromatids, pictures of each thread coiling up, shown in turn,
+    // so that at every moment one thing shows rather than a coil and a rod at once.
+    const std::vector<Nodes> coiling = condensing(*page, condensed);
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
@@ -124,6 +145,7 @@ Lesson c_1_1_17() {
     for (std::size_t i = 0; i < sisters.size(); ++i)
         joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
     page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),
+                          sequence(hold(1s), furrow::stepThrough(Nodes{chromatin, sisters}, coiling, 1s)),
                           together(joining),
                           hold().after(3500ms)));
 
