@@ -100,10 +100,12 @@ Activity c_2_2_28() {
             furrow::innerSteps(narrowing.at(cell), {1, 1 / furrow::flattenedBeforeNarrowing});
         closing.push_back(narrowing.at(cell).back());
         constexpr Size narrowed{1 / furrow::widenedBeforeParting, 1};
-        std::ranges::move(furrow::innerSteps(parting.at(cell), narrowed, narrowed), std::back_inserter(closing));
+        std::vector<Nodes> partingSteps = furrow::innerSteps(parting.at(cell), narrowed, narrowed);
+        std::move(partingSteps.begin(), partingSteps.end(), std::back_inserter(closing));
         const furrow::DraggedInBetweens steps(Nodes{pinched[cell]}, {pinched[cell], halves}, std::move(closing));
         std::vector<Band> bands{{10, sequence(stop(fading), hide(fading), dropBetween, show(pinched[cell]))}};
-        std::ranges::move(steps.bands(10, 20), std::back_inserter(bands));
+        std::vector<Band> inBetweenBands = steps.bands(10, 20);
+        std::move(inBetweenBands.begin(), inBetweenBands.end(), std::back_inserter(bands));
         bands.push_back({20, sequence(steps.leave(), showAlone(halves, pinched[cell]))});
         scrubs.push_back({.grips = {{handles[cell], Direction::down}},
                           .bands = std::move(bands),

@@ -128,7 +128,11 @@ Lesson c_2_1_38() {
     auto& label = haploidLabel(*page).hidden();
     meiosisIIColumns(*page, Stage::telophase);
 
-    Scripts moves{fadeIn({label, lines, dots}).after(1s).over(1s), followCells(lines, 1s, 1s)};
+    // The leaders come only once the cells have nearly reached their corners: on the way, a line to a cell would
+    // run across its neighbours and the other lines.
+    Scripts moves{fadeIn(label).after(1s).over(1s),
+                  fadeIn({lines, dots}).after(1750ms).over(250ms),
+                  followCells(lines, 1s, 1s)};
     for (std::size_t i = 0; i < cells.size(); ++i)
         moves.emplace_back(moveTo(cells[i], toCorners[i]).after(1s).over(1s));
     page->script(together(moves));
@@ -152,7 +156,7 @@ Lesson c_2_1_39() {
     page->script(crossFade({cells, lines, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "Meiosis gives a male animal four sperm (this mite's males use mitosis) and a female one egg and three "
+            "Each meiosis gives a male four sperm (this mite's males use mitosis), and a female one egg and three "
             "polar bodies. In plants it gives spores, which make gametes.",
             "2.1.39"};
 }
