@@ -279,15 +279,17 @@ Lesson c_1_1_20() {
     Scripts crumbling{fadeOut(parts.nucleus)};
     for (const char* name : {"class/img_2_1/nucleus A2", "class/img_2_1/nucleus A3", "class/img_2_1/nucleus A4"})
         crumbling.emplace_back(fadeOut(cell.row(name, {771, 670}, at(0, -38))));
+    const ZoomBacking backing = zoomBacking(*page, {.alpha = 1}, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
     big.partLabels();
     big.caption("chromosome");
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(tween(big.inset, onChromosome).over(1s),
-                          sequence(crumbling),
-                          moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
-                          moveTo(cell, {-15, 7})));
+    page->script(
+        sequence(together(tween(big.inset, onChromosome).over(1s), backing.shrinksOut(onChromosome, 0ms, 1s)),
+                 sequence(crumbling),
+                 moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
+                 moveTo(cell, {-15, 7})));
 
     return {
         std::move(page),
