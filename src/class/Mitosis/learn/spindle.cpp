@@ -134,6 +134,9 @@ Lesson c_1_1_23() {
     polarFibers(cell);
     const Nodes fibers = fiberStubs(cell);
     const Nodes tips = stubTips(cell, fibers);
+    // The pages before left the chromosomes out to show the spindle alone. They were there all along, so here
+    // they show faintly from the start, and the fibers grow out to them, rather than appearing with the spindle.
+    duplicatedChromosomes(cell, Step::caught).all().posed({.alpha = 0.35});
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
     stageColumns(*page, Stage::prophase);
 
@@ -144,8 +147,8 @@ Lesson c_1_1_23() {
                           beside(fadeIn(chromosomes)),
                           hold().after(1s)));
     return {std::move(page),
-            "Kinetochore microtubules grow out and catch the chromosomes at their centromeres. Each chromosome is "
-            "held from both poles.",
+            "Kinetochore microtubules grow out to the chromosomes, which were there all along, and catch them at "
+            "their centromeres. Each chromosome is held from both poles.",
             "1.1.23"};
 }
 
