@@ -15,6 +15,28 @@ Node& part(Layer& cell, std::string_view name, Size source, Point centre) {
     return cell.row(name, source, centre).scaled(0.8);
 }
 
+/// How long the plain window takes to come in or go.
+constexpr Millis backingFade = 150ms;
+
+Script ZoomBacking::growsIn(Millis delay, Millis time) const {
+    return together(moveTo(window, {}).scaleTo(1).after(delay).over(time),
+                    fadeIn(window).after(delay).over(backingFade));
+}
+
+Script ZoomBacking::shrinksOut(const Pose& to, Millis delay, Millis time) const {
+    return together(
+        tween(window, {.x = to.x, .y = to.y, .xScale = to.xScale, .yScale = to.yScale}).after(delay).over(time),
+        fadeOut(window).after(delay + time - backingFade).over(backingFade));
+}
+
+ZoomBacking zoomBacking(Layer& page, const Pose& zoom, std::string_view window, Size source, Point centre,
+                        bool scaled) {
+    auto& backing = page.layer(zoom);
+    Node& plain = backing.row(window, source, centre);
+    if (scaled) plain.scaled(0.8);
+    return {backing};
+}
+
 Node& cellWithNucleus(Layer& cell) { return part(cell, "cell2", {1327, 905}, at(0, -38)); }
 Node& membrane(Layer& cell) { return part(cell, "class/img_2_1/cellMembrane", {1327, 905}, at(0, -38)); }
 Node& nucleus(Layer& cell, Point centre) { return part(cell, "class/img_2_1/nucleus A1", {771, 670}, centre); }
