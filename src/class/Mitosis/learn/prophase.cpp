@@ -108,32 +108,16 @@ Lesson c_1_1_16() {
             "1.1.16"};
 }
 
-/// Pictures of the threads coiling into the chromatids at `offsets`, as `chromatids` places them, one set for
-/// each step; hidden.
-std::vector<Nodes> condensing(Layer& cell, const std::array<double, 8>& offsets) {
-    constexpr std::array<std::pair<std::string_view, double>, 4> pairs{
-        {{"pink", -38}, {"darkpink", -6}, {"purple", -62}, {"darkpurple", -42}}};
-    std::vector<Nodes> steps(furrow::inBetweenCount);
-    for (std::size_t step = 0; step < steps.size(); ++step) {
-        for (std::size_t i = 0; i < offsets.size(); ++i) {
-            const auto& [name, dy] = pairs.at(i / 2);
-            const std::string picture = "condensing " + std::string(name) + " " + std::to_string(step + 1);
-            steps[step].add(part(cell, picture, {64, 336}, at(offsets.at(i), dy)).hidden());
-        }
-    }
-    return steps;
-}
-
 Lesson c_1_1_17() {
     auto page = LearnPage::make(folder);
     grownCell(*page).nucleolus.hidden();
     const LooseChromatin loose = looseChromatin(*page);
     const Nodes& chromatin = loose.threads;
-    constexpr std::array<double, 8> condensed{48, 60, 12, 24, -13, -1, -51, -39};
+    constexpr SisterOffsets condensed{48, 60, 12, 24, -13, -1, -51, -39};
     const Nodes sisters = chromatids(*page, condensed).hidden();
     // In their place while the threads fade into the chromatids, pictures of each thread coiling up, shown in turn,
     // so that at every moment one thing shows rather than a coil and a rod at once.
-    const std::vector<Nodes> coiling = condensing(*page, condensed);
+    const std::vector<Nodes> coiling = condensingChromatids(*page, condensed);
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 

@@ -1,5 +1,7 @@
 #include "class/Mitosis/scenes/growing_cell.h"
 
+#include "class/furrow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -218,6 +220,26 @@ Nodes chromatids(Layer& cell, const SisterOffsets& offsets) {
         sisters.add(part(cell, pair.name, {52, pair.sourceHeight}, at(offsets[i], pair.dy)));
     }
     return sisters;
+}
+
+std::vector<Nodes> condensingChromatids(Layer& cell, const SisterOffsets& offsets) {
+    constexpr std::array<std::pair<std::string_view, double>, 4> pairs{
+        {{"pink", -38}, {"darkpink", -6}, {"purple", -62}, {"darkpurple", -42}}};
+    std::vector<Nodes> steps(furrow::inBetweenCount);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            const auto& [name, dy] = pairs.at(i / 2);
+            const std::string picture = "condensing " + std::string(name) + " " + std::to_string(step + 1);
+            steps[step].add(part(cell, picture, {64, 336}, at(offsets.at(i), dy)).hidden());
+        }
+    }
+    return steps;
+}
+
+std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which) {
+    std::vector<Nodes> own;
+    for (const Nodes& step : all) own.emplace_back(Nodes{step[which]});
+    return own;
 }
 
 Nodes centromeres(Layer& cell) {

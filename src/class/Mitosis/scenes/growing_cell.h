@@ -8,6 +8,7 @@
 #include "page/script.h"
 
 #include <array>
+#include <vector>
 
 namespace sporivex::mitosis::growing {
 
@@ -94,6 +95,11 @@ Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay);
 /// The x offsets of the sisters of the pink, dark pink, purple and dark purple pairs.
 using SisterOffsets = std::array<double, 8>;
 Nodes chromatids(Layer& cell, const SisterOffsets& offsets);
+/// Pictures of the threads coiling up into the chromatids that `chromatids` places at `offsets`: for each step
+/// between the two, one of each chromatid, in the same order; hidden.
+std::vector<Nodes> condensingChromatids(Layer& cell, const SisterOffsets& offsets);
+/// The pictures of `all` for the one chromatid `which`, step by step.
+std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which);
 /// From dark purple to pink, which is the reverse of the chromatids.
 Nodes centromeres(Layer& cell);
 
