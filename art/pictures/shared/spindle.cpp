@@ -408,6 +408,24 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                               .kinetochore = {-6.3, -120.25}}),
               2);
 
+    // The same for the lower pair beside the spindle of meiosis I, whose fibers would end in the outer arms.
+    album.add("microtubule kinetochore reach purple", quarter(128, 96),
+              fiberToKinetochore({-86, 18}, {.place = {-124, -4},
+                                             .degrees = 5,
+                                             .scale = 0.85,
+                                             .isToBottomRight = true,
+                                             .armEdge = -88,
+                                             .kinetochore = {-83.3, 23.5}}),
+              2);
+    album.add("microtubule kinetochore reach orange", quarter(128, 96),
+              fiberToKinetochore({-50, 18}, {.place = {38, -2},
+                                             .degrees = -35,
+                                             .scale = 1.55,
+                                             .isToBottomRight = false,
+                                             .armEdge = -47,
+                                             .kinetochore = {-51.8, 23.5}}),
+              2);
+
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
     album.add("microtubuleB", quarter(114, 151), pole(180), stretched);
     album.add("metaphase plate", quarter(160, 870), metaphasePlate, 1.25);

@@ -4,6 +4,8 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -38,15 +40,26 @@ std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
     mtocs(*page, stretch);
     crossedOver(*page, onTheSpindle, besideTheSpindle);
     chiasmata(*page, onTheSpindle, besideTheSpindle, Hold::onTheSpindle);
+    // The lower pair's fibers pass under the outer arms; these carry them on over the arms to the kinetochores.
+    // Each is shown with its fiber: from the start once grown, or as soon as the pull grows it.
+    const std::array<Node*, 4> onToKinetochores{
+        nullptr,
+        nullptr,
+        &page->row("microtubule kinetochore reach purple", {128, 96}, at(-86, 18)),
+        &page->row("microtubule kinetochore reach orange", {128, 96}, at(-50, 18))};
+    for (std::size_t which = pull.grown; which < onToKinetochores.size(); ++which)
+        if (onToKinetochores.at(which) != nullptr) onToKinetochores.at(which)->hidden();
     auto& handle = page->hitCircle(pull.handle, handleRadius);
     prophaseColumns(*page, Substage::diakinesis);
 
+    Node* const carried = onToKinetochores.at(pull.grown);
     page->pullPast({Reveal{.handle = handle,
                            .fibers = fibers[pull.grown].masked(G_mask256_256, {pull.rest, 0}),
                            .rest = pull.rest,
                            .offset = pull.offset,
                            .threshold = pull.threshold,
-                           .follows = Axis::both}},
+                           .follows = Axis::both,
+                           .passed = carried != nullptr ? fadeIn(*carried).over(150ms) : Script{}}},
                    hold(1s));
     return page;
 }
