@@ -28,6 +28,8 @@ struct KinetochorePull {
     double rest = 0;
     double (*offset)(double dx) = nullptr;
     Threshold threshold;
+    /// How far the finger has gone, signed as it goes, when the fiber's tip reaches the chromosome's arm.
+    double touches = 0;
 };
 
 std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
@@ -53,14 +55,22 @@ std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
     prophaseColumns(*page, Substage::diakinesis);
 
     Node* const carried = onToKinetochores.at(pull.grown);
-    page->pullPast({Reveal{.handle = handle,
-                           .fibers = fibers[pull.grown].masked(G_mask256_256, {pull.rest, 0}),
-                           .rest = pull.rest,
-                           .offset = pull.offset,
-                           .threshold = pull.threshold,
-                           .follows = Axis::both,
-                           .passed = carried != nullptr ? fadeIn(*carried).over(150ms) : Script{}}},
-                   hold(1s));
+    Pull grow = Reveal{.handle = handle,
+                       .fibers = fibers[pull.grown].masked(G_mask256_256, {pull.rest, 0}),
+                       .rest = pull.rest,
+                       .offset = pull.offset,
+                       .threshold = pull.threshold,
+                       .follows = Axis::both};
+    if (carried != nullptr) {
+        // The fiber goes on to its kinetochore from the moment its tip reaches the arm.
+        grow.feedback = [reveal = grow.feedback, carried, touches = pull.touches](double dx) {
+            const bool hasReached = touches > 0 ? dx >= touches : dx <= touches;
+            return together(reveal(dx), (hasReached ? fadeIn(*carried) : fadeOut(*carried)).atOnce());
+        };
+        grow.passed = fadeIn(*carried).atOnce();
+        grow.fellShort = together(grow.fellShort, fadeOut(*carried).atOnce());
+    }
+    page->pullPast({grow}, hold(1s));
     return page;
 }
 
@@ -148,7 +158,8 @@ Activity c_2_2_15_3() {
                              .handle = at(-157, -19),
                              .rest = 90,
                              .offset = [](double dx) { return dx + 90; },
-                             .threshold = rightwardBy(83)}),
+                             .threshold = rightwardBy(83),
+                             .touches = 77}),
             "Now attach the lower tetrad. Drag from the left centrosome to the purple chromosome to grow its "
             "kinetochore microtubules.",
             "2.2.15-3"};
@@ -159,7 +170,8 @@ Activity c_2_2_15_4() {
                              .handle = at(113, -19),
                              .rest = -80,
                              .offset = [](double dx) { return std::min(-80.0, dx - 40); },
-                             .threshold = leftwardBy(142)}),
+                             .threshold = leftwardBy(142),
+                             .touches = -138}),
             "The orange chromosome is still loose. To finish the spindle, drag from the right centrosome all the "
             "way across to it.",
             "2.2.15-4"};
