@@ -426,6 +426,16 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                              .kinetochore = {-51.8, 23.5}}),
               2);
 
+    // And in telophase II, where the fiber of the left cell's right pole ends on the upper arm of its chromosome.
+    album.add("microtubule kinetochore reach telophase", quarter(64, 64),
+              fiberToKinetochore({-96, 3}, {.place = {-74, -10},
+                                            .degrees = -50,
+                                            .scale = 0.45,
+                                            .isToBottomRight = false,
+                                            .armEdge = -97.2,
+                                            .kinetochore = {-97, 6}}),
+              4);
+
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
     album.add("microtubuleB", quarter(114, 151), pole(180), stretched);
     album.add("metaphase plate", quarter(160, 870), metaphasePlate, 1.25);
