@@ -408,7 +408,23 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                               .kinetochore = {-6.3, -120.25}}),
               2);
 
-    // The same for the lower pair beside the spindle of meiosis I, whose fibers would end in the outer arms.
+    // The same for the pairs beside the spindle of meiosis I, whose fibers would end in the outer arms.
+    album.add("microtubule kinetochore reach blue", quarter(64, 64),
+              fiberToKinetochore({2, -99}, {.place = {-83, -72},
+                                            .degrees = -40,
+                                            .scale = 1.5,
+                                            .isToBottomRight = true,
+                                            .armEdge = -0.5,
+                                            .kinetochore = {1, -101}}),
+              4);
+    album.add("microtubule kinetochore reach pink", quarter(64, 64),
+              fiberToKinetochore({35, -99}, {.place = {80, -71},
+                                             .degrees = 10,
+                                             .scale = 0.9,
+                                             .isToBottomRight = false,
+                                             .armEdge = 36.8,
+                                             .kinetochore = {35, -100.8}}),
+              4);
     album.add("microtubule kinetochore reach purple", quarter(128, 96),
               fiberToKinetochore({-86, 18}, {.place = {-124, -4},
                                              .degrees = 5,
