@@ -155,14 +155,26 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     }
 }
 
-void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width) {
+void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width, Tightness tightness) {
     chromatin(c, spine,
               {.color = which.of.color,
                .width = width,
-               .thread = width * 0.28,
-               .pitch = width * 0.82,
+               .thread = width * tightness.thread,
+               .pitch = width * tightness.pitch,
                .seed = which.of.pair.banding.pattern,
                .stretches = swappedStretch(which)});
+}
+
+Path threadSpine(const Chromatid& which, Size box) {
+    const double length = (box.height - 13) * (which.of.pair.length == longPair.length ? 1 : 0.84);
+    const double sway = std::min(2.6, (box.width - threadCoil) / 2 - 0.3);
+    return Path::trace([&](double t) { return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length}; });
+}
+
+Size threadBox(const Chromosome& which) {
+    if (which.color == blue.color) return quarter(84.5, 397);
+    if (which.color == pink.color) return quarter(63, 410.5);
+    return which.color == orange.color ? quarter(50, 379.5) : quarter(49.5, 365.5);
 }
 
 namespace {
@@ -235,21 +247,7 @@ Drawing pulled(const Chromosome& which) {
 
 /// A coil that wanders as far as its box allows.
 Drawing thread(const Chromatid& which) {
-    return [=](Canvas& c) {
-        constexpr double coil = 11.4;
-        const double length = (c.size().height - 13) * (isLong(which.of) ? 1 : 0.84);
-        const double sway = std::min(2.6, (c.size().width - coil) / 2 - 0.3);
-        const Path spine = Path::trace([&](double t) {
-            return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length};
-        });
-        unwound(c, which, spine, coil);
-    };
-}
-
-Size threadBox(const Chromosome& which) {
-    if (which.color == blue.color) return quarter(84.5, 397);
-    if (which.color == pink.color) return quarter(63, 410.5);
-    return which.color == orange.color ? quarter(50, 379.5) : quarter(49.5, 365.5);
+    return [=](Canvas& c) { unwound(c, which, threadSpine(which, c.size()), threadCoil); };
 }
 
 const Album genome("class/img_2_1/", [](Album& album) {
