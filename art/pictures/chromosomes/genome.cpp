@@ -298,7 +298,15 @@ void fusingNuclei(Canvas& c, double share) {
             const auto goal = std::find_if(after.begin(), after.end(), [&](const kangaroo::Placed& p) {
                 return p.kind == before.kind && p.parent == before.parent;
             });
-            const Point top = mix(from.centre + before.top * fromScale, zygoteCentre + goal->top * toScale, share);
+            // The father's come in from below and to the right of their partners: they reach their places across
+            // before they rise into them, so that none passes over its own partner, which would read as the two
+            // chromatids of one copied chromosome.
+            const Point start = from.centre + before.top * fromScale;
+            const Point end = zygoteCentre + goal->top * toScale;
+            const bool lagsUp = g.parent == father;
+            const double across = lagsUp ? 1 - std::pow(1 - share, 2.5) : share;
+            const double up = lagsUp ? share * share : share;
+            const Point top{start.x + (end.x - start.x) * across, start.y + (end.y - start.y) * up};
             const double scale = fromScale + (toScale - fromScale) * share;
             kangaroo::Placed moving = *goal;
             moving.top = {};
