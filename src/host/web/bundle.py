@@ -51,9 +51,15 @@ def lean(script):
 
 
 def first_screen(build):
-    """The pictures of the topic menu."""
+    """The pictures of the topic menu, the largest first."""
     lines = subprocess.check_output([build / "bin/probe", "run", "app"], input="dump\n", text=True)
-    return [seen["file"] for seen in json.loads(lines.splitlines()[-1])["objects"] if "file" in seen]
+    paths = list(dict.fromkeys(seen["file"] for seen in json.loads(lines.splitlines()[-1])["objects"] if "file" in seen))
+
+    def area(path):
+        width, height = Image.open(build / "resources" / path).size
+        return width * height
+
+    return sorted(paths, key=area, reverse=True)
 
 
 def shell(resources, pictures, sounds):
