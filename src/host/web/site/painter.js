@@ -225,7 +225,8 @@ function halvedFor(path, bitmap, width, height, pictures) {
     () => copyOf(bitmap, { color: white, box: [] }, undefined, halfWidth, halfHeight), { isLasting: true });
 }
 
-function paintPicture(context, item, pictures) {
+/** `area`, if given, is the only part of the canvas that is painted: [left, top, right, bottom]. */
+function paintPicture(context, item, pictures, area) {
   const [, , maskWidth, maskHeight] = item.maskBox;
   if (item.maskKind === Mask.showsThrough && maskWidth * maskHeight === 0) return;
   const shown = shownPicture(item, pictures);
@@ -240,21 +241,29 @@ function paintPicture(context, item, pictures) {
   const [left, top, width, height] = item.box;
   if (Math.abs(b) < 1e-9 && Math.abs(c) < 1e-9 && Math.abs(Math.abs(a * width) - shown.width) < 0.5 && Math.abs(Math.abs(d * height) - shown.height) < 0.5) {
     // Pixel for pixel, if mirrored: a plain copy to the nearest whole pixel costs far less than a filtered one.
-    context.setTransform(Math.sign(a), 0, 0, Math.sign(d), Math.round(tx + a * left), Math.round(ty + d * top));
+    const [x, y] = [Math.round(tx + a * left), Math.round(ty + d * top)];
+    context.setTransform(Math.sign(a), 0, 0, Math.sign(d), x, y);
     context.imageSmoothingEnabled = false;
-    context.drawImage(shown, 0, 0);
+    if (area && a > 0 && d > 0) {
+      // Only what lies in the area: the browser's painter may otherwise go over the whole picture, clipped or not.
+      const [fromX, fromY] = [Math.max(0, area[0] - x), Math.max(0, area[1] - y)];
+      const [toX, toY] = [Math.min(shown.width, area[2] - x), Math.min(shown.height, area[3] - y)];
+      if (toX > fromX && toY > fromY) context.drawImage(shown, fromX, fromY, toX - fromX, toY - fromY, fromX, fromY, toX - fromX, toY - fromY);
+    } else {
+      context.drawImage(shown, 0, 0);
+    }
   } else {
     context.imageSmoothingQuality = "low"; // plain linear filtering, as on the desktop
     context.drawImage(shown, left, top, width, height);
   }
 }
 
-function paintShape(context, item, pictures) {
+function paintShape(context, item, pictures, area) {
   context.beginPath();
   context.roundRect(...item.box, item.cornerRadius);
   if (item.content) {
     context.clip();
-    paintPicture(context, item, pictures);
+    paintPicture(context, item, pictures, area);
   } else {
     context.fill();
   }
@@ -278,7 +287,7 @@ export function paint(context, items, pictures, rects) {
     context.setTransform(...item.transform);
     context.globalAlpha = item.alpha;
     context.fillStyle = item.color;
-    painters[item.kind](context, item, pictures);
+    painters[item.kind](context, item, pictures, rects?.length === 1 ? rects[0] : undefined);
     context.restore();
   }
 }
@@ -328,7 +337,7 @@ export class Screen {
       context.beginPath();
       context.rect(left, top, right - left, bottom - top);
       context.clip();
-      paint(context, items, this.#pictures, isWhole ? undefined : [rect]);
+      paint(context, items, this.#pictures, [rect]);
       context.restore();
     }
   }
