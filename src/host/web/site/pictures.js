@@ -69,6 +69,7 @@ export class Pictures {
   #onChanged;
   #pages = []; // what pages show, and what the page after each adds
   #joined = new Set(); // pictures that joined the display in this task
+  #joinedFor = 0; // the frame that they join
   #ahead = []; // what is still to be decoded for the next page
   #aheadFrom = 0; // what the screen has used since this frame, the next page's decoding may not push out
   #decodingAhead = new Map(); // path: the bitmap on its way
@@ -145,9 +146,11 @@ export class Pictures {
    */
   prepare(path) {
     this.get(path);
-    const entry = this.#decoded.get(path);
-    if (entry) entry.frame = this.#frame + 1;
-    if (this.#joined.size === 0) setTimeout(() => this.#lookAhead());
+    this.#touch(path, this.#frame + 1);
+    if (this.#joined.size === 0) {
+      this.#joinedFor = this.#frame + 1;
+      setTimeout(() => this.#lookAhead());
+    }
     this.#joined.add(path);
   }
 
@@ -160,7 +163,9 @@ export class Pictures {
       if (known.shown.length > (page?.shown.length ?? 0) && known.shown.every((path) => joined.has(path))) page = known;
     }
     if (!page) return;
-    this.#aheadFrom = this.#frame + 1;
+    this.#aheadFrom = this.#joinedFor;
+    // Those that are decoded already go last when the cache must give some up, as if this page had used them.
+    for (const path of page.added) this.#touch(path, this.#joinedFor);
     this.#ahead = page.added.filter((path) => !this.#decoded.has(path) && !this.#unusable.has(path)).slice(0, mostAhead);
     this.#decodeAhead();
   }
@@ -193,6 +198,15 @@ export class Pictures {
     if (!decoded || this.#decoded.has(path) || this.#late.has(path)) return;
     if (suffix !== this.#suffix || scale !== this.#scale || !this.#makeRoom(bytes, this.#aheadFrom)) decoded.close();
     else this.#keep(path, decoded);
+  }
+
+  /** Counts a decoded picture as used in `frame`: it goes last. */
+  #touch(path, frame) {
+    const entry = this.#decoded.get(path);
+    if (!entry) return;
+    entry.frame = frame;
+    this.#decoded.delete(path);
+    this.#decoded.set(path, entry);
   }
 
   /** A new draw list is to be shown: what it uses stays, even if that is more than the budget. */
