@@ -29,7 +29,40 @@ Path furrowedOutline(Size size, double waist) {
         1440, true);
 }
 
-void contractileRing(Canvas& c, Size size, int stage, double reach, double filaments) {
+namespace {
+
+/// Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut across
+/// like a cable, which thins out into the band on either side; tall enough to read at half size, and `scale` of
+/// that. Only a finished bundle has a dark rim and the grain of its filaments.
+void ringBundles(Canvas& c, Size size, double scale, bool finished) {
+    const Size end = Size{std::min(size.width, 5.0) - 0.2, std::clamp(size.height * 0.075, 6.0, 12.0)} * scale;
+    const double across = std::max(0.8, size.width - 1) / 2;
+    for (const double way : {-1.0, 1.0}) {
+        const Point middle{0, way * (size.height - end.height) / 2};
+        c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
+                           middle + Point{across * 0.8, -way * end.height * 1.1},
+                           middle + Point{-across * 0.8, -way * end.height * 1.1}}),
+               lighter(palette::actin, 0.25));
+        const Path cable = Path::oval(middle, end);
+        const Paint lit = Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12));
+        if (!finished) {
+            c.fill(cable, lit);
+            continue;
+        }
+        c.shape(cable, lit, darker(palette::actin, 0.45), std::min(0.45, end.width * 0.1));
+        Random random(way > 0 ? 7 : 9);
+        for (int i = 0; i < 9; ++i) {
+            const Point dot =
+                middle + Point{random.between(-0.3, 0.3) * end.width, random.between(-0.34, 0.34) * end.height};
+            c.fill(Path::circle(dot, end.width * 0.08), sheer(darker(palette::actin, 0.35), 0.7));
+        }
+        c.fill(Path::oval(middle + Point{-0.18 * end.width, -0.22 * end.height}, end * 0.3), sheer(white, 0.45));
+    }
+}
+
+} // namespace
+
+void contractileRing(Canvas& c, Size size, int stage, double reach, double filaments, double bundle) {
     // As wide as its box lets it be, so that the band still shows where pages draw the ring at half size.
     const Size loop{std::max(0.8, size.width - 1), size.height - 2};
     const Point radius = Point{loop.width, loop.height} / 2;
@@ -57,30 +90,22 @@ void contractileRing(Canvas& c, Size size, int stage, double reach, double filam
     }
     if (stage < 3) return;
 
-    // Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut
-    // across like a cable, which thins out into the band on either side. Tall enough to read at half size.
-    const Size end{std::min(size.width, 5.0) - 0.2, std::clamp(size.height * 0.075, 6.0, 12.0)};
-    for (const double way : {-1.0, 1.0}) {
-        const Point middle{0, way * (size.height - end.height) / 2};
-        c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
-                           middle + Point{radius.x * 0.8, -way * end.height * 1.1},
-                           middle + Point{-radius.x * 0.8, -way * end.height * 1.1}}),
-               lighter(palette::actin, 0.25));
-        const Path cable = Path::oval(middle, end);
-        c.shape(cable, Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12)),
-                darker(palette::actin, 0.45), std::min(0.45, end.width * 0.1));
-        Random random(way > 0 ? 7 : 9);
-        for (int i = 0; i < 9; ++i) {
-            const Point dot =
-                middle + Point{random.between(-0.3, 0.3) * end.width, random.between(-0.34, 0.34) * end.height};
-            c.fill(Path::circle(dot, end.width * 0.08), sheer(darker(palette::actin, 0.35), 0.7));
-        }
-        c.fill(Path::oval(middle + Point{-0.18 * end.width, -0.22 * end.height}, end * 0.3), sheer(white, 0.45));
-    }
+    ringBundles(c, size, bundle, true);
 }
 
 void contractileRing(Canvas& c, double height, int stage, double reach, double filaments) {
     contractileRing(c, {4.3, height}, stage, reach, filaments);
+}
+
+void formingRing(Canvas& c, Size size, double growth) {
+    if (growth <= 0) return;
+    growth = std::min(growth, 1.0);
+    // Faint and small at the first dent, it gains filaments as the groove deepens. Its bundles keep their outer
+    // end under the membrane and have no dark rim, so that where a full ring lies over it, a little shorter, only
+    // a soft tail of it shows between that ring's bundle and the membrane.
+    const auto faint = c.sheet(0.5 + 0.5 * growth);
+    contractileRing(c, size, 2, 0, 6 + 10 * growth);
+    ringBundles(c, size, 0.4 + 0.3 * growth, false);
 }
 
 } // namespace sporivex::art

@@ -69,4 +69,29 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
     return sequence(together(std::move(before)), together(std::move(during)), together(std::move(after)));
 }
 
+namespace {
+
+constexpr Color leaderInk{0.133, 0.188, 0.235};
+
+} // namespace
+
+Leader::Leader(Layer& layer, Point from, double to, double width)
+    : from_(from), length_(from.y - to), lines_{layer.line(from, {from.x, to}, 2.2 * width, white),
+                                                layer.line(from, {from.x, to}, 0.9 * width, leaderInk)},
+      dots_{layer.circle({from.x, to}, 1.7 * width, white), layer.circle({from.x, to}, 1 * width, leaderInk)},
+      all_{lines_, dots_} {
+    all_.hidden();
+}
+
+Pose Leader::lineTo(double y) const { return {.y = (from_.y + y) / 2, .xScale = (from_.y - y) / length_}; }
+
+Script Leader::reach(double y, Millis delay, Millis time) const {
+    return together(tween(lines_, lineTo(y)).after(delay).over(time),
+                    tween(dots_, {.y = y}).after(delay).over(time));
+}
+
+Script Leader::reachAtOnce(double y) const {
+    return together(tween(lines_, lineTo(y)).atOnce(), tween(dots_, {.y = y}).atOnce());
+}
+
 } // namespace sporivex::furrow

@@ -48,4 +48,27 @@ Script reshape(const Nodes& from, const Nodes& to, const Nodes& covered, const s
 /// `from` takes its own pose back once it has gone.
 Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& onFrom, Millis delay, Millis time);
 
+/// A leader from the pointer of a label at `from` straight up to the contractile ring's bundle at height `to`: a
+/// dark line on a white casing, so that it reads on the stage and on the cytoplasm alike, ending in a dot; hidden.
+/// It follows the bundle where a page flattens or deepens the furrow while the label shows.
+class Leader {
+public:
+    Leader(Layer& layer, Point from, double to, double width = 1);
+
+    const Nodes& all() const { return all_; }
+    /// Moves the end with the dot to height `y` over `time`, after `delay`, the pointer's end staying put.
+    Script reach(double y, Millis delay, Millis time) const;
+    /// The same at once.
+    Script reachAtOnce(double y) const;
+
+private:
+    Pose lineTo(double y) const;
+
+    Point from_;
+    double length_;
+    Nodes lines_;
+    Nodes dots_;
+    Nodes all_;
+};
+
 } // namespace sporivex::furrow

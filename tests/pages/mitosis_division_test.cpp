@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 namespace sporivex::probe {
 namespace {
@@ -46,6 +48,85 @@ TEST(MitosisDivision, ATappedChromosomeShieldsItsNeighbourUntilAPause) {
     run.execute("pause");
     run.execute("resume");
     EXPECT_EQ(centromeresAfterTappingTheOverlap(), 2);
+}
+
+/// Both ends of every kinetochore fiber that shows. The picture joins them corner to corner.
+std::vector<Point> fiberEnds(const PageRun& run) {
+    std::vector<Point> ends;
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (!seen.file.ends_with("/microtubule kinetochore 2.png") || seen.alpha == 0) continue;
+        const Point half{seen.size.width / 2 * 55.3 / 55.875, seen.size.height / 2 * 22.7 / 23.25};
+        const double turn = seen.rotation * std::numbers::pi / 180;
+        const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
+                        half.x * std::sin(turn) + half.y * std::cos(turn)};
+        ends.push_back(seen.centre + way);
+        ends.push_back(seen.centre - way);
+    }
+    return ends;
+}
+
+/// The centromere nearest to where it was last seen.
+Point centromereNear(const PageRun& run, Point place) {
+    Point found;
+    double best = 1e9;
+    for (const Sighting& seen : sightings(run.subject())) {
+        const double away = std::hypot(seen.centre.x - place.x, seen.centre.y - place.y);
+        if (seen.file.ends_with("/centromer.png") && away < best) {
+            best = away;
+            found = seen.centre;
+        }
+    }
+    return found;
+}
+
+double nearest(const std::vector<Point>& ends, Point place) {
+    double best = 1e9;
+    for (const Point end : ends) best = std::min(best, std::hypot(end.x - place.x, end.y - place.y));
+    return best;
+}
+
+/// Two fibers end on each chromosome; a fiber left behind ends on nothing.
+TEST(MitosisDivision, ACarriedChromosomeKeepsItsFibersOnItsKinetochores) {
+    PageRun run(pageNamed("c_1_2_12"));
+    const Point grip = at(34 * 1.05 + 2, -70);
+    const Point caught = centromereNear(run, at(34 * 1.05 + 2, -78));
+    const std::vector<Point> before = fiberEnds(run);
+    const auto endsOnThePink = [&](const std::vector<Point>& ends, Point centromere) {
+        return std::count_if(ends.begin(), ends.end(), [&](Point end) {
+            return std::hypot(end.x - centromere.x, end.y - centromere.y) < 12;
+        });
+    };
+    ASSERT_EQ(endsOnThePink(before, caught), 2);
+
+    for (const Point by : {Point{-20, 60}, Point{40, -25}}) {
+        SCOPED_TRACE(testing::PrintToString(by));
+        run.execute(press(grip) + move(grip + by * 0.5) + move(grip + by));
+        const Point carried = centromereNear(run, caught + by);
+        const std::vector<Point> ends = fiberEnds(run);
+        EXPECT_EQ(endsOnThePink(ends, caught), 0);
+        EXPECT_EQ(endsOnThePink(ends, carried), 2);
+        for (const Point end : before) {
+            if (std::hypot(end.x - caught.x, end.y - caught.y) < 12) {
+                EXPECT_LT(nearest(ends, end + (carried - caught)), 3);
+            } else {
+                EXPECT_LT(nearest(ends, end), 2); // the stretched cell shears a turned picture a little
+            }
+        }
+        // Dropped off the plate, it jumps home and its fibers with it.
+        run.execute(release(grip + by));
+        EXPECT_EQ(fiberEnds(run), before);
+    }
+
+    // Dropped on the plate, it glides there on its fibers.
+    run.execute(press(grip) + move(grip + Point{-30, 20}) + move(grip + Point{-46, 20}) +
+                release(grip + Point{-46, 20}));
+    Point gliding = caught + Point{-46, 20};
+    for (int step = 0; step < 6; ++step) {
+        run.execute(wait(50ms));
+        gliding = centromereNear(run, gliding);
+        EXPECT_EQ(endsOnThePink(fiberEnds(run), gliding), 2) << step;
+    }
+    EXPECT_LT(std::abs(gliding.x - at(-10 * 1.05 + 2, 0).x), 1);
 }
 
 } // namespace

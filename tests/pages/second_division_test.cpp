@@ -69,7 +69,7 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
     const std::vector<Case> cases{
         {"c_2_1_35_2", wait(1s), 1500ms, "/crossedover ch", "/chromatid "},
         {"c_2_2_25", wait(1500ms) + tap(at(-126, -67)), 200ms, "/crossedover ch4", "/chromatid "},
-        {"c_2_2_28", {}, 200ms, "/cellMembrane.png", "/27c2.png"},
+        {"c_2_2_28", {}, 600ms, "/cellMembrane.png", "/27c2.png"},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));

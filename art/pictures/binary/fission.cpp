@@ -108,7 +108,110 @@ constexpr int uncoveredBands = 13;
 
 bool isUncovered(Point place) { return std::abs(place.x) > stillMiddle && std::abs(place.x) < seam; }
 
-/// One piece of the cell, without its plasmids. The middle can be drawn `withoutUncovered` ribosomes.
+/// One dash of the grown cell's wall along its top or bottom, which the sliding ends pass over.
+struct WallDash {
+    /// Across the page, its round ends included, and its place in the wall.
+    double left;
+    double right;
+    double y;
+    /// How far from the centre its nearer and farther ends lie.
+    double inner() const { return std::min(std::abs(left), std::abs(right)); }
+    double outer() const { return std::max(std::abs(left), std::abs(right)); }
+    bool isOnSide(int side, bool isTop) const { return (left + right) * side > 0 && (y < 0) == isTop; }
+    Rect box() const { return {left - 0.3, y - 1.6, right + 0.3, y + 1.6}; }
+};
+
+/// The dashes along the straight top and bottom of the grown cell's wall, found as the wall lays them: from the
+/// start of its line, a dash and a gap at a time.
+const std::vector<WallDash>& straightWallDashes() {
+    static const std::vector<WallDash> all = [] {
+        const Rod rod = rodAt({1});
+        Points line = rod.outline(rod.capsule + rod.wall / 2).contours().front().points;
+        line.push_back(line.front());
+        const double dash = rod.wall * 0.5;
+        const double period = dash + rod.wall * 0.62;
+        const double reach = rod.wall * 0.34 / 2;
+        const double straightY = height / 2 - rod.capsule - rod.wall / 2 - 0.3;
+        std::vector<double> lengths{0};
+        for (std::size_t i = 1; i < line.size(); ++i)
+            lengths.push_back(lengths.back() + length(line[i] - line[i - 1]));
+        const auto pointAt = [&](double at) {
+            const auto after = std::ranges::upper_bound(lengths, at) - lengths.begin();
+            const auto i = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(after, 1, std::ssize(lengths) - 1));
+            const double share = (at - lengths[i - 1]) / std::max(1e-9, lengths[i] - lengths[i - 1]);
+            return line[i - 1] + (line[i] - line[i - 1]) * share;
+        };
+        std::vector<WallDash> dashes;
+        std::vector<Point> ends;
+        for (double mark = 0; mark + dash <= lengths.back(); mark += period) {
+            ends.push_back(pointAt(mark));
+            ends.push_back(pointAt(mark + dash));
+        }
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+            const Point a = ends[i];
+            const Point b = ends[i + 1];
+            if (std::abs(a.y) < straightY || std::abs(b.y) < straightY) continue;
+            dashes.push_back({std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, (a.y + b.y) / 2});
+        }
+        return dashes;
+    }();
+    return all;
+}
+
+/// The middle leaves out its dashes beyond its still part, and the parts of those that the seams cut; the page lays
+/// them down whole as the ends uncover them. A dash that a seam cuts belongs to the end, which draws it whole.
+bool isLeftOutOfMiddle(const WallDash& dash) { return dash.outer() > stillMiddle && dash.inner() < seam; }
+bool isCutBySeam(const WallDash& dash) { return dash.inner() < seam && dash.outer() > seam; }
+bool isLaidLater(const WallDash& dash) { return isLeftOutOfMiddle(dash) && !isCutBySeam(dash); }
+
+void drawDash(Canvas& c, const Rod& rod, const WallDash& dash) {
+    const auto within = c.clippedTo(Path::box(dash.box()));
+    c.dashed(rod.outline(rod.capsule + rod.wall / 2), palette::goldEdge, rod.wall * 0.34, rod.wall * 0.5,
+             rod.wall * 0.62);
+}
+
+/// The wall over a dash, painted as the wall is, wiping the dash off.
+void wipeDash(Canvas& c, const Rod& rod, const WallDash& dash) {
+    const Path wall = rod.outline(rod.capsule);
+    const auto within = c.clippedTo(Path::box(dash.box()));
+    c.stroke(rod.outline(rod.capsule + rod.wall / 2),
+             Paint::downward(wall.bounds(), lighter(palette::gold, 0.25), palette::gold), rod.wall * 0.34 + 0.9);
+}
+
+/// How far the sliding ends have to go before `dash` is laid: once it is clear of the end and as far from the end's
+/// first dash as the wall's dashes lie from one another.
+double edgeForDash(const WallDash& dash) {
+    const Rod rod = rodAt({1});
+    const double shown = rod.wall * (0.5 + 0.34);
+    const double gap = rod.wall * (0.5 + 0.62) - shown;
+    const int side = dash.left + dash.right > 0 ? 1 : -1;
+    double endsFirst = 2 * grownLength;
+    for (const WallDash& other : straightWallDashes()) {
+        if (other.isOnSide(side, dash.y < 0) && other.outer() > seam)
+            endsFirst = std::min(endsFirst, other.inner());
+    }
+    const double clear = dash.outer() + 0.2;
+    return std::min(seam, std::max(clear, dash.outer() + gap - (endsFirst - seam)));
+}
+
+/// The dashes that are laid in one step of the growth, of `wallDashSteps`: a step is as long as the ends take to
+/// slide `wallDashStride`.
+constexpr int wallDashSteps = 48;
+constexpr double wallDashStride = (seam - stillMiddle) / wallDashSteps;
+
+void laidWallDashes(Canvas& c, int step) {
+    const Rod rod = rodAt({1});
+    const auto dashes = c.sheet(0.45);
+    for (const WallDash& dash : straightWallDashes()) {
+        if (!isLaidLater(dash)) continue;
+        const int due = static_cast<int>(std::ceil((edgeForDash(dash) - stillMiddle) / wallDashStride - 1e-9));
+        if (std::max(1, due) == step) drawDash(c, rod, dash);
+    }
+}
+
+/// One piece of the cell, without its plasmids. The middle can be drawn `withoutUncovered` ribosomes, which a page
+/// lays down as the ends slide. The middle leaves out the wall dashes that are laid as the ends uncover them, and
+/// the ends draw whole the dashes that a seam cuts.
 void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vector<Rect>& nucleoids = {},
                bool withoutUncovered = false) {
     const Rod grown = rodAt({1});
@@ -121,6 +224,12 @@ void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vect
     {
         const auto moved = c.at({shift, 0});
         openRod(c, grown);
+        {
+            // An end lays its cut dashes down again whole, below.
+            for (const WallDash& dash : straightWallDashes()) {
+                if (piece == Piece::middle ? isLeftOutOfMiddle(dash) : isCutBySeam(dash)) wipeDash(c, grown, dash);
+            }
+        }
         ribosomesOf(c, grown, progress.stocking, {shift, 0}, nucleoids,
                     [withoutUncovered](Point place) { return !withoutUncovered || !isUncovered(place); });
     }
@@ -131,6 +240,14 @@ void bodyPiece(Canvas& c, Piece piece, const Progress& progress, const std::vect
     }
     if (piece != Piece::leftEnd) {
         c.erase(Path::box({-beyond, -beyond, piece == Piece::rightEnd ? innerEdge : -middleReach, beyond}));
+    }
+    if (piece != Piece::middle) {
+        const auto moved = c.at({shift, 0});
+        const auto dashes = c.sheet(0.45);
+        for (const WallDash& dash : straightWallDashes()) {
+            if (isCutBySeam(dash) && dash.isOnSide(piece == Piece::leftEnd ? -1 : 1, dash.y < 0))
+                drawDash(c, grown, dash);
+        }
     }
 }
 
@@ -150,6 +267,13 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
     } else {
         for (const Piece piece : {Piece::middle, Piece::leftEnd, Piece::rightEnd}) {
             bodyPiece(c, piece, progress, nucleoids);
+        }
+        // The wall's dashes that the ends have uncovered so far, as a page that slides the pieces lays them.
+        const Rod grown = rodAt({1});
+        const double edge = std::lerp(stillMiddle, seam, progress.growth);
+        const auto dashes = c.sheet(0.45);
+        for (const WallDash& dash : straightWallDashes()) {
+            if (isLaidLater(dash) && edgeForDash(dash) <= edge + 1e-9) drawDash(c, grown, dash);
         }
     }
     plasmid(c, mix(youngPlasmid, grownPlasmid, progress.growth), plasmidRadius);
@@ -279,7 +403,10 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (const auto& [name, piece] :
          {std::pair{"growingMiddle", Piece::middle}, std::pair{"growingLeft", Piece::leftEnd},
           std::pair{"growingRight", Piece::rightEnd}}) {
-        album.add(name, {401, 132}, [piece](Canvas& c) { bodyPiece(c, piece, {1}, {}, piece == Piece::middle); });
+        album.add(name, {401, 132}, [piece](Canvas& c) { bodyPiece(c, piece, {1}, {}, true); });
+    }
+    for (int step = 1; step <= wallDashSteps; ++step) {
+        album.add("wallDashes-" + std::to_string(step), {401, 132}, [step](Canvas& c) { laidWallDashes(c, step); });
     }
     for (int band = 0; band < uncoveredBands; ++band) {
         album.add("uncovered-" + std::to_string(band + 1), {401, 132},

@@ -54,6 +54,17 @@ Drawing straightened(const Kind& kind, double floor) {
     };
 }
 
+/// The centromere of `straightened` alone, at the same place in a picture of the same size. The karyotype tints
+/// the darker member of each pair, and lays this over it, so that its centromere stays gold like every other.
+Drawing straightenedCentromere(const Kind& kind, double floor) {
+    return [&kind, floor](Canvas& c) {
+        const ChromatidStyle style = kangaroo::styleOf(kind, From::father, 11);
+        const Path spine = kangaroo::hanging(kind, {0, floor - kind.length * longestInStrip}, longestInStrip);
+        const double t = style.banding.centromere;
+        centromere(c, spine.at(t), {style.width * 0.7, style.width * 0.46}, angleOf(spine.normal(t)));
+    };
+}
+
 /// Stands on the foot of its picture. The Y fills the height of its own picture, which is `yHeight` high, and the
 /// X is as long beside it as in every karyotype of this topic, so that the X is the same wherever it is shown.
 Drawing allosome(const Kind& kind, double yHeight) {
@@ -124,6 +135,10 @@ const Album activities("class/img_0_2/", [](Album& album) {
         const Kind& kind = kangaroo::kinds.at(i);
         const auto [height, y] = boxes.at(i);
         album.add(std::string("ch") + kind.name, quarter(53, height), straightened(kind, stripFloor - y));
+        if (&kind != &kangaroo::y) {
+            album.add(std::string("ch") + kind.name + "Centromere", quarter(53, height),
+                      straightenedCentromere(kind, stripFloor - y));
+        }
     }
 
     // A little narrower than its box, so that the blank at the right keeps clear of the screen's edge.
@@ -138,6 +153,9 @@ const Album activities("class/img_0_2/", [](Album& album) {
     album.add("chromoseomesSLot", {62, 72}, [](Canvas& c) {
         for (const double x : {-15.7, 15.7}) blank(c, Path::box(Rect::around({x, 0}, {28, 70}), 8));
     });
+    // The grey names of the two stacks need a near-black ground to be read: a tray that holds both stacks.
+    album.add("stackTray", {84, 88},
+              [](Canvas& c) { c.shape(Path::box(c.box(1.5), 12), hex(0x03080E), sheer(palette::mist, 0.35), 1); });
     album.add("X", {21, 60}, allosome(kangaroo::x, 27));
     album.add("Y", {21, 27}, allosome(kangaroo::y, 27));
 

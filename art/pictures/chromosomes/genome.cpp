@@ -55,6 +55,9 @@ void unwoundGenome(Canvas& c, bool inColor) {
     nucleolus(c, {48, 34}, 11);
 }
 
+/// Where the nucleus of the animal cell lies in its picture.
+constexpr Point cellNucleus{-14, -31};
+
 void animalCell(Canvas& c) {
     const Path outline = Path::blob({{0, -105},
                                      {62, -95},
@@ -92,13 +95,31 @@ void animalCell(Canvas& c) {
             c.fill(Path::circle(random.within(Rect::around(cluster, {14, 12})), 0.9), palette::ribosome);
     }
 
-    const Point centre{-14, -31};
+    const Point centre = cellNucleus;
     nucleoplasm(c, Path::circle(centre, 25));
     {
         const auto small = c.at(centre + Point{0, -1.2}, 0, 0.245);
         unwoundGenome(c, false);
     }
     envelope(c, Path::circle(centre, 25), {.thickness = 3, .pores = 10});
+}
+
+/// A ring of light round the nucleus of the animal cell, in a picture of the cell's size, so that it can move
+/// and grow with the cell. Shown at `scale`, it looks as wide as a ring drawn at full size.
+Drawing genomeRing(double scale) {
+    return [scale](Canvas& c) {
+        const Path ring = Path::circle(cellNucleus, 30 + 2 / scale);
+        c.glow(ring, palette::gold, 4 / scale);
+        c.stroke(ring, palette::gold, 1.8 / scale);
+    };
+}
+
+/// The name of what the rings hold, led to the parent cell's nucleus, whose ring is 32 across.
+constexpr Point genomeTagPlace{12, -92};
+
+void genomeTag(Canvas& c) {
+    const auto page = c.onPage(genomeTagPlace);
+    label(c, "Genome", {52, -110}, {{-64, -63}}, 12);
 }
 
 /// The large nucleus, in a picture 215 across.
@@ -241,6 +262,10 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("arrows", {64, 117}, fork);
 
     album.add("cell", {219, 221}, animalCell);
+    album.add("cellGenome", {219, 221}, genomeRing(1));
+    album.add("daughterGenome", {219, 221}, genomeRing(0.4));
+    album.add("genomeTag", {176, 80}, genomeTag);
+    album.add("daughterTag", {104, 22}, [](Canvas& c) { pill(c, "Daughter cells", {}, 12); });
     album.add("kernel", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, false); }));
     album.add("colourChrom", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, true); }));
     album.add("chromosomes", {215, 213.25}, genomeView(kangaroo::nucleusWithChromosomes));

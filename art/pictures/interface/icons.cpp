@@ -8,6 +8,13 @@
 #include <cmath>
 
 namespace sporivex::art {
+namespace {
+
+Paint stageLight() {
+    return Paint::radial({0, -25}, {680, 480}, {palette::stageMiddle, hex(0x1C4059), palette::stageEdge});
+}
+
+} // namespace
 
 void arrowKey(Canvas& c, ArrowKey key, Size size) {
     buttonFace(c, Path::box(Rect::around({}, size), 10));
@@ -50,10 +57,6 @@ void hand(Canvas& c) {
             "C19,30 17,32 16,36 L1,36 C-1,31 -7,26 -10,20 C-11,16 -7,15 -3,21 Z"),
         white, palette::ink, 1.1);
     c.stroke(Path::svg("M3,12 L3,18 M8.5,13 L8.5,18.5 M14,15 L14,19.5"), palette::ink, 0.9);
-}
-
-Paint stageLight() {
-    return Paint::radial({0, -25}, {680, 480}, {palette::stageMiddle, hex(0x1C4059), palette::stageEdge});
 }
 
 void stageBackdrop(Canvas& c) { c.fill(Path::box(c.box()), stageLight()); }

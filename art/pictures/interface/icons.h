@@ -14,9 +14,8 @@ void menuKey(Canvas& c);
 void menuIcon(Canvas& c, MenuEntry entry);
 /// A pointing hand with its fingertip at the origin.
 void hand(Canvas& c);
-/// The dark stage that every lesson plays on, and its light, in the page's own units.
+/// The dark stage that every lesson plays on, in the page's own units.
 void stageBackdrop(Canvas& c);
-Paint stageLight();
 /// Out-of-focus cells, as under a microscope; each is a centre and a radius.
 void driftingCells(Canvas& c, Color color, std::initializer_list<std::pair<Point, double>> cells);
 /// A cell in late anaphase, 200 × 124.

@@ -53,12 +53,9 @@ Path foldedSpine(const Arrival& arrival, double centromere) {
 }
 
 // Where the straight chromatids stand at the poles, as the telophase II pages place them upright with the short
-// arm up, and where each lies in its picture: the daughter chromosomes straighten into these.
+// arm up: the daughter chromosomes straighten into these, with each rod where its picture has it.
 constexpr std::array<Point, 8> straightPlaces{
     {{-164, 2}, {41, -62}, {-89, -58}, {115, 2}, {-97, 7}, {119, -59}, {-162, -60}, {41, 2}}};
-constexpr std::array<Point, 8> straightOffsets{
-    {{1.1, 1}, {-0.9, 0}, {-0.1, 0}, {-1.55, 3}, {-1.55, 1}, {-0.9, 0}, {0.1, 0}, {1.1, 2}}};
-constexpr double straightBoxLength = 200.9 / 4;
 constexpr int straighteningSteps = 8;
 
 /// The turn from `from` to `to` degrees, the shorter way round.
@@ -69,8 +66,8 @@ double turnBetween(double from, double to) { return std::remainder(to - from, 36
 Path straighteningSpine(std::size_t i, double share) {
     const Arrival& arrival = arrivals.at(i);
     const Pair& pair = chromatids.at(i).of.pair;
-    const double straightLength = (straightBoxLength - 1.2) * pair.length;
-    const Point straightCentre = straightPlaces.at(i) + straightOffsets.at(i);
+    const double straightLength = chromatidRodLength(pair);
+    const Point straightCentre = straightPlaces.at(i) + chromatidOffsets.at(i);
     const Point straightCentromere = straightCentre + Point{0, (pair.banding.centromere - 0.5) * straightLength};
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
@@ -122,8 +119,8 @@ constexpr int partingSteps = 10;
 
 /// The straight chromatid `i` as the pages stand it up, short arm up.
 Path straightSpine(std::size_t i, Point standsAt) {
-    const double length = (straightBoxLength - 1.2) * chromatids.at(i).of.pair.length;
-    const Point centre = standsAt + straightOffsets.at(i);
+    const double length = chromatidRodLength(chromatids.at(i).of.pair);
+    const Point centre = standsAt + chromatidOffsets.at(i);
     return Path::line(centre + Point{0, -length / 2}, centre + Point{0, length / 2});
 }
 

@@ -262,27 +262,18 @@ const Album genome("class/img_2_1/", [](Album& album) {
     // shrink: the gap between the homologs closes faster than they shrink, so each frame holds the gap of its
     // moment. There the pair's centres go from 257 to 37 apart as each shrinks from 1.7 to 0.5 times the size
     // of a chromosome 279 / 4 wide, and each frame is drawn at the size of its moment.
-    // The wide close-up tucks the strands behind the inner chromatids, the nucleus lays them over: between
-    // the two, frame by frame, the strands laid over come in over those tucked behind, which lie in the same
-    // place, so that the crossing never jumps from one look to the other.
+    // Like the wide close-up, every frame tucks the strands behind the inner chromatids; only the nucleus, where
+    // the pair is smallest, lays them over. Blending the two looks would show both outlines at once.
     for (int frame = 1; frame < shrinkFrames; ++frame) {
         const double u = 1.0 * frame / shrinkFrames;
         const double scale = std::lerp(1.7, 0.5, u);
         const double apart = std::lerp(257.0, 37.0, u) / (279 / 4.0 * scale);
-        constexpr int firstLaidOver = 11;
-        const double laidOver =
-            std::clamp(1.0 * (frame - firstLaidOver + 1) / (shrinkFrames - firstLaidOver), 0.0, 1.0);
         // Wide enough for both homologs' inner chromatids and the crossing between them.
         const double across = apart + 0.6;
         album.add("chiasma long shrinking " + std::to_string(frame), quarter(279 * scale * across, 842 * scale),
                   [=](Canvas& c) {
-                      const auto crossing = [&](Strands strands) {
-                          chiasma(c, blue, pink, c.size().width / across * apart, c.size().height * 0.98, strands);
-                      };
-                      if (laidOver < 1) crossing(Strands::behind);
-                      if (laidOver <= 0) return;
-                      const auto over = c.sheet(laidOver);
-                      crossing(Strands::over);
+                      chiasma(c, blue, pink, c.size().width / across * apart, c.size().height * 0.98,
+                              Strands::behind);
                   });
     }
     // The pair of a question, shown large and close together.

@@ -53,6 +53,15 @@ inline constexpr std::array partedChromosomes{blue, pink, orange, purple};
 inline constexpr std::array chromatids{recombinant(orange), pure(blue),   pure(pink),
                                        recombinant(purple), pure(orange), recombinant(blue),
                                        recombinant(pink),   pure(purple)};
+/// The box of a "chromatid N", which lies down with its short arm to the right, and where in it the rod of each
+/// lies, in page units once the page has stood it up. Each has just left a chromosome that stands beside it, and
+/// lies where that chromosome's sister lay, as near as the box allows, so that the arms which do not change lie
+/// on themselves while the one fades into the other; the daughter chromosomes straighten onto the same places.
+inline constexpr Size chromatidBox{200.9 / 4, 35.7 / 4};
+inline constexpr std::array<Point, 8> chromatidOffsets{
+    {{1.1, 1}, {-0.9, 0}, {-0.1, 0}, {-1.55, 3}, {-1.55, 1}, {-0.9, 0}, {0.1, 0}, {1.1, 2}}};
+/// How long the rod of a "chromatid N" of that pair is.
+constexpr double chromatidRodLength(const Pair& pair) { return (chromatidBox.width - 1.2) * pair.length; }
 /// "chromatinN".
 inline constexpr std::array threads{pure(blue),        pure(orange),        pure(purple),      pure(pink),
                                     recombinant(blue), recombinant(orange), recombinant(pink), recombinant(purple)};

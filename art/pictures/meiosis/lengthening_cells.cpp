@@ -61,6 +61,7 @@ void denting(Canvas& c, double share) {
         },
         1440, true);
     cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
+    mite::ringUnder(c, outline, share);
 }
 
 const Album lengtheningCells("class/img_2_1/", [](Album& album) {

@@ -302,10 +302,9 @@ void gametes(Canvas& c) {
     plantGametes(c);
 }
 
-/// Stands in the middle of the square of four cells.
-void haploidLabel(Canvas& c) {
-    label(c, "Haploid cells\nn = 2", {}, {{-36, -42}, {38, -42}, {-40, 39}, {40, 39}}, 13);
-}
+/// Stands in the middle of the square of four cells. Its leaders are the page's, since they follow the cells
+/// while those move into the square.
+void haploidLabel(Canvas& c) { pill(c, "Haploid cells\nn = 2", {}, 13); }
 
 const Album lifeCycle("class/img_2_1/", [](Album& album) {
     album.add("people", {135, 135}, medallion("People", scenery("family")));

@@ -130,7 +130,8 @@ void telophaseCell(Canvas& c) {
     constexpr double waist = 108;
     cellBody(c, furrowedOutline(c.box(2.2).size(), waist), 1, 3.6);
     interzone(c);
-    contractileRing(c, waist - 4);
+    // Its filaments reach only a little way in, so that the middle of the furrow stays clear.
+    contractileRing(c, waist - 4, 3, 0, 12);
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});

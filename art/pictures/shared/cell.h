@@ -24,6 +24,9 @@ inline Path cellOutline(Size box = cellSize) {
 }
 /// The cell's outline with the first groove of its furrow drawn in, as the first furrow's picture has it.
 Path firstFurrowOutline(Size box = cellSize);
+/// The contractile ring that pulls `outline` in at its middle, just under the membrane there, `growth` of the way
+/// from its first filaments (0) to what the first furrow shows (1), so that no groove shows without its ring.
+void ringUnder(Canvas& c, const Path& outline, double growth);
 /// The middle of the envelope of a nucleus that fills a box of that size about the origin.
 inline Path nucleusOutline(Size box = nucleusSize) { return Path::oval({}, {box.width - 5, box.height - 5}, 2.5); }
 

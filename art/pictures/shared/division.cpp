@@ -90,6 +90,12 @@ void daughterCell(Canvas& c) {
              mite::membraneThickness);
 }
 
+/// Laid under a daughter cell that moves over another: as dark as the stage it hides, so that the cell looks
+/// as it does over the stage while what lies beneath it does not show through its cytoplasm.
+void daughterCellUnderlay(Canvas& c) {
+    c.fill(Path::oval({}, c.box(membraneMargin).size(), 2.25), palette::stageMiddle);
+}
+
 // The pages bring the first frame of the furrow in from the round cell about the same middle, the mitosis pages
 // from its membrane at full height and the meiosis pages from the one of anaphase, stretched to 345 x 220, through
 // in-between outlines. So it is that outline, as wide as its box lets it be and half way between the two heights,
@@ -111,10 +117,38 @@ Path furrowOutline(Size box, double waist, double width, double flatten = flatte
         1440, true);
 }
 
+/// How far an outline reaches from the middle at x, above (side -1) or below (side 1).
+std::function<double(double, double)> heightsOf(const Path& outline) {
+    std::vector<Point> above;
+    std::vector<Point> below;
+    for (int i = 0; i < 2880; ++i) {
+        const Point p = outline.at(i / 2880.0);
+        (p.y < 0 ? above : below).push_back({p.x, std::abs(p.y)});
+    }
+    std::ranges::sort(above, {}, &Point::x);
+    std::ranges::sort(below, {}, &Point::x);
+    return [above, below](double x, double side) {
+        const std::vector<Point>& half = side < 0 ? above : below;
+        const auto after = std::ranges::lower_bound(half, x, {}, &Point::x);
+        if (after == half.begin() || after == half.end()) return 0.0;
+        const Point a = *std::prev(after);
+        const Point b = *after;
+        return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+}
+
+/// The ring of a furrow `height` high. Its filaments reach in from the bundles only a little way, less the lower
+/// the ring, so that the middle of the furrow stays clear and never shows a line across the neck.
+void furrowRing(Canvas& c, double height, double width = 4.3, double bundle = 1) {
+    contractileRing(c, {width, height}, 3, 0, std::min(16.0, height * 0.15), bundle);
+}
+
 constexpr double firstWaist = 156;
 
+/// The ring has begun to pull the membrane in: a groove never shows without it.
 void firstFurrow(Canvas& c) {
     cellBody(c, mite::firstFurrowOutline(c.size()), mite::cytoplasmOpacity, mite::membraneThickness);
+    formingRing(c, {4.3, firstWaist - 3}, 1);
 }
 
 /// The pages draw each change of the furrow's outline as this many pictures shown one after another, the first on
@@ -134,8 +168,9 @@ double shareOf(int step) { return static_cast<double>(step - 1) / (inBetweens - 
 void formingFurrow(Canvas& c, double share) {
     const Path cell = mite::cellOutline(c.size());
     const double whole = cell.bounds().height() * flattened;
-    cellBody(c, furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24), mite::cytoplasmOpacity,
-             mite::membraneThickness);
+    const Path outline = furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24);
+    cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
+    mite::ringUnder(c, outline, share);
 }
 
 // The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
@@ -147,19 +182,33 @@ constexpr Size daughterSize{(721.0 / 4 - 2 * membraneMargin) / widening, 721.0 /
 
 constexpr double pinchedWaist = 40;
 
+/// How the flanks of the last furrow's neck rise from the middle, and those of the parted cells from their tips: a
+/// cone, rounded over `round` at its tip, that dies away into the rims of the two cells.
+double flank(double past, double round) {
+    return 2.6 * std::sqrt(past * past + 2 * round * past) * std::exp(-std::pow(past / 34, 2));
+}
+
+/// The neck `waist` high at the middle, rounded there and opening out as a cone: never a flat floor that would
+/// read as a tube. Away from the middle it dies away, so that it leaves the two halves' far ends as they are.
+double neckTop(double x, double waist) {
+    const double floor = waist / 2 * std::exp(-std::pow(x / 16, 2));
+    return std::sqrt(floor * floor + std::pow(flank(std::abs(x), 0), 2));
+}
+
+/// The top of the daughter cell about `centre`, as the last furrow's halves have it, at x; 0 beyond its ends.
+double daughterTop(double x, double centre) {
+    constexpr double squareness = 2.25;
+    const double u = std::abs(x - centre) / (daughterSize.width / 2);
+    return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
+}
+
 /// The top of the last furrow, as a function of x: each half's top, joined at the neck by a smooth maximum with the
 /// neck's own height, `waist`.
 double pinchedTop(double x, double waist = pinchedWaist) {
-    constexpr double squareness = 2.25;
     constexpr double sharpness = 6;
-    const double halfWidth = daughterSize.width / 2;
-    const auto half = [&](double centre) {
-        const double u = std::abs(x - centre) / halfWidth;
-        return u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
-    };
-    const double neck = waist / 2 * std::exp(-std::pow(x / 16, 2));
-    return std::pow(std::pow(half(-daughterSpread), sharpness) + std::pow(half(daughterSpread), sharpness) +
-                        std::pow(neck, sharpness),
+    return std::pow(std::pow(daughterTop(x, -daughterSpread), sharpness) +
+                        std::pow(daughterTop(x, daughterSpread), sharpness) +
+                        std::pow(neckTop(x, waist), sharpness),
                     1 / sharpness);
 }
 
@@ -183,27 +232,7 @@ Path pinchedOutline() {
 
 void pinchedCell(Canvas& c) {
     cellBody(c, pinchedOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
-    contractileRing(c, pinchedWaist - 3);
-}
-
-/// How far an outline reaches from the middle at x, above (side -1) or below (side 1).
-std::function<double(double, double)> heightsOf(const Path& outline) {
-    std::vector<Point> above;
-    std::vector<Point> below;
-    for (int i = 0; i < 2880; ++i) {
-        const Point p = outline.at(i / 2880.0);
-        (p.y < 0 ? above : below).push_back({p.x, std::abs(p.y)});
-    }
-    std::ranges::sort(above, {}, &Point::x);
-    std::ranges::sort(below, {}, &Point::x);
-    return [above, below](double x, double side) {
-        const std::vector<Point>& half = side < 0 ? above : below;
-        const auto after = std::ranges::lower_bound(half, x, {}, &Point::x);
-        if (after == half.begin() || after == half.end()) return 0.0;
-        const Point a = *std::prev(after);
-        const Point b = *after;
-        return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    };
+    furrowRing(c, pinchedWaist - 3);
 }
 
 constexpr double deepWaist = 112;
@@ -229,7 +258,7 @@ Path deepOutline() {
 
 void deepFurrow(Canvas& c) {
     cellBody(c, deepOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
-    contractileRing(c, deepWaist - 3);
+    furrowRing(c, deepWaist - 3);
 }
 
 /// `share` of the way from one frame of the furrow to the next, its contractile ring included: from `from`, which
@@ -254,7 +283,7 @@ void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing,
                double share) {
     cellBody(c, reshapedOutline(from, flattenedTo, to, share), mite::cytoplasmOpacity, mite::membraneThickness);
     const double ring = fromRing * flattenedTo;
-    contractileRing(c, ring + (toRing - ring) * share);
+    furrowRing(c, ring + (toRing - ring) * share);
 }
 
 /// The membrane of a long cell of anaphase in meiosis as its page shows it beside the first furrow, measured in the
@@ -271,8 +300,19 @@ Path anaphaseOutline(Size shown) {
         1440, true);
 }
 
+/// The top of a daughter cell that has just come apart from the other, on the side `way` (-1 left, 1 right) of the
+/// middle: its tip, where the neck broke, has drawn back to `tip` from the middle and rounded off.
+double partedTop(double x, double way, double tip) {
+    constexpr double sharpness = 4;
+    const double past = std::max(0.0, way * x - tip);
+    return std::pow(std::pow(daughterTop(x, way * daughterSpread), sharpness) +
+                        std::pow(flank(past, 2.5), sharpness),
+                    1 / sharpness);
+}
+
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
-/// narrows, its ring with it, until the two halves come apart as the daughter cells themselves.
+/// narrows to a point, its ring with it; there it parts, and each daughter draws its tip back into its rim until
+/// the two are the daughter cells themselves.
 void parting(Canvas& c, double share) {
     if (share >= 1) {
         for (const double x : {-widening * daughterSpread, widening * daughterSpread}) {
@@ -282,17 +322,42 @@ void parting(Canvas& c, double share) {
         }
         return;
     }
-    const double waist = pinchedWaist * (1 - share);
-    const auto height = [&](double x, double /*side*/) { return pinchedTop(x / widening, waist); };
-    cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
-    contractileRing(c, Size{4.3 * widening, (pinchedWaist - 3) * (1 - share)});
+    // The first three steps close the neck to a point, and the rest draw the tips back.
+    constexpr double closes = 3.0 / 7;
+    if (share <= closes) {
+        const double waist = pinchedWaist * (1 - share / closes);
+        const auto height = [&](double x, double /*side*/) { return pinchedTop(x / widening, waist); };
+        cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
+        // The ring closes with the neck, its bundles shrinking so that they stay inside it.
+        const double ring = waist - 3;
+        if (ring > 1) furrowRing(c, ring, 4.3 * widening, ring / (pinchedWaist - 3));
+        return;
+    }
+    const double tip = (share - closes) / (1 - closes) * (daughterSpread - daughterSize.width / 2);
+    for (const double way : {-1.0, 1.0}) {
+        const double outer = daughterSpread + daughterSize.width / 2;
+        const double middle = way * (outer + tip) / 2;
+        const double reach = (outer - tip) / 2;
+        const Path outline = Path::trace(
+            [&](double t) {
+                const double x = middle - reach * std::cos(2 * std::numbers::pi * t);
+                const double side = t < 0.5 ? -1 : 1;
+                return Point{x * widening, side * partedTop(x, way, tip)};
+            },
+            2880, true);
+        cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
+    }
 }
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one. Their filaments stop
 /// well short of the middle: the second division shows them at about half size, where the usual reach would all but
 /// close the gap between the two ends into a line across the cell.
 Drawing ringStage(int stage) {
-    return [=](Canvas& c) { contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16); };
+    return [=](Canvas& c) {
+        contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16);
+        // Over their filaments, the small bundles that the first furrow already shows beneath them.
+        if (stage < 3) formingRing(c, {4.3, firstWaist - 3}, 1);
+    };
 }
 
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.
@@ -303,10 +368,14 @@ void furrowLabel(Canvas& c) {
     c.text("Cleavage furrow", {0, -4}, {15.6, palette::ink});
 }
 
+/// Low in its box, so that where a page lays it over the cell, just under the groove, the ring's bottom bundle
+/// shows above it, touched by its pointer; the pages that show it below the cell draw a leader from that pointer up
+/// to the bundle.
 void ringLabel(Canvas& c) {
-    arrow(c, Path::line({2, -4}, {2, -32.5}), 3.5, white);
-    c.fill(Path::box(Rect::around({0, 1}, {114, 20}), 6), white);
-    c.text("Contractile ring", {0, 0.5}, {15.6, palette::ink});
+    constexpr double pointer = 2;
+    c.shape(Path::polygon({{pointer - 4, 9.5}, {pointer + 4, 9.5}, {pointer, 5.6}}), white, white, 0.6);
+    c.fill(Path::box(Rect::around({0, 18.2}, {114, 19.4}), 6), white);
+    c.text("Contractile ring", {0, 17.7}, {15.6, palette::ink});
 }
 
 const Album division("class/img_2_1/", [](Album& album) {
@@ -337,10 +406,10 @@ const Album division("class/img_2_1/", [](Album& album) {
                 [step, shown, left](Canvas& c) {
                     const double share = shareOf(step);
                     const auto moved = c.at({-left * (1 - share), 0});
-                    cellBody(c,
-                             reshapedOutline(anaphaseOutline(shown), 1,
-                                             mite::firstFurrowOutline(quarter(1327, 905)), share),
-                             mite::cytoplasmOpacity, mite::membraneThickness);
+                    const Path outline = reshapedOutline(anaphaseOutline(shown), 1,
+                                                         mite::firstFurrowOutline(quarter(1327, 905)), share);
+                    cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
+                    mite::ringUnder(c, outline, share);
                 },
                 1.05);
     };
@@ -370,6 +439,7 @@ const Album division("class/img_2_1/", [](Album& album) {
     }
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
+    album.add("27f underlay", quarter(721, 721), daughterCellUnderlay, 1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));
     album.add("cellMembrane2", quarter(19, 647), ringStage(2));
@@ -381,5 +451,13 @@ const Album division("class/img_2_1/", [](Album& album) {
 } // namespace
 
 Path mite::firstFurrowOutline(Size box) { return furrowOutline(box, firstWaist, 24); }
+
+void mite::ringUnder(Canvas& c, const Path& outline, double growth) {
+    const auto height = heightsOf(outline);
+    const double top = height(0, -1);
+    const double bottom = height(0, 1);
+    const auto middle = c.at({0, (bottom - top) / 2});
+    formingRing(c, {4.3, top + bottom - 3}, growth);
+}
 
 } // namespace sporivex::art

@@ -28,6 +28,9 @@ struct Chromosome {
     }
 };
 
+/// The condensed chromatids' pictures draw the long arm shorter than `length` by this share of it.
+inline constexpr double shorterLongArm = 0.1;
+
 inline constexpr Banding longBanding{.centromere = 0.235, .pattern = 3, .bands = 6};
 inline constexpr Banding shortBanding{.centromere = 0.41, .pattern = 8, .bands = 5};
 

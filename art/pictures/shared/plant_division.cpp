@@ -23,28 +23,34 @@ constexpr Point restingNucleus{22, 82};
 constexpr double pocketRadius = 34;
 
 /// The bridges of cytoplasm that cross the vacuole and meet in the middle. The first runs from the
-/// nucleus at the wall to the middle, the way the nucleus travels.
-std::vector<Path> cytoplasmBridges() {
+/// nucleus at the wall to the middle, the way the nucleus travels. While the nucleus lies at the wall, a
+/// `pocket` of cytoplasm holds it there, clear of the sap.
+std::vector<Path> cytoplasmBridges(bool hasPocket) {
     const auto taper = [](double ends, double middle) {
         return [=](double t) { return middle + (ends - middle) * std::pow(2 * t - 1, 2); };
     };
-    return {Path::bowed(restingNucleus, {0, 0}, 5).tube(taper(20, 11)),
-            Path::bowed({0, 0}, {-52, -104}, 6).tube(taper(17, 8)),
-            Path::bowed({0, 0}, {66, -34}, -4).tube(taper(16, 7.5)),
-            Path::bowed({0, 0}, {-66, 40}, 5).tube(taper(16, 7.5)),
-            Path::circle({}, 19),
-            Path::blob({restingNucleus + Point{-pocketRadius, 6}, restingNucleus + Point{-21, -25},
-                        restingNucleus + Point{0, -pocketRadius + 3}, restingNucleus + Point{21, -25},
-                        restingNucleus + Point{pocketRadius, 6}, restingNucleus + Point{28, 32},
-                        restingNucleus + Point{-28, 32}})};
+    // From the cytoplasm that lines the wall below the nucleus.
+    std::vector<Path> bridges{Path::bowed(restingNucleus + Point{1.5, 26}, {0, 0}, 6).tube(taper(22, 11)),
+                              Path::bowed({0, 0}, {-52, -104}, 6).tube(taper(17, 8)),
+                              Path::bowed({0, 0}, {66, -34}, -4).tube(taper(16, 7.5)),
+                              Path::bowed({0, 0}, {-66, 40}, 5).tube(taper(16, 7.5)), Path::circle({}, 19)};
+    if (hasPocket) {
+        bridges.push_back(Path::blob({restingNucleus + Point{-pocketRadius, 6}, restingNucleus + Point{-21, -25},
+                                      restingNucleus + Point{0, -pocketRadius + 3}, restingNucleus + Point{21, -25},
+                                      restingNucleus + Point{pocketRadius, 6}, restingNucleus + Point{28, 32},
+                                      restingNucleus + Point{-28, 32}}));
+    }
+    return bridges;
 }
+
+constexpr Rect sapBox{-61, -99, 61, 100};
 
 /// One great vacuole fills the cell; the bridges lie over it, each edged with the vacuole's membrane,
 /// so that the sap shows as lobes between them.
-void strandedVacuole(Canvas& c) {
-    const Path sap = Path::box({-61, -99, 61, 100}, 20);
+void strandedVacuole(Canvas& c, bool hasPocket) {
+    const Path sap = Path::box(sapBox, 20);
     vacuole(c, sap);
-    const std::vector<Path> bridges = cytoplasmBridges();
+    const std::vector<Path> bridges = cytoplasmBridges(hasPocket);
     {
         const auto inside = c.clippedTo(sap);
         for (const Path& bridge : bridges) c.glow(bridge, hex(0x4AA3D8, 0.5), 6);
@@ -67,9 +73,9 @@ void strandedVacuole(Canvas& c) {
 }
 
 /// The cell of the preprophase pages: its nucleus lies apart, so the cell leaves room for it at the wall.
-void labelledPlantCell(Canvas& c) {
+void labelledPlantCell(Canvas& c, bool hasPocket = true) {
     walledCell(c, preprophaseCell);
-    strandedVacuole(c);
+    strandedVacuole(c, hasPocket);
     for (const Point place : {Point{-30, -106.5}, {22, -106.5}, {-32, 106.5}}) chloroplast(c, place, 20);
     // None lies where the preprophase band will meet the membrane, across the middle.
     for (const Point place : {Point{-68.5, -62}, {-68.5, -30}, {68.5, -64}, {68, 52}})
@@ -81,6 +87,14 @@ void labelledPlantCell(Canvas& c) {
     mitochondrion(c, {-68.5, 70}, 17, 90);
     mitochondrion(c, {68.5, 18}, 17, -90);
     label(c, "Vacuole", {16, -76}, {{36, -58}});
+}
+
+/// Laid over the cell once its nucleus has left the wall: the sap fills the pocket that held it, and only
+/// the bridge it travelled along is left. Elsewhere it is the cell itself, so it shows nowhere else.
+void refilledPocket(Canvas& c) {
+    const auto inSap = c.clippedTo(Path::box(sapBox, 20));
+    const auto nearPocket = c.clippedTo(Path::circle(restingNucleus, pocketRadius + 10));
+    labelledPlantCell(c, false);
 }
 
 /// The nucleus takes a coat of cytoplasm with it.
@@ -190,7 +204,8 @@ Drawing cellPlateStage(const char* caption, const Drawing& walls, const Drawing&
 }
 
 const Album preprophase("class/img_1_1/", [](Album& album) {
-    album.add("cellBase", quarter(673, 977), labelledPlantCell);
+    album.add("cellBase", quarter(673, 977), [](Canvas& c) { labelledPlantCell(c); });
+    album.add("cellBase refilled", quarter(673, 977), refilledPocket);
     album.add("nucleus3", quarter(423, 423), travellingNucleus);
     album.add("New Cell Membrane", quarter(636, 70), cytoplasmSheet);
     for (int stage = 1; stage <= 4; ++stage) {

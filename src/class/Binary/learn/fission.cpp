@@ -204,6 +204,13 @@ Script growSmoothly(Layer& page) {
         const Millis passed{static_cast<Millis::rep>(std::ceil(share * static_cast<double>(growth.count())))};
         uncovering.emplace_back(fadeIn(ribosomes).after(passed).over(150ms));
     }
+    // So are the wall's dashes that the ends uncover, each once it lies as far from the end's next dash as the
+    // dashes lie from one another, in steps of an even length of the slide.
+    constexpr int dashSteps = 48;
+    for (int step = 1; step <= dashSteps; ++step) {
+        auto& dashes = longCell(page, "wallDashes-" + std::to_string(step)).hidden();
+        uncovering.emplace_back(fadeIn(dashes).after(growth * step / dashSteps).over(100ms));
+    }
     auto& ring = page.picture("ring", {24, 24}, onFrames(-96, 14));
     const auto anchoredLoop = [&page](std::string_view loop, double x) -> Nodes {
         return {page.picture(loop, {250, 160}, onFrames(x, -49)),

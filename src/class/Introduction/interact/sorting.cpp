@@ -51,25 +51,30 @@ constexpr std::array<Color, 8> darkShades{{{0.626, 0.494, 0.849},
                                            {0.474, 0.669, 0.259},
                                            {0.674, 0.722, 0.776}}};
 
-/// The strip of slots; answers the straightened chromosomes in it.
-Nodes karyotypeStrip(Layer& strip) {
+/// The strip of slots; answers the straightened chromosomes in it, each with the overlay that it shows with.
+std::vector<Nodes> karyotypeStrip(Layer& strip) {
     strip.row("chromosmesslots", {1667, 427}, at(0, 75));
-    Nodes straightened;
+    std::vector<Nodes> straightened;
     for (std::size_t i = 0; i < chromosomes.size(); ++i) {
         const Chromosome& one = chromosomes.at(i);
-        auto& member = strip.row(one.straight, {53, one.straightHeight}, one.place);
+        const Size size{53, one.straightHeight};
+        Nodes member = strip.row(one.straight, size, one.place);
         // The second of each pair came from the mother, and so did the X that follows them; the Y is the father's.
         const bool isPaired = i < 2 * (darkShades.size() - 1);
-        if (isPaired ? i % 2 == 1 : one.straight == std::string_view("chX"))
-            member.tinted(darkShades.at(isPaired ? i / 2 : darkShades.size() - 1));
-        straightened.add(member);
+        if (isPaired ? i % 2 == 1 : one.straight == std::string_view("chX")) {
+            member[0].tinted(darkShades.at(isPaired ? i / 2 : darkShades.size() - 1));
+            // The tint would darken the centromere too: it is laid over again, untinted.
+            member.add(strip.row(std::string(one.straight) + "Centromere", size, one.place));
+        }
+        straightened.push_back(member);
     }
     return straightened;
 }
 
 Activity c_0_2_3() {
     auto page = InteractionPage::make(folder);
-    const Nodes straightened = karyotypeStrip(page->layer()).hidden();
+    const std::vector<Nodes> straightened = karyotypeStrip(page->layer());
+    for (const Nodes& member : straightened) member.hidden();
     auto& wound = page->row("class/img_0_1/chromosomes", {860, 853}, at(0, -32));
     auto& nucleus = page->row("nucleus", {803.2, 803.2}, at(0, -68)).scaled(1.02).hidden();
     auto& loose = page->layer({.alpha = 0});
@@ -85,7 +90,7 @@ Activity c_0_2_3() {
     page->dragToSlots(pieces, hold(1500ms), {.glideHome = 200ms});
 
     return {std::move(page),
-            "Drag each chromosome to the\nslot of its shade. The longest\ngo left; X and Y go right.",
+            "\nDrag each chromosome to the slot of its shade.\nThe longest go far left; X and Y far right.",
             "0.2.3"};
 }
 
@@ -125,6 +130,7 @@ Activity c_0_2_5() {
     page->picture("girl", {156, 121}, at(115, -60));
     page->picture("chromoseomesSLot", {62, 72}, at(-110, 50));
     page->picture("chromoseomesSLot", {62, 72}, at(110, 50));
+    page->picture("stackTray", {84, 88}, at(0, 45));
     const TextStyle grey{.font = Font::system, .size = 14, .color = Color::grey(0.502)};
     page->add<Text>("X", grey, at(-18, 76));
     page->add<Text>("Y", grey, at(18, 76));

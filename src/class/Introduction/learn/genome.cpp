@@ -73,17 +73,29 @@ Lesson c_0_1_3() {
     const Family family = kangarooFamily(*page);
     family.joey.scaled(0.5);
     auto& parentCell = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden();
-    auto& upper = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack();
-    auto& lower = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack();
+    // Each daughter carries a ring round its nucleus, which holds its copy of the genome; the parent's ring and
+    // the name come in with the fork.
+    const auto daughter = [&] {
+        auto& ring = page->picture("daughterGenome", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack();
+        return Nodes{page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack(), ring};
+    };
+    const Nodes upper = daughter();
+    const Nodes lower = daughter();
     auto& fork = page->picture("arrows", {64, 117}, at(52, -15)).hidden().toBack();
+    const Nodes genome = Nodes{page->picture("cellGenome", cellSize, at(-80, -20)),
+                               page->picture("genomeTag", {176, 80}, at(12, -92))}
+                             .hidden();
+    // Named between the two once they have nearly come to rest.
+    auto& daughtersNamed = page->picture("daughterTag", {104, 22}, at(130, -21)).hidden();
 
     page->script(together(fadeOut({family.parents, family.fromMother, family.fromFather}).after(20ms),
                           moveTo(family.joey, at(-80, -10)).scaleTo(1).after(1s),
                           fadeOut(family.joey).after(1500ms).over(1s),
                           sequence(fadeIn(parentCell).scaleTo(1).after(1500ms).over(1s), show({upper, lower})),
-                          fadeIn(fork).after(3s).over(800ms),
+                          fadeIn({fork, genome}).after(3s).over(800ms),
                           moveTo(upper, at(130, -86)).scaleTo(0.4).after(4s).over(2s),
-                          moveTo(lower, at(130, 44)).scaleTo(0.4).after(4s).over(2s)));
+                          moveTo(lower, at(130, 44)).scaleTo(0.4).after(4s).over(2s),
+                          fadeIn(daughtersNamed).after(5400ms).over(500ms)));
 
     return {std::move(page),
             "Cells inherit too. As the joey grows, each parent cell divides and gives a full copy of the genome to "
@@ -97,15 +109,20 @@ Lesson c_0_1_4() {
     const Nodes offspring{page->picture("arrows", {64, 117}, at(52, -15)),
                           page->picture("cell", cellSize, at(130, -86)).scaled(0.4),
                           page->picture("cell", cellSize, at(130, 44)).scaled(0.4)};
+    const Nodes daughterGenomes{page->picture("daughterGenome", cellSize, at(130, -86)).scaled(0.4),
+                                page->picture("daughterGenome", cellSize, at(130, 44)).scaled(0.4)};
     auto& cell = page->picture("cell", cellSize, at(-80, -20));
+    const Nodes genome{page->picture("cellGenome", cellSize, at(-80, -20)),
+                       page->picture("genomeTag", {176, 80}, at(12, -92)),
+                       page->picture("daughterTag", {104, 22}, at(130, -21))};
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
     const Nodes label =
         Nodes{page->caption("DNA", 30, at(107, 58)), page->line(at(98, 41), at(81, 14), 2)}.hidden();
 
-    page->script(together(fadeOut(offspring).after(200ms),
-                          tween(cell, {.x = _CX - 20}).after(200ms),
+    page->script(together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
+                          tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
                           moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
                           beside(sequence(fadeIn(dot).after(2500ms),
                                           fadeOut(dot).after(150ms),

@@ -53,16 +53,22 @@ Activity c_2_2_28() {
 
     std::vector<Scrub> scrubs;
     for (std::size_t cell = 0; cell < handles.size(); ++cell) {
-        // While those fade, the pictures between show the one cell's groove deepening; the whole cell then fades on
-        // out, cut again to the dented outline.
+        // While those fade, the pictures between show the one cell's groove deepening. The whole cell, still
+        // fading, stays masked out until it has gone, since over the dented one it would lighten the cytoplasm in
+        // one step; then it is cut again to the dented outline.
         std::vector<Nodes> deepening;
         for (const Nodes& both : denting) deepening.push_back(both[cell]);
-        page->opening(
-            together(crossFade(whole[cell], dented[cell], {.in = 200ms}),
-                     fadeOut(wholeCopies[cell]).over(200ms),
-                     fadeIn(rings[cell]),
-                     sequence(showInTurn({whole[cell], wholeCopies[cell], dented[cell]}, deepening, 200ms),
-                              call([cut = &whole[cell]] { cutTo(*cut, "27c2", dentedCellSource); }))));
+        constexpr Millis dentingTime = 200ms;
+        constexpr Millis wholeFades = 500ms;
+        page->opening(together(
+            crossFade(whole[cell], dented[cell], {.out = wholeFades, .in = dentingTime}),
+            fadeOut(wholeCopies[cell]).over(dentingTime),
+            fadeIn(rings[cell]),
+            sequence(
+                showInTurn({whole[cell], wholeCopies[cell], dented[cell], rings[cell]}, deepening, dentingTime),
+                call([out = &whole[cell]] { out->masked(G_mask256_256, {}, 4); }),
+                hold(wholeFades - dentingTime),
+                call([cut = &whole[cell]] { cutTo(*cut, "27c2", dentedCellSource); }))));
         // Were these left to fade, an early drag would get the furrow back over the divided cell; the pictures
         // between, still to come in turn, are masked out whole.
         const Nodes fading{whole[cell], wholeCopies[cell], dented[cell], rings[cell]};

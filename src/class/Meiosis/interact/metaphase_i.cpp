@@ -18,7 +18,11 @@ constexpr FiberPoses toThePlate{
 
 constexpr Point shadowOffset{1.5, 2.5};
 constexpr Color shade{0.18, 0.1, 0.12, 1};
-constexpr double shadowAlpha = 0.4;
+constexpr double shadowAlpha = 0.55;
+/// How much smaller the homolog that passes behind is drawn at its lowest.
+constexpr double farther = 0.2;
+/// How dark the shade on it is at its lowest.
+constexpr double veilAlpha = 0.3;
 
 struct Spindle {
     Node& plate;
@@ -102,8 +106,15 @@ Activity c_2_2_17() {
         return {page->row(picture, size, homolog.position).hidden(),
                 page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
     };
-    const Nodes blueStandIn = standInFor(four.blue, "crossedover ch1", onTheSpindle.blue);
-    const Nodes orangeStandIn = standInFor(four.orange, "crossedover ch2", onTheSpindle.orange);
+    // Behind, a stand-in has a dark veil too, which goes with its first copy: deeper in the cell, the homolog is
+    // in the shade.
+    const auto behindStandInFor = [&page, standInFor](Node& homolog, std::string_view picture, Size size) -> Nodes {
+        const Nodes copies = standInFor(homolog, picture, size);
+        auto& veil = page->row(picture, size, homolog.position).tinted(shade).hidden();
+        return {copies.first(), veil, copies.last()};
+    };
+    const Nodes blueStandIn = behindStandInFor(four.blue, "crossedover ch1", onTheSpindle.blue);
+    const Nodes orangeStandIn = behindStandInFor(four.orange, "crossedover ch2", onTheSpindle.orange);
     // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
     const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
         auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
@@ -158,27 +169,37 @@ Activity c_2_2_17() {
     // Along the row's own glide, but dipping `dip` below it.
     const auto passingBehind = [turningRound](Node& homolog, const Nodes& standIn, Point to, double dip) {
         const double y = homolog.position.y;
+        // Further away, it is drawn smaller as well as lower, so that the two never read as one chromosome. It
+        // narrows no further once it starts to turn, and grows to its own size again as it comes back in line.
         Scripts down;
-        for (const double share : {0.7, 1.0, 0.7, 0.0})
-            down.emplace_back(tween(standIn, {.y = y + dip * share}).over(125ms));
-        return sequence(together(hide(homolog),
-                                 show(standIn.first()),
-                                 tween(standIn, {.x = to.x}),
-                                 sequence(down),
-                                 turningRound(standIn)),
-                        show(homolog),
-                        hide(standIn.first()));
+        const Nodes facing{standIn.first(), standIn[1]};
+        for (const double share : {0.7, 1.0}) {
+            const double scale = 1 - farther * share;
+            down.emplace_back(together(tween(standIn, {.y = y + dip * share, .yScale = scale}).over(125ms),
+                                       tween(facing, {.xScale = scale}).over(125ms)));
+        }
+        down.emplace_back(tween(standIn, {.y = y + dip * 0.7, .yScale = 1 - farther * 0.7}).over(125ms));
+        down.emplace_back(tween(standIn, {.y = y, .yScale = 1}).over(125ms));
+        return sequence(
+            together(hide(homolog),
+                     show(standIn.first()),
+                     sequence(fadeTo(standIn[1], veilAlpha).over(200ms), fadeOut(standIn[1]).over(120ms)),
+                     tween(standIn, {.x = to.x}),
+                     sequence(down),
+                     turningRound(standIn)),
+            show(homolog),
+            hide(standIn.first()));
     };
     page->opening(together(fadeOut(plate),
                            fadeOut(crossings).over(80ms),
                            fadeIn(crossingsTurned).after(500ms).over(100ms),
                            moveTo(four.blue, onThePlate.pink),
-                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 13),
+                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 22),
                            moveTo(four.pink, onThePlate.blue),
                            passing(pinkShadow, onThePlate.blue),
                            turningInFront(four.pink, pinkStandIn, onThePlate.blue),
                            moveTo(four.orange, onThePlate.purple),
-                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 11),
+                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 15),
                            moveTo(four.purple, onThePlate.orange),
                            passing(purpleShadow, onThePlate.orange),
                            turningInFront(four.purple, purpleStandIn, onThePlate.orange)));

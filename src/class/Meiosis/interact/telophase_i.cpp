@@ -114,6 +114,9 @@ Activity c_2_2_18_4() {
     auto& deeper = page->row("27d", {1327, 905}, furrowed.position).hidden();
     // This row's box has the second furrow's proportions; the last furrow is drawn flatter, and shown at its own.
     auto& deepest = page->row("27e", {1324, 838}, furrowed.position).scaled(1327.0 / 1324, 722.0 / 838).hidden();
+    // Once the cell splits, its neck narrows to a point and the two draw apart through these, in place of the two
+    // cells themselves.
+    const auto parting = furrow::addInBetweens(*page, "27f forming", {1600, 905}, furrowed.position);
     const Nodes divided = cells.bodies().both().hidden();
     const Twins nuclei = cells.nuclei(newNuclei);
     const Genome chromosomes = cells.chromosomes(gathered);
@@ -130,7 +133,9 @@ Activity c_2_2_18_4() {
     page->dragToScrub({{.grips = {{furrowTop, Direction::down}},
                         .bands = {{22, showAlone({deeper, asters.both()}, {furrowed, centrosomes})},
                                   {32, showAlone(deepest, deeper)},
-                                  {42, showAlone(divided, deepest)}},
+                                  {42,
+                                   sequence(showAlone(divided, deepest),
+                                            furrow::stepThrough(divided, parting, defaultTweenTime / 2))}},
                         .lastFrame = divided.first(),
                         .onlyStepsForward = true}},
                       together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));

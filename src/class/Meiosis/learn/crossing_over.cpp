@@ -66,22 +66,35 @@ Lesson c_2_1_11() {
                           page->table(germ_cell::strands({at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)})),
                           page->table(germ_cell::strands({at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)})));
 
-    auto& zoom = page->layer({.x = _CX - 55, .y = _CY - 60, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
+    // Beneath the zoom, and fading in faster, a second window that hides the nucleus as soon as the zoom lies
+    // over it, so that its threads never show through those of the zoom.
+    const Pose shrunk{.x = _CX - 55, .y = _CY - 60, .xScale = 0.2, .yScale = 0.2, .alpha = 0};
+    auto& backing = page->layer(shrunk);
+    window(backing);
+    auto& zoom = page->layer(shrunk);
     window(zoom);
     const Nodes originals = zoom.table(germ_cell::strands({at(-128, -4), at(12, -6), at(94, -4), at(-58, -6)}));
     const Nodes copies = zoom.table(germ_cell::strands({at(-99, -5), at(37, -6), at(76, -5), at(-32, -7)}));
+    // Loose and apart, each pair of threads would read as two chromosomes: they stay hidden, and in their place
+    // each pair is drawn wound about each other and tied, one chromosome of two threads.
     const Nodes threads{originals, copies};
-    threads.posed({.rotation = 0});
-    const SisterTies ties = germ_cell::sisterTies(zoom, originals, copies);
+    threads.posed({.rotation = 0, .alpha = 0});
+    const Nodes joined = zoom.table({{"sisters joined 1", {139.5, 421}, inARow.blue},
+                                     {"sisters joined 2", {124.5, 376}, inARow.orange},
+                                     {"sisters joined 3", {124.5, 376}, inARow.purple},
+                                     {"sisters joined 4", {139.5, 421}, inARow.pink}});
     const Chromosomes condensed = chromosomes(zoom, closeUp, inARow);
     condensed.all().hidden();
     prophaseColumns(*page, Substage::leptotene);
 
-    page->script(sequence(moveTo(zoom, {}).scaleTo(1).fadeIn().after(1s).over(1s),
-                          together(crossFade({threads, ties.ties()},
-                                             {condensed.blue, condensed.shortPair()},
-                                             {.delay = 500ms, .out = 1s, .in = 1s}),
-                                   fadeIn(condensed.pink).after(550ms).over(1s))));
+    // The chromosomes grow out of the joined threads, which go only once the chromosomes have nearly come.
+    page->script(sequence(
+        together(moveTo(zoom, {}).scaleTo(1).fadeIn().after(1s).over(1s),
+                 moveTo(backing, {}).scaleTo(1).after(1s).over(1s),
+                 fadeIn(backing).after(1s).over(150ms)),
+        together(crossFade(threads, {condensed.blue, condensed.shortPair()}, {.delay = 500ms, .out = 1s, .in = 1s}),
+                 fadeOut(joined).after(900ms).over(600ms),
+                 fadeIn(condensed.pink).after(550ms).over(1s))));
 
     return {std::move(page),
             "In leptotene, the long threads of chromatin coil up, or condense, until each chromosome can be seen "

@@ -5,6 +5,9 @@
 #include "page/page.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
 
 namespace sporivex::meiosis {
 namespace {
@@ -13,39 +16,105 @@ namespace {
 /// higher than a true square would put them, so that the narration leaves them whole.
 constexpr std::array<Point, 4> toCorners{at(-153, -228), at(-262, -98), at(-218, -98), at(-323, -228)};
 
-/// The four cells in a row, each a group of its own.
-Nodes daughterCells(Layer& page) {
+/// Where the label stands, and where its leaders end on the cells, from the left, once they stand in their square.
+constexpr Point labelCentre = at(-27, -27);
+constexpr std::array<Point, 4> leaderEnds{at(-63, -69), at(-67, 12), at(13, 12), at(11, -69)};
+constexpr Color ink{0x22 / 255.0, 0x30 / 255.0, 0x3C / 255.0};
+
+struct DaughterCells {
     Nodes cells;
+    /// The dot that ends the label's leader on each cell, hidden.
+    Nodes dots;
+};
+
+/// The four cells in a row, each a group of its own, which hides the cells beneath it as they pass.
+DaughterCells daughterCells(Layer& page) {
+    DaughterCells made;
     for (std::size_t pole = 0; pole < parting::poleCount; ++pole) {
         const parting::DaughterCell parts = parting::daughterCell(pole);
         auto& cell = page.layer();
-        cell.table({parts.body, parts.nucleus});
+        Row underlay = parts.body;
+        underlay.name = "27f underlay";
+        cell.table({underlay, parts.body, parts.nucleus});
         cell.table(parts.chromatin);
         const bool outermost = pole == 0 || pole == parting::poleCount - 1;
         cell.table(outermost ? ImageTable{parts.nucleolus, parts.centrosome}
                              : ImageTable{parts.centrosome, parts.nucleolus});
-        cells.add(cell);
+        const Point dot = leaderEnds.at(pole) - toCorners.at(pole);
+        made.dots.add({cell.circle(dot, 2.3, white).hidden(), cell.circle(dot, 1.6, ink).hidden()});
+        made.cells.add(cell);
     }
-    return cells;
+    return made;
 }
 
-Node& haploidLabel(Layer& page) { return page.row("haploidCells", {441, 381}, at(-27, -27)); }
+/// A leader is a white line under a thin dark one, each drawn 100 long along x and placed by its middle, so
+/// that a pose can aim and stretch it.
+constexpr double leaderDrawn = 100;
+
+Pose leaderPose(Point to, double degrees) {
+    const Point run = to - labelCentre;
+    const Point middle = (labelCentre + to) / 2;
+    return {.x = middle.x, .y = middle.y, .xScale = std::hypot(run.x, run.y) / leaderDrawn, .rotation = degrees};
+}
+
+double degreesTo(Point to) {
+    const Point run = to - labelCentre;
+    return std::atan2(run.y, run.x) * 180 / std::numbers::pi;
+}
+
+/// The label's leaders, from the middle of the label, under it, to the dots on the cells: two lines to a cell.
+Nodes leaders(Layer& page) {
+    Nodes lines;
+    for (const Point end : leaderEnds) {
+        for (const auto& [width, color] : {std::pair{2.1, white}, std::pair{0.9, ink}})
+            lines.add(page.line({0, 0}, {leaderDrawn, 0}, width, color).posed(leaderPose(end, degreesTo(end))));
+    }
+    return lines;
+}
+
+/// While the cells move to their corners, each pair of leader lines follows its cell's dot, step by step, so
+/// that it ends on the cell at every moment.
+Script followCells(const Nodes& lines, Millis delay, Millis time) {
+    constexpr int steps = 20;
+    Scripts follows;
+    for (std::size_t cell = 0; cell < leaderEnds.size(); ++cell) {
+        const Point end = leaderEnds.at(cell);
+        const Point start = end - toCorners.at(cell);
+        const Nodes pair = lines.slice(cell * 2, 2);
+        double degrees = degreesTo(start);
+        pair.posed(leaderPose(start, degrees));
+        Scripts moves{hold(delay)};
+        for (int step = 1; step <= steps; ++step) {
+            const Point dot = start + (end - start) * (step / double(steps));
+            // Turn the short way, whichever side of the label the dot passes.
+            degrees += std::remainder(degreesTo(dot) - degrees, 360.0);
+            moves.emplace_back(tween(pair, leaderPose(dot, degrees)).over(time / steps));
+        }
+        follows.push_back(sequence(std::move(moves)));
+    }
+    return together(follows);
+}
+
+Node& haploidLabel(Layer& page) { return page.row("haploidCells", {441, 381}, labelCentre); }
 
 constexpr Size diagramSource{1327, 905};
 Node& diagram(Layer& page, std::string_view name) { return page.row(name, diagramSource, at(2, -32)); }
 
 struct CloseUp {
     Node& whole;
-    /// The protein that holds the sister chromatids together.
+    /// On the lower close-up the cohesin that holds the sisters together, which gives way; on the upper one the
+    /// light over its cohesin, which blinks while the rings stay whole.
     Node& binding;
 };
 
-/// A centromere seen from close by, waiting small and unseen on its chromosome.
-CloseUp closeUp(Layer& page, Point place) {
+/// A centromere seen from close by, waiting small and unseen on its chromosome: the chromosome itself, upright
+/// and in its own colours, so that it grows out of and fades back onto the one it enlarges. `which` names it.
+CloseUp closeUp(Layer& page, std::string_view which, Point place) {
+    const std::string name = std::string("40 close-up ") + std::string(which);
     auto& group = page.layer();
-    group.row("class/img_1_1/base3", {830, 527}, at(0, 0));
-    group.row("class/img_1_1/innerplate", {173.5, 229.5}, at(0, 2));
-    auto& binding = group.row("class/img_1_1/binding", {610.5, 297.5}, at(0, 2));
+    group.row(name, {830, 527}, at(0, 0));
+    group.row("40 close-up plates", {173.5, 229.5}, at(0, 2));
+    auto& binding = group.row(name + " cohesin", {610.5, 297.5}, at(0, 2));
     group.anchorOnChildren();
     group.position = place;
     return {group.scaled(0.2).hidden(), binding};
@@ -54,11 +123,12 @@ CloseUp closeUp(Layer& page, Point place) {
 // The row of cells opens into a square.
 Lesson c_2_1_38() {
     auto page = LearnPage::make(folder);
-    const Nodes cells = daughterCells(*page);
+    const auto [cells, dots] = daughterCells(*page);
+    const Nodes lines = leaders(*page).hidden();
     auto& label = haploidLabel(*page).hidden();
     meiosisIIColumns(*page, Stage::telophase);
 
-    Scripts moves{fadeIn(label).after(1s).over(1s)};
+    Scripts moves{fadeIn({label, lines, dots}).after(1s).over(1s), followCells(lines, 1s, 1s)};
     for (std::size_t i = 0; i < cells.size(); ++i)
         moves.emplace_back(moveTo(cells[i], toCorners[i]).after(1s).over(1s));
     page->script(together(moves));
@@ -72,16 +142,18 @@ Lesson c_2_1_38() {
 // The cells give way to the gametes they lead to.
 Lesson c_2_1_39() {
     auto page = LearnPage::make(folder);
-    const Nodes cells = daughterCells(*page);
+    const auto [cells, dots] = daughterCells(*page);
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i].position = toCorners[i];
+    dots.posed({.alpha = 1});
+    const Nodes lines = leaders(*page);
     auto& label = haploidLabel(*page);
     auto& gametes = page->row("gametes", {1234.8, 1090.8}, at(-21, -25)).hidden();
 
-    page->script(crossFade({cells, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
+    page->script(crossFade({cells, lines, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "In animals, a male's meiosis gives four sperm, a female's one egg and three tiny polar bodies. In "
-            "plants it gives spores, which then make gametes.",
+            "Meiosis gives a male animal four sperm (this mite's males use mitosis) and a female one egg and three "
+            "polar bodies. In plants it gives spores, which make gametes.",
             "2.1.39"};
 }
 
@@ -90,8 +162,8 @@ Lesson c_2_1_40() {
     auto page = LearnPage::make(folder);
     auto& metaphase = diagram(*page, "40a");
     auto& anaphase = diagram(*page, "40b").hidden();
-    const CloseUp stuck = closeUp(*page, at(4, -90));
-    const CloseUp parting = closeUp(*page, at(4, 22));
+    const CloseUp stuck = closeUp(*page, "upper", at(4, -90));
+    const CloseUp parting = closeUp(*page, "lower", at(4, 22));
     // While the metaphase picture dissolves into the anaphase one, pictures of the way between stand over both
     // in turn, each alone and opaque: the cell stays solid and each chromosome is seen once, moving.
     constexpr Millis dissolve = 500ms;

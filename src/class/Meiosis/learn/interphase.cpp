@@ -41,6 +41,24 @@ Script slideApart(const Nodes& copies, std::span<const Point> places) {
     return together(slides);
 }
 
+/// Each copy's tie stands on its original as the copy starts to slide and stretches with it, so that from the
+/// moment the copy exists it reads as held to the thread it was copied from.
+Script stretchTies(const SisterTies& ties, const Nodes& originals, const Nodes& copies,
+                   std::span<const Point> places) {
+    Scripts stretches;
+    const std::vector<Point> inFrame = shifted(places);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Sisters pair = sisterThreads(originals[i], copies[i], static_cast<int>(i + 1));
+        const Pose to = tiePose(pair, originals[i].position, inFrame[i]);
+        Pose from = tiePose(pair, originals[i].position, copies[i].position);
+        from.rotation = to.rotation;
+        Node& tie = ties.ties()[i];
+        tie.posed(from);
+        stretches.emplace_back(tween(tie, to).over(1500ms));
+    }
+    return together(stretches);
+}
+
 struct CentrosomeView {
     Node& centrosome;
     Node& highlight;
@@ -88,7 +106,8 @@ Lesson c_2_1_05() {
             "2.1.5"};
 }
 
-// Every organelle gets a copy while the cell swells.
+// Every organelle gets a copy while the cell swells. The grown cell runs a little under the narration's panel,
+// which it shows through, so the words keep to the panel's lower lines.
 Lesson c_2_1_06() {
     auto page = cellPage();
     auto& cell = page->layer();
@@ -99,26 +118,25 @@ Lesson c_2_1_06() {
     page->script(together(slideApart(copies, organelleCopies), tween(cell, grown).over(1500ms)));
 
     return {std::move(page),
-            "In the growth phase, or G phase, the cell gets bigger and makes more of its working parts, the "
-            "organelles, such as mitochondria and ribosomes.",
+            "\nIn the growth (G) phase the cell gets bigger and makes more of its working parts, the organelles.",
             "2.1.6"};
 }
 
-// A copy slides off each strand of chromatin.
+// A copy slides off each strand of chromatin. As on the page before, the words keep to the panel's lower lines.
 Lesson c_2_1_07() {
     auto page = cellPage();
     auto& cell = page->layer(grown);
     const Nodes originals = beforeCopying(cell).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
-    const SisterTies ties = sisterTies(cell, originals, copies, shifted(strandCopies)).hidden();
+    const SisterTies ties = sisterTies(cell, originals, copies);
     interphaseColumns(*page, Step::synthesis);
 
-    page->script(sequence(slideApart(copies, strandCopies), ties.appear()));
+    page->script(together(slideApart(copies, strandCopies), stretchTies(ties, originals, copies, strandCopies)));
 
     return {std::move(page),
-            "In the synthesis phase, or S phase, all the DNA is copied, so each of the four chromosomes is now two "
-            "identical threads of chromatin (DNA and protein).",
+            "\nIn the synthesis (S) phase all the DNA is copied, so each chromosome is now two joined threads of "
+            "chromatin.",
             "2.1.7"};
 }
 

@@ -52,8 +52,15 @@ Lesson c_2_1_01() {
     const Nodes gametes{page->picture("cones", {112, 102}, at(0, 250)),
                         page->picture("sperm_egg", {116, 88}, at(-140, 250)),
                         page->picture("sperm_egg", {116, 88}, at(140, 250))};
+    // The gametes rise out of a soft edge along the top of the narration, which stays put while they rise, so
+    // that they never pass under the words.
+    const double edge = _BTM - 74;
+    const double maskHalf = G_mask512_128.size.height / 2;
+    const auto maskAt = [&](double y) { return edge + maskHalf - y; };
+    for (Node& gamete : gametes) gamete.masked(G_mask512_128, {0, maskAt(_CY + 250)});
 
-    page->script(together(scaleTo(organisms, 1).fadeIn().over(1s), tween(gametes, {.y = _CY + 44}).over(1s)));
+    page->script(together(scaleTo(organisms, 1).fadeIn().over(1s),
+                          tween(gametes, {.y = _CY + 44, .maskY = maskAt(_CY + 44)}).over(1s)));
 
     return {std::move(page),
             "Meiosis is the cell division that makes people's gametes (eggs and sperm), the spores that become a "

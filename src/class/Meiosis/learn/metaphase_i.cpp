@@ -56,7 +56,11 @@ Nodes reachingFibers(Layer& layer, Point purple, Point orange) {
 
 constexpr Point shadowOffset{1.5, 2.5};
 constexpr Color shade{0.18, 0.1, 0.12, 1};
-constexpr double shadowAlpha = 0.4;
+constexpr double shadowAlpha = 0.55;
+/// How much smaller the homolog that passes behind is drawn at its lowest.
+constexpr double farther = 0.2;
+/// How dark the shade on it is at its lowest.
+constexpr double veilAlpha = 0.3;
 
 /// Laid over the tetrads where they stand on the plate: the long pair's, then the short pair's.
 Nodes crossingsOnThePlate(Layer& layer) { return chiasmata(layer, sizes, onThePlate, Hold::onThePlate); }
@@ -172,8 +176,15 @@ Lesson c_2_1_25_2() {
         return {page->row(picture, size, homolog.position).hidden(),
                 page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
     };
-    const Nodes blueStandIn = standInFor(tetrads.blue, "crossedover ch1", longSize);
-    const Nodes orangeStandIn = standInFor(tetrads.orange, "crossedover ch2", shortSize);
+    // Behind, a stand-in has a dark veil too, which goes with its first copy: deeper in the cell, the homolog is
+    // in the shade.
+    const auto behindStandInFor = [&page, standInFor](Node& homolog, std::string_view picture, Size size) -> Nodes {
+        const Nodes copies = standInFor(homolog, picture, size);
+        auto& veil = page->row(picture, size, homolog.position).tinted(shade).hidden();
+        return {copies.first(), veil, copies.last()};
+    };
+    const Nodes blueStandIn = behindStandInFor(tetrads.blue, "crossedover ch1", longSize);
+    const Nodes orangeStandIn = behindStandInFor(tetrads.orange, "crossedover ch2", shortSize);
     const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
         auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
         homolog.toFront();
@@ -210,9 +221,17 @@ Lesson c_2_1_25_2() {
                            Node& shadow) {
         const Point from = behind.position;
         const Point to = front.position;
+        // Further away, it is drawn smaller as well as lower, so that the two never read as one chromosome.
         Scripts down;
-        for (const double share : {0.7, 1.0, 0.7, 0.0})
-            down.emplace_back(tween(behindStandIn, {.y = from.y + dip * share}).over(150ms));
+        const Nodes facing{behindStandIn.first(), behindStandIn[1]};
+        for (const double share : {0.7, 1.0, 0.7}) {
+            const double scale = 1 - farther * share;
+            down.emplace_back(
+                together(tween(behindStandIn, {.y = from.y + dip * share, .yScale = scale}).over(150ms),
+                         tween(facing, {.xScale = scale}).over(150ms)));
+        }
+        // Back in line, it turns round as it grows to its own size again.
+        down.emplace_back(tween(behindStandIn, {.y = from.y, .yScale = 1}).over(150ms));
         return together(tradePlaces(behind, front),
                         sequence(hold(glide),
                                  together(hide(behind),
@@ -226,15 +245,17 @@ Lesson c_2_1_25_2() {
                         sequence(turningRound(frontStandIn), show(front)),
                         moveTo(shadow, from + shadowOffset).after(glide).over(750ms),
                         sequence(fadeTo(shadow, shadowAlpha).after(glide).over(300ms), fadeOut(shadow).over(150ms)),
+                        sequence(fadeTo(behindStandIn[1], veilAlpha).after(glide).over(300ms),
+                                 fadeOut(behindStandIn[1]).over(150ms)),
                         fadeOut(crossing).after(glide).over(100ms),
                         fadeIn(crossingTurned).after(2150ms).over(100ms));
     };
     page->script(sequence(
         trade(
-            tetrads.blue, blueStandIn, 13, tetrads.pink, pinkStandIn, crossings[0], crossingsTurned[0], pinkShadow),
+            tetrads.blue, blueStandIn, 22, tetrads.pink, pinkStandIn, crossings[0], crossingsTurned[0], pinkShadow),
         trade(tetrads.orange,
               orangeStandIn,
-              11,
+              15,
               tetrads.purple,
               purpleStandIn,
               crossings[1],

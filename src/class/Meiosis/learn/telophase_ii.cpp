@@ -2,6 +2,8 @@
 #include "class/chapters.h"
 #include "class/furrow.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -112,13 +114,17 @@ Lesson c_2_1_37() {
         }
     }
     meiosisIIColumns(*page, Stage::telophase);
-    page->script(
-        sequence(beside(furrow::reshape(
-                     cells, dentedCells, {longCells, dentedCells}, forming, {.delay = 1500ms, .in = 100ms})),
-                 hold(100ms).after(1500ms),
-                 fadeIn(rings[0]).over(250ms),
-                 fadeIn(rings[1]).over(250ms),
-                 fadeIn(rings[2]).over(250ms)));
+    // The rings come in while the groove still forms; they wait, masked, until it is whole, and the in-betweens
+    // draw the ring that pulls each groove in meanwhile.
+    page->script(sequence(beside(furrow::reshape(cells,
+                                                 dentedCells,
+                                                 {longCells, dentedCells, rings[0], rings[1], rings[2]},
+                                                 forming,
+                                                 {.delay = 1500ms, .in = 100ms})),
+                          hold(100ms).after(1500ms),
+                          fadeIn(rings[0]).over(250ms),
+                          fadeIn(rings[1]).over(250ms),
+                          fadeIn(rings[2]).over(250ms)));
 
     return {std::move(page),
             "Cytokinesis now divides the cytoplasm a second time. In each cell, a contractile ring forms where the "
@@ -144,18 +150,35 @@ Lesson c_2_1_37_2() {
     const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource).hidden();
     const Nodes centrosomes = addSmallCentrosomes(*page).hidden();
+    // From each label's pointer up to its ring's bottom bundle, which rises as the furrow flattens and deepens:
+    // where it lies in the first furrow, flattened, in the second and in the last. The dot goes a little above the
+    // bundle's outer end, onto it.
+    constexpr double shown = 769.66 / 1327;
+    // The page shows the ring's strip at 647 of its 700 in height.
+    constexpr double ringBundle = 70.75 * 647 / 700;
+    const auto bundle = [](double belowMiddle) { return at(0, -30 + shown * (belowMiddle - 4.3)).y; };
+    const std::array<furrow::Leader, 2> leaders{
+        furrow::Leader(*page, at(-130, 47 + 5.6 * shown), bundle(ringBundle), shown),
+        furrow::Leader(*page, at(78, 47 + 5.6 * shown), bundle(ringBundle), shown)};
+    const auto reach = [&](double belowMiddle, Millis delay, Millis time) {
+        return together(leaders[0].reach(bundle(belowMiddle), delay, time),
+                        leaders[1].reach(bundle(belowMiddle), delay, time));
+    };
     // Beneath the nuclei, each deeper furrow over the stage outside it, and that over the furrow before.
     sendToBack({deepeningFrames, narrowingFrames, nearlyDivided, pinched, dented});
     meiosisIIColumns(*page, Stage::telophase);
 
     // Each furrow takes the height of the next before or while they fade, so that their outlines lie on each other.
     page->script(sequence(
-        fadeIn(labels).after(500ms),
-        beside(tween({dented, rings}, {.yScale = furrow::flattenedBeforeDeepening}).after(1250ms).over(250ms)),
+        fadeIn({labels, leaders[0].all(), leaders[1].all()}).after(500ms),
+        beside(tween({dented, rings}, {.yScale = furrow::flattenedBeforeDeepening}).after(1250ms).over(250ms),
+               reach(ringBundle * furrow::flattenedBeforeDeepening, 1250ms, 250ms)),
         hold(1500ms),
         together(furrow::reshape({dented, rings}, pinched, {dented, rings, pinched}, deepening, {.in = 100ms}),
-                 fadeIn(centrosomes)),
+                 fadeIn(centrosomes),
+                 reach(50.41, 0ms, defaultTweenTime)),
         together(furrow::reshape(pinched, nearlyDivided, {pinched, nearlyDivided}, narrowing, {.in = 100ms}),
+                 reach(15.5, 0ms, defaultTweenTime),
                  furrow::meet(pinched,
                               {.yScale = furrow::flattenedBeforeNarrowing},
                               {nearlyDivided, narrowingFrames},

@@ -4,6 +4,9 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace sporivex::mitosis {
 namespace {
 
@@ -29,6 +32,119 @@ void tapPoles(InteractionPage& page, const std::function<Script(std::size_t chro
     }
     page.tapSteps({left, right}, hold(1200ms));
 }
+
+/// The fiber picture joins a pole to a kinetochore corner to corner: its ends lie here about its middle.
+constexpr Point fiberEnd{55.3, 22.7};
+
+double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
+
+Point between(Point from, Point to, double progress) { return from + (to - from) * progress; }
+
+/// A chromosome's two kinetochore fibers while the student carries it: a stand-in for each keeps one end at
+/// its pole and the other on the kinetochore, wherever the chromosome goes, and glides with it onto the
+/// plate. The fibers themselves wait hidden meanwhile and swing to the plate with it, where they take over.
+class CarriedFibers {
+public:
+    CarriedFibers(Layer& cell, const Nodes& fibers, Chromosome which) {
+        for (const std::size_t one : {std::size_t{which}, which + chromosomeCount}) {
+            Node& fiber = fibers[one];
+            const Pose onThePlate = swingFiber(fibers, one, Step::aligned).to;
+            const bool isLeft = one < chromosomeCount;
+            standIns_.add(cell.row("class/img_2_1/microtubule kinetochore 2", {447, 186}, fiber.position)
+                              .posed({.xScale = fiber.scale.x,
+                                      .yScale = fiber.scale.y,
+                                      .rotation = fiber.rotation,
+                                      .alpha = 0}));
+            own_.add(fiber);
+            caught_.push_back(endsOf(fiber.position, fiber.rotation, fiber.scale.x, isLeft));
+            aligned_.push_back(
+                endsOf({*onThePlate.x, *onThePlate.y}, *onThePlate.rotation, *onThePlate.xScale, isLeft));
+        }
+    }
+
+    Script pickUp(const Node& carried) const {
+        return call([fibers = *this, &carried] {
+            fibers.reach(carried.position);
+            fibers.standIns_.posed({.alpha = 1});
+            fibers.own_.posed({.alpha = 0});
+        });
+    }
+    Script follow(const Node& carried) const {
+        return call([fibers = *this, &carried] { fibers.reach(carried.position); });
+    }
+    /// Where the chromosome was caught, the fibers themselves stand exactly as their stand-ins do.
+    Script putBack() const { return together(show(own_), hide(standIns_)); }
+    /// In short straight steps, so that the ends stay on the kinetochores all the way, while the chromosome
+    /// glides onto the plate in `time`.
+    Script carryOn(Page& page, const Node& carried, Millis time) const {
+        return call([fibers = *this, &page, &carried, time] {
+            constexpr int steps = 6;
+            const Point dropped = carried.position;
+            Scripts swings;
+            for (std::size_t i = 0; i < fibers.standIns_.size(); ++i) {
+                Scripts swing;
+                for (int step = 1; step <= steps; ++step) {
+                    const double progress = static_cast<double>(step) / steps;
+                    const Ends& from = fibers.caught_[i];
+                    const Ends& to = fibers.aligned_[i];
+                    const Ends now{.pole = between(from.pole, to.pole, progress),
+                                   .kinetochore = between(from.kinetochore + dropped, to.kinetochore, progress),
+                                   .kinetochoreEnd = from.kinetochoreEnd,
+                                   .rotation = std::lerp(from.rotation, to.rotation, progress)};
+                    swing.emplace_back(tween(fibers.standIns_[i], poseOf(now)).over(time / steps));
+                }
+                swings.push_back(sequence(swing));
+            }
+            page.run(sequence(together(swings), fibers.putBack()));
+        });
+    }
+
+private:
+    struct Ends {
+        Point pole;
+        Point kinetochore;
+        /// Which corner of the picture lies on the kinetochore, from its middle.
+        Point kinetochoreEnd;
+        double rotation;
+    };
+
+    static Ends endsOf(Point place, double rotation, double scale, bool isLeft) {
+        const Affine placed = Affine::placement(place, rotation, {scale, scale});
+        const Point one = placed(fiberEnd);
+        const Point other = placed(-fiberEnd);
+        // The left pole's end lies further left, the right pole's further right.
+        const bool isOneAtPole = isLeft == (one.x < other.x);
+        return {.pole = isOneAtPole ? one : other,
+                .kinetochore = isOneAtPole ? other : one,
+                .kinetochoreEnd = isOneAtPole ? -fiberEnd : fiberEnd,
+                .rotation = rotation};
+    }
+
+    /// Joins the pole to the kinetochore, turned as near as it can be to `ends.rotation`.
+    static Pose poseOf(const Ends& ends) {
+        const Point way = ends.kinetochore - ends.pole;
+        const double scale = std::hypot(way.x, way.y) / (2 * std::hypot(fiberEnd.x, fiberEnd.y));
+        double rotation = degreesOf(way) - degreesOf(ends.kinetochoreEnd);
+        while (rotation > ends.rotation + 180) rotation -= 360;
+        while (rotation < ends.rotation - 180) rotation += 360;
+        const Point middle = (ends.pole + ends.kinetochore) / 2;
+        return {.x = middle.x, .y = middle.y, .xScale = scale, .yScale = scale, .rotation = rotation};
+    }
+
+    /// The kinetochore carried by `offset` from where it was caught.
+    void reach(Point offset) const {
+        for (std::size_t i = 0; i < caught_.size(); ++i) {
+            Ends ends = caught_[i];
+            ends.kinetochore = ends.kinetochore + offset;
+            standIns_[i].posed(poseOf(ends));
+        }
+    }
+
+    std::vector<Ends> caught_;
+    std::vector<Ends> aligned_;
+    Nodes own_;
+    Nodes standIns_;
+};
 
 Activity c_1_2_11() {
     auto page = InteractionPage::make(folder);
@@ -73,10 +189,13 @@ Activity c_1_2_12() {
     // How far sideways each must be carried to stand on the plate; any height will do.
     const std::array<Slot, chromosomeCount> shifts{
         Slot::xBetween(-25, -13), Slot::xBetween(-51, -39), Slot::xBetween(-1, 12), Slot::xBetween(35, 48)};
+    std::vector<CarriedFibers> carried;
+    for (const Chromosome which : {purple, pink, darkPink, darkPurple}) carried.emplace_back(cell, fibers, which);
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
     const Nodes reaches = fibersOnToKinetochores(cell);
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
+        const CarriedFibers& its = carried.at(chromosome.which);
         // Once the top one's fibers have swung to it on the plate, they are carried on to its kinetochores.
         const Script reached =
             chromosome.which == purple ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
@@ -86,7 +205,11 @@ Activity c_1_2_12() {
              .placed = together(chromosome.lineUp(250ms),
                                 swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
-                                reached)});
+                                its.carryOn(*page, chromosome.whole, 250ms),
+                                reached),
+             .pressed = its.pickUp(chromosome.whole),
+             .dragged = its.follow(chromosome.whole),
+             .missed = its.putBack()});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
@@ -123,7 +246,8 @@ Activity c_1_2_14() {
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned);
     parted.centromeres.hidden();
     const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
-    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    const SettingOff bent(cell, Step::aligned);
+    bent.bent.hidden();
     // The top chromosome's fibers leave its kinetochores as they start to pull.
     const auto reachOf = [&](std::size_t i) {
         if (i == purple) return Script(hide(reaches[0]));
@@ -147,7 +271,14 @@ Activity c_1_2_14_2() {
     const Nodes fibers = cellWithSpindle(cell, Step::pulled);
     const Nodes straight = chromatids(cell, released).hidden();
     const Nodes bent = bentChromatids(cell, Step::pulled);
-    tapPoles(*page, [&](std::size_t i) { return together(hide(bent[i]), crossFade(fibers[i], straight[i])); });
+    std::vector<std::vector<Nodes>> straightening;
+    for (std::size_t i = 0; i < chromatidCount; ++i) straightening.push_back(straighteningChromatid(cell, i));
+    // Each straightens out through pictures between its two forms while the straight one fades in.
+    tapPoles(*page, [&](std::size_t i) {
+        return together(hide(bent[i]),
+                        crossFade(fibers[i], straight[i]),
+                        furrow::stepThrough(straight[i], straightening[i], defaultTweenTime));
+    });
     stageColumns(*page, Stage::anaphase);
 
     return {std::move(page),

@@ -41,7 +41,8 @@ Lesson c_1_1_26_2() {
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
     const Nodes joined{duplicatedChromosomes(cell, Step::aligned).all(),
                        fibersOnToKinetochores(cell).posed({.alpha = 1})};
-    const Nodes bent = bentChromatids(cell, Step::aligned).hidden();
+    const SettingOff bent(cell, Step::aligned);
+    bent.bent.hidden();
     stageColumns(*page, Stage::anaphase);
 
     Scripts pulls;
@@ -60,9 +61,13 @@ Lesson c_1_1_26_3() {
     const Nodes fibers{polarFibers(cell), kinetochoreFibers(cell, Step::pulled)};
     const Nodes straight = chromatids(cell, released).hidden();
     const Nodes bent = bentChromatids(cell, Step::pulled);
+    const std::vector<Nodes> straightening = straighteningChromatids(cell);
     stageColumns(*page, Stage::anaphase);
 
-    page->script(sequence(hold().after(500ms), beside(crossFade({fibers, bent}, straight)), hold().after(500ms)));
+    // The chromatids straighten out through pictures between the two forms, rather than show both at once.
+    page->script(sequence(hold().after(500ms),
+                          beside(furrow::reshape({fibers, bent}, straight, {bent, straight}, straightening)),
+                          hold().after(500ms)));
     return {std::move(page),
             "The kinetochore microtubules break down as they pull. By the end of anaphase they are gone, and each "
             "half of the cell holds four chromosomes.",

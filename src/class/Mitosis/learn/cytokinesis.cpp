@@ -3,6 +3,7 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/cell_plate.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 namespace sporivex::mitosis {
 namespace {
@@ -24,18 +25,33 @@ Layer& cellAtHeight(Page& page, double y) {
 
 Node& ringLabel(Layer& cell) { return cell.row("class/img_2_1/contractileRing", {460, 271}, at(-17, 95)); }
 
+/// The height of the ring's bottom bundle in the cell, with the ring at `flattened` of its height.
+double bottomBundle(double flattened) {
+    constexpr double ringMiddle = -31;
+    // A little above the bundle's outer end, so that the dot lies on it.
+    constexpr double bundleBelowMiddle = 66;
+    return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
+}
+
+/// From the label's pointer up to the ring's bottom bundle; hidden.
+furrow::Leader ringLeader(Layer& cell, double flattened) { return {cell, at(-15, 100.6), bottomBundle(flattened)}; }
+
 Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
     auto& label = ringLabel(cell).hidden();
+    const furrow::Leader leader = ringLeader(cell, 1);
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(
         hold().after(1s),
         scene.formFurrow(),
         beside(tween(cell, {.y = raised}).after(1s).over(250ms),
-               tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms)),
+               tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms),
+               // The label fades in beneath the narration, and its leader as the lift brings it into view.
+               fadeIn(leader.all()).after(1s).over(250ms),
+               leader.reach(bottomBundle(flattenedWhileRaised), 1s, 250ms)),
         fadeIn(label).over(1s)));
     return {std::move(page),
             "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
@@ -52,13 +68,16 @@ Lesson c_1_1_28_2() {
     for (Node& part : outline) part.scale.y = flattenedWhileRaised;
     newNuclei(cell);
     auto& oldLabel = ringLabel(cell);
+    const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
+    leader.all().posed({.alpha = 1});
     auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(hold().after(1s),
                           beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
-                                 fadeOut(oldLabel).after(1s).over(250ms),
-                                 tween(outline, {.yScale = 1}).after(1s).over(250ms)),
+                                 fadeOut({oldLabel, leader.all()}).after(1s).over(250ms),
+                                 tween(outline, {.yScale = 1}).after(1s).over(250ms),
+                                 leader.reach(bottomBundle(1), 1s, 250ms)),
                           fadeIn(label).over(1s)));
     return {std::move(page),
             "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "

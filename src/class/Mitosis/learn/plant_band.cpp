@@ -16,6 +16,9 @@ Node& plantCell(Layer& page, Point nucleusPlace) {
     return page.row("nucleus3", {423, 423}, nucleusPlace).scaled(0.65);
 }
 
+/// Once the nucleus has left the wall, the sap fills the pocket of cytoplasm that held it there.
+Node& refilledPocket(Layer& page) { return page.row("cellBase refilled", {673, 977}, cellCentre()); }
+
 Node& cytoplasmSheet(Layer& page) { return page.row("New Cell Membrane", {636, 70}, cellCentre()); }
 
 Lesson c_1_1_24() {
@@ -32,8 +35,10 @@ Lesson c_1_1_24() {
 Lesson c_1_1_24_2() {
     auto page = LearnPage::make(folder);
     auto& nucleus = plantCell(*page, nearTheWall());
+    auto& refilled = refilledPocket(*page).hidden();
+    nucleus.toFront();
 
-    page->script(moveTo(nucleus, cellCentre()).over(2s));
+    page->script(together(moveTo(nucleus, cellCentre()).over(2s), fadeIn(refilled).after(500ms).over(1200ms)));
     return {std::move(page),
             "The vacuole, a large sac of sap, presses the nucleus to one side. So first the nucleus travels along "
             "bridges of cytoplasm to the center.",
@@ -42,7 +47,9 @@ Lesson c_1_1_24_2() {
 
 Lesson c_1_1_24_3() {
     auto page = LearnPage::make(folder);
-    plantCell(*page, cellCentre());
+    auto& nucleus = plantCell(*page, cellCentre());
+    refilledPocket(*page);
+    nucleus.toFront();
     auto& sheet = cytoplasmSheet(*page).hidden();
 
     page->script(together(fadeIn(sheet).over(1s), hold(2s)));
@@ -54,7 +61,9 @@ Lesson c_1_1_24_3() {
 
 Lesson c_1_1_24_4() {
     auto page = LearnPage::make(folder);
-    plantCell(*page, cellCentre());
+    auto& nucleus = plantCell(*page, cellCentre());
+    refilledPocket(*page);
+    nucleus.toFront();
     cytoplasmSheet(*page);
     const Nodes band = page->table({{"bond1", {633, 30}, cellCentre()},
                                     {"bond2", {636, 32}, cellCentre()},

@@ -267,10 +267,39 @@ Nodes bentChromatids(Layer& cell, Step step) {
     });
 }
 
-Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which) {
-    return together(show(bent[which]),
-                    moveTo(bent[which], onScreen(bentAtThePoles.at(which))).over(1s),
-                    swingFiber(fibers, which, Step::pulled).over(1s));
+std::vector<Nodes> straighteningChromatids(Layer& cell) {
+    std::vector<Nodes> steps(furrow::inBetweenCount);
+    for (std::size_t which = 0; which < chromatidCount; ++which) {
+        const std::vector<Nodes> own = straighteningChromatid(cell, which);
+        for (std::size_t step = 0; step < steps.size(); ++step) steps[step].add(own.at(step));
+    }
+    return steps;
+}
+
+std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which) {
+    const Point middle = (bentAtThePoles.at(which) + released.at(which)) / 2;
+    return furrow::addInBetweens(cell, "straightening " + std::to_string(which + 1), {240, 300}, onScreen(middle));
+}
+
+SettingOff::SettingOff(Layer& cell, Step step) : bent(bentChromatids(cell, step)) {
+    for (std::size_t which = 0; which < chromatidCount; ++which) {
+        std::vector<Nodes> steps = furrow::addInBetweens(
+            cell, "bending " + std::to_string(which + 1), {256, 496}, onScreen(bentOnThePlate.at(which)));
+        for (const Nodes& one : steps) one.posed({.xScale = chromosomeScale, .yScale = chromosomeScale});
+        bending.push_back(std::move(steps));
+    }
+}
+
+Script pullToPole(const SettingOff& chromatids, const Nodes& fibers, std::size_t which) {
+    constexpr Millis pull = 1s;
+    constexpr Millis bend = 400ms;
+    const Point pole = onScreen(bentAtThePoles.at(which));
+    Nodes going{chromatids.bent[which]};
+    for (const Nodes& one : chromatids.bending.at(which)) going.add(one);
+    return together(show(chromatids.bent[which]),
+                    moveTo(going, pole).over(pull),
+                    furrow::stepThrough(chromatids.bent[which], chromatids.bending.at(which), bend),
+                    swingFiber(fibers, which, Step::pulled).over(pull));
 }
 
 Nodes formingEnvelopes(Layer& cell) {

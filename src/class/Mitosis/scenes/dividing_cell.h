@@ -88,8 +88,21 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step);
 
 /// Chromatids dragged by their centromeres: still on the plate when `aligned`, near the poles when `pulled`.
 Nodes bentChromatids(Layer& cell, Step step);
+/// One of the eight chromatids from bent at its pole to straight, a picture for each step between; hidden.
+std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which);
+/// All eight at once, each step's eight pictures together.
+std::vector<Nodes> straighteningChromatids(Layer& cell);
+/// The chromatids of `bentChromatids` on the plate, with pictures of each as it bends, which stand in for it as
+/// it sets off, so that it bends as it goes rather than all at once.
+struct SettingOff {
+    SettingOff(Layer& cell, Step step);
+
+    Nodes bent;
+    /// For each chromatid, a picture for each step from straight to bent; hidden.
+    std::vector<std::vector<Nodes>> bending;
+};
 /// One chromatid goes to its pole on its shortening fiber.
-Script pullToPole(const Nodes& bent, const Nodes& fibers, std::size_t which);
+Script pullToPole(const SettingOff& chromatids, const Nodes& fibers, std::size_t which);
 
 /// The five stages of both new envelopes, hidden.
 Nodes formingEnvelopes(Layer& cell);
