@@ -71,9 +71,17 @@ struct DnaStrands {
 void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {});
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
-/// point of the membrane, one more loop runs out to it.
+/// point of the membrane, one more loop runs out to it. Given `strands`, its thread shows both strands in their
+/// colours, so that a copied loop keeps its old and new strands apart once it has coiled up.
 void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling = 1,
-              std::optional<Point> heldAt = {});
+              std::optional<Point> heldAt = {}, const std::optional<DnaStrands>& strands = {});
+/// The ring from which the loops of a nucleoid at `coiling` stand out.
+Path nucleoidRing(Point centre, Size size, double coiling);
+/// The nucleoid at `coiling` laid out, as `opened` rises from 0 to 1, onto the plain ring `loop`: its ring moves
+/// onto the loop, its loops draw in and fade, and at 1 only one thread is left, lying along `loop`.
+void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double coiling, const Path& loop,
+                     double opened, std::optional<Point> heldAt = {},
+                     const std::optional<DnaStrands>& strands = {});
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace sporivex::furrow {
@@ -67,6 +68,44 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
         after.emplace_back(tween(node, node.poseOf(onTo)).atOnce());
     }
     return sequence(together(std::move(before)), together(std::move(during)), together(std::move(after)));
+}
+
+std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first, Size last) {
+    std::vector<Nodes> inner;
+    for (std::size_t i = 1; i + 1 < steps.size(); ++i) {
+        const double share = static_cast<double>(i) / static_cast<double>(steps.size() - 1);
+        steps[i].posed({.xScale = first.width + (last.width - first.width) * share,
+                        .yScale = first.height + (last.height - first.height) * share});
+        inner.push_back(steps[i]);
+    }
+    return inner;
+}
+
+DraggedInBetweens::DraggedInBetweens(const Nodes& frame, const Nodes& frames, std::vector<Nodes> between)
+    : frame_(frame), frames_(frames), between_(std::move(between)) {
+    for (const Nodes& picture : between_) all_.add(picture);
+    for (const Node& node : frame_) was_.emplace_back(node.mask, node.maskOffset, node.maskScale);
+}
+
+std::vector<Band> DraggedInBetweens::bands(double from, double to) const {
+    std::vector<Band> bands;
+    const auto count = static_cast<double>(between_.size());
+    for (std::size_t i = 0; i < between_.size(); ++i) {
+        const Script coverFrame = call([frame = frame_] {
+            for (Node& node : frame) node.masked(G_mask256_256, {}, 4);
+        });
+        bands.push_back({.beyond = from + (to - from) * static_cast<double>(i + 1) / (count + 1),
+                         .shows = sequence(showAlone(frame_, frames_), coverFrame, hide(all_), show(between_[i])),
+                         .isInBetween = true});
+    }
+    return bands;
+}
+
+Script DraggedInBetweens::leave() const {
+    return sequence(hide(all_), call([frame = frame_, was = was_] {
+                        for (std::size_t i = 0; i < frame.size() && i < was.size(); ++i)
+                            std::tie(frame[i].mask, frame[i].maskOffset, frame[i].maskScale) = was[i];
+                    }));
 }
 
 namespace {

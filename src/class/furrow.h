@@ -6,10 +6,12 @@
 // would grey the cell and show two membranes. A change of outline is shown instead as pictures between the two
 // frames, one after another, while the frames themselves are masked out.
 
+#include "page/families/scrubs.h"
 #include "page/layer.h"
 #include "page/script.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace sporivex::furrow {
@@ -47,6 +49,33 @@ Script reshape(const Nodes& from, const Nodes& to, const Nodes& covered, const s
 /// while: `to` comes in posed as `onFrom` and goes to its own pose, as `from` goes to `onTo` at the same pace.
 /// `from` takes its own pose back once it has gone.
 Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& onFrom, Millis delay, Millis time);
+
+/// The pictures between two frames but the first and the last, which lie on the frames themselves: for a drag,
+/// whose bands show the frames. Where a page shows the in-betweens other than at their own size on the way, the
+/// first stretched by `first` on each axis (a flattened frame grown back, say) and the last by `last`, each is
+/// stretched as far of the way from the one to the other as it is from the first frame to the next.
+std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first = {1, 1}, Size last = {1, 1});
+
+/// The pictures between two frames of the furrow, for a drag that shows the frames by how far the finger has gone:
+/// each shows alone in place of `frame`, the one before, which shows alone among `frames` but is masked out whole
+/// meanwhile.
+class DraggedInBetweens {
+public:
+    DraggedInBetweens(const Nodes& frame, const Nodes& frames, std::vector<Nodes> between);
+
+    /// A band for each picture, spread evenly beyond `from` and short of `to`, nearest first.
+    std::vector<Band> bands(double from, double to) const;
+    /// Hides every picture and gives the frame back the mask it had when this was made. Each band that shows a
+    /// frame runs it first.
+    Script leave() const;
+
+private:
+    Nodes frame_;
+    Nodes frames_;
+    std::vector<Nodes> between_;
+    Nodes all_;
+    std::vector<std::tuple<Mask, Point, Point>> was_;
+};
 
 /// A leader from the pointer of a label at `from` straight up to the contractile ring's bundle at height `to`: a
 /// dark line on a white casing, so that it reads on the stage and on the cytoplasm alike, ending in a dot; hidden.

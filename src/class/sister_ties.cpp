@@ -20,8 +20,12 @@ Point centromereOf(const Node& thread, double along, Point position) {
 } // namespace
 
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
-    const Point from = centromereOf(pair.one, pair.centromere, onePosition);
-    const Point to = centromereOf(pair.other, pair.centromere, otherPosition);
+    return tiePose(pair, onePosition, otherPosition, pair.centromere, 1);
+}
+
+Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition, double along, double thicknessShare) {
+    const Point from = centromereOf(pair.one, along, onePosition);
+    const Point to = centromereOf(pair.other, along, otherPosition);
     const Point run = to - from;
     double degrees = std::atan2(run.y, run.x) * 180 / std::numbers::pi;
     // A tie looks the same either way round; keep it from turning over.
@@ -30,7 +34,7 @@ Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
     const double coil = pair.coil * pair.one.bounds().width() * std::abs(pair.one.scale.x);
     // Across both threads and a little into each, and not as thick as a coil.
     const double length = std::hypot(run.x, run.y) + coil * 0.36;
-    const double thickness = coil * 0.7;
+    const double thickness = coil * 0.7 * thicknessShare;
     const Point middle = (from + to) / 2;
     return {.x = middle.x,
             .y = middle.y,
@@ -39,19 +43,41 @@ Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
             .rotation = degrees};
 }
 
+/// How thick the ties along the arms are, beside the one at the centromere.
+constexpr double armTie = 0.5;
+
+std::vector<Pose> SisterTies::posesOf(std::size_t pair, Point onePosition, Point otherPosition) const {
+    const Sisters& sisters = pairs_.at(pair);
+    std::vector<Pose> poses{tiePose(sisters, onePosition, otherPosition)};
+    for (const double along : sisters.arms)
+        poses.push_back(tiePose(sisters, onePosition, otherPosition, along, armTie));
+    return poses;
+}
+
 SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places, Hold hold)
     : pairs_(std::move(pairs)), perPair_(hold == Hold::byEachSister ? 2 : 1) {
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const Sisters& pair = pairs_[i];
-        const Pose pose = places.empty() ? tiePose(pair, pair.one.position, pair.other.position)
-                                         : tiePose(pair, places.at(2 * i), places.at(2 * i + 1));
-        // Two ties that lie exactly on each other look like one, until the second has gone as well.
-        for (std::size_t copy = 0; copy < perPair_; ++copy)
-            ties_.add(layer.picture(tiePicture, tieSize, {}).posed(pose));
+        const std::vector<Pose> poses = places.empty() ? posesOf(i, pair.one.position, pair.other.position)
+                                                       : posesOf(i, places.at(2 * i), places.at(2 * i + 1));
+        spans_.push_back({ties_.size(), poses.size() * perPair_});
+        for (const Pose& pose : poses) {
+            // Two ties that lie exactly on each other look like one, until the second has gone as well.
+            for (std::size_t copy = 0; copy < perPair_; ++copy) {
+                ties_.add(layer.picture(tiePicture, tieSize, {}).posed(pose));
+                poses_.push_back(pose);
+            }
+        }
     }
 }
 
-Nodes SisterTies::of(std::size_t pair) const { return ties_.slice(pair * perPair_, perPair_); }
+Nodes SisterTies::of(std::size_t pair) const { return ties_.slice(spans_.at(pair).first, spans_.at(pair).count); }
+
+Nodes SisterTies::alongTheArms() const {
+    Nodes arms;
+    for (const Span& span : spans_) arms.add(ties_.slice(span.first + perPair_, span.count - perPair_));
+    return arms;
+}
 
 const SisterTies& SisterTies::hidden() const {
     ties_.hidden();
@@ -65,14 +91,38 @@ Script SisterTies::appear() const { return beside(fadeIn(ties_).over(300ms)); }
 Script SisterTies::glide(const std::vector<Point>& places, Millis delay, Millis time) const {
     Scripts glides;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        const Pose to = tiePose(pairs_[i], places.at(2 * i), places.at(2 * i + 1));
-        glides.emplace_back(tween(of(i), {.x = to.x, .y = to.y, .rotation = to.rotation}).after(delay).over(time));
+        const std::vector<Pose> poses = posesOf(i, places.at(2 * i), places.at(2 * i + 1));
+        for (std::size_t k = 0; k < spans_[i].count; ++k) {
+            const Pose& to = poses.at(k / perPair_);
+            glides.emplace_back(tween(ties_[spans_[i].first + k], {.x = to.x, .y = to.y, .rotation = to.rotation})
+                                    .after(delay)
+                                    .over(time));
+        }
     }
     return together(glides);
 }
 
+Script SisterTies::growWithCopies(const std::vector<Point>& from, Millis delay, Millis time) const {
+    Scripts grows;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const std::vector<Pose> starts = posesOf(i, from.at(2 * i), from.at(2 * i + 1));
+        for (std::size_t k = 0; k < spans_[i].count; ++k) {
+            const std::size_t which = spans_[i].first + k;
+            grows.emplace_back(sequence(hold(delay),
+                                        tween(ties_[which], starts.at(k / perPair_)).atOnce(),
+                                        show(ties_[which]),
+                                        tween(ties_[which], poses_.at(which)).over(time)));
+        }
+    }
+    return together(grows);
+}
+
 Script SisterTies::release(std::size_t pair, std::size_t sister) const {
-    return fadeOut(ties_[pair * perPair_ + std::min(sister, perPair_ - 1)]);
+    // Each tie of the pair has one copy for each sister, or one for both.
+    Nodes held;
+    for (std::size_t k = std::min(sister, perPair_ - 1); k < spans_.at(pair).count; k += perPair_)
+        held.add(ties_[spans_[pair].first + k]);
+    return fadeOut(held);
 }
 
 } // namespace sporivex

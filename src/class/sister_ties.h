@@ -19,6 +19,9 @@ struct Sisters {
     double centromere;
     /// How wide the coil of each thread is, as a share of its picture's width.
     double coil;
+    /// Where along the arms the sisters are held as well, in the same shares as `centromere`: each gets a
+    /// smaller tie, which comes and goes with the one at the centromere.
+    std::vector<double> arms{};
 };
 
 /// What lets a tie go. Where each sister condenses on its own, the tie stays until the second has.
@@ -35,6 +38,8 @@ public:
     const Nodes& ties() const { return ties_; }
     /// Of one pair.
     Nodes of(std::size_t pair) const;
+    /// Those along the arms alone, of every pair, which go first as the threads condense.
+    Nodes alongTheArms() const;
 
     /// Hides the ties until their copies have arrived.
     const SisterTies& hidden() const;
@@ -44,17 +49,33 @@ public:
     /// Each tie goes with its pair while both sisters glide over the same time from where they stand:
     /// `places` holds one place for each sister, pair by pair.
     Script glide(const std::vector<Point>& places, Millis delay, Millis time) const;
+    /// Each tie comes with the copy of its pair, as the copy glides out from on its original over `time` after
+    /// `delay`: it shows at once across the two where they stand at `from` (one place for each sister, pair by
+    /// pair), and widens with them to where it was made to lie, so the pair is tied from the moment it is two.
+    Script growWithCopies(const std::vector<Point>& from, Millis delay, Millis time) const;
     /// One sister of a pair lets go (`sister` 0 or 1); held by each sister, the tie fades once both have.
     Script release(std::size_t pair, std::size_t sister) const;
 
 private:
     std::vector<Sisters> pairs_;
-    /// One for each pair, or two lying on each other where each sister holds its own.
+    /// The ties of one pair, its centromere's first and then its arms', in `ties_`.
+    struct Span {
+        std::size_t first, count;
+    };
+    /// Every tie of a pair, with the sisters at these positions.
+    std::vector<Pose> posesOf(std::size_t pair, Point onePosition, Point otherPosition) const;
+
+    /// Where each tie lies once its copies have arrived, one for each in `ties_`.
+    std::vector<Pose> poses_;
+    std::vector<Span> spans_;
+    /// One for each tie, or two lying on each other where each sister holds its own.
     Nodes ties_;
     std::size_t perPair_ = 1;
 };
 
-/// Where a tie lies and how it is turned and stretched, with the sisters at these positions.
+/// Where a tie lies and how it is turned and stretched, with the sisters at these positions. It lies at the
+/// centromere, or where `along` says, and is `thickness` as thick as a tie at the centromere.
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition);
+Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition, double along, double thickness);
 
 } // namespace sporivex

@@ -155,8 +155,9 @@ DrawItem Node::item(DrawItem::Kind kind, const Affine& toScreen, double opacity)
         item.maskBox = maskBox();
         const Point stretch = toScreen.stretch();
         if (mask.kind == MaskKind::hidesInside && stretch.x * stretch.y > 0) {
-            item.maskFeather = std::min({maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y),
-                                         item.maskBox.width() / 2, item.maskBox.height() / 2});
+            item.maskFeather =
+                std::min({maskFeather.value_or(maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y)),
+                          item.maskBox.width() / 2, item.maskBox.height() / 2});
         }
     }
     return item;

@@ -87,6 +87,9 @@ public:
     Mask mask;
     Point maskOffset;
     Point maskScale{1, 1};
+    /// How far inside its edges a hiding mask fades in what it covers, in the node's own units; unset, a few
+    /// pixels of the screen.
+    std::optional<double> maskFeather;
 
     // Start states, written in a chain where the node is made.
     Node& hidden() { return faded(0); }

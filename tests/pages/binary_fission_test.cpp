@@ -1,6 +1,9 @@
+#include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,59 @@ TEST(BinaryFission, TheGrowingCellsMiddleRibosomesShowOnlyOnceTheEndsHaveSlidPas
         run.execute(wait(25ms));
     }
     EXPECT_EQ(shownBands, 13);
+}
+
+// Where the DNA changes shape from one picture to the next, the picture of it on top must show whole at every
+// moment: one fading in over another would show two loops at once, or a strand both wound and running out. Where
+// the pictures are see-through round the DNA, only one of them may show at all.
+TEST(BinaryFission, TheDnaShowsOnceThroughEachChangeOfShape) {
+    struct Case {
+        const char* page;
+        Gestures before;
+        Millis through;
+        std::vector<std::string> pictures;
+        bool isSeeThrough = false;
+    };
+    const std::vector<std::string> uncoiling{"/a.png", "/b.png", "/c.png", "/a to b ", "/b to c "};
+    const std::vector<Case> cases{
+        {"c_3_1_06_2", {}, 3200ms, uncoiling},
+        {"c_3_2_01", wait(100ms) + tap(at(-25, -30)), 2700ms, uncoiling},
+        {"c_3_1_12", {}, 1400ms, {"/11-6.png", "/coiled.png", "/coiling "}},
+        {"c_3_1_18_2", {}, 2200ms, {"/nicked.png", "/18-", "/peel ", "/RNA1.png"}, true},
+    };
+    for (const Case& each : cases) {
+        PageRun run(pageNamed(each.page));
+        run.execute(each.before);
+        for (Millis moment{}; moment < each.through; moment += 10ms) {
+            std::vector<ShownPicture> dna;
+            for (const ShownPicture& shown : picturesShown(run.subject())) {
+                if (std::ranges::any_of(each.pictures, [&](const std::string& part) {
+                        return shown.file.find(part) != std::string::npos;
+                    }))
+                    dna.push_back(shown);
+            }
+            const std::string when = std::string(each.page) + " at " + std::to_string(moment.count()) + " ms";
+            ASSERT_FALSE(dna.empty()) << when;
+            EXPECT_EQ(dna.back().alpha, 1) << when << ": " << dna.back().file;
+            if (each.isSeeThrough) {
+                EXPECT_EQ(dna.size(), 1U) << when;
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
+TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGoShort) {
+    PageRun run(pageNamed("c_3_2_10"));
+    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
+    const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png").alpha; };
+    run.execute(wait(600ms) + press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
+    EXPECT_GT(channel(), 0);
+    EXPECT_LT(channel(), 1);
+    run.execute(move(recipient + Point{12, 0}) + wait(20ms));
+    EXPECT_EQ(channel(), 0);
+    run.execute(release(recipient + Point{12, 0}) + wait(500ms));
+    EXPECT_EQ(channel(), 1);
 }
 
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {

@@ -1,11 +1,14 @@
-// The contractile ring's label, wherever it lies below the cell, must lead the eye to the ring itself.
+// The contractile ring's label, wherever it lies below the cell, must lead the eye to the ring itself; and a cell
+// pinched by a drag must go from one frame to the next through the pictures between them.
 
+#include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sporivex::probe {
@@ -44,6 +47,111 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
             EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, strip at x " << strip.centre.x;
         }
     }
+}
+
+// Lowered, so that the label can show above it, the pinching cell must stay above the narration's panel, which
+// reaches a little above its words, on every shape of screen.
+TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
+    constexpr double panelAboveWords = 6;
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s)}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            run.execute(wait(moment));
+            const Text& narration = *run.frame().narration();
+            const double panelTop = narration.position.y + narration.bounds().top - panelAboveWords;
+            bool isShown = false;
+            for (const Sighting& seen : sightings(run.subject())) {
+                if (!seen.file.ends_with("/27c.png") || seen.alpha == 0) continue;
+                isShown = true;
+                EXPECT_LE(seen.centre.y + seen.size.height / 2, panelTop) << page << " " << shape;
+            }
+            EXPECT_TRUE(isShown) << page << " " << shape;
+        }
+    }
+}
+
+/// The outlines of the cells and the ring strips that show, each by its picture's name less any number of a
+/// picture between frames: "27c", "27d forming" and so on.
+std::vector<std::string> outlinesShown(const PageRun& run) {
+    std::vector<std::string> outlines;
+    for (const std::string& file : shownPictures(run.subject())) {
+        std::string name = file.substr(file.rfind('/') + 1);
+        name = name.substr(0, name.rfind('.'));
+        if (!name.starts_with("27") && !name.starts_with("cellMembrane")) continue;
+        if (name.find("forming") != std::string::npos) name = name.substr(0, name.rfind(' '));
+        outlines.push_back(name);
+    }
+    std::ranges::sort(outlines);
+    return outlines;
+}
+
+double alphaOf(const PageRun& run, std::string_view file) {
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.file.ends_with(file)) return seen.alpha;
+    }
+    return -1;
+}
+
+// Each move shows one outline, a frame or one of the pictures between two frames, wherever the finger goes and
+// however far one move takes it; the frames keep the alphas the drag gives them while a picture between shows.
+TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames) {
+    using Outlines = std::vector<std::string>;
+    const Outlines furrowed{"27c", "cellMembrane3"};
+    // On the second division, the right-hand cell is left as it is.
+    const auto withTheOther = [](Outlines left) {
+        left.insert(left.end(), {"27c2", "cellMembrane1"});
+        std::ranges::sort(left);
+        return left;
+    };
+    struct Case {
+        const char* page;
+        Point handle;
+        Millis opening;
+        std::vector<std::pair<double, Outlines>> moves;
+    };
+    const std::vector<Case> cases{
+        // The frames follow the finger both ways.
+        {"c_1_2_16_2",
+         at(-20, -120),
+         700ms,
+         {{0, furrowed},
+          {12, {"27d forming"}},
+          {40, {"27e forming"}},
+          {51, {"27e"}},
+          {60, {"27f forming"}},
+          {76, {"27f", "27f"}},
+          {60, {"27f forming"}},
+          {30, {"27e forming"}},
+          {26, {"27d"}},
+          {-5, furrowed}}},
+        // They step forward only, one frame at a move, however far the move goes.
+        {"c_2_2_28",
+         at(-130, -108),
+         1s,
+         {{5, withTheOther({"27c2", "cellMembrane1"})},
+          {30, withTheOther({"27d"})},
+          {31, withTheOther({"27f", "27f"})}}},
+        {"c_2_2_28",
+         at(-130, -108),
+         1s,
+         {{12, withTheOther({"27d"})},
+          {15, withTheOther({"27e forming"})},
+          {19, withTheOther({"27f forming"})},
+          {5, withTheOther({"27f forming"})},
+          {21, withTheOther({"27f", "27f"})}}},
+    };
+    for (const Case& each : cases) {
+        PageRun run(pageNamed(each.page));
+        run.execute(wait(each.opening) + press(each.handle));
+        for (const auto& [distance, outlines] : each.moves) {
+            run.execute(move(each.handle + Point{0, distance}));
+            EXPECT_EQ(outlinesShown(run), outlines) << each.page << " at " << distance;
+        }
+    }
+
+    PageRun run(pageNamed("c_1_2_16_2"));
+    run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
+    EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
 }
 
 } // namespace

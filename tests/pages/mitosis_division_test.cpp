@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -127,6 +128,36 @@ TEST(MitosisDivision, ACarriedChromosomeKeepsItsFibersOnItsKinetochores) {
         EXPECT_EQ(endsOnThePink(fiberEnds(run), gliding), 2) << step;
     }
     EXPECT_LT(std::abs(gliding.x - at(-10 * 1.05 + 2, 0).x), 1);
+}
+
+/// How many pictures of a kind show on the page at the time the gestures leave it.
+long showing(PageRun& run, std::string_view fileEnd) {
+    const auto seen = sightings(run.subject());
+    return std::count_if(seen.begin(), seen.end(),
+                         [fileEnd](const Sighting& one) { return one.file.ends_with(fileEnd) && one.alpha > 0; });
+}
+
+TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
+    PageRun run(pageNamed("c_1_1_11"));
+    run.execute(wait(1400ms));
+    EXPECT_EQ(showing(run, "/sisterTie.png"), 0);
+    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and two
+    // along the arms.
+    run.execute(wait(350ms));
+    EXPECT_EQ(showing(run, "/sisterTie.png"), 12);
+}
+
+TEST(MitosisDivision, ThePolarMicrotubulesOutlastAnaphaseAndComeApartInTelophase) {
+    {
+        PageRun anaphase(pageNamed("c_1_1_26_3"));
+        anaphase.execute(wait(5s));
+        EXPECT_EQ(showing(anaphase, "/microtubule polar.png"), 1);
+        EXPECT_EQ(showing(anaphase, "/microtubule kinetochore 2.png"), 0);
+    }
+    PageRun telophase(pageNamed("c_1_1_27"));
+    EXPECT_EQ(showing(telophase, "/microtubule polar.png"), 1);
+    telophase.execute(wait(3s));
+    EXPECT_EQ(showing(telophase, "/microtubule polar.png"), 0);
 }
 
 } // namespace

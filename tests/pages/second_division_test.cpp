@@ -1,6 +1,7 @@
 // The second meiotic division: what must stay in sight, and what an opening must not undo.
 
 #include "globals/globals.h"
+#include "pages/shown_pictures.h"
 #include "platform/leaves.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
@@ -42,21 +43,6 @@ TEST(SecondDivision, ACellDividedDuringTheOpeningStaysDivided) {
     EXPECT_THAT(outlines, testing::UnorderedElementsAre("27f.png", "27f.png", "27c2.png", "cellMembrane1.png"));
 }
 
-/// The files of the pictures that show: not hidden, not faded out, and not covered whole by a mask.
-std::vector<std::string> shownPictures(const Node* root) {
-    std::vector<std::string> shown;
-    forEachLeaf(*root, [&](const Node& node) {
-        const Picture* picture = node.asPicture();
-        if (!picture || node.screenAlpha() <= 0) return;
-        const Rect box = node.bounds();
-        const Rect masked = node.maskBox();
-        const bool isCovered = node.mask.kind == MaskKind::hidesInside && masked.contains({box.left, box.top}) &&
-                               masked.contains({box.right, box.bottom});
-        if (!isCovered) shown.emplace_back(picture->path());
-    });
-    return shown;
-}
-
 // Where one picture gives way to another of the same thing, in another shape, the two must never show at once:
 // through the fade, pictures between show it moving from the one shape to the other.
 TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
@@ -70,6 +56,7 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_1_35_2", wait(1s), 1500ms, "/crossedover ch", "/chromatid "},
         {"c_2_2_25", wait(1500ms) + tap(at(-126, -67)), 200ms, "/crossedover ch4", "/chromatid "},
         {"c_2_2_28", {}, 600ms, "/cellMembrane.png", "/27c2.png"},
+        {"c_2_1_37_3", wait(1s), 1s, "/27e.png", "/27f.png"},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));

@@ -138,6 +138,16 @@ void peeling(Canvas& c, double progress) {
     looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-3, 35.3, progress), 1.5}), ringRadius);
 }
 
+/// From the nicked ring, `share` of the way to the first frame of the peeling: the cut end starts to come away.
+void leavingTheNick(Canvas& c, double share) {
+    const Point centre{-25, 0};
+    plasmid(c, centre, ringRadius, {.outerFrom = std::lerp(-18, 8, share), .outerTo = std::lerp(320, 313, share)});
+    looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-15.3, -3, share), 1.5}), ringRadius);
+}
+
+/// How many pictures lie between each two frames of the peeling, from the nicked ring on.
+constexpr int peelSteps = 2;
+
 const Album conjugation("class/img_3_1/", [](Album& album) {
     const auto add = [&](const std::string& name, Size size, const Drawing& drawing) {
         album.add(name, size, drawing, closeUp);
@@ -163,6 +173,20 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
 
     for (int i = 0; i < 7; ++i) {
         add(std::string("18-") + static_cast<char>('a' + i), {84, 32}, [i](Canvas& c) { peeling(c, i / 6.0); });
+    }
+    // Between each two frames, so that a page can show them in turn instead of fading one frame into the next,
+    // which would show the strand both wound round the ring and running out of it.
+    for (int frame = 0; frame < 7; ++frame) {
+        for (int step = 1; step <= peelSteps; ++step) {
+            const double share = step / (peelSteps + 1.0);
+            add("peel " + std::to_string(frame * peelSteps + step), {84, 32}, [frame, share](Canvas& c) {
+                if (frame == 0) {
+                    leavingTheNick(c, share);
+                } else {
+                    peeling(c, (frame - 1 + share) / 6.0);
+                }
+            });
+        }
     }
     add("RNA1", {20, 20}, keptStrand);
     add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.5}, {25.3, -1.5}), ringRadius); });

@@ -21,6 +21,8 @@ constexpr Point firstAnchor{-47, -49};
 constexpr double copyOffset = 26;
 /// Where the two anchors have moved to once the cell is fully grown.
 constexpr std::array<double, 2> grownAnchorsX{-138, 64};
+/// How much smaller the loops are drawn once the cell is fully grown.
+constexpr double grownLoopScale = 0.86;
 constexpr double plasmidRadius = 9;
 constexpr Point youngPlasmid{-96, 14};
 constexpr Point grownPlasmid{-115, 28};
@@ -306,7 +308,7 @@ void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scal
 
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
-    const double scale = std::lerp(1, 0.86, progress.growth);
+    const double scale = std::lerp(1, grownLoopScale, progress.growth);
     const auto along = [&](double from, double to) {
         return Point{std::lerp(from, to, progress.growth), firstAnchor.y};
     };
@@ -315,13 +317,46 @@ void dividingCell(Canvas& c, const Progress& progress) {
     anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale);
 }
 
-/// Each daughter's chromosome coils up again, still held to the membrane where its loop was anchored.
+/// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
+const std::array daughterRegions{Rect::around({-100, -13}, {122, 58}), Rect::around({100, -13}, {122, 58})};
+const std::array daughterStrands{DnaStrands::keepingFirst(), DnaStrands::keepingSecond()};
+/// Each daughter's chromosome coils up again, still held to the membrane where its loop was anchored. Its two
+/// strands keep their colours, so that the new one can still be told from the old.
 void daughters(Canvas& c) {
-    const std::vector regions{Rect::around({-100, -13}, {122, 58}), Rect::around({100, -13}, {122, 58})};
-    cellAt(c, {1, 1, 1}, regions);
-    for (std::size_t i = 0; i < regions.size(); ++i) {
+    cellAt(c, {1, 1, 1}, {daughterRegions.begin(), daughterRegions.end()});
+    for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
         const Point held{grownAnchorsX[i], firstAnchor.y};
-        nucleoid(c, regions[i].centre(), regions[i].size(), thread * 0.9, 1, held);
+        nucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, held,
+                 daughterStrands[i]);
+        anchor(c, held);
+    }
+}
+
+/// How many pictures lie between the daughters' loops and their coiled nucleoids.
+constexpr int coilingSteps = 8;
+
+/// One picture between the daughters' loops and their nucleoids, `share` of the way: the two strands thin to a
+/// thread, and each loop draws in to its nucleoid's ring as its coils grow out of it, so that one loop is seen in
+/// each cell all the way; the ribosomes leave the room that the nucleoids take.
+void coilingUp(Canvas& c, double share) {
+    constexpr double thinned = 0.25;
+    std::vector<Rect> regions;
+    for (const Rect& region : daughterRegions)
+        regions.push_back(Rect::around(region.centre(), region.size() * share));
+    cellAt(c, {1, 1, 1}, regions);
+    const double strands = std::max(0.0, 1 - share / thinned);
+    for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
+        const Point held{grownAnchorsX[i], firstAnchor.y};
+        const Path loop = hangingLoop().transformed(Affine::placement(held, 0, {grownLoopScale, grownLoopScale}));
+        {
+            const auto thin = c.sheet(1 - strands);
+            openingNucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, loop,
+                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i]);
+        }
+        if (strands > 0) {
+            const auto thick = c.sheet(strands);
+            dnaLoop(c, loop, helixWidth * grownLoopScale, daughterStrands[i]);
+        }
         anchor(c, held);
     }
 }
@@ -345,21 +380,79 @@ Point onWall(Point wanted) {
     return best;
 }
 
-/// These pictures are shown 25 units left of the cell's centre.
-void uncoiling(Canvas& c, double coiling) {
-    const auto page = c.onPage({-25, 0});
-    hairsAndTails(c);
-    if (coiling > 0) {
-        const Rect region = Rect::around({4, 0}, {156, 76});
-        cellAt(c, {}, {region});
-        nucleoid(c, region.centre(), region.size(), thread, coiling);
-    } else {
-        cellAt(c, {});
-        dnaLoop(c, freeLoop(), helixWidth);
-    }
+/// The region of the coiled nucleoid, out of which the ribosomes keep.
+constexpr Rect nucleoidRegion = Rect::around({4, 0}, {156, 76});
+
+void uncoilingLabels(Canvas& c) {
     label(c, "Cell membrane", {20, -94}, {{34, -49}});
     label(c, "Cell wall", {124, -84}, {onWall({96, -45})});
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
+}
+
+/// The pictures of the uncoiling DNA: the cell, its ribosomes kept out of `nucleoids`, with the DNA that `dna`
+/// draws. These pictures are shown 25 units left of the cell's centre.
+void uncoilingPicture(Canvas& c, const std::vector<Rect>& nucleoids, const std::function<void()>& dna) {
+    const auto page = c.onPage({-25, 0});
+    hairsAndTails(c);
+    cellAt(c, {}, nucleoids);
+    dna();
+    uncoilingLabels(c);
+}
+
+void uncoiling(Canvas& c, double coiling) {
+    if (coiling > 0) {
+        uncoilingPicture(c, {nucleoidRegion},
+                         [&] { nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling); });
+    } else {
+        uncoilingPicture(c, {}, [&] { dnaLoop(c, freeLoop(), helixWidth); });
+    }
+}
+
+/// How many pictures lie between the coiled nucleoid and the loosened one.
+constexpr int looseningSteps = 8;
+
+/// One picture between the coiled nucleoid and the loosened one, `share` of the way: the coiled one's loops draw
+/// in as its ring widens toward the loosened one's; then the loosened one's loops grow out of a ring that narrows
+/// to its own, so that one nucleoid is seen all the way.
+void loosening(Canvas& c, double share) {
+    constexpr double farthest = 0.8;
+    const Point centre = nucleoidRegion.centre();
+    const Size size = nucleoidRegion.size();
+    uncoilingPicture(c, {nucleoidRegion}, [&] {
+        const Path coiledRing = nucleoidRing(centre, size, 1);
+        const Path looseRing = nucleoidRing(centre, size, 0.5);
+        if (share <= 0.5) {
+            openingNucleoid(c, centre, size, thread, 1, looseRing, 2 * farthest * share);
+            return;
+        }
+        // Aimed so that at the farthest its ring lies where the coiled one's does.
+        const double aim = (1 - farthest) / farthest;
+        const Path between =
+            Path::trace([&](double t) { return mix(looseRing.at(t), coiledRing.at(t), aim); }, 240, true);
+        openingNucleoid(c, centre, size, thread, 0.5, between, 2 * farthest * (1 - share));
+    });
+}
+
+/// How many pictures lie between the loosened nucleoid and the plain loop.
+constexpr int openingSteps = 9;
+
+/// One picture between the loosened nucleoid and the plain loop, `share` of the way: the nucleoid's ring moves
+/// out onto the loop as its coils draw in, so that one loop is seen all the way; then the thread thickens into
+/// the two strands, and the ribosomes come into the room that the nucleoid has left.
+void opening(Canvas& c, double share) {
+    constexpr double laidOut = 0.75;
+    const double strands = std::max(0.0, (share - laidOut) / (1 - laidOut));
+    uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
+        {
+            const auto thin = c.sheet(1 - strands);
+            openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
+                            std::min(1.0, share / laidOut));
+        }
+        if (strands > 0) {
+            const auto thick = c.sheet(strands);
+            dnaLoop(c, freeLoop(), helixWidth);
+        }
+    });
 }
 
 constexpr int neckStagesPerFrame = 4;
@@ -380,6 +473,14 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("a", {406, 219}, [](Canvas& c) { uncoiling(c, 1); });
     album.add("b", {406, 219}, [](Canvas& c) { uncoiling(c, 0.5); });
     album.add("c", {406, 219}, [](Canvas& c) { uncoiling(c, 0); });
+    for (int step = 1; step <= looseningSteps; ++step) {
+        album.add("a to b " + std::to_string(step), {406, 219},
+                  [step](Canvas& c) { loosening(c, step / (looseningSteps + 1.0)); });
+    }
+    for (int step = 1; step <= openingSteps; ++step) {
+        album.add("b to c " + std::to_string(step), {406, 219},
+                  [step](Canvas& c) { opening(c, step / (openingSteps + 1.0)); });
+    }
 
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
@@ -443,6 +544,10 @@ const Album fission("class/img_3_1/", [](Album& album) {
         });
     }
     album.add("coiled", {401, 132}, daughters);
+    for (int step = 1; step <= coilingSteps; ++step) {
+        album.add("coiling " + std::to_string(step), {401, 132},
+                  [step](Canvas& c) { coilingUp(c, step / (coilingSteps + 1.0)); });
+    }
 });
 
 } // namespace

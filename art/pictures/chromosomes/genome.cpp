@@ -7,6 +7,7 @@
 #include "studio/album.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sporivex::art {
 namespace {
@@ -137,6 +138,40 @@ void nucleusHighlight(Canvas& c) {
     label(c, "Genome", {200, -82}, {{132, -58}}, 14);
 }
 
+/// The lead-in from the cell's small nucleus to the close-up of it, in the coordinates of the page that shows
+/// them: a ring round the small nucleus, a beam of light from it to the close-up, and a rim round the close-up,
+/// which lies over all but the rim.
+constexpr Point zoomPlace{36, -50};
+constexpr Size zoomSize{206, 178};
+
+void nucleusZoom(Canvas& c) {
+    const auto page = c.onPage(zoomPlace);
+    constexpr Point small{-34, -51};
+    constexpr double ring = 29;
+    // The close-up, "kernel" at 0.8 of its size, centred 50 right of the page's centre and 50 up.
+    constexpr Point large{50, -48.4};
+    constexpr double largeRadius = 79;
+    const Point way = (large - small) / length(large - small);
+    const double turn = std::acos((ring - largeRadius) / length(large - small)) * 180 / std::numbers::pi;
+    const Point near1 = small + polar(ring, angleOf(way) + turn);
+    const Point near2 = small + polar(ring, angleOf(way) - turn);
+    const Point far1 = large + polar(largeRadius, angleOf(way) + turn);
+    const Point far2 = large + polar(largeRadius, angleOf(way) - turn);
+    {
+        const auto beam = c.sheet();
+        c.fill(Path::polygon({near1, far1, large, far2, near2}),
+               Paint::linear(small, large, {sheer(white, 0.16), sheer(white, 0.34)}));
+        for (const auto& [from, to] : {std::pair{near1, far1}, std::pair{near2, far2}})
+            c.stroke(Path::line(from, to), sheer(palette::gold, 0.8), 1.2);
+        c.erase(Path::circle(small, ring));
+    }
+    const Path around = Path::circle(small, ring);
+    c.glow(around, palette::gold, 3);
+    c.stroke(around, palette::gold, 1.8);
+    const Path rim = Path::oval(large, {199 * 0.8 + 5, 190 * 0.8 + 5}, 2.2);
+    c.stroke(rim, palette::gold, 2.2);
+}
+
 void dnaUnderLens(Canvas& c) {
     const Path lens = Path::circle({}, 106);
     c.fill(lens, Paint::lit(lens.bounds(), hex(0x1B3A5C), palette::panel));
@@ -216,10 +251,6 @@ void fertilization(Canvas& c, int frame) {
         const auto scope = c.at(rest, 0, restScale);
         swimmingSperm(c, 0);
     };
-    // The sperm's nucleus, rounded, a little way in from where the head lay; then against the egg's.
-    const Point rounded = headSet - meeting * 8.5;
-    constexpr double swollen = 9.5;
-    const Point touching = zygoteCentre + meeting * (zygoteRadius - swollen - 1);
     switch (frame) {
     case 1: resting(); break;
     case 2: {
@@ -228,14 +259,12 @@ void fertilization(Canvas& c, int frame) {
         resting();
         break;
     }
-    case 3:
-        eggOver(c, Path::circle(headSet, 24));
-        smallNucleus(c, rounded, spermSetRadius, {father});
-        break;
+    // The sperm's nucleus is a picture of its own, "spermNucleus", which the page moves from where the head's
+    // chromosomes lay 8.5 in along the line on which the nuclei meet, and on until it presses on the egg's nucleus
+    // 1 inside the zygote's, shrunk to a radius of 9.5.
+    case 3: eggOver(c, Path::circle(headSet, 24)); break;
     case 4:
-        eggOver(c, Path::circle(rounded, spermSetRadius + 2));
-        // Pressed against the egg's nucleus, which stays in front as it was.
-        smallNucleus(c, touching, swollen, {father});
+        // The egg's nucleus, in front of the sperm's as that is pressed against it.
         smallNucleus(c, eggNucleusCentre, eggNucleusRadius, {mother});
         break;
     default:
@@ -270,6 +299,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("colourChrom", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, true); }));
     album.add("chromosomes", {215, 213.25}, genomeView(kangaroo::nucleusWithChromosomes));
     album.add("kernelhiglight", {292, 221}, nucleusHighlight);
+    album.add("nucleusZoom", zoomSize, nucleusZoom);
     album.add("dna", {220, 219}, dnaUnderLens);
 
     album.add("egg", quarter(395, 387), [](Canvas& c) {
@@ -278,6 +308,8 @@ const Album genome("class/img_0_1/", [](Album& album) {
     });
     album.add(
         "sperm", quarter(232, 306), [](Canvas& c) { swimmingSperm(c, 0); }, 1.15);
+    album.add("spermNucleus", {25, 25},
+              [](Canvas& c) { smallNucleus(c, {}, spermSetRadius, {kangaroo::From::father}); });
     for (int frame = 1; frame <= 5; ++frame) {
         album.add("sperm" + std::to_string(frame), quarter(341, 353),
                   [frame](Canvas& c) { fertilization(c, frame); });

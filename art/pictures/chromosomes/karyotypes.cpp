@@ -56,7 +56,11 @@ void kangarooKaryotype(Canvas& c) {
     pill(c, "Kangaroo\n16 chromosomes", {64, 68}, 11);
 }
 
-constexpr Chart smallChart{124, 13, 9};
+/// The autosomes' chart, and the allosomes' beside it, which pages show at the same scale. Its longest is as long
+/// as lets the X, at its own length beside chromosome 1, hang from the same top as the autosomes within the
+/// allosomes' picture, so that the X is as long beside chromosome 1 here as in every other chart of this topic.
+constexpr double smallChartLongest = 102;
+constexpr Chart smallChart{smallChartLongest, 13, 9};
 
 Point autosomeTop(std::size_t index) { return {-174 + 46.0 * static_cast<double>(index), -59}; }
 
@@ -79,7 +83,7 @@ Drawing autosomesFrom(From parent) {
     };
 }
 
-constexpr Chart allosomeChart{94, 11, 8.5};
+constexpr Chart allosomeChart{smallChartLongest, 11, 8.5};
 constexpr Point allosomeTop{0, -10};
 
 /// Another species: its likeness on the left, and its chromosomes in rows on a card.

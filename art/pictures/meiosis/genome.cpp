@@ -65,30 +65,32 @@ void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centr
 }
 
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
-             Strands strands) {
+             Strands strands, double swing, double filled) {
     const Pair& pair = left.pair;
     const double width = widthOf(pair, length);
     const double x = pair.crossover;
     const Path leftInner = uprightSpine(pair, {-apart / 2, 0}, length, left.innerSide);
     const Path rightInner = uprightSpine(pair, {apart / 2, 0}, length, right.innerSide);
-    const bool behind = strands == Strands::behind;
     // How far along the homologs the crossing runs on each side of the crossover: further across a wider gap,
     // so that the strands cross at much the same slant.
     const double gap = rightInner.at(x).x - leftInner.at(x).x;
     const double clear = pair.banding.centromere + 0.055;
-    const double reach = std::min(std::clamp(0.45 * gap / length + 0.05, 0.1, 0.2), x - clear - 0.015);
+    const double most = x - clear - 0.015;
+    // Over a cut, the strands lie on the chromatids at its edges.
+    const double reach =
+        strands == Strands::overACut ? most : std::min(std::clamp(0.45 * gap / length + 0.05, 0.1, 0.2), most);
     const Rect box = c.box();
     const auto between = [&](double from, double to) {
         return Path::box({box.left, leftInner.at(from).y, box.right, leftInner.at(to).y});
     };
-    // Each strand keeps one colour: it runs down its own homolog's inner chromatid, swings across the gap at the
-    // crossover and goes on down the other homolog's, over the end that its own chromatid gave that one. So the
-    // crossing shows the same exchange as the crossed-over chromatids under it, in the same colours.
+    // Each inner chromatid is one strand: it runs down its own homolog, swings across the gap at the crossover and
+    // goes on down the other homolog. It changes colour where the strands cross, since the end beyond is the one
+    // that the other homolog gave it, so that below the crossing each homolog is again one colour, its own.
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
         return Path::trace([&](double s) {
             const double t = std::lerp(first, last, s);
             const double u = std::clamp((t - (x - reach)) / (2 * reach), 0.0, 1.0);
-            return mix(from.at(t), to.at(t), u * u * (3 - 2 * u));
+            return mix(from.at(t), to.at(t), swing * u * u * (3 - 2 * u));
         });
     };
     // A chromatid's bands and coils are laid out by the share of its length, and the swing makes a strand longer
@@ -106,33 +108,50 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
         }
         return fromTheTop ? strand(from, to, 0, 1 - longer) : strand(from, to, longer, 1);
     };
+    const auto plain = [&](const Chromosome& which) {
+        ChromatidStyle style = styleOf(pure(which), width);
+        style.showsCentromere = false;
+        return style;
+    };
     // Clear of the centromere, which lies over the chromatids.
     const double top = clear;
     const double bottom = 1.02;
-    for (const auto& [from, to, which] :
-         {std::tuple(rightInner, leftInner, right), std::tuple(leftInner, rightInner, left)}) {
-        ChromatidStyle style = styleOf(pure(which), width);
-        style.showsCentromere = false;
-        // Behind, both ends are hidden, so one drawing does.
-        if (behind) {
-            const auto crossing = c.clippedTo(between(top, bottom));
-            chromatid(c, strand(from, to, 0, 1), style);
-            continue;
-        }
-        for (const bool fromTheTop : {true, false}) {
-            const auto half = c.clippedTo(fromTheTop ? between(top, x) : between(x, bottom));
-            chromatid(c, asLongAs(from, to, fromTheTop), style);
-        }
+    // Under the crossing, the chromatids beneath hold their swapped ends in place, as they will once the homologs
+    // part: here each homolog's own colour lies over them, so that no end shows on the side that it has left. It
+    // starts where a cut would, so that it also fills a cut that is still there where the gap has closed.
+    if (strands == Strands::over || filled > 0) {
+        const auto sheet = c.sheet(strands == Strands::over ? 1 : filled);
+        const auto below = c.clippedTo(between(std::max(crossingCutFrom, top), bottom));
+        for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)})
+            chromatid(c, inner, plain(which));
     }
-    // Over a wide gap the strands cross behind, in the gap between the homologs: the inner chromatids are drawn
-    // again over them, just as they are under them, so that each strand comes out from behind one and goes in
-    // behind the other.
-    if (!behind) return;
-    const auto crossing = c.clippedTo(between(top, bottom));
-    for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)}) {
-        ChromatidStyle style = styleOf(recombinant(which), width);
-        style.showsCentromere = false;
-        chromatid(c, inner, style);
+    // Each strand changes colour where the two cross: the one on top across itself, the one beneath along the one
+    // on top, which hides that change.
+    const auto downAt = [&](const Path& from, const Path& to) {
+        const Path whole = strand(from, to, 0, 1);
+        const Point along = whole.at(x + 0.01) - whole.at(x - 0.01);
+        return std::pair(whole.at(x), along * (1 / std::hypot(along.x, along.y)));
+    };
+    const auto beforeOrAfter = [&](const Path& from, const Path& to, const Point& edge, bool isBefore) {
+        const auto [middle, down] = downAt(from, to);
+        Point away{-edge.y, edge.x};
+        if ((away.x * down.x + away.y * down.y > 0) == isBefore) away = away * -1;
+        const double far = 4 * c.size().height;
+        return Path::polygon({middle + edge * far, middle - edge * far, middle - edge * far + away * far,
+                              middle + edge * far + away * far});
+    };
+    const Point onTop = downAt(leftInner, rightInner).second;
+    const auto ends = c.clippedTo(between(top, bottom));
+    for (const auto& [from, to, fromWhich, toWhich, edge] :
+         {std::tuple(rightInner, leftInner, right, left, onTop),
+          std::tuple(leftInner, rightInner, left, right, Point{-onTop.y, onTop.x})}) {
+        for (const bool fromTheTop : {true, false}) {
+            const auto half = c.clippedTo(beforeOrAfter(from, to, edge, fromTheTop));
+            // Over a cut, nothing beneath gives the strands their faint light.
+            const Path spine = asLongAs(from, to, fromTheTop);
+            const ChromatidStyle style = plain(fromTheTop ? fromWhich : toWhich);
+            strands == Strands::overACut ? rimmedChromatid(c, spine, style) : chromatid(c, spine, style);
+        }
     }
 }
 
@@ -150,6 +169,9 @@ namespace {
 
 /// How many frames the close-up's crossing takes to shrink back into the nucleus.
 constexpr int shrinkFrames = 16;
+
+/// How many frames the close-up's crossing takes to swing into place; the last is "chiasma long wide".
+constexpr int wideSwingFrames = 12;
 
 /// How much wider a chiasma's box is than a chromosome's.
 constexpr double chiasmaBoxShare = 2.2;
@@ -234,6 +256,24 @@ const Album genome("class/img_2_1/", [](Album& album) {
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
     }
+    // What the cut of a wide crossing takes away from each of the long pair: shown over the cut while the
+    // crossing comes, so that the inner chromatids stand whole until it is there.
+    for (const Chromosome& which : {blue, pink}) {
+        album.add(
+            std::string("crossedover ch") + (which.color == blue.color ? "1" : "4") + " cut", quarter(139.5, 421),
+            [which](Canvas& c) {
+                const double height = c.size().height * 0.98;
+                const double from = (crossingCutFrom - 0.5) * height;
+                const double to = (crossingCutTo - 0.5) * height;
+                // From a tenth of a chromatid's width short of the middle, under the sisters' overlap.
+                const double inside = widthOf(which.pair, height) * 0.1;
+                const double reach = c.size().width * 0.6;
+                const auto cut = c.clippedTo(Path::box(which.innerSide > 0 ? Rect{-inside, from, reach, to}
+                                                                           : Rect{-reach, from, inside, to}));
+                upright(which, Crossover::after)(c);
+            },
+            3.4);
+    }
     // Over a tetrad whose homologs stand `apart` chromosome widths from each other: a little more than their
     // width late in prophase I, and further apart once the spindle holds them.
     const auto chiasmaOf = [&album](const std::string& name, const Chromosome& left, const Chromosome& right,
@@ -255,9 +295,16 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma long plate", blue, pink, 1.15);
     chiasmaOf("chiasma short plate", purple, orange, 1.5);
     // The close-up of the long pair in diplotene, whose homologs stand far apart but for their chiasma.
-    album.add("chiasma long wide", quarter(279 * 1.7 * 3.4, 842 * 1.7), [](Canvas& c) {
-        chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height * 0.98, Strands::behind);
-    });
+    // It forms as the zipper goes: the crossed-over ends swing across, each to lie along the other homolog, one
+    // frame for each step of the swing.
+    for (int frame = 1; frame <= wideSwingFrames; ++frame) {
+        const double u = 1.0 * frame / wideSwingFrames;
+        album.add(frame < wideSwingFrames ? "chiasma long wide " + std::to_string(frame) : "chiasma long wide",
+                  quarter(279 * 1.7 * 3.4, 842 * 1.7), [=](Canvas& c) {
+                      chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height * 0.98,
+                              Strands::overACut, u * u * (3 - 2 * u));
+                  });
+    }
     // The close-up's crossing while the pair shrinks back into the nucleus, one frame for each sixteenth of the
     // shrink: the gap between the homologs closes faster than they shrink, so each frame holds the gap of its
     // moment. There the pair's centres go from 257 to 37 apart as each shrinks from 1.7 to 0.5 times the size
@@ -270,10 +317,13 @@ const Album genome("class/img_2_1/", [](Album& album) {
         const double apart = std::lerp(257.0, 37.0, u) / (279 / 4.0 * scale);
         // Wide enough for both homologs' inner chromatids and the crossing between them.
         const double across = apart + 0.6;
+        // Once the gap has closed so far that the strands cover most of the cut, the chromatids come back into the
+        // rest of it, so that the pair ends as it stands in the nucleus, uncut.
+        const double filling = u >= 0.8 ? 1 : 0;
         album.add("chiasma long shrinking " + std::to_string(frame), quarter(279 * scale * across, 842 * scale),
                   [=](Canvas& c) {
                       chiasma(c, blue, pink, c.size().width / across * apart, c.size().height * 0.98,
-                              Strands::behind);
+                              Strands::overACut, 1, filling);
                   });
     }
     // The pair of a question, shown large and close together.

@@ -82,14 +82,21 @@ void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& le
              double width);
 /// An upright duplicated chromosome, a third as wide as it is long.
 void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centre, double length);
-/// Whether the strands of a chiasma cross over the chromatids that they leave, or behind them, in the gap.
-enum class Strands : unsigned char { over, behind };
+/// Whether the strands of a chiasma lie over whole chromatids, or over a gap where the page cuts the inner
+/// chromatids beneath away round the crossing.
+enum class Strands : unsigned char { over, overACut };
+/// Where the pages that show the long pair's crossing over a wide gap cut away its inner chromatids: from just
+/// below the centromere past the tip of the long arm, as shares of a chromatid's length from the tip of the short
+/// arm. The strands lie on the chromatids at both ends, so that they hide the cut's edges.
+inline constexpr double crossingCutFrom = 0.5;
+inline constexpr double crossingCutTo = 1.03;
 /// Where two upright crossed-over homologs `apart` from each other, each `length` long and `left` of the two to
-/// the left, stay linked: their inner chromatids cross between them, each in one colour from its own homolog's
-/// arm to the end that it gave the other, and elsewhere lie exactly on the chromatids under them. Strands that
-/// cross behind suit a wide gap.
+/// the left, stay linked: their inner chromatids cross between them, each changing colour where they cross, so
+/// that below the crossing each homolog is one colour, its own. With less than a whole `swing`, the crossed-over
+/// ends lie only that share of the way over, as the crossing forms. Over a cut, the inner chromatids are drawn
+/// `filled` into it, from not at all to wholly.
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
-             Strands strands = Strands::over);
+             Strands strands = Strands::over, double swing = 1, double filled = 0);
 /// A chromatid unwound along `spine`, in a coil of that width.
 void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width);
 

@@ -126,14 +126,21 @@ Path furrowing(double pinch) {
 void dividingBody(Canvas& c, double pinch) {
     if (pinch == 0) {
         body(c, mite::cellOutline());
-    } else {
-        body(c, furrowing(pinch));
-        if (pinch == 1) return;
-        // At the furrow the outline goes evenly from the whole cell's height to nothing. The ring gathers as
-        // the furrow starts, so that no faint line crosses the whole cell in the first frames.
-        const auto gathering = c.sheet(stretch(pinch, 0.1, 0.4));
-        contractileRing(c, mite::cellOutline().bounds().size().height * (1 - pinch) - 3);
+        return;
     }
+    const Path outline = furrowing(pinch);
+    body(c, outline);
+    if (pinch == 1) return;
+    // At the furrow the outline goes evenly from the whole cell's height to nothing. The ring that pulls it in
+    // shows from the first dent, small and faint, and grows with the groove over the first few frames. Its
+    // filaments reach in from the bundles only a little way, so that no line crosses the furrow.
+    constexpr double grown = 0.34;
+    if (pinch < grown) {
+        mite::ringUnder(c, outline, pinch / grown);
+        return;
+    }
+    const double height = mite::cellOutline().bounds().size().height * (1 - pinch) - 3;
+    contractileRing(c, {4.3, height}, 3, 0, std::min(16.0, height * 0.15));
 }
 
 /// The place `share` of the way along a gentle curve from `from`, bent toward `toward`, to `to`, measured along

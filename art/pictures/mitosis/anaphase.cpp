@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace sporivex::art {
@@ -78,9 +79,10 @@ constexpr double chromatidScale = 0.7;
 
 /// One chromatid `share` of the way from bent to straight. Each form's picture is drawn about its origin, at
 /// `scale`: in the frame of the page, or with a scale of 1 in that of the bent picture. The centromere's bead,
-/// which only the bent pictures carry, fades as it straightens.
+/// which only the bent pictures carry, fades as it straightens. Between the two forms its tips are held `apart`
+/// further from the sister, so that two sisters parting never close into a ring.
 void betweenForms(Canvas& c, const Sister& sister, Point bentOrigin, Point straightOrigin, double scale,
-                  double share) {
+                  double share, double apart = 0) {
     const mite::Chromosome& chromosome = *sister.chromosome;
     const Pulled bentOne = pulled(chromosome, sister.centromereHeight, sister.side);
     const double half = chromosome.length / 2;
@@ -99,7 +101,10 @@ void betweenForms(Canvas& c, const Sister& sister, Point bentOrigin, Point strai
     const auto bentAt = [&](double t) {
         return t < 0.5 ? bentAlong(bentMiddle * 2 * t) : bentAlong(bentMiddle + (1 - bentMiddle) * (2 * t - 1));
     };
-    const auto along = [&](double t) { return bentAt(t) + (straightAlong(t) - bentAt(t)) * share; };
+    const double spread = sister.side * apart * std::sin(std::numbers::pi * share);
+    const auto along = [&](double t) {
+        return bentAt(t) + (straightAlong(t) - bentAt(t)) * share + Point{spread * std::abs(2 * t - 1), 0};
+    };
     const Path spine = Path::trace(along);
     ChromatidStyle style = chromosome.chromatid(std::lerp(0.84, 1.0, share) * scale);
     style.pinch = std::lerp(0.34, 0.42, share);
@@ -134,7 +139,7 @@ constexpr Size oneBendingBox = quarter(256, 496);
 Drawing oneBending(const Sister& sister, double share) {
     return [=](Canvas& c) {
         const Point straightFromBent = (sister.onThePlate - sister.bentOnThePlate) / chromatidScale;
-        betweenForms(c, sister, {}, straightFromBent, 1, 1 - share);
+        betweenForms(c, sister, {}, straightFromBent, 1, 1 - share, 4 / chromatidScale);
     };
 }
 

@@ -79,17 +79,22 @@ Fibers bothAsters() {
             const double reach = std::min(21.0, room / std::abs(way.y)) * random.between(0.85, 1);
             ray(pole + Point{-side * way.x, way.y} * reach * (std::abs(degrees) > 110 ? 0.7 : 1), 0.4);
         }
+        // One more runs up and out, between the short rays and the long, through where the pages' leader
+        // lines that name the astral microtubules end.
+        ray(pole + Point{side * 14.6, -19.5}, side * 0.3);
     }
     return rays;
 }
 
-/// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box.
+/// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
+/// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
+/// reads as the membrane's orange.
 void highlightedAsters(Canvas& c) {
     const auto sheet = c.sheet();
     const Fibers rays = bothAsters();
     const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 0.9 / ray.length()); };
     for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 3.4);
-    for (const Path& ray : rays) c.stroke(ray, hex(0xB4400A), 1.3);
+    for (const Path& ray : rays) fiber(c, ray, 1.4, palette::microtubule);
     for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {13, 22}));
 }
 
@@ -153,13 +158,6 @@ Fibers kinetochoreReach() {
     return joined(bundle({-122, -4}, {-8.5, -58.5}, -3, 2.8), bundle({122, -4}, {18.5, -58.5}, 1, 2.8));
 }
 
-/// An imaginary plane, seen a little from the side: a tall, narrow sheet of pale blue light with bold dashed
-/// edges, and a dashed line down its middle where the chromosomes line up. Its edges stand clear of a column
-/// of chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from
-/// behind the cytoplasm, which lets only a little of it through and none of its darks, against the dark
-/// stage: so its edges are bands of full light broken by dark dashes, which read there as a dashed line of
-/// light, and in front as a dark dashed line on light. Between them the sheet is sheer, so that microtubules
-/// show through it where it lies in front of them.
 /// The plate's sheet, seen a little from the side, in a box about the origin.
 struct PlateSheet {
     explicit PlateSheet(const Rect& box) : box(box), half(box.width() / 2) {}
@@ -177,6 +175,13 @@ struct PlateSheet {
     double half;
 };
 
+/// An imaginary plane, seen a little from the side: no body of its own, only the faintest tint of light across
+/// it, thin dashed edges and a dashed line down its middle where the chromosomes line up, so that it reads as a
+/// place in the cell and never as a wall or a plate the cell builds. Its edges stand clear of a column of
+/// chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from behind
+/// the cytoplasm, which lets only a little of it through against the dark stage: so each dash is a stroke of
+/// light with a thin dark core, which reads there as a faint dashed line of light and in front as a fine dark
+/// dashed line.
 void metaphasePlate(Canvas& c) {
     const PlateSheet plate(c.box(0.4));
     const double half = plate.half;
@@ -184,23 +189,19 @@ void metaphasePlate(Canvas& c) {
     const auto bottom = [&](double x) { return plate.bottom(x); };
     const Path sheet =
         Path::polygon({{-half, top(-half)}, {half, top(half)}, {half, bottom(half)}, {-half, bottom(-half)}});
-    const Color glass = hex(0x8FB8FF);
     const Color light = hex(0xF2F8FF);
-    const double band = PlateSheet::band;
     c.fill(sheet, Paint::linear({-half, 0}, {half, 0},
-                                {light, sheer(glass, 0.62), sheer(light, 0.5), sheer(glass, 0.62), light}));
-    // The bands themselves, whole, with the edge's dashes on them.
-    const Color ink = hex(0x0E1A2B);
+                                {sheer(light, 0.3), sheer(light, 0.16), sheer(light, 0.12), sheer(light, 0.16),
+                                 sheer(light, 0.3)}));
+    const Color ink = hex(0x2A4A78);
     for (const double side : {-1.0, 1.0}) {
-        const double outer = side * half;
-        const double within = side * (half - band);
-        c.fill(Path::polygon(
-                   {{within, top(within)}, {outer, top(outer)}, {outer, bottom(outer)}, {within, bottom(within)}}),
-               light);
-        c.dashed(plate.edge(side), ink, 2.6, 6, 4.5);
+        c.dashed(plate.edge(side), sheer(light, 0.9), 3.2, 6, 4.5);
+        c.dashed(plate.edge(side), sheer(ink, 0.8), 1.4, 6, 4.5);
     }
     const double reach = c.box(9).bottom;
-    c.dashed(Path::line({0, -reach}, {0, reach}), ink, 4, 8, 7.8);
+    const Path middle = Path::line({0, -reach}, {0, reach});
+    c.dashed(middle, sheer(light, 0.8), 3.4, 8, 7.8);
+    c.dashed(middle, sheer(ink, 0.75), 1.6, 8, 7.8);
 }
 
 /// The dashes along the plate's edges alone, for a page that lays them over the cell, whose cytoplasm veils the
@@ -212,6 +213,48 @@ void metaphasePlateEdges(Canvas& c) {
         c.dashed(plate.edge(side), sheer(hex(0x2A4A78), 0.85), 1.5, 6, 4.5);
     }
 }
+
+/// Where a fiber crosses the upright line at `x`, as a share of its length, searching from its start.
+double crossing(const Path& fiber, double x) {
+    double inside = 0;
+    double beyond = 1;
+    const bool isRising = fiber.at(1).x > fiber.at(0).x;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (inside + beyond) / 2;
+        ((fiber.at(middle).x < x) == isRising ? inside : beyond) = middle;
+    }
+    return (inside + beyond) / 2;
+}
+
+/// Each fiber, which the pages hide from the upright line at `cut` on, carried on from a little before that line
+/// into the hidden part, by its own length, narrowing to its growing tip, so that the ends are staggered as a
+/// growing spindle's are rather than cut square on one line. Each grows from its start towards its end, and
+/// `cut` gives the line of the fibers that start left of the middle; those that start right of it are cut as far
+/// right. Laid unmasked over the masked picture, in the same place.
+Drawing tipsPast(const Fibers& fibers, double cut, double width, Color color, bool isLit = false) {
+    constexpr double feather = 7;
+    constexpr std::array<double, 7> further{3, 10, 5.5, 13, 1.5, 8, 11.5};
+    return [=](Canvas& c) {
+        std::size_t i = 0;
+        for (const Path& one : fibers) {
+            const double side = one.at(0).x < 0 ? 1 : -1;
+            const double line = side * cut;
+            const double grows = one.at(1).x > one.at(0).x ? 1 : -1;
+            const double length = one.length();
+            const double from = crossing(one, line - grows * feather);
+            const double to = crossing(one, line + grows * further.at(i++ % further.size()));
+            if (to <= from || (to - from) * length < 2) continue;
+            const Path tip = one.part(from, to);
+            const double taper = std::min(9.0, (to - from) * length * 0.8);
+            // A lit fiber is gold about its dark core, as `highlighted` draws it.
+            if (isLit) growingFiber(c, tip, 3.2, palette::gold, taper);
+            growingFiber(c, tip, width, color, taper);
+        }
+    };
+}
+
+/// The young spindle's pictures are hidden in a square this wide about their middle.
+constexpr double youngHidden = -64;
 
 /// The fiber picture that the pages turn and scale to join a pole to a centromere, corner to corner.
 Fibers poleToCentromere() { return bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1); }
@@ -304,6 +347,12 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), growing(polarFibers(), 1, polarColor), stretched);
+    album.add("microtubule polar young tips", quarter(970.9, 144.4),
+              tipsPast(polarFibers(), youngHidden, 1, polarColor), stretched);
+    album.add("microtubule polar1Highlight young tips", quarter(970.9, 144.4),
+              tipsPast(polarFibers(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
+    album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
+              tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
     album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),
@@ -316,6 +365,11 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);
     // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
     album.add("microtubule kinetochore 2", quarter(447, 186), plain(poleToCentromere(), 1.1), 1.6);
+    // Over it where the pages hide all but its end at a pole, the first corner or the second: its tips there.
+    album.add("microtubule kinetochore 2 tips first", quarter(447, 186),
+              tipsPast(poleToCentromere(), -24, 1.1, palette::microtubule), 1.6);
+    album.add("microtubule kinetochore 2 tips second", quarter(447, 186),
+              tipsPast(bundle({55.3, 22.7}, {-55.3, -22.7}, 0, -2.1), -24, 1.1, palette::microtubule), 1.6);
     // Over the sisters of the top chromosome, from its fiber of each pole on to the kinetochore on that side.
     album.add("microtubule kinetochore reach left", quarter(128, 96),
               fiberToKinetochore({-16, -119}, {.place = {-76, -85},

@@ -43,7 +43,12 @@ void ScrubTask::drag(const Touch& touch) {
     const auto isReached = [distance](const Band& band) { return distance > band.beyond; };
     if (scrub.onlyStepsForward) {
         std::size_t& next = bandsPassed_[held_];
-        if (next < scrub.bands.size() && isReached(scrub.bands[next])) page_.run(scrub.bands[next++].shows);
+        const Band* farthest = nullptr;
+        while (next < scrub.bands.size() && isReached(scrub.bands[next])) {
+            farthest = &scrub.bands[next++];
+            if (!farthest->isInBetween) break;
+        }
+        if (farthest) page_.run(farthest->shows);
         return;
     }
     const auto farthest = std::find_if(scrub.bands.rbegin(), scrub.bands.rend(), isReached);

@@ -16,6 +16,9 @@ struct Grip {
 struct Band {
     double beyond = 0;
     Script shows;
+    /// A picture between two frames rather than a frame: a run that steps forward passes it by without taking a
+    /// step, so it shows only where the finger stops short of the next frame.
+    bool isInBetween = false;
 };
 
 /// One run of frames that a drag steps through.
@@ -26,7 +29,7 @@ struct Scrub {
     std::vector<Band> bands;
     /// The run is complete while this is fully shown.
     Node& lastFrame;
-    /// Each move advances one band at most, and never goes back. Otherwise a move shows the band it is in.
+    /// Each move advances one frame at most, and never goes back. Otherwise a move shows the band it is in.
     bool onlyStepsForward = false;
     bool handleFollows = true;
     /// Run at a move that reaches no band, and at a release that does not finish the page.

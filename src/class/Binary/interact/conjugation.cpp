@@ -4,6 +4,7 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sporivex::binary {
@@ -15,6 +16,8 @@ constexpr Point recipientPlace = at(102, -28);
 constexpr Point captionPlace = at(-107, 24);
 /// A pulled picture follows the finger for less than this.
 constexpr double longestPull = 30;
+/// How far the recipient is pulled before the channel between the two cells has closed.
+constexpr double channelClosedBy = 10;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
 
@@ -149,9 +152,14 @@ Activity c_3_2_10() {
             const Motion motion = tween(node, {.x = x}).over(glide);
             return glide == 0ms ? motion.atOnce() : motion;
         };
+        // The channel closes as soon as the cells draw apart, so that it is never left between them.
+        const double open = std::clamp(1 - dx / channelClosedBy, 0.0, 1.0);
+        const Motion closing =
+            tween(cells.bridge, {.yScale = std::lerp(0.4, 1.0, open), .alpha = open}).over(glide);
         return together(slide(cells.donor, donorX - dx),
                         slide(cells.recipient, recipientX + dx),
-                        slide(cells.newPlasmid, plasmidX + dx));
+                        slide(cells.newPlasmid, plasmidX + dx),
+                        glide == 0ms ? closing.atOnce() : closing);
     };
     const auto follow = [partedBy](double dx) { return dx > 0 && dx < longestPull ? partedBy(dx, 0ms) : Script(); };
 

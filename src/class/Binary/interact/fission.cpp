@@ -44,7 +44,11 @@ Activity c_3_2_01() {
     auto& loosened = uncoilingFrame(*page, "b").hidden();
     auto& uncoiled = uncoilingFrame(*page, "c").hidden();
 
-    page->tapToAdvance(coiled, together(fadeIn(loosened).over(1s), fadeIn(uncoiled).after(1500ms).over(1s)));
+    page->tapToAdvance(coiled,
+                       together(fadeIn(loosened).over(1s),
+                                fadeIn(uncoiled).after(1500ms).over(1s),
+                                loosen(*page, {coiled, loosened, uncoiled}, 0ms, 1s),
+                                openOut(*page, {coiled, loosened, uncoiled}, 1500ms, 1s)));
 
     return {std::move(page), "Tap the purple nucleoid to uncoil its DNA.", "3.2.1"};
 }
@@ -60,8 +64,8 @@ Activity c_3_2_02() {
                        upAndDown);
 
     return {std::move(page),
-            "Drag the DNA loop up a little, until it touches the orange membrane. Let go, and it attaches at the "
-            "upper left.",
+            "Touch the DNA strand and drag the loop up a little, until it touches the orange membrane. Let go, and "
+            "it attaches at the upper left.",
             "3.2.2"};
 }
 

@@ -2,6 +2,7 @@
 
 #include "class/Binary/scenes/bacteria.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 namespace sporivex::binary {
 namespace {
@@ -127,8 +128,8 @@ Lesson c_3_1_17() {
     page->script(sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)));
 
     return {std::move(page),
-            "This recipient has no plasmid, so the pilus holds on. It will pull the two cells together, and "
-            "then a channel will open between them.",
+            "This blue cell has no plasmid, so it can receive one. Once the donor is beside it, the pilus reaches "
+            "out and holds on. Next, it will pull the two cells together.",
             "3.1.17"};
 }
 
@@ -168,16 +169,33 @@ Lesson c_3_1_18_2() {
     const Polymerases builders = polymerases(*page);
     bridge(*page);
     const Nodes frames = peelingFrames(*page);
+    constexpr CrossFade quickly{.out = 120ms, .in = 120ms};
+    // In place of each fade from one frame to the next, pictures between the two are shown in turn, so that
+    // there is one strand at every moment.
+    const Nodes peeled{nicked, frames};
+    constexpr int between = 2;
+    Scripts peeling;
+    for (std::size_t fade = 0; fade + 1 < peeled.size(); ++fade) {
+        std::vector<Nodes> steps;
+        for (int step = 1; step <= between; ++step) {
+            const auto number = static_cast<int>(fade) * between + step;
+            steps.emplace_back(Nodes{peelingStep(*page, number)});
+        }
+        peeling.push_back(furrow::stepThrough(peeled, steps, quickly.out));
+    }
+    // The last frame and the strands that take its place are drawn alike; while one fades into the other, a copy
+    // of the frame stands in for both, so that the ring does not pale between them.
+    auto& standIn = peelingFrame(*page, 'g');
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
     builders.inDonor.toFront();
-    constexpr CrossFade quickly{.out = 120ms, .in = 120ms};
 
     page->script(sequence(hide(ring),
                           show(nicked),
                           hold(1s),
-                          flipThrough({nicked, frames}, quickly),
-                          crossFade(frames.last(), {passed, kept}, quickly),
+                          together(flipThrough(peeled, quickly), sequence(std::move(peeling))),
+                          together(crossFade(frames.last(), {passed, kept}, quickly),
+                                   furrow::stepThrough({frames.last(), passed, kept}, {{standIn}}, quickly.out)),
                           moveTo(passed, at(31, -11))));
 
     return {std::move(page),

@@ -2,6 +2,7 @@
 
 #include "class/Binary/scenes/bacteria.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 #include <cmath>
 
@@ -133,11 +134,14 @@ Lesson c_3_1_06() {
 
 Lesson c_3_1_06_2() {
     auto page = LearnPage::make(folder);
-    uncoilingFrame(*page, "a");
+    auto& coiled = uncoilingFrame(*page, "a");
     auto& loosened = uncoilingFrame(*page, "b").hidden();
     auto& uncoiled = uncoilingFrame(*page, "c").hidden();
 
-    page->script(together(fadeIn(loosened).after(500ms).over(1s), fadeIn(uncoiled).after(2s).over(1s)));
+    page->script(together(fadeIn(loosened).after(500ms).over(1s),
+                          fadeIn(uncoiled).after(2s).over(1s),
+                          loosen(*page, {coiled, loosened, uncoiled}, 500ms, 1s),
+                          openOut(*page, {coiled, loosened, uncoiled}, 2s, 1s)));
 
     return {std::move(page),
             "First, the tightly twisted DNA of the nucleoid uncoils. Now you can see that it is one closed "
@@ -306,10 +310,16 @@ Lesson c_3_1_11() {
 
 Lesson c_3_1_12() {
     auto page = LearnPage::make(folder);
-    longCell(*page, "11-6");
+    auto& loops = longCell(*page, "11-6");
     auto& coiled = longCell(*page, "coiled").hidden();
+    // Over the fade, pictures between the loops and the nucleoids are shown in turn in their place, so that each
+    // cell has one loop at every moment.
+    std::vector<Nodes> coiling;
+    for (int step = 1; step <= 8; ++step)
+        coiling.emplace_back(Nodes{longCell(*page, "coiling " + std::to_string(step)).hidden()});
 
-    page->script(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)));
+    page->script(together(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)),
+                          sequence(hold(800ms), furrow::stepThrough({loops, coiled}, coiling, frameTime))));
 
     return {std::move(page),
             "With the new wall complete, the cell has divided into two daughter cells. In each one, the DNA "

@@ -1,5 +1,9 @@
 #include "class/Binary/scenes/bacteria.h"
 
+#include "class/furrow.h"
+
+#include <string>
+
 namespace sporivex::binary {
 namespace {
 
@@ -18,6 +22,26 @@ Family family(Layer& page) {
 }
 
 Node& uncoilingFrame(Layer& page, std::string_view name) { return page.picture(name, {406, 219}, at(-25, -30)); }
+
+namespace {
+
+Script stepThroughUncoiling(Layer& page, const Nodes& frames, const std::string& stem, int steps, Millis delay,
+                            Millis time) {
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step)
+        between.emplace_back(Nodes{uncoilingFrame(page, stem + " " + std::to_string(step)).hidden()});
+    return sequence(hold(delay), furrow::stepThrough(frames, between, time));
+}
+
+} // namespace
+
+Script loosen(Layer& page, const Nodes& frames, Millis delay, Millis time) {
+    return stepThroughUncoiling(page, frames, "a to b", 8, delay, time);
+}
+
+Script openOut(Layer& page, const Nodes& frames, Millis delay, Millis time) {
+    return stepThroughUncoiling(page, frames, "b to c", 9, delay, time);
+}
 
 Node& openCell(Layer& page) { return page.picture("cell0", {272, 134}, middle); }
 
@@ -98,6 +122,10 @@ Nodes peelingFrames(Layer& page) {
     Nodes frames;
     for (char letter = 'a'; letter <= 'g'; ++letter) frames.add(peelingFrame(page, letter));
     return frames;
+}
+
+Node& peelingStep(Layer& page, int number) {
+    return page.picture("peel " + std::to_string(number), {84, 32}, at(0, -18)).hidden();
 }
 
 Node& passedStrand(Layer& page, Point centre) { return page.picture("RNA2", {53, 5}, centre); }

@@ -24,6 +24,12 @@ Family family(Layer& page);
 
 /// The cell cut open, its nucleoid coiled ("a"), loosened ("b") or a plain loop ("c").
 Node& uncoilingFrame(Layer& page, std::string_view name);
+/// While the loosened nucleoid fades in over the coiled one, `time` after `delay`, the frames are masked out and
+/// pictures between the two are shown in turn instead, so that one nucleoid is seen at every moment.
+Script loosen(Layer& page, const Nodes& frames, Millis delay, Millis time);
+/// While the plain loop fades in over the loosened nucleoid, `time` after `delay`, the frames are masked out and
+/// pictures between the two are shown in turn instead, so that one loop is seen at every moment.
+Script openOut(Layer& page, const Nodes& frames, Millis delay, Millis time);
 /// The cell without its DNA.
 Node& openCell(Layer& page);
 Node& freeLoop(Layer& page);
@@ -80,6 +86,8 @@ Polymerases polymerases(Layer& page, Point inDonor = at(-25, -28), Point inRecip
 /// The nicked strand peels off from frame 'a' to frame 'g'. Hidden.
 Node& peelingFrame(Layer& page, char letter);
 Nodes peelingFrames(Layer& page);
+/// The `number`th picture between the frames of the peeling, two between each two of them; hidden.
+Node& peelingStep(Layer& page, int number);
 Node& passedStrand(Layer& page, Point centre);
 Node& keptStrand(Layer& page);
 /// Frame 1 to 4 of a double ring being built. Hidden.

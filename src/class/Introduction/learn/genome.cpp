@@ -115,21 +115,26 @@ Lesson c_0_1_4() {
     const Nodes genome{page->picture("cellGenome", cellSize, at(-80, -20)),
                        page->picture("genomeTag", {176, 80}, at(12, -92)),
                        page->picture("daughterTag", {104, 22}, at(130, -21))};
+    // Once the close-up has come out of the small nucleus, a ring, a beam and a rim show that it is that nucleus
+    // enlarged; they go as the DNA's window comes out of the close-up.
+    auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50)).hidden();
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
     const Nodes label =
         Nodes{page->caption("DNA", 30, at(107, 58)), page->line(at(98, 41), at(81, 14), 2)}.hidden();
 
-    page->script(together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
-                          tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
-                          moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
-                          beside(sequence(fadeIn(dot).after(2500ms),
-                                          fadeOut(dot).after(150ms),
-                                          fadeIn(dot).after(150ms),
-                                          fadeOut(dot).after(150ms))),
-                          moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
-                          fadeIn(label).after(4s)));
+    page->script(
+        together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
+                 tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
+                 moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
+                 beside(sequence(fadeIn(dot).after(2500ms),
+                                 fadeOut(dot).after(150ms),
+                                 fadeIn(dot).after(150ms),
+                                 fadeOut(dot).after(150ms))),
+                 moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
+                 fadeIn(label).after(4s),
+                 sequence(fadeIn(zoom).after(2500ms).over(250ms), fadeOut(zoom).after(750ms).over(800ms))));
 
     return {
         std::move(page),

@@ -1,6 +1,11 @@
 #include "class/Meiosis/scenes/four_nuclei.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 #include "page/interaction_page.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace sporivex::meiosis {
 namespace {
@@ -42,6 +47,17 @@ Activity c_2_2_28() {
     const Nodes dented = addToBothCells(*page, "27c2", dentedCellSource).hidden();
     const auto denting = addDentingCells(*page);
     const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
+    // Once a cell's furrow has deepened, the drag closes its neck to a point and draws its two halves apart
+    // through these, drawn for the cell of mitosis and shown at the size the furrows have here.
+    constexpr double shown = dentedCellSource.width / 1327;
+    std::array<std::vector<Nodes>, 2> narrowing;
+    std::array<std::vector<Nodes>, 2> parting;
+    for (std::size_t cell = 0; cell < pinched.size(); ++cell) {
+        narrowing.at(cell) =
+            furrow::addInBetweens(*page, "27e forming", {1420 * shown, 905 * shown}, pinched[cell].position);
+        parting.at(cell) =
+            furrow::addInBetweens(*page, "27f forming", {1600 * shown, 905 * shown}, pinched[cell].position);
+    }
     const Nodes daughters = addDaughterCells(*page).hidden();
     addCentrosomes(*page);
     addEnvelopes(*page);
@@ -78,9 +94,21 @@ Activity c_2_2_28() {
             for (Node& picture : between) picture.masked(G_mask256_256);
         });
         const Nodes halves = daughters.slice(2 * cell, 2);
+        // The pictures between come flattened, as the learn pages flatten the furrow before it narrows; and the
+        // daughters here stand where the halves of the last furrow do before the mitosis page widens it.
+        std::vector<Nodes> closing =
+            furrow::innerSteps(narrowing.at(cell), {1, 1 / furrow::flattenedBeforeNarrowing});
+        closing.push_back(narrowing.at(cell).back());
+        constexpr Size narrowed{1 / furrow::widenedBeforeParting, 1};
+        std::vector<Nodes> partingSteps = furrow::innerSteps(parting.at(cell), narrowed, narrowed);
+        std::move(partingSteps.begin(), partingSteps.end(), std::back_inserter(closing));
+        const furrow::DraggedInBetweens steps(Nodes{pinched[cell]}, {pinched[cell], halves}, std::move(closing));
+        std::vector<Band> bands{{10, sequence(stop(fading), hide(fading), dropBetween, show(pinched[cell]))}};
+        std::vector<Band> inBetweenBands = steps.bands(10, 20);
+        std::move(inBetweenBands.begin(), inBetweenBands.end(), std::back_inserter(bands));
+        bands.push_back({20, sequence(steps.leave(), showAlone(halves, pinched[cell]))});
         scrubs.push_back({.grips = {{handles[cell], Direction::down}},
-                          .bands = {{10, sequence(stop(fading), hide(fading), dropBetween, show(pinched[cell]))},
-                                    {20, showAlone(halves, pinched[cell])}},
+                          .bands = std::move(bands),
                           .lastFrame = halves.first(),
                           .onlyStepsForward = true});
     }

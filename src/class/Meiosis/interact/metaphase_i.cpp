@@ -191,8 +191,9 @@ Activity c_2_2_17() {
             hide(standIn.first()));
     };
     page->opening(together(fadeOut(plate),
-                           fadeOut(crossings).over(80ms),
-                           fadeIn(crossingsTurned).after(500ms).over(100ms),
+                           // In one step each: a fade would blend the two colours of the swapped ends.
+                           fadeOut(crossings).over(0ms),
+                           fadeIn(crossingsTurned).after(500ms).over(0ms),
                            moveTo(four.blue, onThePlate.pink),
                            passingBehind(four.blue, blueStandIn, onThePlate.pink, 22),
                            moveTo(four.pink, onThePlate.blue),

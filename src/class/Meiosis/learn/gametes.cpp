@@ -152,7 +152,7 @@ Lesson c_2_1_39() {
     page->script(crossFade({cells, lines, label}, gametes, {.delay = 1500ms, .out = 1s, .in = 1s}));
 
     return {std::move(page),
-            "Meiosis gives a male animal four sperm (this mite's males use mitosis) and a female one egg and three "
+            "Each meiosis gives a male four sperm (this mite's males use mitosis), and a female one egg and three "
             "polar bodies. In plants it gives spores, which make gametes.",
             "2.1.39"};
 }

@@ -29,6 +29,25 @@ LongPair longPair(Layer& layer, Point blue, Point pink, double scale) {
 
 LongPair longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), at(111, -97), 1.7); }
 
+/// In the close-up the homologs stand far apart, so the crossing between them cuts away their inner chromatids
+/// where it runs: from just below the centromere down, on the side that faces the other homolog. In the picture's
+/// own frame of 69.75 × 210.5, the chromosome is 206.3 long and its chromatids 25.8 wide; the cut runs from a tenth
+/// of a chromatid's width short of the middle, under the sisters' overlap, to past the edge, and from the middle to
+/// past the tip of the long arm.
+void cutForTheCrossing(const LongPair& pair) {
+    constexpr Size cut{42.6, 109.3};
+    for (const auto& [chromosome, side] : {std::pair(&pair.blue, 1.0), std::pair(&pair.pink, -1.0)}) {
+        chromosome->masked(G_mask256_256, {side * (cut.width / 2 - 2.6), cut.height / 2});
+        chromosome->maskScale = {cut.width / 256, cut.height / 256};
+    }
+}
+
+/// What the cut takes away, to stand over it until the crossing is there.
+Nodes cutAway(Layer& layer) {
+    return {layer.row("crossedover ch1 cut", {279, 842}, at(-146, -97)).scaled(1.7),
+            layer.row("crossedover ch4 cut", {279, 842}, at(111, -97)).scaled(1.7)};
+}
+
 /// Over the close-up of the long pair, where its homologs stay linked.
 Node& closeUpChiasma(Layer& layer, const LongPair& pair) {
     return layer.row("chiasma long wide", {279 * 1.7 * 3.4, 842 * 1.7}, between(pair.blue, pair.pink));
@@ -69,8 +88,11 @@ Node& reachingFibers(Layer& layer, std::string_view picture = "microtubule kinet
     return layer.row(picture, {983.25, 505.6}, at(-15, -36));
 }
 
-/// Only the ends near the poles show.
-Node& halfGrown(Node& fibers) { return fibers.masked(G_mask256_256, {}, 0.5); }
+/// Only the ends near the poles show, fading out towards the middle as if still growing there, not cut off.
+Node& halfGrown(Node& fibers) {
+    fibers.masked(G_mask256_256, {}, 0.5).maskFeather = 12;
+    return fibers;
+}
 
 /// Half-grown fibers reach the middle while their label appears.
 Script growToTheMiddle(Node& fibers, Node& label) {
@@ -102,16 +124,35 @@ Lesson c_2_1_18() {
 
 Lesson c_2_1_19() {
     auto page = LearnPage::make(folder);
-    // As the zipper goes, the homologs are seen to stay linked where they crossed over.
-    auto& chiasma = closeUpChiasma(*page, longPairCloseUp(*page)).hidden();
+    // As the zipper goes, the homologs are seen to stay linked where they crossed over: the crossed-over ends
+    // swing across, each to lie along the other homolog, through frames shown in turn.
+    const LongPair pair = longPairCloseUp(*page);
+    cutForTheCrossing(pair);
+    std::vector<Nodes> swing{cutAway(*page)};
+    constexpr int frames = 12;
+    for (int frame = 1; frame < frames; ++frame) {
+        swing.push_back(Nodes{page->row("chiasma long wide " + std::to_string(frame),
+                                        {279 * 1.7 * 3.4, 842 * 1.7},
+                                        between(pair.blue, pair.pink))}
+                            .hidden());
+    }
+    swing.push_back(Nodes{closeUpChiasma(*page, pair)}.hidden());
     auto& complex = page->row("complex", {635, 612}, at(-18, -28));
     prophaseColumns(*page, Substage::diplotene);
 
-    page->script(together(fadeOut(complex).after(1s).over(1s), fadeIn(chiasma).after(1s).over(1s)));
+    constexpr Millis start = 1s;
+    constexpr Millis time = 1s;
+    Scripts steps{fadeOut(complex).after(start).over(time)};
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Millis at = start + time * frame / frames;
+        steps.push_back(fadeOut(swing.at(frame - 1)).after(at).over(0ms));
+        steps.push_back(fadeIn(swing.at(frame)).after(at).over(0ms));
+    }
+    page->script(together(std::move(steps)));
 
     return {std::move(page),
-            "In diplotene, the synaptonemal complex breaks down. The homologs begin to move apart, and each keeps "
-            "the piece of DNA that it received.",
+            "In diplotene, the synaptonemal complex breaks down and the homologs move apart. The swapped ends "
+            "stay with the chromatids that received them.",
             "2.1.19"};
 }
 
@@ -121,6 +162,7 @@ Lesson c_2_1_19_2() {
     auto& cell = page->layer({.alpha = 0});
     cellWithShortPair(cell);
     const LongPair pair = longPairCloseUp(*page);
+    cutForTheCrossing(pair);
     // The gap between the homologs closes faster than they shrink, so no one picture of their crossing fits them
     // all the way. Each frame holds the gap of one sixteenth of the shrink, moves and shrinks with the pair, and
     // shows only for the sixteenth round its own moment, so that the pair is seen linked at every moment.
@@ -297,6 +339,10 @@ Lesson c_2_1_23_2() {
     reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 
+    // The close-up stays a little sheer, so an opaque card of its shape comes in beneath it: nothing of the cell
+    // shows through the window.
+    auto& card = page->layer({.x = 55, .y = 10, .alpha = 0});
+    card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
     auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
     detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
@@ -315,7 +361,8 @@ Lesson c_2_1_23_2() {
     const Nodes below = tubules(1);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(fadeTo(detail, 0.95).after(1500ms).over(1500ms),
+    page->script(sequence(beside(fadeIn(card).after(1500ms).over(1500ms)),
+                          fadeTo(detail, 0.95).after(1500ms).over(1500ms),
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),
                           fadeIn(binding).after(500ms),

@@ -247,8 +247,10 @@ Lesson c_2_1_25_2() {
                         sequence(fadeTo(shadow, shadowAlpha).after(glide).over(300ms), fadeOut(shadow).over(150ms)),
                         sequence(fadeTo(behindStandIn[1], veilAlpha).after(glide).over(300ms),
                                  fadeOut(behindStandIn[1]).over(150ms)),
-                        fadeOut(crossing).after(glide).over(100ms),
-                        fadeIn(crossingTurned).after(2150ms).over(100ms));
+                        // The crossing lays each homolog's own colour over the ends it swapped, so it goes and
+                        // comes in one step: a fade would blend the two colours there.
+                        fadeOut(crossing).after(glide).over(0ms),
+                        fadeIn(crossingTurned).after(2150ms).over(0ms));
     };
     page->script(sequence(
         trade(

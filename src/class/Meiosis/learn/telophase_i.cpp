@@ -5,6 +5,7 @@
 #include "class/cell_plate.h"
 #include "class/chapters.h"
 #include "class/furrow.h"
+#include "class/pill_label.h"
 
 #include <array>
 
@@ -46,12 +47,12 @@ Layer& labelledCells(Page& page) {
     cells.chromosomes();
     cells.nucleoli();
 
-    constexpr Color lettering{0.75, 0.75, 0.75};
+    // Like every other label: dark words on a white pill, the leaders ending in a dot on what they name.
+    constexpr Color ink = Color::grey(0.2);
+    const TextStyle lettering{.size = 14, .color = ink, .align = Align::centre};
     auto& labels = page.layer();
-    labels.caption("sister chromatids", 14, at(-19, -141), lettering);
-    constexpr Color leader{0.5, 0.5, 0.5};
     for (const Point chromosome : {at(-110, -58), at(-98, -47), at(58, -53), at(86, -46)})
-        labels.line(at(-17, -128), chromosome, 1, leader);
+        labels.line(at(-17, -128), chromosome, 1, ink);
     // The leaders stop short of the chromosomes. Each pair goes on to the two sisters of the long chromosome of
     // its cell, so that "sister chromatids" names the two halves of one chromosome and never two chromosomes.
     const std::array<std::pair<Point, Point>, 4> onToSisters{{{at(-110, -58), at(-120.5, -50)},
@@ -59,10 +60,11 @@ Layer& labelledCells(Page& page) {
                                                               {at(58, -53), at(62.5, -49.5)},
                                                               {at(86, -46), at(70, -45)}}};
     for (const auto& [end, sister] : onToSisters) {
-        labels.line(end, sister, 1, leader);
-        labels.circle(sister, 1.3, leader);
+        labels.line(end, sister, 1, ink);
+        labels.circle(sister, 2, ink);
     }
-    for (const double x : {84, -109}) labels.caption("haploid (n)", 14, at(x, 69), lettering);
+    wordsOnAPill(labels, "sister chromatids", lettering, at(-19, -141));
+    for (const double x : {84, -109}) wordsOnAPill(labels, "haploid (n)", lettering, at(x, 69));
     meiosisIColumns(page, Stage::telophase);
     return labels;
 }

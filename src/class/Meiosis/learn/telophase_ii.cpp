@@ -1,6 +1,7 @@
 #include "class/Meiosis/scenes/four_nuclei.h"
 #include "class/chapters.h"
 #include "class/furrow.h"
+#include "globals/globals.h"
 
 #include <array>
 
@@ -196,14 +197,26 @@ Lesson c_2_1_37_2() {
 Lesson c_2_1_37_3() {
     auto page = LearnPage::make(folder);
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource);
-    const Nodes daughters{addDaughterCells(*page), addToEachDaughter(*page, &DaughterCell::nucleus)};
+    // As the cells fade in, each neck closes to a point and the two halves draw apart through these, drawn for the
+    // last furrow widened as the mitosis page widens it, and shown narrowed back, where the halves stand here.
+    const auto [parting, partingFrames] = addInBetweensToBoth(*page, "27f forming", {1600, 905}, nearlyDivided);
+    partingFrames.posed({.xScale = 1 / furrow::widenedBeforeParting});
+    const Nodes bodies = addDaughterCells(*page);
+    const Nodes daughters{bodies, addToEachDaughter(*page, &DaughterCell::nucleus)};
     daughters.hidden();
     const Nodes envelopes = addEnvelopes(*page);
     addNuclearContents(*page);
     addSmallCentrosomes(*page);
     meiosisIIColumns(*page, Stage::telophase);
 
-    page->script(crossFade({nearlyDivided, envelopes}, daughters, {.delay = 1s, .out = 1s}));
+    constexpr Millis fadeIn = defaultTweenTime;
+    page->script(together(crossFade({nearlyDivided, envelopes}, daughters, {.delay = 1s, .out = 1s, .in = fadeIn}),
+                          sequence(hold(1s),
+                                   furrow::stepThrough({nearlyDivided, bodies}, parting, fadeIn),
+                                   // Still fading, the pinched cells would show their necks again.
+                                   call([nearlyDivided] {
+                                       for (Node& cell : nearlyDivided) cell.masked(G_mask256_256, {}, 4);
+                                   }))));
 
     return {std::move(page),
             "One germ cell has become four daughter cells, and the colors of their chromatin show that no two "

@@ -118,10 +118,11 @@ Activity c_1_2_04() {
     stageColumns(*page, Stage::S);
 
     std::vector<Tap> replications;
-    for (std::size_t i = 0; i < copies.size(); ++i)
-        replications.push_back({copies[i],
-                                together(moveTo(copies[i], copiesLinedUp[i]).over(copying),
-                                         tieAsTheCopyLeaves(ties.of(i).first(), copiesLinedUp[i] - linedUp[i]))});
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        Scripts moves{moveTo(copies[i], copiesLinedUp[i]).over(copying)};
+        for (Node& tie : ties.of(i)) moves.push_back(tieAsTheCopyLeaves(tie, copiesLinedUp[i] - linedUp[i]));
+        replications.push_back({copies[i], together(moves)});
+    }
     page->tapEach(replications, hold(1s));
 
     return {std::move(page),

@@ -141,21 +141,25 @@ Activity c_1_2_09() {
     auto& cell = page->layer(stretched);
     membrane(cell);
     // The picture holds both asters, so each copy has one of them masked.
-    const auto aster = [&](double maskX) -> Node& {
-        return part(cell, "class/img_2_1/microtubule astralHighlight", astersSource, at(1, -38))
+    const auto aster = [&](std::string_view look, double maskX) -> Node& {
+        return part(cell, std::string("class/img_2_1/microtubule ") + std::string(look), astersSource, at(1, -38))
             .masked(G_mask256_256, {maskX, 0})
             .hidden();
     };
-    auto& leftAster = aster(100);
-    auto& rightAster = aster(-100);
+    // Under each lit aster the same aster unlit, which it fades to once both have grown, as the next page shows
+    // them.
+    const Nodes unlit{aster("astral", 100), aster("astral", -100)};
+    auto& leftAster = aster("astralHighlight", 100);
+    auto& rightAster = aster("astralHighlight", -100);
     auto& right = centrosome(cell, centrosomePlace);
     auto& left = centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
     stageColumns(*page, Stage::prophase);
 
-    page->tapEach({{left, together(show(leftAster), moveTo(left, at(-108, -38)).scaleTo(1).over(250ms))},
-                   {right, together(show(rightAster), moveTo(right, at(109, -38)).scaleTo(1).over(250ms))}},
-                  hold(1s));
+    page->tapEach(
+        {{left, together(show(leftAster), show(unlit[0]), moveTo(left, at(-108, -38)).scaleTo(1).over(250ms))},
+         {right, together(show(rightAster), show(unlit[1]), moveTo(right, at(109, -38)).scaleTo(1).over(250ms))}},
+        together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(200ms).over(700ms)));
 
     return {std::move(page),
             "Tap the centrosome at each pole to grow its astral microtubules, which anchor it to the cell "

@@ -2,7 +2,11 @@
 
 #include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 #include "page/interaction_page.h"
+
+#include <algorithm>
+#include <array>
 
 namespace sporivex::mitosis {
 namespace {
@@ -82,12 +86,38 @@ Activity c_1_2_16_2() {
     auto& top = page->hitCircle(at(-22, -124), 50).named("up");
     auto& bottom = page->hitCircle(at(-22, 50), 50).named("down");
 
-    const Script unpinched = showAlone(frames.furrowed, frames.all());
+    // Between the frames, the pictures between each and the next show, one for each few units of the drag, so that
+    // the furrow deepens and the neck closes to a point as one motion. The learn pages flatten each frame before it
+    // deepens, and widen the last before it parts; here the pictures between take that on the way.
+    const Nodes all = frames.all();
+    const std::array steps{
+        furrow::DraggedInBetweens(
+            frames.furrowed, all, furrow::innerSteps(frames.deepening, {1, 1 / furrow::flattenedBeforeDeepening})),
+        furrow::DraggedInBetweens(
+            frames.deeper, all, furrow::innerSteps(frames.narrowing, {1, 1 / furrow::flattenedBeforeNarrowing})),
+        furrow::DraggedInBetweens(
+            frames.deepest, all, furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1}))};
+    // The finger may go any way and any distance at one move, so each band first puts away what any other showed.
+    const auto leaveAll = [&steps] {
+        Scripts leaving;
+        for (const auto& each : steps) leaving.push_back(each.leave());
+        return together(std::move(leaving));
+    };
+    const auto frame = [&](const Nodes& shown) { return sequence(leaveAll(), showAlone(shown, all)); };
+    std::vector<Band> bands;
+    const std::array<Nodes, 3> reached{frames.deeper, frames.deepest, frames.daughters};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (Band& between : steps.at(i).bands(25.0 * i, 25.0 * (i + 1))) {
+            between.shows = sequence(leaveAll(), std::move(between.shows));
+            bands.push_back(std::move(between));
+        }
+        bands.push_back({25.0 * (i + 1), frame(reached.at(i))});
+    }
+
+    const Script unpinched = frame(frames.furrowed);
     page->opening(moveTo(cell, roomForTwo));
     page->dragToScrub({{.grips = {{top, Direction::down}, {bottom, Direction::up}},
-                        .bands = {{25, showAlone(frames.deeper, frames.all())},
-                                  {50, showAlone(frames.deepest, frames.all())},
-                                  {75, showAlone(frames.daughters, frames.all())}},
+                        .bands = std::move(bands),
                         .lastFrame = frames.daughters.first(),
                         .handleFollows = false,
                         .beforeFirstBand = unpinched,

@@ -59,6 +59,9 @@ Lesson c_1_1_26_3() {
     auto& cell = page->layer(stretched);
     cellWithPoles(cell);
     const Nodes fibers{polarFibers(cell), kinetochoreFibers(cell, Step::pulled)};
+    // Only the kinetochore microtubules break down here: a second picture of the polar ones, over the one that
+    // fades, keeps them until telophase.
+    polarFibers(cell);
     const Nodes straight = chromatids(cell, released).hidden();
     const Nodes bent = bentChromatids(cell, Step::pulled);
     const std::vector<Nodes> straightening = straighteningChromatids(cell);
@@ -78,18 +81,20 @@ Lesson c_1_1_27() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithPoles(cell);
+    // The polar microtubules that anaphase left come apart as the chromosomes gather.
+    Node& polar = polarFibers(cell);
     const Nodes envelopes = formingEnvelopes(cell);
     const Nodes chromosomes = chromatids(cell, released);
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(hold().after(500ms),
-                          beside(moveEach(chromosomes, gathered, 750ms)),
+                          beside(moveEach(chromosomes, gathered, 750ms), fadeOut(polar).over(1250ms)),
                           hold().after(1s),
                           beside(stagger(500ms, fadeIn(envelopes))),
                           hold().after(2500ms)));
     return {std::move(page),
-            "In telophase the chromosomes gather at the poles. Piece by piece, a new nuclear envelope forms around "
-            "each of the two groups.",
+            "In telophase the chromosomes gather at the poles and the spindle comes apart. Piece by piece, a new "
+            "nuclear envelope forms around each of the two groups.",
             "1.1.27"};
 }
 

@@ -16,6 +16,9 @@ constexpr double lowered = 10;
 /// Raised, the cell would leave the top of a wide screen, so it flattens as it rises and fills out as it comes
 /// down.
 constexpr double flattenedWhileRaised = 0.74;
+/// Lowered, at its full height it would reach the narration's panel; it comes down as flat as the first furrow is
+/// before it deepens, and deepens from there.
+constexpr double flattenedWhileLowered = furrow::flattenedBeforeDeepening;
 
 Layer& cellAtHeight(Page& page, double y) {
     auto& cell = page.layer(stretched);
@@ -76,8 +79,8 @@ Lesson c_1_1_28_2() {
     page->script(sequence(hold().after(1s),
                           beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
                                  fadeOut({oldLabel, leader.all()}).after(1s).over(250ms),
-                                 tween(outline, {.yScale = 1}).after(1s).over(250ms),
-                                 leader.reach(bottomBundle(1), 1s, 250ms)),
+                                 tween(outline, {.yScale = flattenedWhileLowered}).after(1s).over(250ms),
+                                 leader.reach(bottomBundle(flattenedWhileLowered), 1s, 250ms)),
                           fadeIn(label).over(1s)));
     return {std::move(page),
             "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "
@@ -89,32 +92,23 @@ Lesson c_1_1_28_3() {
     auto page = LearnPage::make(folder);
     auto& cell = cellAtHeight(*page, lowered);
     const Pinching frames(cell);
+    for (Node& part : frames.furrowed) part.scale.y = flattenedWhileLowered;
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
     stageColumns(*page, Stage::telophase);
 
-    page->script(sequence(
-        beside(tween(frames.furrowed, {.yScale = furrow::flattenedBeforeDeepening}).after(500ms).over(250ms)),
-        moveTo(cell, {-16, 0}).after(500ms).over(250ms),
-        furrow::reshape(frames.furrowed,
-                        Nodes{frames.deeper},
-                        Nodes{frames.furrowed, frames.deeper},
-                        frames.deepening,
-                        {500ms, 250ms, 250ms}),
-        beside(tween(frames.deeper, {.yScale = furrow::flattenedBeforeNarrowing}).over(250ms)),
-        furrow::reshape(Nodes{frames.deeper},
-                        Nodes{frames.deepest},
-                        Nodes{frames.deeper, frames.deepest},
-                        frames.narrowing,
-                        {250ms, 250ms, 250ms}),
-        beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
-        furrow::reshape(Nodes{frames.deepest},
-                        frames.daughters,
-                        Nodes{frames.deepest, frames.daughters},
-                        frames.parting,
-                        {250ms, 250ms, 250ms}),
-        beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
-        hold().after(500ms)));
+    // Each frame gives way to the next through the pictures between them.
+    const auto into = [](const Nodes& from, const Nodes& to, const std::vector<Nodes>& between, Millis delay) {
+        return furrow::reshape(from, to, Nodes{from, to}, between, {delay, 250ms, 250ms});
+    };
+    page->script(sequence(moveTo(cell, {-16, 0}).after(500ms).over(250ms),
+                          into(frames.furrowed, Nodes{frames.deeper}, frames.deepening, 500ms),
+                          beside(tween(frames.deeper, {.yScale = furrow::flattenedBeforeNarrowing}).over(250ms)),
+                          into(Nodes{frames.deeper}, Nodes{frames.deepest}, frames.narrowing, 250ms),
+                          beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
+                          into(Nodes{frames.deepest}, frames.daughters, frames.parting, 250ms),
+                          beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
+                          hold().after(500ms)));
     return {std::move(page),
             "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "
             "four chromosomes as their parent.",

@@ -78,7 +78,11 @@ Lesson c_1_1_11() {
     const SisterTies ties = sisterTies(*page, copies, linedUp, copiesLinedUp).hidden();
     stageColumns(*page, Stage::S);
 
-    page->script(sequence(glide(copies, copiesLinedUp, 1500ms, 500ms), ties.appear()));
+    // The ties come with the copies, so that a student never sees eight loose threads.
+    std::vector<Point> onTheOriginals;
+    for (const Point place : linedUp) onTheOriginals.insert(onTheOriginals.end(), {place, place});
+    page->script(
+        together(glide(copies, copiesLinedUp, 1500ms, 500ms), ties.growWithCopies(onTheOriginals, 1500ms, 500ms)));
 
     return {std::move(page),
             "In S, all the DNA is replicated, or copied. There are still four chromosomes, but each one is now "

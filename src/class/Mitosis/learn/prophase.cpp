@@ -115,7 +115,10 @@ Lesson c_1_1_17() {
     stageColumns(*page, Stage::prophase);
 
     // The ties, under the chromatids, hold each pair until its centromere has covered them.
-    Scripts joining{fadeIn(beads).after(2500ms).over(1s), fadeOut(loose.ties.ties()).after(3400ms).over(100ms)};
+    // Those along the arms let go first, as the threads condense.
+    Scripts joining{fadeIn(beads).after(2500ms).over(1s),
+                    fadeOut(loose.ties.alongTheArms()).after(1s).over(1s),
+                    fadeOut(loose.ties.ties()).after(3400ms).over(100ms)};
     for (std::size_t i = 0; i < sisters.size(); ++i)
         joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
     page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),

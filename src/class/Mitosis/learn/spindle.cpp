@@ -13,11 +13,17 @@ constexpr std::string_view litCentrosome = "class/img_2_1/centriole grey higlite
 
 Node& mtocLabel(Layer& page) { return page.row("class/img_2_1/mtoc", {239.25, 319.5}, at(86, -91)); }
 
+/// The ends of the polar microtubules while the middle of their picture is hidden: a picture in the same place.
+Node& youngTips(Layer& layer, std::string_view name) { return layer.row(name, {970.9, 144.4}, at(-14, -36)); }
+
 /// The polar and the kinetochore microtubules, which have not yet grown as far as the middle.
 Nodes youngFibers(Layer& page) {
     Nodes fibers{polarFibers(page),
                  page.row("class/img_2_1/microtubule kinetochore", {983.25, 425.6}, at(-15, -36))};
     coverFibers(fibers, 0);
+    // Their ends, which the mask would cut square on one line, carried on to staggered growing tips.
+    fibers.add(youngTips(page, "class/img_2_1/microtubule polar young tips"));
+    fibers.add(page.row("class/img_2_1/microtubule kinetochore young tips", {983.25, 425.6}, at(-15, -36)));
     return fibers;
 }
 
@@ -26,6 +32,20 @@ Nodes fiberStubs(Layer& cell) {
     coverFibers(leftOf(fibers), 40);
     coverFibers(rightOf(fibers), -40);
     return fibers;
+}
+
+/// Over each stub, where the mask would cut it square, its fibers run on to staggered growing tips. The left
+/// pole's stubs show the first corner of their picture, the right pole's the second.
+Nodes stubTips(Layer& cell, const Nodes& stubs) {
+    Nodes tips;
+    for (std::size_t i = 0; i < stubs.size(); ++i) {
+        const Node& stub = stubs[i];
+        const char* name = i < chromosomeCount ? "class/img_2_1/microtubule kinetochore 2 tips first"
+                                               : "class/img_2_1/microtubule kinetochore 2 tips second";
+        tips.add(cell.row(name, {447, 186}, stub.position)
+                     .posed({.xScale = stub.scale.x, .yScale = stub.scale.y, .rotation = stub.rotation}));
+    }
+    return tips;
 }
 
 Lesson c_1_1_21() {
@@ -84,13 +104,15 @@ Lesson c_1_1_22_2() {
     cellWithPoles(cell);
     auto& polar = polarFibers(cell, "class/img_2_1/microtubule polar1Highlight");
     coverFibers(polar, 0);
-    fiberStubs(cell);
+    auto& tips = youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips");
+    stubTips(cell, fiberStubs(cell));
     auto& labels = page->layer({.alpha = 0});
     pillLabel(
         labels, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeIn(labels).after(500ms)),
+                          beside(fadeOut(tips).after(1s).over(300ms)),
                           tween(polar, {.maskScaleX = 0}).after(1s).over(1s),
                           unmask(polar),
                           tween(cell, stretched).over(1s)));
@@ -108,10 +130,12 @@ Lesson c_1_1_23() {
     cellWithPoles(cell);
     polarFibers(cell);
     const Nodes fibers = fiberStubs(cell);
+    const Nodes tips = stubTips(cell, fibers);
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
+    page->script(sequence(beside(fadeOut(tips).after(1s).over(250ms)),
+                          beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
                                  tween(rightOf(fibers), {.maskX = -150}).after(1s).over(1200ms)),
                           hold().after(1s),
                           beside(fadeIn(chromosomes)),

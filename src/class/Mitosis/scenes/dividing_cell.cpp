@@ -292,7 +292,9 @@ SettingOff::SettingOff(Layer& cell, Step step) : bent(bentChromatids(cell, step)
 
 Script pullToPole(const SettingOff& chromatids, const Nodes& fibers, std::size_t which) {
     constexpr Millis pull = 1s;
-    constexpr Millis bend = 400ms;
+    // The bend comes on over most of the way, no faster than the chromatid moves off, so that its trailing arms
+    // never reach back onto the sister still on the plate and close the two into a loop.
+    constexpr Millis bend = 700ms;
     const Point pole = onScreen(bentAtThePoles.at(which));
     Nodes going{chromatids.bent[which]};
     for (const Nodes& one : chromatids.bending.at(which)) going.add(one);

@@ -55,9 +55,12 @@ SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, c
     // it high on its thread, the short pair nearer the middle, just where the condensed chromosomes have it.
     constexpr std::array<double, 4> centromeres{-0.276, -0.262, -0.098, -0.093};
     constexpr std::array<double, 4> coils{0.87, 0.79, 0.89, 0.89};
+    // Cohesin holds the sisters together along their arms as well, until prophase: smaller ties there keep
+    // each pair together, where the sisters lie about as far apart as the pairs do.
+    const std::array<std::vector<double>, 4> arms{{{0.03, 0.31}, {0.04, 0.32}, {-0.37, 0.21}, {-0.37, 0.22}}};
     std::vector<Sisters> pairs;
     for (std::size_t i = 0; i < places.size(); ++i)
-        pairs.push_back({threads[i], threads[i], centromeres[i], coils[i]});
+        pairs.push_back({threads[i], threads[i], centromeres[i], coils[i], arms[i]});
     return {cell, pairs, pairwise(places, copyPlaces), hold};
 }
 
