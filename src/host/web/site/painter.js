@@ -225,8 +225,7 @@ function halvedFor(path, bitmap, width, height, pictures) {
     () => copyOf(bitmap, { color: white, box: [] }, undefined, halfWidth, halfHeight), { isLasting: true });
 }
 
-/** `area`, if given, is the only part of the canvas that is painted: [left, top, right, bottom]. */
-function paintPicture(context, item, pictures, area) {
+function paintPicture(context, item, pictures) {
   const [, , maskWidth, maskHeight] = item.maskBox;
   if (item.maskKind === Mask.showsThrough && maskWidth * maskHeight === 0) return;
   const shown = shownPicture(item, pictures);
@@ -241,29 +240,21 @@ function paintPicture(context, item, pictures, area) {
   const [left, top, width, height] = item.box;
   if (Math.abs(b) < 1e-9 && Math.abs(c) < 1e-9 && Math.abs(Math.abs(a * width) - shown.width) < 0.5 && Math.abs(Math.abs(d * height) - shown.height) < 0.5) {
     // Pixel for pixel, if mirrored: a plain copy to the nearest whole pixel costs far less than a filtered one.
-    const [x, y] = [Math.round(tx + a * left), Math.round(ty + d * top)];
-    context.setTransform(Math.sign(a), 0, 0, Math.sign(d), x, y);
+    context.setTransform(Math.sign(a), 0, 0, Math.sign(d), Math.round(tx + a * left), Math.round(ty + d * top));
     context.imageSmoothingEnabled = false;
-    if (area && a > 0 && d > 0) {
-      // Only what lies in the area: the browser's painter may otherwise go over the whole picture, clipped or not.
-      const [fromX, fromY] = [Math.max(0, area[0] - x), Math.max(0, area[1] - y)];
-      const [toX, toY] = [Math.min(shown.width, area[2] - x), Math.min(shown.height, area[3] - y)];
-      if (toX > fromX && toY > fromY) context.drawImage(shown, fromX, fromY, toX - fromX, toY - fromY, fromX, fromY, toX - fromX, toY - fromY);
-    } else {
-      context.drawImage(shown, 0, 0);
-    }
+    context.drawImage(shown, 0, 0);
   } else {
     context.imageSmoothingQuality = "low"; // plain linear filtering, as on the desktop
     context.drawImage(shown, left, top, width, height);
   }
 }
 
-function paintShape(context, item, pictures, area) {
+function paintShape(context, item, pictures) {
   context.beginPath();
   context.roundRect(...item.box, item.cornerRadius);
   if (item.content) {
     context.clip();
-    paintPicture(context, item, pictures, area);
+    paintPicture(context, item, pictures);
   } else {
     context.fill();
   }
@@ -287,7 +278,7 @@ export function paint(context, items, pictures, rects) {
     context.setTransform(...item.transform);
     context.globalAlpha = item.alpha;
     context.fillStyle = item.color;
-    painters[item.kind](context, item, pictures, rects?.length === 1 ? rects[0] : undefined);
+    painters[item.kind](context, item, pictures);
     context.restore();
   }
 }
@@ -337,7 +328,7 @@ export class Screen {
       context.beginPath();
       context.rect(left, top, right - left, bottom - top);
       context.clip();
-      paint(context, items, this.#pictures, [rect]);
+      paint(context, items, this.#pictures, isWhole ? undefined : [rect]);
       context.restore();
     }
   }
