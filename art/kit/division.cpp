@@ -36,12 +36,14 @@ namespace {
 /// that. Only a finished bundle has a dark rim and the grain of its filaments.
 void ringBundles(Canvas& c, Size size, double scale, bool finished) {
     const Size end = Size{std::min(size.width, 5.0) - 0.2, std::clamp(size.height * 0.075, 6.0, 12.0)} * scale;
-    const double across = std::max(0.8, size.width - 1) / 2;
+    // The band it thins into keeps the bundle's proportions, so that a small bundle is a small copy of a large
+    // one and never a flat wedge.
+    const double across = std::min(std::max(0.8, size.width - 1) / 2 * 0.8, end.width * 0.37);
     for (const double way : {-1.0, 1.0}) {
         const Point middle{0, way * (size.height - end.height) / 2};
         c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
-                           middle + Point{across * 0.8, -way * end.height * 1.1},
-                           middle + Point{-across * 0.8, -way * end.height * 1.1}}),
+                           middle + Point{across, -way * end.height * 1.1},
+                           middle + Point{-across, -way * end.height * 1.1}}),
                lighter(palette::actin, 0.25));
         const Path cable = Path::oval(middle, end);
         const Paint lit = Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12));
@@ -100,12 +102,14 @@ void contractileRing(Canvas& c, double height, int stage, double reach, double f
 void formingRing(Canvas& c, Size size, double growth) {
     if (growth <= 0) return;
     growth = std::min(growth, 1.0);
-    // Faint and small at the first dent, it gains filaments as the groove deepens. Its bundles keep their outer
-    // end under the membrane and have no dark rim, so that where a full ring lies over it, a little shorter, only
-    // a soft tail of it shows between that ring's bundle and the membrane.
+    // Faint and small at the first dent, it gains filaments as the groove deepens, and grows to the full ring's
+    // bundles, less their dark rim and grain: where the full ring fades in over it, only the rim and the grain
+    // come in, and no second, paler bundle shows through. Its bundles keep their outer end under the membrane, so
+    // that where a full ring lies over it a little shorter, only a soft tail of it shows between that ring's
+    // bundle and the membrane.
     const auto faint = c.sheet(0.5 + 0.5 * growth);
     contractileRing(c, size, 2, 0, 6 + 10 * growth);
-    ringBundles(c, size, 0.4 + 0.3 * growth, false);
+    ringBundles(c, size, 0.4 + 0.6 * growth, false);
 }
 
 } // namespace sporivex::art

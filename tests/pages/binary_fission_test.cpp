@@ -107,6 +107,65 @@ TEST(BinaryFission, TheDnaShowsOnceThroughEachChangeOfShape) {
     }
 }
 
+std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {
+    std::vector<Sighting> found;
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.file == file) found.push_back(seen);
+    }
+    return found;
+}
+
+// The cells part on a page of their own; it must open on what the page before leaves, or the donor's plasmid
+// jumps across the cell and the enzymes and their key vanish at the page turn. They fade, and the plasmid comes
+// to rest exactly on the donor's own, which then stands in for it.
+TEST(BinaryFission, ThePartingPagesOpenOnTheCopiedPlasmidsAndTheirEnzymes) {
+    struct Case {
+        const char* before;
+        const char* parting;
+        bool isActivity;
+    };
+    for (const Case& each : {Case{"c_3_1_18_3", "c_3_1_19", false}, Case{"c_3_2_09", "c_3_2_10", true}}) {
+        SCOPED_TRACE(each.parting);
+        std::vector<Sighting> left;
+        {
+            PageRun before(pageNamed(each.before));
+            if (each.isActivity) {
+                for (const char* target : {"a", "b"}) {
+                    for (const Sighting& seen : sightings(before.subject())) {
+                        if (seen.name == target) before.execute(tap(seen.centre) + wait(500ms));
+                    }
+                }
+            }
+            before.execute(wait(1500ms));
+            left = sightings(before.subject());
+        }
+        const auto leftOf = [&left](std::string_view file) {
+            return *std::ranges::find_if(left, [file](const Sighting& seen) { return seen.file == file; });
+        };
+        PageRun parting(pageNamed(each.parting));
+        for (const char* file : {"class/img_3_1/complex.png", "class/img_3_1/enzymeKey.png"}) {
+            EXPECT_EQ(sightingOf(parting, file), leftOf(file)) << file;
+        }
+        EXPECT_EQ(sightingOf(parting, "class/img_3_1/polymerase.png"), leftOf("class/img_3_1/polymerase.png"));
+        EXPECT_EQ(sightingOf(parting, "class/img_3_1/plasmide2.png").centre,
+                  leftOf("class/img_3_1/18-4.png").centre);
+
+        parting.execute(wait(2400ms));
+        for (const char* file : {"class/img_3_1/complex.png", "class/img_3_1/enzymeKey.png",
+                                 "class/img_3_1/polymerase.png", "class/img_3_1/nickingSpot.png"}) {
+            for (const Sighting& seen : sightingsOf(parting, file)) EXPECT_EQ(seen.alpha, 0) << file;
+        }
+        const Point donor = sightingOf(parting, "class/img_3_1/yellowP.png").centre;
+        const Sighting ring = sightingOf(parting, "class/img_3_1/plasmide2.png");
+        EXPECT_NEAR(ring.centre.x - donor.x, -39 * 1.2, 1e-6);
+        EXPECT_NEAR(ring.centre.y - donor.y, 20 * 1.2, 1e-6);
+        EXPECT_EQ(sightingOf(parting, "class/img_3_1/yellowEmpty.png").centre, donor);
+        if (each.isActivity) {
+            EXPECT_EQ(ring.alpha, 0);
+        }
+    }
+}
+
 TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGoShort) {
     PageRun run(pageNamed("c_3_2_10"));
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;

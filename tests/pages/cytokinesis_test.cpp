@@ -70,6 +70,35 @@ TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
     }
 }
 
+// The narration's panel is see-through: wherever the ring's label shows, nothing of it may lie under the panel,
+// where it would show behind the words, as the cell rises with it on one page and falls on the next.
+TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
+    constexpr double panelAboveWords = 6;
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const auto& [page, until] : {std::pair("c_1_1_28", 6s), std::pair("c_1_1_28_2", 4s)}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            const Text& narration = *run.frame().narration();
+            const double panelTop = narration.position.y + narration.bounds().top - panelAboveWords;
+            bool wasShown = false;
+            for (Millis now{0}; now <= until; now += 10ms) {
+                forEachLeaf(*run.subject(), [&](const Node& node) {
+                    const auto* picture = dynamic_cast<const Picture*>(&node);
+                    if (!picture || !picture->path().ends_with("/contractileRing.png") || node.screenAlpha() == 0)
+                        return;
+                    wasShown = true;
+                    const Affine toScreen = node.screenTransform();
+                    double shownTo = toScreen(Point{0, node.bounds().bottom}).y;
+                    if (node.mask.kind == MaskKind::hidesInside)
+                        shownTo = std::min(shownTo, toScreen(Point{0, node.maskBox().top}).y);
+                    EXPECT_LE(shownTo, panelTop + 0.5) << page << " " << shape << " at " << now.count() << " ms";
+                });
+                run.execute(wait(10ms));
+            }
+            EXPECT_TRUE(wasShown) << page << " " << shape;
+        }
+    }
+}
+
 /// The outlines of the cells and the ring strips that show, each by its picture's name less any number of a
 /// picture between frames: "27c", "27d forming" and so on.
 std::vector<std::string> outlinesShown(const PageRun& run) {

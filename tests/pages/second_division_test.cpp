@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
 
 namespace sporivex::probe {
 namespace {
@@ -50,6 +51,7 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         const char* page;
         Gestures before;
         Millis through;
+        /// Patterns of the pictures' files.
         std::string from, to;
     };
     const std::vector<Case> cases{
@@ -57,6 +59,11 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_2_25", wait(1500ms) + tap(at(-126, -67)), 200ms, "/crossedover ch4", "/chromatid "},
         {"c_2_2_28", {}, 600ms, "/cellMembrane.png", "/27c2.png"},
         {"c_2_1_37_3", wait(1s), 1s, "/27e.png", "/27f.png"},
+        {"c_2_1_35_3", wait(1s), 1s, "/chromatid ", "/anaphase2 c[0-9][.]png"},
+        {"c_2_2_27", wait(1s) + tap(at(-174, -28)), 600ms, "/chromatid [17][.]png", "/chromatin[67][.]png"},
+        {"c_2_1_31_2", {}, 3s, "/chromatin[0-9][.]png", "/crossedover ch[0-9][.]png"},
+        {"c_2_1_36", {}, 1500ms, "/anaphase2 c[0-9][.]png", "/chromatid [0-9][.]png"},
+        {"c_2_1_36", {}, 8s, "/chromatid [0-9][.]png", "/chromatin[0-9][.]png"},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
@@ -64,8 +71,9 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         for (Millis moment{}; moment < each.through; moment += 10ms) {
             const auto shown = shownPictures(run.subject());
             const auto shows = [&](const std::string& part) {
+                const std::regex pattern(part);
                 return std::ranges::any_of(
-                    shown, [&](const std::string& file) { return file.find(part) != std::string::npos; });
+                    shown, [&](const std::string& file) { return std::regex_search(file, pattern); });
             };
             EXPECT_FALSE(shows(each.from) && shows(each.to)) << each.page << " at " << moment.count() << " ms";
             run.execute(wait(10ms));

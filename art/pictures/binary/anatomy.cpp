@@ -114,7 +114,8 @@ void addAll(Album& album) {
 
 } // namespace labeled
 
-/// Without labels or plasmid: a question asks for its nucleoid, and its pages lay a plasmid over it.
+/// Without labels or plasmid: a question asks for its nucleoid, and its pages lay a plasmid over it. It is one of
+/// the daughters that fission has just made, so its nucleoid keeps one old strand and one new one in their colours.
 void plainCell(Canvas& c) {
     const Rod rod{.size = {260, 120}, .capsule = 7.5, .wall = 4.5, .membrane = 4.2};
     flagellum(c, flagellumAlong(Path::curve({{64, -72}, {120, -80}, {184, -52}}), 2.5, 8), 4.2);
@@ -129,7 +130,7 @@ void plainCell(Canvas& c) {
     ribosomes(c, rod, 400, 1.8, [&](Point place) {
         return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - Point{-83, -9}) > 24;
     });
-    nucleoid(c, nucleoidCentre, nucleoidSize, 1.9);
+    nucleoid(c, nucleoidCentre, nucleoidSize, 1.9, 1, {}, DnaStrands::keepingFirst());
 }
 
 /// The clone that stands for every cell of the family, its flagella trailing to the left.

@@ -119,13 +119,17 @@ void enzymeKey(Canvas& c) {
     entry(-half + icon + first + gap, "DNA polymerase", polymerase);
 }
 
-/// The donor once the cells have met, with a ring to mark where its plasmid is to be nicked.
-void donorAtWork(Canvas& c) {
-    constexpr Point nickingPlace{55, 2};
-    donor(c);
-    const Path spot = Path::circle(nickingPlace, 14);
+/// A ring to mark where the donor's plasmid is to be nicked.
+void nickingSpot(Canvas& c, Point centre) {
+    const Path spot = Path::circle(centre, 14);
     c.fill(spot, sheer(white, 0.7));
     c.dashed(spot, palette::goldEdge, 0.8, 2.4, 2.49);
+}
+
+/// The donor once the cells have met, with the spot where its plasmid is to be nicked.
+void donorAtWork(Canvas& c) {
+    donor(c);
+    nickingSpot(c, {55, 2});
 }
 
 void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
@@ -157,6 +161,10 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("yellowP", cellSize, withPlasmid(donor));
     add("blue", cellSize, recipient);
     add("blueP", cellSize, withPlasmid(carrier));
+    // The donor without its plasmid, to lay over the one that has it while a page brings the plasmid to its
+    // resting place from elsewhere.
+    add("yellowEmpty", cellSize, donor);
+    add("nickingSpot", {31, 31}, [](Canvas& c) { nickingSpot(c, {}); });
     add("pile", {65, 20}, pilus);
     add("pile2", {35, 20}, channel);
     add("complex", {11, 10}, relaxosome);

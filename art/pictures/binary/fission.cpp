@@ -211,6 +211,40 @@ void laidWallDashes(Canvas& c, int step) {
     }
 }
 
+/// A still picture of a growing cell, shown alone, fills the wall that the ends have uncovered with dashes spread
+/// evenly between the middle's last dash and each end's first, so that no wider gap shows where the next dash of
+/// the slide is still to come; the first and last pictures lay the dashes as the slide does.
+void evenUncoveredDashes(Canvas& c, const Rod& rod, double shift) {
+    const auto& all = straightWallDashes();
+    const WallDash& sample = all[all.size() / 2];
+    const double reach = rod.wall * 0.34 / 2;
+    const double dashLength = sample.right - sample.left;
+    const double period = rod.wall * (0.5 + 0.62);
+    const double gap = period - dashLength;
+    for (const int side : {-1, 1}) {
+        for (const bool isTop : {true, false}) {
+            double last = 0;
+            double first = 2 * grownLength;
+            double y = 0;
+            for (const WallDash& dash : all) {
+                if (!dash.isOnSide(side, isTop)) continue;
+                y = dash.y;
+                if (dash.outer() <= stillMiddle) last = std::max(last, dash.outer());
+                if (dash.outer() > seam) first = std::min(first, dash.inner());
+            }
+            const double room = first - shift - last;
+            const int count = std::max(0, static_cast<int>(std::lround((room - gap) / period)));
+            if (count == 0) continue;
+            const double spacing = (room - count * dashLength) / (count + 1);
+            for (int i = 0; i < count; ++i) {
+                const double from = last + spacing + i * (dashLength + spacing);
+                c.stroke(Path::line({side * (from + reach), y}, {side * (from + dashLength - reach), y}),
+                         palette::goldEdge, rod.wall * 0.34);
+            }
+        }
+    }
+}
+
 /// One piece of the cell, without its plasmids. The middle can be drawn `withoutUncovered` ribosomes, which a page
 /// lays down as the ends slide. The middle leaves out the wall dashes that are laid as the ends uncover them, and
 /// the ends draw whole the dashes that a seam cuts.
@@ -270,12 +304,16 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
         for (const Piece piece : {Piece::middle, Piece::leftEnd, Piece::rightEnd}) {
             bodyPiece(c, piece, progress, nucleoids);
         }
-        // The wall's dashes that the ends have uncovered so far, as a page that slides the pieces lays them.
         const Rod grown = rodAt({1});
-        const double edge = std::lerp(stillMiddle, seam, progress.growth);
         const auto dashes = c.sheet(0.45);
-        for (const WallDash& dash : straightWallDashes()) {
-            if (isLaidLater(dash) && edgeForDash(dash) <= edge + 1e-9) drawDash(c, grown, dash);
+        if (progress.growth <= 0 || progress.growth >= 1) {
+            // The wall's dashes that the ends have uncovered, as a page that slides the pieces lays them.
+            const double edge = std::lerp(stillMiddle, seam, progress.growth);
+            for (const WallDash& dash : straightWallDashes()) {
+                if (isLaidLater(dash) && edgeForDash(dash) <= edge + 1e-9) drawDash(c, grown, dash);
+            }
+        } else {
+            evenUncoveredDashes(c, grown, endShift(progress.growth));
         }
     }
     plasmid(c, mix(youngPlasmid, grownPlasmid, progress.growth), plasmidRadius);
@@ -415,7 +453,7 @@ constexpr int looseningSteps = 8;
 /// in as its ring widens toward the loosened one's; then the loosened one's loops grow out of a ring that narrows
 /// to its own, so that one nucleoid is seen all the way.
 void loosening(Canvas& c, double share) {
-    constexpr double farthest = 0.8;
+    constexpr double farthest = 0.5;
     const Point centre = nucleoidRegion.centre();
     const Size size = nucleoidRegion.size();
     uncoilingPicture(c, {nucleoidRegion}, [&] {
@@ -482,6 +520,16 @@ const Album fission("class/img_3_1/", [](Album& album) {
                   [step](Canvas& c) { opening(c, step / (openingSteps + 1.0)); });
     }
 
+    // What the cut-open cell carries besides the cell itself, as the plain loop's picture has them, for the next
+    // page to lay under and over the bare cell and let fade: the hairs and tails, and the labels.
+    album.add("c tails", {406, 219}, [](Canvas& c) {
+        const auto page = c.onPage({-25, 0});
+        hairsAndTails(c);
+    });
+    album.add("c labels", {406, 219}, [](Canvas& c) {
+        const auto page = c.onPage({-25, 0});
+        uncoilingLabels(c);
+    });
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
     album.add("RNABinded", {171, 90}, [](Canvas& c) {

@@ -183,10 +183,14 @@ void bracket(Canvas& c, double halfWidth, double tips, double bar, double stem, 
              palette::gold, width);
 }
 
-/// A bracket with a target on it, where its label is to be dropped.
+/// A bracket with a target on it, where its label is to be dropped. Each prong reaches up to the end of its
+/// chromatid and stops there in a dot, so that the bracket names only the two that it points at.
 void dropBracket(Canvas& c) {
     constexpr Point target{0, 1};
-    bracket(c, outerChromatid - 1, -7, target.y, target.y, 3.4);
+    constexpr double tips = -9.2;
+    bracket(c, outerChromatid - 1, tips, target.y, target.y, 3.4);
+    for (const double side : {-1.0, 1.0})
+        c.fill(Path::circle({side * (outerChromatid - 1), tips}, 2.9), palette::gold);
     c.shape(Path::circle(target, 9.4), palette::panel, palette::gold, 3);
     c.fill(Path::circle(target, 4), palette::gold);
 }

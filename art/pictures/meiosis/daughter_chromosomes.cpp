@@ -100,6 +100,21 @@ Drawing straightening(std::size_t i, double share) {
     };
 }
 
+// Where the pages stand the daughter chromosomes on the plates, as the pull begins, and how far each is turned.
+struct Placing {
+    Point centre;
+    double turn;
+};
+constexpr std::array<Placing, 8> onPlates{{{{-136, 17}, -25},
+                                           {{78, -64}, -60},
+                                           {{-127, -66}, 65},
+                                           {{79, 14}, 60},
+                                           {{-133, 5}, -55},
+                                           {{78, -65}, -100},
+                                           {{-127, -62}, 120},
+                                           {{80, 13}, 105}}};
+constexpr int bendingSteps = 8;
+
 // Where the four chromosomes of metaphase II stand once the spindles have stretched the cells, in the order of the
 // pages' colours (pink, purple, orange, blue), and how long each is shown there: its picture is 0.98 or 0.86 of
 // its box's height, and the pages show the long pair's at 210.5 and the short pair's at 168.4.
@@ -144,6 +159,47 @@ Drawing parting(const Standing& standing, double share) {
     };
 }
 
+/// `share` of the way from the straight chromatid `i` on its plate to the bent daughter chromosome that it
+/// becomes, in the coordinates that the daughter's own picture is drawn in: shown where the daughter stands, these
+/// travel and turn with it as the pull begins. The rod's long arm turns onto the daughter's and its short arm folds
+/// back, about a centromere that moves from the rod's to the daughter's.
+Path bendingSpine(std::size_t i, double share) {
+    const Arrival& arrival = arrivals.at(i);
+    const Placing& plate = onPlates.at(i);
+    const Pair& pair = chromatids.at(i).of.pair;
+    // A point of the page where the daughter stands on the plate, in its picture's coordinates.
+    const double turn = arrival.turn - plate.turn;
+    const auto inPicture = [&](Point onPage) {
+        const Point from = onPage - plate.centre;
+        return arrival.centre + polar(length(from), angleOf(from) + turn);
+    };
+    const double rodLength = chromatidRodLength(pair);
+    const Point rodCentre = partedPlaces.at(i) + chromatidOffsets.at(i);
+    const Point rodCentromere = rodCentre + Point{0, (pair.banding.centromere - 0.5) * rodLength};
+    const double rodLongArm = 90 + turn;
+    const double rodShortArm = 270 + turn;
+    const double eased = share * share * (3 - 2 * share);
+    const Arrival between{.centre = arrival.centre,
+                          .turn = arrival.turn,
+                          .centromere = mix(inPicture(rodCentromere), arrival.centromere, eased),
+                          .longArm = rodLongArm + turnBetween(rodLongArm, arrival.longArm) * eased,
+                          .shortArm = rodShortArm + turnBetween(rodShortArm, arrival.shortArm) * eased,
+                          .length = std::lerp(rodLength, arrival.length, eased)};
+    return foldedSpine(between, pair.banding.centromere);
+}
+
+/// Drawn as the daughter chromosome's own picture is, in a box large enough for the rod beside it.
+Drawing bending(std::size_t i, double share) {
+    return [=](Canvas& c) {
+        const Arrival& arrival = arrivals.at(i);
+        const auto unmirrored = c.at({}, 0, Point{i % 2 == 1 ? -1.0 : 1.0, 1});
+        const auto unturned = c.at({}, -arrival.turn);
+        const auto page = c.onPage(arrival.centre);
+        const Chromatid& which = chromatids.at(i);
+        rimmedChromatid(c, bendingSpine(i, share), styleOf(which, sisterWidth(which.of.pair)));
+    };
+}
+
 const Album daughters("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {
         album.add("anaphase2 c" + std::to_string(i + 1), quarter(162.4, 105.7),
@@ -151,6 +207,10 @@ const Album daughters("class/img_2_1/", [](Album& album) {
         for (int step = 1; step <= straighteningSteps; ++step) {
             album.add("anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step),
                       quarter(256, 256), straightening(i, (step - 0.5) / straighteningSteps));
+        }
+        for (int step = 1; step <= bendingSteps; ++step) {
+            album.add("anaphase2 c" + std::to_string(i + 1) + " bending " + std::to_string(step), quarter(384, 384),
+                      bending(i, (step - 0.5) / bendingSteps));
         }
     }
     for (std::size_t k = 0; k < standings.size(); ++k) {

@@ -155,14 +155,26 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     }
 }
 
-void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width) {
+void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width, Tightness tightness) {
     chromatin(c, spine,
               {.color = which.of.color,
                .width = width,
-               .thread = width * 0.28,
-               .pitch = width * 0.82,
+               .thread = width * tightness.thread,
+               .pitch = width * tightness.pitch,
                .seed = which.of.pair.banding.pattern,
                .stretches = swappedStretch(which)});
+}
+
+Path threadSpine(const Chromatid& which, Size box) {
+    const double length = (box.height - 13) * (which.of.pair.length == longPair.length ? 1 : 0.84);
+    const double sway = std::min(2.6, (box.width - threadCoil) / 2 - 0.3);
+    return Path::trace([&](double t) { return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length}; });
+}
+
+Size threadBox(const Chromosome& which) {
+    if (which.color == blue.color) return quarter(84.5, 397);
+    if (which.color == pink.color) return quarter(63, 410.5);
+    return which.color == orange.color ? quarter(50, 379.5) : quarter(49.5, 365.5);
 }
 
 namespace {
@@ -189,61 +201,53 @@ Drawing upright(const Chromosome& which, Crossover stage) {
 struct Pull {
     Point centromere;
     double toPole;
-    /// Which way across the pull the long arms swing out, into the room that the box has on that side.
+    /// Which way across the pull the long arms swing out: away from the homolog that it leaves, so that the
+    /// two never cross as they part.
     double longSide;
 };
 
 Pull pullOf(const Chromosome& which) {
-    if (which.color == blue.color) return {{7.6, -2}, 70, 1};
-    if (which.color == pink.color) return {{-7, -3.5}, 106, -1};
-    if (which.color == orange.color) return {{-7.4, -4}, -98, 1};
-    return {{7.4, -3.5}, -74, -1};
+    if (which.color == blue.color) return {{7.6, -2}, 70, -1};
+    if (which.color == pink.color) return {{-7, -3.5}, 106, 1};
+    if (which.color == orange.color) return {{-7.4, -4}, -98, -1};
+    return {{7.4, -3.5}, -74, 1};
 }
 
-/// Drawn to its pole by the centromere, with all four arms trailing behind it, away from the pole, in a
-/// narrow V: the long arms on one side, the short arms close to the line of the pull. The recombinant sister
-/// keeps its swapped end.
-Drawing pulled(const Chromosome& which) {
-    return [=](Canvas& c) {
-        const bool isLongPair = isLong(which);
-        // Shorter than at metaphase, since the pull leaves them little room in their boxes, yet as far apart in
-        // length, so that each pole still gets one long and one short chromosome.
-        const double length = isLongPair ? 42 : 31;
-        const double width = widthOf(which.pair, length * 1.1);
-        const Pull pull = pullOf(which);
-        const Point toPole = polar(1, pull.toPole);
-        const Point across = Point{-toPole.y, toPole.x} * pull.longSide;
-        const auto spine = [&](double side) {
-            return Path::trace([&](double t) {
-                const double along = (t - which.pair.banding.centromere) * length;
-                const double swept = std::hypot(along, 2.4) - 2.4;
-                const double lateral = along > 0 ? 0.32 * along : 0.12 * along;
-                const double apart = 0.3 + 0.12 * (1 - std::exp(-along * along / (2.2 * width * width)));
-                const Point centre = pull.centromere + across * lateral - toPole * (swept * 0.9);
-                return centre + across * (side * apart * width);
-            });
-        };
-        sisters(c, which, Crossover::after, spine(-1), spine(1), width * 0.95);
+/// Drawn to its pole by the centromere, with its arms trailing behind it, away from the pole, in an open V: the
+/// long arms to one side of the pull, the short arms to the other. It is as long and as wide as on the plate, so
+/// that it reads as the same chromosome, bent where the fiber holds it; the sisters lie a little apart towards
+/// their tips, held together at the centromere. The recombinant sister keeps its swapped end.
+void pulledChromosome(Canvas& c, const Chromosome& which) {
+    // The long pair stands 65 units tall on the plate, the short one 51.
+    const double length = isLong(which) ? 65 : 51;
+    const double width = widthOf(which.pair, length);
+    const Pull pull = pullOf(which);
+    const Point toPole = polar(1, pull.toPole);
+    const Point across = Point{-toPole.y, toPole.x} * pull.longSide;
+    const auto spine = [&](double side) {
+        return Path::trace([&](double t) {
+            const double along = (t - which.pair.banding.centromere) * length;
+            // Round the bend at the centromere, and straight beyond it.
+            const double swept = std::hypot(along, 3.5) - 3.5;
+            const double lateral = along > 0 ? 0.6 * along : 0.55 * along;
+            const double away = along / width;
+            const double apart = 0.3 + 0.14 * (1 - std::exp(-away * away / 2.2));
+            const Point centre = pull.centromere + across * lateral - toPole * (swept * 0.7);
+            return centre + across * (side * apart * width);
+        });
     };
+    sisters(c, which, Crossover::after, spine(-1), spine(1), width);
+}
+
+/// The pages show each pulled chromosome in a box too small for it: this picture draws in it what the box holds,
+/// and the trailing picture, laid on it at the same place and turn, the whole.
+Drawing pulled(const Chromosome& which) {
+    return [=](Canvas& c) { pulledChromosome(c, which); };
 }
 
 /// A coil that wanders as far as its box allows.
 Drawing thread(const Chromatid& which) {
-    return [=](Canvas& c) {
-        constexpr double coil = 11.4;
-        const double length = (c.size().height - 13) * (isLong(which.of) ? 1 : 0.84);
-        const double sway = std::min(2.6, (c.size().width - coil) / 2 - 0.3);
-        const Path spine = Path::trace([&](double t) {
-            return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length};
-        });
-        unwound(c, which, spine, coil);
-    };
-}
-
-Size threadBox(const Chromosome& which) {
-    if (which.color == blue.color) return quarter(84.5, 397);
-    if (which.color == pink.color) return quarter(63, 410.5);
-    return which.color == orange.color ? quarter(50, 379.5) : quarter(49.5, 365.5);
+    return [=](Canvas& c) { unwound(c, which, threadSpine(which, c.size()), threadCoil); };
 }
 
 const Album genome("class/img_2_1/", [](Album& album) {
@@ -255,6 +259,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
         album.add(name, box, upright(which, Crossover::before), isLong(which) ? 3 : 1);
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
+        album.add(name + "a trailing", quarter(400, 400), pulled(partedChromosomes.at(i)));
     }
     // What the cut of a wide crossing takes away from each of the long pair: shown over the cut while the
     // crossing comes, so that the inner chromatids stand whole until it is there.

@@ -97,7 +97,18 @@ inline constexpr double crossingCutTo = 1.03;
 /// `filled` into it, from not at all to wholly.
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
              Strands strands = Strands::over, double swing = 1, double filled = 0);
-/// A chromatid unwound along `spine`, in a coil of that width.
-void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width);
+/// How thick a coil's thread is, and how far it advances in a turn, as shares of the coil's width.
+struct Tightness {
+    double thread = 0.28;
+    double pitch = 0.82;
+};
+/// A chromatid unwound along `spine`, in a coil of that width: as loose as chromatin, unless it is still winding.
+void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width, Tightness tightness = {});
+/// How wide the coil of a "chromatinN" is, in its picture.
+inline constexpr double threadCoil = 11.4;
+/// The box of a "chromatinN" of that chromosome, and the line that its coil winds along there, about the box's
+/// middle.
+Size threadBox(const Chromosome& which);
+Path threadSpine(const Chromatid& which, Size box);
 
 } // namespace sporivex::art::meiosis

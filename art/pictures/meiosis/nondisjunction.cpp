@@ -83,6 +83,10 @@ Path sweptSpine(const Pair& pair, double length, Point place, double trail) {
     });
 }
 
+/// Beside the close-ups, which the page lays over the middle of the cell, above and below in turn, and clear of the
+/// left pole's fibers.
+void metaphaseLabel(Canvas& c) { pill(c, "Metaphase\nII", {-129.5, 50}, 8.4); }
+
 void metaphase(Canvas& c) {
     body(c, mite::cellOutline());
     for (const double side : {-1.0, 1.0}) {
@@ -98,7 +102,7 @@ void metaphase(Canvas& c) {
     };
     upright(stuck, stuckStart, stuckLength);
     upright(parting, partingStart, partingLength);
-    pill(c, "Metaphase II", {-100, 86});
+    metaphaseLabel(c);
 }
 
 /// The outline of the dividing cell, from the whole cell at 0 to two rounded daughters that just touch at 1. Only
@@ -263,7 +267,7 @@ void earlyAnaphase(Canvas& c, double share) {
     cohesin(c, stuckPlace + Point{trail * 3, 0}, stuckWidth);
     {
         const auto going = c.sheet(1 - stretch(share, 0, 0.5));
-        pill(c, "Metaphase II", {-100, 86});
+        metaphaseLabel(c);
     }
 }
 

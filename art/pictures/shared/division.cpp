@@ -328,9 +328,10 @@ void parting(Canvas& c, double share) {
         const double waist = pinchedWaist * (1 - share / closes);
         const auto height = [&](double x, double /*side*/) { return pinchedTop(x / widening, waist); };
         cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
-        // The ring closes with the neck, its bundles shrinking so that they stay inside it.
-        const double ring = waist - 3;
-        if (ring > 1) furrowRing(c, ring, 4.3 * widening, ring / (pinchedWaist - 3));
+        // The ring closes with the neck, its bundles shrinking step by step so that they stay inside it, until
+        // where the neck has closed to a point they have met in one small knot.
+        const double ring = std::max(3.0, waist - 3);
+        furrowRing(c, ring, 4.3 * widening, 0.4 + 0.6 * ring / (pinchedWaist - 3));
         return;
     }
     const double tip = (share - closes) / (1 - closes) * (daughterSpread - daughterSize.width / 2);
@@ -368,14 +369,19 @@ void furrowLabel(Canvas& c) {
     c.text("Cleavage furrow", {0, -4}, {15.6, palette::ink});
 }
 
-/// Low in its box, so that where a page lays it over the cell, just under the groove, the ring's bottom bundle
-/// shows above it, touched by its pointer; the pages that show it below the cell draw a leader from that pointer up
-/// to the bundle.
+/// At the foot of its box, so that where a page lays it over the cell, just under the groove, the groove's tip
+/// and the ring's bottom bundle in it show above the pill. A short stem, drawn as the pages draw their leaders,
+/// rises from the pill to where the bundle lies on that page; the pages that show it below the cell go on from the
+/// stem's top with a leader up to the bundle.
 void ringLabel(Canvas& c) {
-    constexpr double pointer = 2;
-    c.shape(Path::polygon({{pointer - 4, 9.5}, {pointer + 4, 9.5}, {pointer, 5.6}}), white, white, 0.6);
-    c.fill(Path::box(Rect::around({0, 18.2}, {114, 19.4}), 6), white);
-    c.text("Contractile ring", {0, 17.7}, {15.6, palette::ink});
+    constexpr double stem = 2;
+    constexpr Color ink{0.133, 0.188, 0.235};
+    const Path pill = Path::box(Rect::around({0, 22.2}, {114, 17.6}), 6);
+    const Path line = Path::line({stem, 5.6}, {stem, 14});
+    c.stroke(line, white, 2.2, Ends::cut);
+    c.stroke(line, ink, 0.9, Ends::cut);
+    c.fill(pill, white);
+    c.text("Contractile ring", {0, 21.7}, {15.6, palette::ink});
 }
 
 const Album division("class/img_2_1/", [](Album& album) {

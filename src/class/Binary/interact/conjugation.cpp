@@ -163,12 +163,25 @@ Activity c_3_2_10() {
     };
     const auto follow = [partedBy](double dx) { return dx > 0 && dx < longestPull ? partedBy(dx, 0ms) : Script(); };
 
-    page->pullPast({{.handle = cells.recipient,
-                     .threshold = rightwardBy(20),
-                     .feedback = follow,
-                     .pressed = sequence(stop({cells.donor, cells.newPlasmid}), partedBy(0, 0ms)),
-                     .fellShort = partedBy(0, 100ms)}},
-                   fadeOut(cells.bridge));
+    // The page opens as the page before ends: the enzymes and their key fade, and the donor's plasmid drifts back
+    // to where it rests, where the donor's own then stands in for it; a press settles them at once.
+    const Leftovers left = leftoversOfCopying(*page, cells);
+    Nodes leftover = left.fading;
+    leftover.add(left.ring);
+    leftover.add(left.emptyDonor);
+    const Script settled = hide(leftover);
+    page->opening(sequence(together(fadeOut(left.fading).after(150ms).over(400ms),
+                                    sequence(moveTo(left.ring, besideDonorRest).after(150ms).over(250ms),
+                                             moveTo(left.ring, donorRingRests).over(450ms))),
+                           settled));
+
+    page->pullPast(
+        {{.handle = cells.recipient,
+          .threshold = rightwardBy(20),
+          .feedback = follow,
+          .pressed = sequence(stop(leftover), settled, stop({cells.donor, cells.newPlasmid}), partedBy(0, 0ms)),
+          .fellShort = partedBy(0, 100ms)}},
+        fadeOut(cells.bridge));
 
     return {std::move(page),
             "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor.",

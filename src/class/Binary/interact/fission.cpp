@@ -55,9 +55,13 @@ Activity c_3_2_01() {
 
 Activity c_3_2_02() {
     auto page = InteractionPage::make(folder);
+    // The cell as the page before leaves it, whose hairs, tails and labels fade as the page opens.
+    auto& tails = uncoilingFrame(*page, "c tails");
     openCell(*page);
     auto& free = freeLoop(*page);
     const Nodes attached = attachedLoop(*page).hidden();
+    auto& labels = uncoilingFrame(*page, "c labels");
+    page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
 
     page->dragToTarget({free, Slot::yBetween(middle.y - 30, middle.y - 15)},
                        sequence(hide(free), fadeIn(attached).over(200ms)),

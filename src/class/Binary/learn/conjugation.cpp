@@ -42,7 +42,7 @@ Lesson c_3_1_13_2() {
                           hold().after(1500ms)));
 
     return {std::move(page),
-            "The purple nucleoid holds the full set of genes the cell needs. Many bacteria also carry plasmids: "
+            "The nucleoid holds the full set of genes the cell needs. Many bacteria also carry plasmids: "
             "small rings of extra DNA.",
             "3.1.13-2"};
 }
@@ -230,10 +230,16 @@ Lesson c_3_1_18_3() {
 Lesson c_3_1_19() {
     auto page = LearnPage::make(folder, closeUp);
     const Partners cells = partners(*page);
+    // The page opens as the page before ends. The enzymes and their key fade as the channel closes, and the
+    // donor's plasmid drifts back from where it was copied to where it rests.
+    const Leftovers left = leftoversOfCopying(*page, cells);
 
-    page->script(sequence(fadeOut(cells.bridge).after(500ms).over(300ms),
-                          together(moveBy(cells.donor, {-25, 0}).after(500ms).over(1s),
-                                   moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s))));
+    page->script(sequence(together(fadeOut(cells.bridge).after(500ms).over(300ms),
+                                   fadeOut(left.fading).after(200ms).over(500ms),
+                                   moveTo(left.ring, besideDonorRest).after(500ms).over(300ms)),
+                          together(moveBy({cells.donor, left.emptyDonor}, {-25, 0}).after(500ms).over(1s),
+                                   moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s),
+                                   moveTo(left.ring, donorRingRests - Point{25, 0}).after(500ms).over(1s))));
 
     return {std::move(page),
             "The cells part. Both now carry the plasmid, and both can be donors. This is how antibiotic resistance "

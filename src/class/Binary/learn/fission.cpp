@@ -151,14 +151,19 @@ Lesson c_3_1_06_2() {
 
 Lesson c_3_1_07() {
     auto page = LearnPage::make(folder);
+    // The page opens on the cell as the page before left it, hairs, tails and labels too, and lets those go
+    // before the loop moves, so that the close view of the DNA does not start with them gone.
+    auto& tails = uncoilingFrame(*page, "c tails");
     openCell(*page);
     auto& free = freeLoop(*page);
     const Nodes attached = attachedLoop(*page).hidden();
     auto& loop = attached.first();
     auto& anchor = attached.last();
+    auto& labels = uncoilingFrame(*page, "c labels");
 
-    page->script(
-        sequence(moveTo(free, at(-3, -40)).after(600ms), hide(free), show(loop), fadeIn(anchor).over(200ms)));
+    page->script(together(
+        fadeOut({tails, labels}).after(100ms).over(500ms),
+        sequence(moveTo(free, at(-3, -40)).after(600ms), hide(free), show(loop), fadeIn(anchor).over(200ms))));
 
     return {std::move(page),
             "Next, a protein anchor (green) attaches the DNA loop to the cell membrane. That is the orange "

@@ -159,4 +159,17 @@ Partners partners(Layer& page) {
         page.picture("RNA4", {33, 32}, at(50, 0)).masked(Mask::fromPicture("class/img_3_1/RNA3.png"), {}, 0.25)};
 }
 
+Leftovers leftoversOfCopying(Layer& page, const Partners& cells) {
+    auto& emptyDonor = page.picture("yellowEmpty", partnerSize, cells.donor.position);
+    cells.bridge.toFront();
+    cells.newPlasmid.toFront();
+    auto& spot = page.picture("nickingSpot", {31, 31}, nickingPlace);
+    auto& ring = plasmid(page, donorRing);
+    auto& cutter = relaxosome(page, at(-27, 1));
+    // The recipient's plasmid lies a little nearer the channel than on the page before; its polymerase with it.
+    const Polymerases builders = polymerases(page, at(-25, -28), cells.newPlasmid.position + Point{1, -10});
+    auto& key = page.picture("enzymeKey", {172, 20}, at(-80, 40));
+    return {emptyDonor, ring, {spot, cutter, builders.inDonor, builders.inRecipient, key}};
+}
+
 } // namespace sporivex::binary

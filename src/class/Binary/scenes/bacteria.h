@@ -110,4 +110,18 @@ struct Partners {
 /// Both cells with a whole plasmid, still joined.
 Partners partners(Layer& page);
 
+/// What the page before the partners leaves in the cells, laid over them so that the partners' page can open as
+/// that one ends: over the donor, a copy of it without its plasmid; the donor's plasmid where it was copied,
+/// with the spot where it was nicked; the enzymes on the rings, the recipient's with the new plasmid; their key.
+struct Leftovers {
+    Node& emptyDonor;
+    Node& ring;
+    Nodes fading;
+};
+Leftovers leftoversOfCopying(Layer& page, const Partners& cells);
+/// Where the donor's plasmid rests, with the donor where the partners start, and the place level with it by the
+/// channel, through which the plasmid comes back there below the nucleoid.
+inline constexpr Point donorRingRests = at(-119, 1);
+inline constexpr Point besideDonorRest = at(-40, 1);
+
 } // namespace sporivex::binary

@@ -28,7 +28,7 @@ Activity c_2_2_06() {
     auto& cell = page->layer(germ_cell::grown);
     auto& cytoplasm = germ_cell::membrane(cell, germ_cell::youngWidth);
     germ_cell::centrosome(cell, 149);
-    germ_cell::centrosome(cell, -154);
+    auto& leftCentrosome = germ_cell::centrosome(cell, -154);
     auto& organelles = cell.layer();
     organelles.table(germ_cell::organelles());
     organelles.table(germ_cell::organelles(germ_cell::activity::organelleCopies));
@@ -37,6 +37,9 @@ Activity c_2_2_06() {
     const Nodes originals = genome.table(germ_cell::strands());
     germ_cell::sisterTies(genome, originals, genome.table(germ_cell::strands(germ_cell::activity::strandCopies)));
     germ_cell::nucleolus(genome);
+    // The left centrosome lies on the rim of the nucleus until the nucleus moves aside: over it, as the page
+    // before left it, not tucked under the envelope.
+    leftCentrosome.toFront();
     auto& divisions = objPhase(*page, {2, 0});
     auto& phases = objMeiosis_I(*page, {1, 28});
     auto& stages = objSubChart(*page, {1, 37}).hidden();
@@ -128,11 +131,39 @@ Activity c_2_2_09() {
     const Chromosomes before = chromosomes(*page, inTheNucleus, paired);
     const Chromosomes after = crossedOver(*page, inTheNucleus, tetrads);
     after.all().hidden();
+    // The crossed-over blue and orange stand 2 units left of where they stood before, so the two fading into each
+    // other would show each of them twice, and see-through. Over them, each chromosome of a tetrad slides across
+    // while its crossed-over drawing comes up on a solid copy of the one before; then the two hand over to it.
+    const Chromosomes solid = chromosomes(*page, inTheNucleus, paired);
+    const Chromosomes coming = crossedOver(*page, inTheNucleus, paired);
+    solid.all().hidden();
+    coming.all().hidden();
     synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::pachytene);
 
-    page->tapEach({{before.shortPair(), crossFade(before.shortPair(), after.shortPair())},
-                   {before.longPair(), crossFade(before.longPair(), after.longPair())}},
+    const auto crossingOver = [&](const Nodes& tetrad,
+                                  const Nodes& becomes,
+                                  const Nodes& base,
+                                  const Nodes& over,
+                                  const std::array<Point, 2>& to) {
+        Scripts sliding;
+        for (std::size_t i = 0; i < 2; ++i) sliding.push_back(moveTo(Nodes{base[i], over[i]}, to.at(i)));
+        return together(
+            crossFade(tetrad, becomes),
+            sequence(show(base), together(together(std::move(sliding)), fadeIn(over)), hide(Nodes{base, over})));
+    };
+    page->tapEach({{before.shortPair(),
+                    crossingOver(before.shortPair(),
+                                 after.shortPair(),
+                                 solid.shortPair(),
+                                 coming.shortPair(),
+                                 {tetrads.orange, tetrads.purple})},
+                   {before.longPair(),
+                    crossingOver(before.longPair(),
+                                 after.longPair(),
+                                 solid.longPair(),
+                                 coming.longPair(),
+                                 {tetrads.blue, tetrads.pink})}},
                   hold(1s));
 
     return {std::move(page),

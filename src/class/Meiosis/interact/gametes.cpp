@@ -21,12 +21,20 @@ Activity c_2_2_27() {
     addEnvelopes(*page);
     addNucleoli(*page);
     const Nodes chromatin = addChromatin(*page).hidden();
+    const std::vector<Nodes> unwinding = addUnwindingChromatids(*page, chromatin);
     const Nodes nuclei = addNucleusHitAreas(*page);
     meiosisIIColumns(*page, Stage::telophase);
 
+    // While each rod fades into its thread, the pictures between show it loosening, alone.
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
-        taps.push_back({nuclei[pole], crossFade(boundFor(pole, chromatids), chromatinAt(pole, chromatin))});
+        std::vector<Nodes> loosening;
+        for (const Nodes& pictures : unwinding) loosening.push_back(boundFor(pole, pictures));
+        const Nodes rods = boundFor(pole, chromatids);
+        const Nodes threads = chromatinAt(pole, chromatin);
+        taps.push_back(
+            {nuclei[pole],
+             together(crossFade(rods, threads), showInTurn({rods, threads}, loosening, defaultTweenTime))});
     }
     page->tapEach(taps, hold(1s));
 

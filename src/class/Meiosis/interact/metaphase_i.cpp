@@ -88,7 +88,7 @@ Activity c_2_2_16() {
 
     return {std::move(page),
             "In metaphase I, the tetrads line up. Drag each by one chromosome onto the metaphase plate, until the "
-            "dashed line runs between its homologs.",
+            "middle dashed line runs between its homologs.",
             "2.2.16"};
 }
 
@@ -131,10 +131,15 @@ Activity c_2_2_17() {
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
     for (Node& crossing : crossingsTurned) crossing.mirrored();
-    auto& pink = page->row("ch2a", partedSize, at(-26, -96)).hidden();
-    auto& purple = page->row("ch4a", partedSize, at(-13, 25)).hidden();
-    auto& orange = page->row("ch3a", partedSize, at(-24, 25)).hidden();
-    auto& blue = page->row("ch1a", partedSize, at(-13, -96)).hidden();
+    // Each on its way to a pole with its arms trailing behind it, further than its own box reaches.
+    const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
+        auto& chromosome = page->row(picture, partedSize, place).hidden();
+        return {chromosome, page->row(std::string(picture) + " trailing", trailingSize, place).hidden()};
+    };
+    const Nodes pink = trailing("ch2a", at(-26, -96));
+    const Nodes purple = trailing("ch4a", at(-13, 25));
+    const Nodes orange = trailing("ch3a", at(-24, 25));
+    const Nodes blue = trailing("ch1a", at(-13, -96));
     meiosisIColumns(*page, Stage::anaphase);
 
     const Nodes shadows{pinkShadow, purpleShadow};

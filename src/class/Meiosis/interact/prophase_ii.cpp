@@ -31,10 +31,11 @@ Activity c_2_2_19() {
                    {nucleoli.right, fadeOut(nucleoli.right).over(300ms)}},
                   hold(800ms));
 
-    return {
-        std::move(page),
-        "Meiosis II begins with prophase II. Tap the nucleolus, the dark ball in each nucleus, to break it down.",
-        "2.2.19"};
+    return {std::move(page),
+            "Meiosis II begins with prophase II, as the chromatin starts to condense again. Tap the nucleolus, the "
+            "dark "
+            "ball in each nucleus, to break it down.",
+            "2.2.19"};
 }
 
 // Each tap takes one layer of the envelope away. Taps in the middle of a nucleus do not count.
@@ -84,8 +85,8 @@ Activity c_2_2_20() {
                   hold(600ms));
 
     return {std::move(page),
-            "No DNA is copied between the divisions. Tap each of the four pairs of chromatin threads to condense "
-            "them into sister chromatids.",
+            "No DNA is copied between the divisions. Tap each of the four pairs of chromatin threads to finish "
+            "condensing them into sister chromatids.",
             "2.2.20"};
 }
 
@@ -107,7 +108,8 @@ Activity c_2_2_21() {
                   hold(600ms));
 
     return {std::move(page),
-            "A spindle needs two poles. Tap the small green centrosome at the outer edge of each cell to copy it.",
+            "The asters of the first division have come apart, and a spindle needs two poles. Tap the small green "
+            "centrosome at the outer edge of each cell to copy it.",
             "2.2.21"};
 }
 
@@ -148,8 +150,8 @@ Activity c_2_2_22() {
     page->tapEach(taps, hold(600ms));
 
     return {std::move(page),
-            "Each centrosome is a microtubule organizing center (MTOC). Tap all four of them to grow astral "
-            "microtubules into the cytoplasm.",
+            "Each centrosome is a microtubule organizing center (MTOC). Tap all four of them to grow new astral "
+            "microtubules into the cytoplasm, for the second division.",
             "2.2.22"};
 }
 

@@ -141,8 +141,8 @@ Activity c_2_2_18_4() {
                       together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));
 
     return {std::move(page),
-            "Drag the top of the cleavage furrow down to tighten the contractile ring, until the cell splits in "
-            "two.",
+            "Cytokinesis I ends just before meiosis II. Drag the top of the cleavage furrow down to tighten the "
+            "contractile ring, until the cell splits in two.",
             "2.2.18-4"};
 }
 

@@ -128,7 +128,11 @@ Lesson c_2_1_38() {
     auto& label = haploidLabel(*page).hidden();
     meiosisIIColumns(*page, Stage::telophase);
 
-    Scripts moves{fadeIn({label, lines, dots}).after(1s).over(1s), followCells(lines, 1s, 1s)};
+    // The leaders come only once the cells have nearly reached their corners: on the way, a line to a cell would
+    // run across its neighbours and the other lines.
+    Scripts moves{fadeIn(label).after(1s).over(1s),
+                  fadeIn({lines, dots}).after(1750ms).over(250ms),
+                  followCells(lines, 1s, 1s)};
     for (std::size_t i = 0; i < cells.size(); ++i)
         moves.emplace_back(moveTo(cells[i], toCorners[i]).after(1s).over(1s));
     page->script(together(moves));

@@ -315,10 +315,15 @@ Lesson c_2_1_26_2() {
     // fibers from the two poles still overlap at the equator.
     polarFibers(*page, "microtubule polar midzone");
     const Fibers fibers = kinetochoreFibers(*page, toThePlate);
-    auto& pink = page->row("ch2a", partedSize, at(-22, -87));
-    auto& purple = page->row("ch4a", partedSize, at(3, 23));
-    auto& orange = page->row("ch3a", partedSize, at(-23, 19));
-    auto& blue = page->row("ch1a", partedSize, at(2, -87));
+    // Each with its arms trailing behind it, further than its own box reaches.
+    const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
+        auto& chromosome = page->row(picture, partedSize, place);
+        return {chromosome, page->row(std::string(picture) + " trailing", trailingSize, place)};
+    };
+    const Nodes pink = trailing("ch2a", at(-22, -87));
+    const Nodes purple = trailing("ch4a", at(3, 23));
+    const Nodes orange = trailing("ch3a", at(-23, 19));
+    const Nodes blue = trailing("ch1a", at(2, -87));
     meiosisIColumns(*page, Stage::anaphase);
 
     page->script(together(moveTo(pink, at(-80, -74)).turnTo(45).over(2s),

@@ -2,6 +2,7 @@
 
 #include "class/Meiosis/scenes/daughter_cells.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 namespace sporivex::meiosis {
 namespace {
@@ -43,6 +44,39 @@ Spindles cellsWithSpindles(Page& page, const Colours<Point>& chromosomePlaces, c
     return spindles;
 }
 
+/// Each chromosome's two threads, without the ties between them.
+Nodes bareThreads(const Genome& threads) {
+    Nodes bare;
+    for (const Nodes& pair : {threads.blue, threads.orange, threads.purple, threads.pink})
+        bare.add(pair.slice(0, 2));
+    return bare;
+}
+
+/// For each moment of the threads' winding up into the chromosomes, a picture of each of the eight where its thread
+/// stands, hidden.
+std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
+    // The threads, in the order of their pictures' numbers.
+    const Nodes numbered{threads.blue[0],
+                         threads.orange[0],
+                         threads.purple[0],
+                         threads.pink[0],
+                         threads.blue[1],
+                         threads.orange[1],
+                         threads.pink[1],
+                         threads.purple[1]};
+    constexpr int steps = 8;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        Nodes pictures;
+        for (std::size_t i = 0; i < numbered.size(); ++i) {
+            const std::string name = "chromatin" + std::to_string(i + 1) + " condensing " + std::to_string(step);
+            pictures.add(page.row(name, {160, 288}, numbered[i].position).hidden());
+        }
+        between.push_back(pictures);
+    }
+    return between;
+}
+
 Script singleOut(const Nodes& fibers) { return sequence(beside(blink(fibers, 0, 1, 200ms)), hold(2s)); }
 
 Lesson c_2_1_31() {
@@ -71,21 +105,27 @@ Lesson c_2_1_31_2() {
     // From the outside in, as on the page before, so that nothing veils the chromatin.
     cells.bodies();
     const Twins nuclei = cells.nuclei();
-    const Nodes chromatin = cells.chromatin().all();
+    const Genome threads = cells.chromatin();
+    const Nodes chromatin = threads.all();
     const Nodes nucleoli = cells.nucleoli(sunkenNucleoli).both();
     cells.centrosomes(outerPoles);
     const Sides<Nodes> envelopes = cells.breakingEnvelopes();
     const Nodes chromosomes = cells.chromosomes().all();
     Nodes{envelopes.left, envelopes.right, chromosomes}.hidden();
+    const std::vector<Nodes> condensing = addCondensingThreads(*page, threads);
     meiosisIIColumns(*page, Stage::prophase);
 
     const auto dissolve = [](Node& nucleus, const Nodes& frames) {
         return sequence(flipThrough({nucleus, frames}, {.out = 250ms, .in = 250ms}),
                         fadeOut(frames.last()).over(250ms));
     };
-    page->script(sequence(hold(1s),
-                          together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
-                          crossFade({chromatin, nucleoli}, chromosomes, {.out = 250ms})));
+    page->script(
+        sequence(hold(1s),
+                 together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
+                 // While the threads fade into the chromosomes, the pictures between show each winding up
+                 // into its sister, alone; the ties that hold the sisters together fade where they are.
+                 together(crossFade({chromatin, nucleoli}, chromosomes, {.out = 250ms}),
+                          furrow::stepThrough({bareThreads(threads), chromosomes}, condensing, defaultTweenTime))));
 
     return {std::move(page),
             "Prophase II is like a short prophase I. The nuclear envelope and the nucleolus break down, and the "

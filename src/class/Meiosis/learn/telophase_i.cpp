@@ -137,10 +137,13 @@ Lesson c_2_1_27_3() {
     const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
+    // The label's stem rises from its pill, beneath the groove, to the ring's bottom bundle; its dot ends on it.
+    const furrow::Leader onBundle(scene, at(-15, 40.6), at(0, 38.6).y);
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
-    page->script(sequence(beside(tween(scene, {.y = roomForLabels()})), fadeIn(labels).over(250ms)));
+    page->script(
+        sequence(beside(tween(scene, {.y = roomForLabels()})), fadeIn({labels, onBundle.all()}).over(250ms)));
 
     return {std::move(page),
             "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove "

@@ -49,12 +49,19 @@ Lesson c_2_1_35_3() {
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
+    const std::vector<Nodes> bending = addBendingDaughters(*page);
     meiosisIIColumns(*page, Stage::anaphase);
 
+    // While the straight chromatids fade into the bent daughters, which the pull already moves, the pictures
+    // between show each bending as it goes, alone.
+    constexpr Millis fade = 250ms;
     Scripts pulls;
-    for (std::size_t pole = 0; pole < poleCount; ++pole) pulls.push_back(pullTo(pole, spindles, daughters, 2s));
+    for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        pulls.push_back(pullTo(pole, spindles, daughters, 2s, bending));
+    }
     page->script(sequence(hold().after(1s),
-                          beside(crossFade(chromatids, daughters, {.out = 250ms, .in = 250ms})),
+                          beside(together(crossFade(chromatids, daughters, {.out = fade, .in = fade}),
+                                          showInTurn({chromatids, daughters}, bending, fade))),
                           hold(100ms),
                           together(pulls)));
 
@@ -73,20 +80,34 @@ Lesson c_2_1_36() {
     const Spindles spindles(*page, Moment::atPoles);
     const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
+    const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
     const auto [left, right] = addEnvelopeStages(*page);
-    const Nodes contents = addNuclearContents(*page).hidden();
+    const Nodes threads = addChromatin(*page);
+    const Nodes contents = Nodes{threads, addNucleoli(*page)}.hidden();
+    const std::vector<Nodes> unwinding = addUnwindingChromatids(*page, threads);
     meiosisIIColumns(*page, Stage::telophase);
 
     Scripts building;
     for (std::size_t stage = 0; stage < left.size(); ++stage) {
         building.emplace_back(fadeIn({left[stage], right[stage]}).over(250ms));
     }
-    page->script(sequence(crossFade({spindles.fibers(), daughters}, chromatids, {.out = 1s, .in = 1s}),
-                          hold(1s),
-                          glide(chromatids, gatheredPoses(), hold(500ms)),
-                          hold(500ms),
-                          sequence(building),
-                          crossFade(chromatids, contents, {.delay = 1s})));
+    // As the bent daughter chromosomes fade into straight chromatids, the pictures between show each straightening,
+    // alone.
+    constexpr Millis fade = 1s;
+    Scripts straightenings;
+    for (std::size_t pole = 0; pole < poleCount; ++pole) {
+        straightenings.push_back(straighten(pole, daughters, chromatids, straightening, fade));
+    }
+    page->script(
+        sequence(together(crossFade({spindles.fibers(), daughters}, chromatids, {.out = fade, .in = fade}),
+                          together(straightenings)),
+                 hold(1s),
+                 glide(chromatids, gatheredPoses(), hold(500ms)),
+                 hold(500ms),
+                 sequence(building),
+                 // Each chromatid loosens into its thread through the pictures between, alone.
+                 together(crossFade(chromatids, contents, {.delay = 1s}),
+                          sequence(hold(1s), showInTurn({chromatids, threads}, unwinding, defaultTweenTime)))));
 
     return {std::move(page),
             "Telophase II is the last phase of meiosis. The spindles break down, a nuclear envelope forms around "

@@ -40,6 +40,8 @@ inline Point between(const Node& one, const Node& other) { return (one.position 
 
 /// The source size of a chromosome on its way to a pole.
 inline constexpr Size partedSize{104.25, 200.25};
+/// The source size of the picture laid over it, at the same place and turn, which holds its trailing arms.
+inline constexpr Size trailingSize{400, 400};
 
 /// Where a kinetochore microtubule lies.
 struct FiberPose {

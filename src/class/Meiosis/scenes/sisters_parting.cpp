@@ -166,6 +166,38 @@ Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromat
     return showInTurn({boundFor(pole, daughters), boundFor(pole, chromatids)}, two, time);
 }
 
+std::vector<Nodes> addBendingDaughters(Layer& page) {
+    constexpr int steps = 8;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        Nodes pictures;
+        for (std::size_t i = 0; i < daughterPoses(Moment::stretched).size(); ++i) {
+            const std::string name = "anaphase2 c" + std::to_string(i + 1) + " bending " + std::to_string(step);
+            Node& picture = page.row(name, {384, 384}, {}).posed(daughterPoses(Moment::stretched)[i]).hidden();
+            if (i % 2 == 1) picture.mirrored();
+            pictures.add(picture);
+        }
+        between.push_back(pictures);
+    }
+    return between;
+}
+
+std::vector<Nodes> addUnwindingChromatids(Layer& page, const Nodes& chromatin) {
+    // Of the threads, the one that each chromatid is.
+    constexpr std::array<std::size_t, 8> threadOf{5, 0, 3, 7, 1, 4, 6, 2};
+    constexpr int steps = 8;
+    std::vector<Nodes> between;
+    for (int step = 1; step <= steps; ++step) {
+        Nodes pictures;
+        for (std::size_t i = 0; i < threadOf.size(); ++i) {
+            const std::string name = "chromatid " + std::to_string(i + 1) + " unwinding " + std::to_string(step);
+            pictures.add(page.row(name, {112, 256}, chromatin[threadOf.at(i)].position).hidden());
+        }
+        between.push_back(pictures);
+    }
+    return between;
+}
+
 std::vector<Nodes> addPartingChromosomes(Layer& page) {
     constexpr int steps = 10;
     std::vector<Nodes> between;
@@ -273,13 +305,18 @@ Script stretch(const Nodes& cells, const Spindles& spindles, const Nodes& chromo
                     glide(chromosomes, chromosomePoses(Moment::stretched), how));
 }
 
-Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters, Millis time) {
+Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters, Millis time,
+              const std::vector<Nodes>& alongside) {
     const Poses& shortened = kinetochoreFiberPoses(Moment::atPoles);
     const Poses& arrived = daughterPoses(Moment::atPoles);
     const auto& pair = chromatidsOfPoles.at(pole);
-    return glide({spindles.fibersOf(pole), boundFor(pole, daughters)},
-                 {shortened[2 * pole], shortened[2 * pole + 1], arrived[pair[0]], arrived[pair[1]]},
-                 hold(time));
+    Nodes moving{spindles.fibersOf(pole), boundFor(pole, daughters)};
+    Poses poses{shortened[2 * pole], shortened[2 * pole + 1], arrived[pair[0]], arrived[pair[1]]};
+    for (const Nodes& pictures : alongside) {
+        moving.add(boundFor(pole, pictures));
+        poses.insert(poses.end(), {arrived[pair[0]], arrived[pair[1]]});
+    }
+    return glide(moving, poses, hold(time));
 }
 
 } // namespace sporivex::meiosis::parting

@@ -78,6 +78,15 @@ std::vector<Nodes> addStraighteningDaughters(Layer& page);
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
                   const std::vector<Nodes>& between, Millis time);
 
+/// For each moment of the straight chromatids' bending into the daughter chromosomes on the stretched plates, a
+/// picture of each of the eight where its daughter chromosome stands, hidden. Each is drawn in that daughter's
+/// frame, so that the pull takes it along with the daughter.
+std::vector<Nodes> addBendingDaughters(Layer& page);
+
+/// For each moment of the gathered chromatids' unwinding into the chromatin of the four nuclei, a picture of each
+/// of the eight where its thread of `chromatin` stands, hidden.
+std::vector<Nodes> addUnwindingChromatids(Layer& page, const Nodes& chromatin);
+
 /// For each moment of the four chromosomes' parting into their chromatids on the stretched plates, a picture of
 /// each of the four in the order of `Colour`, hidden.
 std::vector<Nodes> addPartingChromosomes(Layer& page);
@@ -94,6 +103,9 @@ const Poses& chromosomePoses(Moment moment);
 /// The spindles lengthen and stretch both cells.
 Script stretch(const Nodes& cells, const Spindles& spindles, const Nodes& chromosomes, const Motion& how);
 /// The kinetochore microtubules of one pole shorten and bring in its two daughter chromosomes.
-Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters, Millis time);
+/// The kinetochore microtubules of one pole shorten and bring in its two daughter chromosomes, and with them those
+/// of each of `alongside`, pictures in the daughters' frames.
+Script pullTo(std::size_t pole, const Spindles& spindles, const Nodes& daughters, Millis time,
+              const std::vector<Nodes>& alongside = {});
 
 } // namespace sporivex::meiosis::parting

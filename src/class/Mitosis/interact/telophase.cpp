@@ -72,7 +72,7 @@ Activity c_1_2_16() {
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),
-            "As telophase ends, cytokinesis starts to divide the cytoplasm. Tap the dashed line, where the "
+            "As telophase ends, cytokinesis starts to divide the cytoplasm. Tap the dashed band, where the "
             "metaphase plate was, to form the cleavage furrow.",
             "1.1.16"};
 }

@@ -4,6 +4,7 @@
 #include "class/cell_plate.h"
 #include "class/chapters.h"
 #include "class/furrow.h"
+#include "globals/globals.h"
 
 namespace sporivex::mitosis {
 namespace {
@@ -26,7 +27,23 @@ Layer& cellAtHeight(Page& page, double y) {
     return cell;
 }
 
-Node& ringLabel(Layer& cell) { return cell.row("class/img_2_1/contractileRing", {460, 271}, at(-17, 95)); }
+constexpr Point ringLabelPlace = at(-17, 95);
+
+Node& ringLabel(Layer& cell) { return cell.row("class/img_2_1/contractileRing", {460, 271}, ringLabelPlace); }
+
+/// Where the ring's label lies under the narration's panel, which is see-through, its words would show behind the
+/// narration's: a mask hides it there. The panel stays put on the screen while the cell moves, so the mask moves
+/// the other way in the label's frame; this is where it lies with the cell at `cellY`.
+Pose clearOfPanel(double cellY) {
+    constexpr double panelTop = 72;
+    constexpr double maskHalf = 128;
+    return {.maskX = 0, .maskY = _BTM - panelTop - ringLabelPlace.y - cellY + maskHalf};
+}
+
+Node& maskedUnderPanel(Node& label, double cellY) {
+    label.masked(G_mask256_256);
+    return label.posed(clearOfPanel(cellY));
+}
 
 /// The height of the ring's bottom bundle in the cell, with the ring at `flattened` of its height.
 double bottomBundle(double flattened) {
@@ -43,7 +60,7 @@ Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
-    auto& label = ringLabel(cell).hidden();
+    auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
     const furrow::Leader leader = ringLeader(cell, 1);
     stageColumns(*page, Stage::telophase);
 
@@ -52,7 +69,9 @@ Lesson c_1_1_28() {
         scene.formFurrow(),
         beside(tween(cell, {.y = raised}).after(1s).over(250ms),
                tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms),
-               // The label fades in beneath the narration, and its leader as the lift brings it into view.
+               // The label fades in beneath the narration, and its leader as the lift brings it into view; it
+               // shows as it comes out from under the panel.
+               tween(label, clearOfPanel(raised)).after(1s).over(250ms),
                fadeIn(leader.all()).after(1s).over(250ms),
                leader.reach(bottomBundle(flattenedWhileRaised), 1s, 250ms)),
         fadeIn(label).over(1s)));
@@ -70,7 +89,7 @@ Lesson c_1_1_28_2() {
     const Nodes outline{furrowedCell(cell), wholeRing(cell)};
     for (Node& part : outline) part.scale.y = flattenedWhileRaised;
     newNuclei(cell);
-    auto& oldLabel = ringLabel(cell);
+    auto& oldLabel = maskedUnderPanel(ringLabel(cell), raised);
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
     auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
@@ -79,6 +98,7 @@ Lesson c_1_1_28_2() {
     page->script(sequence(hold().after(1s),
                           beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
                                  fadeOut({oldLabel, leader.all()}).after(1s).over(250ms),
+                                 tween(oldLabel, clearOfPanel(lowered)).after(1s).over(250ms),
                                  tween(outline, {.yScale = flattenedWhileLowered}).after(1s).over(250ms),
                                  leader.reach(bottomBundle(flattenedWhileLowered), 1s, 250ms)),
                           fadeIn(label).over(1s)));
