@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 namespace sporivex::art {
 namespace {
@@ -33,8 +34,17 @@ Pulled pulled(const mite::Chromosome& chromosome, double centromereHeight, doubl
         };
     };
     const double shortArm = chromosome.length * chromosome.banding.centromere;
-    const auto upper = arm(-shortArm * 0.6, 23);
-    const auto lower = arm((chromosome.length - shortArm) * 0.86, 22);
+    // Near the poles the longest pair lies just below the shortest's red one, and on the right nearer to it. Raised
+    // as the others are, its short arm would lie along the red one's long arm, or touch the red one once that has
+    // straightened, and the two would read as joined. So the red one's long arm hangs a little less low, and the
+    // other's short arm trails nearly level with its centromere on the left, and a little below it on the right,
+    // where it passes under the red one on its way to the pole.
+    const bool lowest = std::string_view(chromosome.name) == mite::darkPurple.name;
+    const auto upper = !lowest    ? arm(-shortArm * 0.6, 23)
+                       : side > 0 ? arm(shortArm * 0.35, 21)
+                                  : arm(-shortArm * 0.05, 23);
+    const bool red = std::string_view(chromosome.name) == mite::darkPink.name;
+    const auto lower = arm((chromosome.length - shortArm) * (red ? 0.72 : 0.86), 22);
     const Path spine = Path::trace([&](double t) { return t < 0.5 ? upper(1 - 2 * t) : lower(2 * t - 1); });
     ChromatidStyle style = chromosome.chromatid(0.84);
     style.pinch = 0.34;

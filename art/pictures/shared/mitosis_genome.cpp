@@ -4,7 +4,9 @@
 
 #include "studio/album.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace sporivex::art {
 namespace {
@@ -38,6 +40,38 @@ Drawing loose(const mite::Chromosome& chromosome, double sway, double shorter = 
     };
 }
 
+/// A loose thread `share` of the way to the chromatid it coils into, in a box about both: the chromatid comes in as
+/// the coil tightens over it and fades, each from the ends of the one towards those of the other, so that one
+/// picture shows one thing condensing where a cross-fade would show a coil and a rod at once.
+Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double sway, double shorterThread,
+                   double shorterChromatid, double share) {
+    return [=](Canvas& c) {
+        const double looseTop = -(looseBox.height / 2 - 4.5);
+        const double looseBottom = -looseTop - shorterThread;
+        const double half = chromosome.length / 2;
+        const double top = std::lerp(looseTop, -half, share);
+        const double bottom = std::lerp(looseBottom, half - shorterChromatid, share);
+        {
+            const auto rod = c.sheet(share);
+            ChromatidStyle style = chromosome.chromatid(std::lerp(0.7, 1.0, share));
+            style.banding.centromere = chromosome.banding.centromere * chromosome.length / (bottom - top);
+            chromatid(c, Path::line({0, top}, {0, bottom}), style);
+        }
+        const auto coil = c.sheet(1 - share * share);
+        ChromatinStyle style = chromosome.chromatin();
+        style.width = looseBox.width - 2 * std::abs(sway) - 0.8;
+        style.pitch *= std::lerp(1.0, 0.55, share);
+        style.thread *= std::lerp(1.0, 1.8, share);
+        const double middle = (bottom + top) / 2;
+        const double reach = (bottom - top) / 2;
+        const double swayLeft = sway * (1 - share);
+        chromatin(c,
+                  Path::curve(
+                      {{0, top}, {swayLeft, middle - reach / 2.5}, {-swayLeft, middle + reach / 2.5}, {0, bottom}}),
+                  style);
+    };
+}
+
 const Album genome("class/img_1_1/", [](Album& album) {
     const auto addCondensed = [&album](const mite::Chromosome& chromosome, Size box) {
         album.add(chromosome.name, box, condensed(chromosome, chromosome.length * mite::shorterLongArm));
@@ -54,6 +88,28 @@ const Album genome("class/img_1_1/", [](Album& album) {
     album.add("chromatin2", quarter(62, 332), loose(mite::purple, -1.2, shorterLongThread));
     album.add("chromatin3", quarter(52, 249), loose(mite::darkPink, -0.3));
     album.add("chromatin4", quarter(52, 262), loose(mite::pink, 0.3));
+
+    // As many as the pages step through, the first nearly the thread, the last nearly the chromatid.
+    struct Thread {
+        const mite::Chromosome* chromosome;
+        Size box;
+        double sway;
+        double shorter;
+    };
+    const std::array<Thread, 4> threads{{{&mite::darkPurple, quarter(56, 315), 0.5, shorterLongThread},
+                                         {&mite::purple, quarter(62, 332), -1.2, shorterLongThread},
+                                         {&mite::darkPink, quarter(52, 249), -0.3, 0},
+                                         {&mite::pink, quarter(52, 262), 0.3, 0}}};
+    constexpr int steps = 8;
+    for (const Thread& thread : threads) {
+        const mite::Chromosome& chromosome = *thread.chromosome;
+        for (int step = 1; step <= steps; ++step) {
+            album.add(std::string("condensing ") + chromosome.name + " " + std::to_string(step), quarter(64, 336),
+                      condensing(chromosome, thread.box, thread.sway, thread.shorter,
+                                 chromosome.length * mite::shorterLongArm,
+                                 static_cast<double>(step) / (steps + 1)));
+        }
+    }
 });
 
 } // namespace

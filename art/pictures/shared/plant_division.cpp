@@ -24,8 +24,9 @@ constexpr double pocketRadius = 34;
 
 /// The bridges of cytoplasm that cross the vacuole and meet in the middle. The first runs from the
 /// nucleus at the wall to the middle, the way the nucleus travels. While the nucleus lies at the wall, a
-/// `pocket` of cytoplasm holds it there, clear of the sap.
-std::vector<Path> cytoplasmBridges(bool hasPocket) {
+/// pocket of cytoplasm holds it there, clear of the sap: `pocket` is how much of it is left, from 1 to none at 0,
+/// as it sinks back into the cytoplasm that lines the wall below.
+std::vector<Path> cytoplasmBridges(double pocket) {
     const auto taper = [](double ends, double middle) {
         return [=](double t) { return middle + (ends - middle) * std::pow(2 * t - 1, 2); };
     };
@@ -34,11 +35,21 @@ std::vector<Path> cytoplasmBridges(bool hasPocket) {
                               Path::bowed({0, 0}, {-52, -104}, 6).tube(taper(17, 8)),
                               Path::bowed({0, 0}, {66, -34}, -4).tube(taper(16, 7.5)),
                               Path::bowed({0, 0}, {-66, 40}, 5).tube(taper(16, 7.5)), Path::circle({}, 19)};
-    if (hasPocket) {
-        bridges.push_back(Path::blob({restingNucleus + Point{-pocketRadius, 6}, restingNucleus + Point{-21, -25},
-                                      restingNucleus + Point{0, -pocketRadius + 3}, restingNucleus + Point{21, -25},
-                                      restingNucleus + Point{pocketRadius, 6}, restingNucleus + Point{28, 32},
-                                      restingNucleus + Point{-28, 32}}));
+    if (pocket > 0) {
+        const Point lining = restingNucleus + Point{0, 24};
+        Points outline;
+        for (const Point offset : {Point{-pocketRadius, 6},
+                                   {-21, -25},
+                                   {0, -pocketRadius + 3},
+                                   {21, -25},
+                                   {pocketRadius, 6},
+                                   {28, 32},
+                                   {-28, 32}}) {
+            const Point place = restingNucleus + offset;
+            const Point out = place - lining;
+            outline.push_back(lining + Point{out.x * std::sqrt(pocket), out.y * pocket});
+        }
+        bridges.push_back(Path::blob(outline));
     }
     return bridges;
 }
@@ -47,10 +58,10 @@ constexpr Rect sapBox{-61, -99, 61, 100};
 
 /// One great vacuole fills the cell; the bridges lie over it, each edged with the vacuole's membrane,
 /// so that the sap shows as lobes between them.
-void strandedVacuole(Canvas& c, bool hasPocket) {
+void strandedVacuole(Canvas& c, double pocket) {
     const Path sap = Path::box(sapBox, 20);
     vacuole(c, sap);
-    const std::vector<Path> bridges = cytoplasmBridges(hasPocket);
+    const std::vector<Path> bridges = cytoplasmBridges(pocket);
     {
         const auto inside = c.clippedTo(sap);
         for (const Path& bridge : bridges) c.glow(bridge, hex(0x4AA3D8, 0.5), 6);
@@ -73,9 +84,9 @@ void strandedVacuole(Canvas& c, bool hasPocket) {
 }
 
 /// The cell of the preprophase pages: its nucleus lies apart, so the cell leaves room for it at the wall.
-void labelledPlantCell(Canvas& c, bool hasPocket = true) {
+void labelledPlantCell(Canvas& c, double pocket = 1) {
     walledCell(c, preprophaseCell);
-    strandedVacuole(c, hasPocket);
+    strandedVacuole(c, pocket);
     for (const Point place : {Point{-30, -106.5}, {22, -106.5}, {-32, 106.5}}) chloroplast(c, place, 20);
     // None lies where the preprophase band will meet the membrane, across the middle.
     for (const Point place : {Point{-68.5, -62}, {-68.5, -30}, {68.5, -64}, {68, 52}})
@@ -90,11 +101,15 @@ void labelledPlantCell(Canvas& c, bool hasPocket = true) {
 }
 
 /// Laid over the cell once its nucleus has left the wall: the sap fills the pocket that held it, and only
-/// the bridge it travelled along is left. Elsewhere it is the cell itself, so it shows nowhere else.
-void refilledPocket(Canvas& c) {
-    const auto inSap = c.clippedTo(Path::box(sapBox, 20));
-    const auto nearPocket = c.clippedTo(Path::circle(restingNucleus, pocketRadius + 10));
-    labelledPlantCell(c, false);
+/// the bridge it travelled along is left. Elsewhere it is the cell itself, so it shows nowhere else: it reaches
+/// well past the glow about the pocket, so that its edge lies where the two are alike. With a
+/// share of the `pocket` left, it is one of the pictures that show the pocket sinking away in turn.
+Drawing refilledPocket(double pocket = 0) {
+    return [=](Canvas& c) {
+        const auto inSap = c.clippedTo(Path::box(sapBox, 20));
+        const auto nearPocket = c.clippedTo(Path::circle(restingNucleus, pocketRadius + 24));
+        labelledPlantCell(c, pocket);
+    };
 }
 
 /// The nucleus takes a coat of cytoplasm with it.
@@ -205,7 +220,13 @@ Drawing cellPlateStage(const char* caption, const Drawing& walls, const Drawing&
 
 const Album preprophase("class/img_1_1/", [](Album& album) {
     album.add("cellBase", quarter(673, 977), [](Canvas& c) { labelledPlantCell(c); });
-    album.add("cellBase refilled", quarter(673, 977), refilledPocket);
+    album.add("cellBase refilled", quarter(673, 977), refilledPocket());
+    // As many as the pages step through, the first nearly the whole pocket, the last nearly none.
+    constexpr int pocketSteps = 8;
+    for (int step = 1; step <= pocketSteps; ++step) {
+        album.add("cellBase refilled " + std::to_string(step), quarter(673, 977),
+                  refilledPocket(1 - static_cast<double>(step) / (pocketSteps + 1)));
+    }
     album.add("nucleus3", quarter(423, 423), travellingNucleus);
     album.add("New Cell Membrane", quarter(636, 70), cytoplasmSheet);
     for (int stage = 1; stage <= 4; ++stage) {

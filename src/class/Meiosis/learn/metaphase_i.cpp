@@ -145,7 +145,7 @@ Lesson c_2_1_24() {
 
     return {std::move(page),
             "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line on the "
-            "metaphase plate, the pale band in the middle.",
+            "metaphase plate, the plane midway between the poles.",
             "2.1.24"};
 }
 

@@ -2,6 +2,7 @@
 
 #include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::mitosis {
@@ -20,7 +21,9 @@ Node& cellWithoutNucleolus(Layer& cell) {
     return centrosome(cell, upperCentrosomePlace);
 }
 
-Nodes sisterPairs(Layer& cell) { return chromatids(cell, {49, 60, 14, 24, -11, -1, -49, -39}); }
+constexpr SisterOffsets sisterOffsets{49, 60, 14, 24, -11, -1, -49, -39};
+
+Nodes sisterPairs(Layer& cell) { return chromatids(cell, sisterOffsets); }
 
 void joinedSisters(Layer& cell) {
     sisterPairs(cell);
@@ -57,6 +60,9 @@ Activity c_1_2_07() {
     cellWithoutNucleolus(cell);
     const Nodes chromatin{strands(cell, spread), strands(cell, copiesSpread)};
     const Nodes sisters = sisterPairs(cell).hidden();
+    // Each thread coils up through pictures shown in turn while it fades into its chromatid, so that a coil and
+    // a rod never show at once.
+    const std::vector<Nodes> coiling = condensingChromatids(cell, sisterOffsets);
     // Each pair stays tied until its second thread has condensed too.
     const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread, Hold::byEachSister);
     stageColumns(*page, Stage::prophase);
@@ -64,9 +70,12 @@ Activity c_1_2_07() {
     constexpr std::array<std::size_t, 8> sisterOverStrand{7, 4, 3, 0, 6, 5, 2, 1};
     std::vector<Tap> condensings;
     for (std::size_t i = 0; i < chromatin.size(); ++i) {
-        condensings.push_back(
-            {chromatin[i],
-             together(crossFade(chromatin[i], sisters[sisterOverStrand[i]]), ties.release(i % 4, i / 4))});
+        condensings.push_back({chromatin[i],
+                               together(crossFade(chromatin[i], sisters[sisterOverStrand[i]]),
+                                        furrow::stepThrough(Nodes{chromatin[i], sisters[sisterOverStrand[i]]},
+                                                            stepsOf(coiling, sisterOverStrand[i]),
+                                                            defaultTweenTime),
+                                        ties.release(i % 4, i / 4))});
     }
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 

@@ -156,17 +156,24 @@ Lesson c_1_1_06() {
 /// The zoom window, shrunk to lie beside the centrosome.
 const Pose besideCentrosome{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .alpha = 0};
 
+/// A plain window under the centrosome's zoom, where the zoom window stands.
+ZoomBacking centrosomeBacking(Layer& page, const Pose& zoom) {
+    return zoomBacking(page, zoom, "class/img_2_1/window", {1230, 700.5}, at(2, -5), false);
+}
+
 Lesson c_1_1_07() {
     auto page = LearnPage::make(folder);
     youngCell(*page);
     organellePairs(*page);
     auto& lit = litCentrosome(*page, at(126, -37));
+    const ZoomBacking backing = centrosomeBacking(*page, besideCentrosome);
     auto& inset = centrosomeInset(*page, 1).window.posed(besideCentrosome);
     stageColumns(*page, Stage::G1);
 
-    page->script(sequence(scaleTo(lit, 1.5).after(500ms).over(200ms),
-                          scaleTo(lit, 1).over(200ms),
-                          fadeIn(inset).moveTo({}).scaleTo(1).after(500ms).over(1s)));
+    page->script(
+        sequence(scaleTo(lit, 1.5).after(500ms).over(200ms),
+                 scaleTo(lit, 1).over(200ms),
+                 together(fadeIn(inset).moveTo({}).scaleTo(1).after(500ms).over(1s), backing.growsIn(500ms, 1s))));
 
     return {std::move(page),
             "One organelle has a special job in division: the centrosome. It holds two tiny barrels, the mother "
@@ -180,12 +187,14 @@ Lesson c_1_1_07_2() {
     youngCell(*page);
     organellePairs(*page);
     auto& newCentrosome = centrosome(*page, at(126, -37));
+    const ZoomBacking backing = centrosomeBacking(*page, {.alpha = 1});
     const CentrosomeInset inset = centrosomeInset(*page, 2);
     auto& newPair = inset.topPair.hidden();
     stageColumns(*page, Stage::G1);
 
     page->script(sequence(fadeIn(newPair).moveTo(at(-72, 36)).after(1500ms),
-                          tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
+                          together(tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
+                                   backing.shrinksOut(besideCentrosome, 1500ms, 750ms)),
                           together(tween(newCentrosome, {.x = _CX - 124, .rotation = 180}).over(1500ms),
                                    // It goes under the nucleus, not through it: seen through the nucleus, it
                                    // dims while it is beneath it and comes out again on the envelope.

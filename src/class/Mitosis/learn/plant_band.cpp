@@ -2,6 +2,7 @@
 
 #include "class/Mitosis/scenes/setting.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 #include "page/page.h"
 
 namespace sporivex::mitosis {
@@ -36,9 +37,14 @@ Lesson c_1_1_24_2() {
     auto page = LearnPage::make(folder);
     auto& nucleus = plantCell(*page, nearTheWall());
     auto& refilled = refilledPocket(*page).hidden();
+    // The pocket sinks back into the cytoplasm along the wall as the sap closes in behind the nucleus, through
+    // pictures shown in turn over the refill's fade, so that no faded outline of it shows over the sap.
+    const std::vector<Nodes> sinking = furrow::addInBetweens(*page, "cellBase refilled", {673, 977}, cellCentre());
     nucleus.toFront();
 
-    page->script(together(moveTo(nucleus, cellCentre()).over(2s), fadeIn(refilled).after(500ms).over(1200ms)));
+    page->script(together(moveTo(nucleus, cellCentre()).over(2s),
+                          fadeIn(refilled).after(500ms).over(1200ms),
+                          sequence(hold(500ms), furrow::stepThrough(Nodes{refilled}, sinking, 1200ms))));
     return {std::move(page),
             "The vacuole, a large sac of sap, presses the nucleus to one side. So first the nucleus travels along "
             "bridges of cytoplasm to the center.",

@@ -3,6 +3,7 @@
 #include "class/Mitosis/scenes/growing_cell.h"
 #include "class/chapters.h"
 #include "class/chart_widgets.h"
+#include "class/furrow.h"
 #include "page/page.h"
 
 namespace sporivex::mitosis {
@@ -86,7 +87,9 @@ Lesson c_1_1_16() {
     auto page = LearnPage::make(folder);
     grownCell(*page);
     looseChromatin(*page);
-    auto& inset = page->layer({.x = _CX - 91, .y = _CY - 94, .xScale = 0.4, .yScale = 0.4, .alpha = 0});
+    const Pose shrunk{.x = _CX - 91, .y = _CY - 94, .xScale = 0.4, .yScale = 0.4, .alpha = 0};
+    const ZoomBacking backing = zoomBacking(*page, shrunk, "class/img_2_1/window", {1640, 934}, at(0, -16));
+    auto& inset = page->layer(shrunk);
     part(inset, "class/img_2_1/window", {1640, 934}, at(0, -16));
     auto& closed = inset.row("nucleus1", {931, 1033}, at(0, -10)).scaled(0.7);
     auto& cutOpen = inset.row("nucleus2_2", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
@@ -95,7 +98,7 @@ Lesson c_1_1_16() {
     auto& label = inset.row("line", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(zoomIn(inset).after(500ms),
+    page->script(sequence(together(zoomIn(inset).after(500ms), backing.growsIn(500ms, 1s)),
                           crossFade(closed, {cutOpen, itsNucleolus, label}, {.delay = 1s}),
                           fadeOut(itsNucleolus).after(1200ms).over(250ms)));
 
@@ -110,7 +113,11 @@ Lesson c_1_1_17() {
     grownCell(*page).nucleolus.hidden();
     const LooseChromatin loose = looseChromatin(*page);
     const Nodes& chromatin = loose.threads;
-    const Nodes sisters = chromatids(*page, {48, 60, 12, 24, -13, -1, -51, -39}).hidden();
+    constexpr SisterOffsets condensed{48, 60, 12, 24, -13, -1, -51, -39};
+    const Nodes sisters = chromatids(*page, condensed).hidden();
+    // In their place while the threads fade into the chromatids, pictures of each thread coiling up, shown in turn,
+    // so that at every moment one thing shows rather than a coil and a rod at once.
+    const std::vector<Nodes> coiling = condensingChromatids(*page, condensed);
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
@@ -122,6 +129,7 @@ Lesson c_1_1_17() {
     for (std::size_t i = 0; i < sisters.size(); ++i)
         joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
     page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),
+                          sequence(hold(1s), furrow::stepThrough(Nodes{chromatin, sisters}, coiling, 1s)),
                           together(joining),
                           hold().after(3500ms)));
 
@@ -172,6 +180,7 @@ Script moveApart(const Nodes& left, const Nodes& right, double distance, Millis 
 Lesson c_1_1_18() {
     auto page = LearnPage::make(folder);
     cellWithChromosomes(*page).nucleolus.hidden();
+    const ZoomBacking backing = zoomBacking(*page, onChromosome, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
     auto& rightCaption = big.caption("chromosome").hidden();
     auto& leftCaption = big.caption("chromosome").hidden();
@@ -180,7 +189,7 @@ Lesson c_1_1_18() {
 
     const Nodes left{big.left, leftCaption};
     const Nodes right{big.right, rightCaption};
-    page->script(sequence(zoomIn(big.inset).after(1s),
+    page->script(sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s)),
                           fadeIn({rightCaption, leftCaption}).after(1s),
                           together(fadeOut(big.centromere).after(1s), moveApart(left, right, parting, 1s)),
                           together(fadeIn(big.centromere).after(2s), moveApart(left, right, -parting, 2s)),
@@ -254,15 +263,17 @@ Lesson c_1_1_20() {
     Scripts crumbling{fadeOut(parts.nucleus)};
     for (const char* name : {"class/img_2_1/nucleus A2", "class/img_2_1/nucleus A3", "class/img_2_1/nucleus A4"})
         crumbling.emplace_back(fadeOut(cell.row(name, {771, 670}, at(0, -38))));
+    const ZoomBacking backing = zoomBacking(*page, {.alpha = 1}, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
     big.partLabels();
     big.caption("chromosome");
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(tween(big.inset, onChromosome).over(1s),
-                          sequence(crumbling),
-                          moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
-                          moveTo(cell, {-15, 7})));
+    page->script(
+        sequence(together(tween(big.inset, onChromosome).over(1s), backing.shrinksOut(onChromosome, 0ms, 1s)),
+                 sequence(crumbling),
+                 moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
+                 moveTo(cell, {-15, 7})));
 
     return {
         std::move(page),

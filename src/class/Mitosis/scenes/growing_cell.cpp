@@ -1,5 +1,7 @@
 #include "class/Mitosis/scenes/growing_cell.h"
 
+#include "class/furrow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,6 +15,28 @@ Script zoomIntoMite(Node& cell, Node& itsNucleus) {
 
 Node& part(Layer& cell, std::string_view name, Size source, Point centre) {
     return cell.row(name, source, centre).scaled(0.8);
+}
+
+/// How long the plain window takes to come in or go.
+constexpr Millis backingFade = 150ms;
+
+Script ZoomBacking::growsIn(Millis delay, Millis time) const {
+    return together(moveTo(window, {}).scaleTo(1).after(delay).over(time),
+                    fadeIn(window).after(delay).over(backingFade));
+}
+
+Script ZoomBacking::shrinksOut(const Pose& to, Millis delay, Millis time) const {
+    return together(
+        tween(window, {.x = to.x, .y = to.y, .xScale = to.xScale, .yScale = to.yScale}).after(delay).over(time),
+        fadeOut(window).after(delay + time - backingFade).over(backingFade));
+}
+
+ZoomBacking zoomBacking(Layer& page, const Pose& zoom, std::string_view window, Size source, Point centre,
+                        bool scaled) {
+    auto& backing = page.layer(zoom);
+    Node& plain = backing.row(window, source, centre);
+    if (scaled) plain.scaled(0.8);
+    return {backing};
 }
 
 Node& cellWithNucleus(Layer& cell) { return part(cell, "cell2", {1327, 905}, at(0, -38)); }
@@ -196,6 +220,26 @@ Nodes chromatids(Layer& cell, const SisterOffsets& offsets) {
         sisters.add(part(cell, pair.name, {52, pair.sourceHeight}, at(offsets[i], pair.dy)));
     }
     return sisters;
+}
+
+std::vector<Nodes> condensingChromatids(Layer& cell, const SisterOffsets& offsets) {
+    constexpr std::array<std::pair<std::string_view, double>, 4> pairs{
+        {{"pink", -38}, {"darkpink", -6}, {"purple", -62}, {"darkpurple", -42}}};
+    std::vector<Nodes> steps(furrow::inBetweenCount);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            const auto& [name, dy] = pairs.at(i / 2);
+            const std::string picture = "condensing " + std::string(name) + " " + std::to_string(step + 1);
+            steps[step].add(part(cell, picture, {64, 336}, at(offsets.at(i), dy)).hidden());
+        }
+    }
+    return steps;
+}
+
+std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which) {
+    std::vector<Nodes> own;
+    for (const Nodes& step : all) own.emplace_back(Nodes{step[which]});
+    return own;
 }
 
 Nodes centromeres(Layer& cell) {

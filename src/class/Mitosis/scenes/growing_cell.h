@@ -8,6 +8,7 @@
 #include "page/script.h"
 
 #include <array>
+#include <vector>
 
 namespace sporivex::mitosis::growing {
 
@@ -16,6 +17,19 @@ Script zoomIntoMite(Node& cell, Node& itsNucleus);
 
 /// A row at the scale at which the cell is drawn until it has finished growing.
 Node& part(Layer& cell, std::string_view name, Size source, Point centre);
+
+/// A plain zoom window under the zoom window that a page fades in, posed at first as the zoom is. It grows with the
+/// zoom but comes in at once, so that what the zoom lies over never shows through what it shows: the window is
+/// opaque, yet while the zoom fades in both would show, as two of each thing.
+struct ZoomBacking {
+    Layer& window;
+    /// Grows with the zoom to full size from `delay` over `time`, coming in over the first moments.
+    Script growsIn(Millis delay, Millis time) const;
+    /// Shrinks with the zoom as it fades out to `to`, and goes over the last moments.
+    Script shrinksOut(const Pose& to, Millis delay, Millis time) const;
+};
+ZoomBacking zoomBacking(Layer& page, const Pose& zoom, std::string_view window, Size source, Point centre,
+                        bool scaled = true);
 
 Node& cellWithNucleus(Layer& cell);
 Node& membrane(Layer& cell);
@@ -81,6 +95,11 @@ Script spreadOut(const PlainCell& cell, const Nodes& clutter, Millis delay);
 /// The x offsets of the sisters of the pink, dark pink, purple and dark purple pairs.
 using SisterOffsets = std::array<double, 8>;
 Nodes chromatids(Layer& cell, const SisterOffsets& offsets);
+/// Pictures of the threads coiling up into the chromatids that `chromatids` places at `offsets`: for each step
+/// between the two, one of each chromatid, in the same order; hidden.
+std::vector<Nodes> condensingChromatids(Layer& cell, const SisterOffsets& offsets);
+/// The pictures of `all` for the one chromatid `which`, step by step.
+std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which);
 /// From dark purple to pink, which is the reverse of the chromatids.
 Nodes centromeres(Layer& cell);
 
