@@ -449,26 +449,10 @@ void uncoiling(Canvas& c, double coiling) {
 /// How many pictures lie between the coiled nucleoid and the loosened one.
 constexpr int looseningSteps = 8;
 
-/// One picture between the coiled nucleoid and the loosened one, `share` of the way: the coiled one's loops draw
-/// in as its ring widens toward the loosened one's; then the loosened one's loops grow out of a ring that narrows
-/// to its own, so that one nucleoid is seen all the way.
+/// One picture between the coiled nucleoid and the loosened one, `share` of the way.
 void loosening(Canvas& c, double share) {
-    constexpr double farthest = 0.5;
-    const Point centre = nucleoidRegion.centre();
-    const Size size = nucleoidRegion.size();
-    uncoilingPicture(c, {nucleoidRegion}, [&] {
-        const Path coiledRing = nucleoidRing(centre, size, 1);
-        const Path looseRing = nucleoidRing(centre, size, 0.5);
-        if (share <= 0.5) {
-            openingNucleoid(c, centre, size, thread, 1, looseRing, 2 * farthest * share);
-            return;
-        }
-        // Aimed so that at the farthest its ring lies where the coiled one's does.
-        const double aim = (1 - farthest) / farthest;
-        const Path between =
-            Path::trace([&](double t) { return mix(looseRing.at(t), coiledRing.at(t), aim); }, 240, true);
-        openingNucleoid(c, centre, size, thread, 0.5, between, 2 * farthest * (1 - share));
-    });
+    uncoilingPicture(c, {nucleoidRegion},
+                     [&] { looseningNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, share); });
 }
 
 /// How many pictures lie between the loosened nucleoid and the plain loop.
@@ -483,8 +467,10 @@ void opening(Canvas& c, double share) {
     uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
         {
             const auto thin = c.sheet(1 - strands);
+            // The coils are gone by the time the ring is halfway out to the loop, so that none is left as a
+            // small eye on it.
             openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
-                            std::min(1.0, share / laidOut));
+                            std::min(1.0, share / laidOut), {}, {}, 0.5);
         }
         if (strands > 0) {
             const auto thick = c.sheet(strands);
