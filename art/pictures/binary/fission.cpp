@@ -326,13 +326,17 @@ Path looseLoop(Point crest) {
         {crest, {-16, -20}, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
 
-Path freeLoop() { return looseLoop({-46, -25}); }
+constexpr Point freeCrest{-46, -25};
+
+Path freeLoop() { return looseLoop(freeCrest); }
 
 /// The loop drawn out to a peak, which is at the origin.
-Path hangingLoop() {
-    constexpr Point peak{-44, -37};
-    return looseLoop(peak).moved(-peak + Point{0, 2});
-}
+constexpr Point hangingPeak{-44, -37};
+
+Path hangingLoop() { return looseLoop(hangingPeak).moved(-hangingPeak + Point{0, 2}); }
+
+/// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
+constexpr int hangingSteps = 4;
 
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
 
@@ -522,6 +526,14 @@ const Album fission("class/img_3_1/", [](Album& album) {
         const auto page = c.onPage({0, -8});
         dnaLoop(c, hangingLoop().moved(firstAnchor), helixWidth);
     });
+    // The loop's crest drawn up to the anchor by steps, each laid where the hanging loop's picture lies.
+    for (int step = 1; step <= hangingSteps; ++step) {
+        album.add("RNABinding " + std::to_string(step), {171, 90}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -8});
+            const Point crest = mix(freeCrest, hangingPeak, step / (hangingSteps + 1.0));
+            dnaLoop(c, looseLoop(crest).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
+        });
+    }
     // The first loop once it has been copied: the same loop, its paler strand now a new one.
     album.add("RNABindedCopied", {171, 90}, [](Canvas& c) {
         const auto page = c.onPage({0, -8});
