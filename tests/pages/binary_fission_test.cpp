@@ -170,7 +170,15 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     PageRun run(pageNamed("c_3_2_10"));
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
     const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png").alpha; };
-    run.execute(wait(600ms) + press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
+    const auto channelWidth = [&run] { return sightingOf(run, "class/img_3_1/pile2.png").size.height; };
+    run.execute(wait(600ms));
+    const double widthOpen = channelWidth();
+    // A little apart, the channel narrows yet stays solid, so that the walls never show through it; nearly
+    // closed, the last thread of it fades.
+    run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
+    EXPECT_EQ(channel(), 1);
+    EXPECT_LT(channelWidth(), widthOpen);
+    run.execute(move(recipient + Point{9, 0}) + wait(20ms));
     EXPECT_GT(channel(), 0);
     EXPECT_LT(channel(), 1);
     run.execute(move(recipient + Point{12, 0}) + wait(20ms));

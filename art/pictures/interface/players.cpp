@@ -87,8 +87,16 @@ const Album players("imgGUI/", [](Album& album) {
     album.add("testBackground", screen, testBackdrop);
     album.add("textField", {384, 72}, [](Canvas& c) {
         // Sheer, so that a picture running under the narration shows through: the words carry a dark rim
-        // of their own, and read on this panel and on any picture beneath it.
-        c.shape(Path::box({-190, -35.6, 190, 60}, 11), hex(0x040E19, 0.3), sheer(palette::mist, 0.22), 0.7);
+        // of their own, and read on this panel and on any picture beneath it. Its top comes in softly, so that
+        // it draws no hard line across a picture that runs under it.
+        const Path panel = Path::box({-190, -35.6, 190, 60}, 11);
+        const auto softTop = [](Color color) {
+            std::vector<Color> stops(6, color);
+            stops.front() = sheer(color, 0);
+            return Paint::linear({0, -35.6}, {0, 60}, std::move(stops));
+        };
+        c.fill(panel, softTop(hex(0x040E19, 0.3)));
+        c.stroke(panel, softTop(sheer(palette::mist, 0.22)), 0.7);
     });
     album.add("left", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::previous, {36, 66}); });
     album.add("end", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::end, {36, 66}); });

@@ -72,6 +72,10 @@ void eggAndSperm(Canvas& c) {
     caption(c, "Sperm", {32, 33});
 }
 
+/// Laid over the mite's egg and sperm, which share their picture with the people's: her haploid mates make their
+/// sperm by mitosis, so the sperm's caption says so on a pill that hides the plain one beneath.
+void spermByMitosis(Canvas& c) { pill(c, "Sperm\nby mitosis", {28, 31.5}, 9); }
+
 void needles(Canvas& c, Point base, double degrees, double length) {
     for (int i = -5; i <= 5; ++i) {
         const Point tip = base + polar(length * (1 - 0.025 * std::abs(i)), degrees + 9 * i);
@@ -311,6 +315,7 @@ const Album lifeCycle("class/img_2_1/", [](Album& album) {
     album.add("pine", {135, 135}, medallion("Pine tree", scenery("pine")));
     album.add("mite", {135, 135}, medallion("Spider mite", miteOnLeaf));
     album.add("sperm_egg", {116, 88}, eggAndSperm);
+    album.add("sperm_by_mitosis", {116, 96}, spermByMitosis);
     album.add("cones", {112, 102}, pineCones);
 
     album.add("mites", {415, 108}, diploidParents);

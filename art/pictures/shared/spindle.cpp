@@ -4,6 +4,7 @@
 #include "kit/signs.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -116,6 +117,21 @@ Fibers halfSpindle(double root, double tip, bool isRagged = false) {
 }
 
 Fibers polarFibers() { return joined(halfSpindle(-121, 26, true), halfSpindle(121, -20, true)); }
+
+/// One polar fiber from each pole that fans out lower than the rest and then runs level, under the bundle, through
+/// where the pages' "Polar Microtubules" leader lines end, both before and after the cell stretches.
+Fibers leaderRays() {
+    Fibers rays;
+    for (const auto& [root, level, tip] :
+         {std::array<double, 3>{-121, -91, 30}, std::array<double, 3>{121, 98, -24}}) {
+        rays.push_back(Path::trace([=](double t) {
+            const double x = std::lerp(root, tip, t);
+            const double fanned = std::clamp((x - root) / (level - root), 0.0, 1.0);
+            return Point{x, 1.2 + 11 * (1 - std::pow(1 - fanned, 3))};
+        }));
+    }
+    return rays;
+}
 
 /// The three middle fibers of each half, which still overlap at the equator in anaphase, when the rest have
 /// gone from there. They lie exactly on those of `polarFibers`.
@@ -354,6 +370,10 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
               tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
+    album.add("microtubule polar1Highlight leader rays", quarter(970.9, 144.4), highlighted(leaderRays()),
+              stretched);
+    album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
+              tipsPast(leaderRays(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
     album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
     album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),
               stretched);

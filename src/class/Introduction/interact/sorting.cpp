@@ -4,6 +4,9 @@
 #include "page/interaction_page.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace sporivex::introduction {
 namespace {
@@ -39,6 +42,96 @@ constexpr std::array<Chromosome, 16> chromosomes{{
     {"chbX", {102, 121.55}, at(39, -11), 179, "chX", 140, at(179, 109)},
     {"chbY", {48.45, 62.05}, at(58, -116), 200, "chY", 67, at(199, 118)},
 }};
+
+/// The line along each loose chromosome, through the points that its drawing's curve goes through, from its
+/// picture's centre, in the order of the table above; it starts at the end nearer the centromere.
+const std::array<std::vector<Point>, 16> looseSpines{{
+    {{-38, 24}, {-5, 17}, {21, -1}, {35, -30}},
+    {{-6, -35}, {-9, -9}, {-3, 13}, {12, 26}, {35, 30}},
+    {{-32, 21}, {-18, 5}, {4, -6}, {37, -12}},
+    {{-10, 30}, {-9, 4}, {-1, -15}, {14, -24}, {29, -23}},
+    {{-27, -13}, {-11, 0}, {8, 8}, {29, 7}},
+    {{-16, -21}, {1, -8}, {11, 9}, {13, 29}},
+    {{-21, 19}, {-5, 13}, {5, -3}, {19, -19}},
+    {{-1, -30}, {-4, -10}, {-1, 10}, {7, 29}},
+    {{-10, -26}, {-6, -7}, {4, 9}, {8, 27}},
+    {{-28, 4}, {-10, -3}, {9, -2}, {27, 3}},
+    {{0.5, -23}, {-0.5, 0}, {0.5, 23}},
+    {{-16, 17}, {-8, 3}, {4, -6}, {19, -10}},
+    {{-10, -12}, {2, -3}, {8, 13}},
+    {{-16, 0.5}, {0, -0.5}, {16, 0.5}},
+    {{-7, 13}, {-1, -1}, {9, -12}},
+    {{-0.7, -7}, {0.7, 7}},
+}};
+
+/// Each kind's length beside the longest, and how far along it from the top its centromere lies, as the strip's
+/// pictures draw them: autosomes 1 to 7, X, Y.
+constexpr std::array<std::pair<double, double>, 9> kindShapes{{{1, 0.36},
+                                                               {0.87, 0.44},
+                                                               {0.73, 0.3},
+                                                               {0.68, 0.48},
+                                                               {0.62, 0.26},
+                                                               {0.53, 0.4},
+                                                               {0.39, 0.34},
+                                                               {0.34, 0.42},
+                                                               {0.17, 0.36}}};
+/// How long the longest straightened chromosome is, and how far below the middle of the screen they all end, as
+/// the strip's pictures draw them.
+constexpr double longestStraightened = 82;
+constexpr double stripFloor = 125.8;
+
+/// How long a placed chromosome takes to settle onto its straightened picture; its fade runs on after it.
+constexpr Millis settling = 200ms;
+
+Point turned(Point p, double radians) {
+    return {p.x * std::cos(radians) - p.y * std::sin(radians), p.x * std::sin(radians) + p.y * std::cos(radians)};
+}
+
+/// A placed chromosome turns upright, its centromere end at the top, and takes the length of its straightened
+/// picture, its centromere gliding straight onto that one's, so that the two read as one chromosome
+/// straightening out in its slot while the one fades into the other.
+Script settle(Node& piece, std::size_t index, const Chromosome& one) {
+    const std::vector<Point>& spine = looseSpines.at(index);
+    // Two of each autosome, then one X and one Y.
+    const std::size_t autosomes = 2 * (kindShapes.size() - 2);
+    const auto [length, share] = kindShapes.at(index < autosomes ? index / 2 : index - autosomes / 2);
+    std::vector<double> lengths{0};
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        const Point step = spine[i] - spine[i - 1];
+        lengths.push_back(lengths.back() + std::hypot(step.x, step.y));
+    }
+    // The loose centromere, from the picture's centre.
+    Point centromere = spine.back();
+    const double reach = share * lengths.back();
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        if (lengths[i] < reach) continue;
+        const double t = (reach - lengths[i - 1]) / (lengths[i] - lengths[i - 1]);
+        centromere = spine[i - 1] + (spine[i] - spine[i - 1]) * t;
+        break;
+    }
+    const double straightLength = length * longestStraightened;
+    const Point target{one.place.x, _CY + stripFloor - (1 - share) * straightLength};
+    const Point along = spine.back() - spine.front();
+    const double turn = std::atan2(along.x, along.y);
+    const double scale = straightLength / lengths.back();
+    // From where it would lie dropped right on its slot: a real drop is near, and the first step makes up the rest.
+    const Point from = at(one.slotX, 76) + centromere;
+    constexpr int steps = 4;
+    Scripts path;
+    for (int k = 1; k <= steps; ++k) {
+        const double progress = static_cast<double>(k) / steps;
+        const double size = 1 + (scale - 1) * progress;
+        const Point place = from + (target - from) * progress - turned(centromere * size, turn * progress);
+        path.push_back(tween(piece,
+                             {.x = place.x,
+                              .y = place.y,
+                              .xScale = size,
+                              .yScale = size,
+                              .rotation = turn * progress * 180 / std::numbers::pi})
+                           .over(settling / steps));
+    }
+    return sequence(std::move(path));
+}
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
 /// that each pair shows one of each, as its slots and the loose chromosomes do. Autosomes 1 to 7, then X.
@@ -82,9 +175,10 @@ Activity c_0_2_3() {
     std::vector<Piece> pieces;
     for (const Chromosome& one : chromosomes) {
         auto& piece = loose.row(one.loose, one.looseSize, one.start);
-        pieces.push_back({.parts = piece,
-                          .slot = Slot::around(at(one.slotX, 76), {20, 60}),
-                          .placed = crossFade(piece, straightened[pieces.size()])});
+        pieces.push_back(
+            {.parts = piece,
+             .slot = Slot::around(at(one.slotX, 76), {20, 60}),
+             .placed = together(settle(piece, pieces.size(), one), crossFade(piece, straightened[pieces.size()]))});
     }
     page->opening(sequence(tween(wound, {.y = _CY - 65}), hide(wound), show({nucleus, loose})));
     page->dragToSlots(pieces, hold(1500ms), {.glideHome = 200ms});

@@ -23,6 +23,9 @@ constexpr double shadowAlpha = 0.55;
 constexpr double farther = 0.2;
 /// How dark the shade on it is at its lowest.
 constexpr double veilAlpha = 0.3;
+/// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
+/// one's at an angle instead of lying along them.
+constexpr double lean = 20;
 
 struct Spindle {
     Node& plate;
@@ -127,7 +130,8 @@ Activity c_2_2_17() {
     const Nodes pinkStandIn = standInFor(four.pink, "crossedover ch4", onTheSpindle.pink);
     const Nodes purpleStandIn = standInFor(four.purple, "crossedover ch3", onTheSpindle.purple);
     // The pairs let go of their chiasmata only to pass, and are linked again once they have changed sides. The
-    // chiasmata go quickly, before the homologs have moved far from them.
+    // chiasmata go quickly, before the homologs have moved far from them, and are whole again by the time the
+    // homologs come to rest in their new places.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
     for (Node& crossing : crossingsTurned) crossing.mirrored();
@@ -172,19 +176,22 @@ Activity c_2_2_17() {
                         sequence(fadeTo(shadow, shadowAlpha).over(200ms), fadeOut(shadow).over(120ms)));
     };
     // Along the row's own glide, but dipping `dip` below it.
-    const auto passingBehind = [turningRound](Node& homolog, const Nodes& standIn, Point to, double dip) {
+    const auto passingBehind = [turningRound](
+                                   Node& homolog, const Nodes& standIn, Point to, double dip, double tilt) {
         const double y = homolog.position.y;
-        // Further away, it is drawn smaller as well as lower, so that the two never read as one chromosome. It
+        // Further away, it is drawn smaller and lower, and leans, so that the two never read as one chromosome. It
         // narrows no further once it starts to turn, and grows to its own size again as it comes back in line.
         Scripts down;
         const Nodes facing{standIn.first(), standIn[1]};
         for (const double share : {0.7, 1.0}) {
             const double scale = 1 - farther * share;
-            down.emplace_back(together(tween(standIn, {.y = y + dip * share, .yScale = scale}).over(125ms),
-                                       tween(facing, {.xScale = scale}).over(125ms)));
+            down.emplace_back(together(
+                tween(standIn, {.y = y + dip * share, .yScale = scale, .rotation = tilt * share}).over(125ms),
+                tween(facing, {.xScale = scale}).over(125ms)));
         }
-        down.emplace_back(tween(standIn, {.y = y + dip * 0.7, .yScale = 1 - farther * 0.7}).over(125ms));
-        down.emplace_back(tween(standIn, {.y = y, .yScale = 1}).over(125ms));
+        down.emplace_back(
+            tween(standIn, {.y = y + dip * 0.7, .yScale = 1 - farther * 0.7, .rotation = tilt * 0.7}).over(125ms));
+        down.emplace_back(tween(standIn, {.y = y, .yScale = 1, .rotation = 0}).over(125ms));
         return sequence(
             together(hide(homolog),
                      show(standIn.first()),
@@ -200,12 +207,12 @@ Activity c_2_2_17() {
                            fadeOut(crossings).over(0ms),
                            fadeIn(crossingsTurned).after(500ms).over(0ms),
                            moveTo(four.blue, onThePlate.pink),
-                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 22),
+                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 22, lean),
                            moveTo(four.pink, onThePlate.blue),
                            passing(pinkShadow, onThePlate.blue),
                            turningInFront(four.pink, pinkStandIn, onThePlate.blue),
                            moveTo(four.orange, onThePlate.purple),
-                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 15),
+                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 15, -lean),
                            moveTo(four.purple, onThePlate.orange),
                            passing(purpleShadow, onThePlate.orange),
                            turningInFront(four.purple, purpleStandIn, onThePlate.orange)));

@@ -51,7 +51,9 @@ Lesson c_2_1_01() {
     organisms.posed({.xScale = 0.1, .yScale = 0.1, .alpha = 0.5});
     const Nodes gametes{page->picture("cones", {112, 102}, at(0, 250)),
                         page->picture("sperm_egg", {116, 88}, at(-140, 250)),
-                        page->picture("sperm_egg", {116, 88}, at(140, 250))};
+                        page->picture("sperm_egg", {116, 88}, at(140, 250)),
+                        // The mite's sperm are not made by meiosis: this says so over its column's caption.
+                        page->picture("sperm_by_mitosis", {116, 96}, at(140, 250))};
     // The gametes rise out of a soft edge along the top of the narration, which stays put while they rise, so
     // that they never pass under the words.
     const double edge = _BTM - 74;

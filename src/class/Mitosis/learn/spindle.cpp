@@ -103,8 +103,11 @@ Lesson c_1_1_22_2() {
     auto& cell = page->layer();
     cellWithPoles(cell);
     auto& polar = polarFibers(cell, "class/img_2_1/microtubule polar1Highlight");
-    coverFibers(polar, 0);
-    auto& tips = youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips");
+    // One lit fiber from each pole runs through where a leader line ends, and grows with the rest.
+    const Nodes growing{polar, polarFibers(cell, "class/img_2_1/microtubule polar1Highlight leader rays")};
+    coverFibers(growing, 0);
+    const Nodes tips{youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips"),
+                     youngTips(cell, "class/img_2_1/microtubule polar1Highlight leader rays young tips")};
     stubTips(cell, fiberStubs(cell));
     auto& labels = page->layer({.alpha = 0});
     pillLabel(
@@ -113,8 +116,8 @@ Lesson c_1_1_22_2() {
 
     page->script(sequence(beside(fadeIn(labels).after(500ms)),
                           beside(fadeOut(tips).after(1s).over(300ms)),
-                          tween(polar, {.maskScaleX = 0}).after(1s).over(1s),
-                          unmask(polar),
+                          tween(growing, {.maskScaleX = 0}).after(1s).over(1s),
+                          unmask(growing),
                           tween(cell, stretched).over(1s)));
     return {std::move(page),
             "Polar microtubules grow from both poles until they overlap in the middle of the cell. They hold no "
@@ -131,6 +134,9 @@ Lesson c_1_1_23() {
     polarFibers(cell);
     const Nodes fibers = fiberStubs(cell);
     const Nodes tips = stubTips(cell, fibers);
+    // The pages before left the chromosomes out to show the spindle alone. They were there all along, so here
+    // they show faintly from the start, and the fibers grow out to them, rather than appearing with the spindle.
+    duplicatedChromosomes(cell, Step::caught).all().posed({.alpha = 0.35});
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
     stageColumns(*page, Stage::prophase);
 
@@ -141,8 +147,8 @@ Lesson c_1_1_23() {
                           beside(fadeIn(chromosomes)),
                           hold().after(1s)));
     return {std::move(page),
-            "Kinetochore microtubules grow out and catch the chromosomes at their centromeres. Each chromosome is "
-            "held from both poles.",
+            "Kinetochore microtubules grow out to the chromosomes, which were there all along, and catch them at "
+            "their centromeres. Each chromosome is held from both poles.",
             "1.1.23"};
 }
 
