@@ -83,6 +83,7 @@ TEST(BinaryFission, TheDnaShowsOnceThroughEachChangeOfShape) {
         {"c_3_1_06_2", {}, 3200ms, uncoiling},
         {"c_3_2_01", wait(100ms) + tap(at(-25, -30)), 2700ms, uncoiling},
         {"c_3_1_12", {}, 1400ms, {"/11-6.png", "/coiled.png", "/coiling "}},
+        {"c_3_1_07", {}, 1600ms, {"/RNA.png", "/RNABinded.png", "/RNABinding "}, true},
         {"c_3_1_18_2", {}, 2200ms, {"/nicked.png", "/18-", "/peel ", "/RNA1.png"}, true},
     };
     for (const Case& each : cases) {
@@ -170,13 +171,37 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     PageRun run(pageNamed("c_3_2_10"));
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
     const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png").alpha; };
-    run.execute(wait(600ms) + press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
+    const auto channelWidth = [&run] { return sightingOf(run, "class/img_3_1/pile2.png").size.height; };
+    run.execute(wait(600ms));
+    const double widthOpen = channelWidth();
+    // A little apart, the channel narrows yet stays solid, so that the walls never show through it; nearly
+    // closed, the last thread of it fades.
+    run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
+    EXPECT_EQ(channel(), 1);
+    EXPECT_LT(channelWidth(), widthOpen);
+    run.execute(move(recipient + Point{9, 0}) + wait(20ms));
     EXPECT_GT(channel(), 0);
     EXPECT_LT(channel(), 1);
     run.execute(move(recipient + Point{12, 0}) + wait(20ms));
     EXPECT_EQ(channel(), 0);
     run.execute(release(recipient + Point{12, 0}) + wait(500ms));
     EXPECT_EQ(channel(), 1);
+}
+
+TEST(BinaryFission, ThePartingCellsChannelNarrowsToAThreadBeforeItFades) {
+    PageRun run(pageNamed("c_3_1_19"));
+    const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png"); };
+    const double widthOpen = channel().size.height;
+    // Narrowing, it stays solid, so that neither wall shows through it; only its last thread fades.
+    run.execute(wait(650ms));
+    EXPECT_EQ(channel().alpha, 1);
+    EXPECT_LT(channel().size.height, widthOpen * 0.6);
+    run.execute(wait(110ms));
+    EXPECT_GT(channel().alpha, 0);
+    EXPECT_LT(channel().alpha, 1);
+    EXPECT_LT(channel().size.height, widthOpen * 0.2);
+    run.execute(wait(100ms));
+    EXPECT_EQ(channel().alpha, 0);
 }
 
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {

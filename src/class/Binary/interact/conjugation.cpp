@@ -18,6 +18,8 @@ constexpr Point captionPlace = at(-107, 24);
 constexpr double longestPull = 30;
 /// How far the recipient is pulled before the channel between the two cells has closed.
 constexpr double channelClosedBy = 10;
+/// How long the channel between the cells is, end to end.
+constexpr double bridgeLength = 35;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
 
@@ -152,10 +154,15 @@ Activity c_3_2_10() {
             const Motion motion = tween(node, {.x = x}).over(glide);
             return glide == 0ms ? motion.atOnce() : motion;
         };
-        // The channel closes as soon as the cells draw apart, so that it is never left between them.
+        // The channel closes as soon as the cells draw apart, so that it is never left between them. It stays
+        // solid and reaches into both cells while it narrows to a thread, and fades only at the very end: a
+        // see-through channel would show both walls through it, like a rod lying across the gap.
         const double open = std::clamp(1 - dx / channelClosedBy, 0.0, 1.0);
+        const double reach = open > 0 ? 1 + 2 * dx / bridgeLength : 1;
         const Motion closing =
-            tween(cells.bridge, {.yScale = std::lerp(0.4, 1.0, open), .alpha = open}).over(glide);
+            tween(cells.bridge,
+                  {.xScale = reach, .yScale = std::lerp(0.15, 1.0, open), .alpha = std::min(1.0, open / 0.25)})
+                .over(glide);
         return together(slide(cells.donor, donorX - dx),
                         slide(cells.recipient, recipientX + dx),
                         slide(cells.newPlasmid, plasmidX + dx),
