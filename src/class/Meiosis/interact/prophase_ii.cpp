@@ -108,7 +108,7 @@ Activity c_2_2_21() {
                   hold(600ms));
 
     return {std::move(page),
-            "The asters of the first division have come apart, and a spindle needs two poles. Tap the small green "
+            "The asters of the first division have broken down, and a spindle needs two poles. Tap the small green "
             "centrosome at the outer edge of each cell to copy it.",
             "2.2.21"};
 }

@@ -199,7 +199,8 @@ Lesson c_2_1_25_2() {
     meiosisIColumns(*page, Stage::metaphase);
 
     // Each step's glide runs from 1500 to 2250 ms. The pair lets go of its chiasma quickly as it starts, and is
-    // linked again once the homologs have all but come to rest.
+    // linked again as the homologs come to rest: laid on them any sooner, the crossing would leave a sliver of each
+    // homolog showing beside it, like an extra arm.
     static constexpr Millis glide = 1500ms;
     static constexpr Millis turn = 1950ms;
     static constexpr Millis halfTurn = 90ms;
@@ -250,7 +251,7 @@ Lesson c_2_1_25_2() {
                         // The crossing lays each homolog's own colour over the ends it swapped, so it goes and
                         // comes in one step: a fade would blend the two colours there.
                         fadeOut(crossing).after(glide).over(0ms),
-                        fadeIn(crossingTurned).after(2150ms).over(0ms));
+                        fadeIn(crossingTurned).after(glide + 750ms).over(0ms));
     };
     page->script(sequence(
         trade(

@@ -52,6 +52,14 @@ Nodes bareThreads(const Genome& threads) {
     return bare;
 }
 
+/// The ties that hold each chromosome's two threads together.
+Nodes tiesOf(const Genome& threads) {
+    Nodes ties;
+    for (const Nodes& pair : {threads.blue, threads.orange, threads.purple, threads.pink})
+        ties.add(pair.slice(2, pair.size() - 2));
+    return ties;
+}
+
 /// For each moment of the threads' winding up into the chromosomes, a picture of each of the eight where its thread
 /// stands, hidden.
 std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
@@ -106,7 +114,6 @@ Lesson c_2_1_31_2() {
     cells.bodies();
     const Twins nuclei = cells.nuclei();
     const Genome threads = cells.chromatin();
-    const Nodes chromatin = threads.all();
     const Nodes nucleoli = cells.nucleoli(sunkenNucleoli).both();
     cells.centrosomes(outerPoles);
     const Sides<Nodes> envelopes = cells.breakingEnvelopes();
@@ -123,8 +130,10 @@ Lesson c_2_1_31_2() {
         sequence(hold(1s),
                  together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
                  // While the threads fade into the chromosomes, the pictures between show each winding up
-                 // into its sister, alone; the ties that hold the sisters together fade where they are.
-                 together(crossFade({chromatin, nucleoli}, chromosomes, {.out = 250ms}),
+                 // into its sister, alone; the ties that hold the sisters together stay until the sisters have
+                 // wound up close enough to lie against each other, so that no two are ever seen apart.
+                 together(crossFade({bareThreads(threads), nucleoli}, chromosomes, {.out = 250ms}),
+                          fadeOut(tiesOf(threads)).after(180ms).over(100ms),
                           furrow::stepThrough({bareThreads(threads), chromosomes}, condensing, defaultTweenTime))));
 
     return {std::move(page),
