@@ -127,24 +127,28 @@ Path furrowing(double pinch) {
         1440, true);
 }
 
+/// The ring that pulls the furrow in, `pinch` of the way: from the first dent, small and faint, it grows with the
+/// groove over the first few frames. Its filaments reach in from the bundles only a little way, so that no line
+/// crosses the furrow.
+void dividingRing(Canvas& c, double pinch) {
+    if (pinch <= 0 || pinch >= 1) return;
+    constexpr double grown = 0.34;
+    if (pinch < grown) {
+        mite::ringUnder(c, furrowing(pinch), pinch / grown);
+        return;
+    }
+    const double height = mite::cellOutline().bounds().size().height * (1 - pinch) - 3;
+    contractileRing(c, {4.3, height}, 3, 0, std::min(16.0, height * 0.15));
+}
+
 void dividingBody(Canvas& c, double pinch) {
     if (pinch == 0) {
         body(c, mite::cellOutline());
         return;
     }
-    const Path outline = furrowing(pinch);
-    body(c, outline);
-    if (pinch == 1) return;
-    // At the furrow the outline goes evenly from the whole cell's height to nothing. The ring that pulls it in
-    // shows from the first dent, small and faint, and grows with the groove over the first few frames. Its
-    // filaments reach in from the bundles only a little way, so that no line crosses the furrow.
-    constexpr double grown = 0.34;
-    if (pinch < grown) {
-        mite::ringUnder(c, outline, pinch / grown);
-        return;
-    }
-    const double height = mite::cellOutline().bounds().size().height * (1 - pinch) - 3;
-    contractileRing(c, {4.3, height}, 3, 0, std::min(16.0, height * 0.15));
+    // At the furrow the outline goes evenly from the whole cell's height to nothing.
+    body(c, furrowing(pinch));
+    dividingRing(c, pinch);
 }
 
 /// The place `share` of the way along a gentle curve from `from`, bent toward `toward`, to `to`, measured along
@@ -281,6 +285,12 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     for (char frame = 'a'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame, mite::cellSize,
                   [frame](Canvas& c) { unequalDivision(c, (frame - 'a') / 12.0); });
+    }
+    // The ring of each frame with one, alone: the page lays it over the frame before as that frame makes way, so
+    // that the ring shows with the groove from the moment the groove deepens.
+    for (char frame = 'b'; frame <= 'l'; ++frame) {
+        album.add(std::string("46") + frame + " ring", mite::cellSize,
+                  [frame](Canvas& c) { dividingRing(c, (frame - 'a') / 12.0); });
     }
 });
 

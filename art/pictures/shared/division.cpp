@@ -190,9 +190,11 @@ double flank(double past, double round) {
 
 /// The neck `waist` high at the middle, rounded there and opening out as a cone: never a flat floor that would
 /// read as a tube. Away from the middle it dies away, so that it leaves the two halves' far ends as they are.
-double neckTop(double x, double waist) {
+/// `round` rounds its tip over about that much either side of the middle, where a neck that has nearly closed
+/// would otherwise end in a point whose membrane crosses the other side's.
+double neckTop(double x, double waist, double round = 0) {
     const double floor = waist / 2 * std::exp(-std::pow(x / 16, 2));
-    return std::sqrt(floor * floor + std::pow(flank(std::abs(x), 0), 2));
+    return std::sqrt(floor * floor + std::pow(flank(std::hypot(x, round) - round, 0), 2));
 }
 
 /// The top of the daughter cell about `centre`, as the last furrow's halves have it, at x; 0 beyond its ends.
@@ -204,11 +206,11 @@ double daughterTop(double x, double centre) {
 
 /// The top of the last furrow, as a function of x: each half's top, joined at the neck by a smooth maximum with the
 /// neck's own height, `waist`.
-double pinchedTop(double x, double waist = pinchedWaist) {
+double pinchedTop(double x, double waist = pinchedWaist, double round = 0) {
     constexpr double sharpness = 6;
     return std::pow(std::pow(daughterTop(x, -daughterSpread), sharpness) +
                         std::pow(daughterTop(x, daughterSpread), sharpness) +
-                        std::pow(neckTop(x, waist), sharpness),
+                        std::pow(neckTop(x, waist, round), sharpness),
                     1 / sharpness);
 }
 
@@ -300,19 +302,27 @@ Path anaphaseOutline(Size shown) {
         1440, true);
 }
 
+/// Where the inner end of each daughter cell lies, from the middle, once the two have come apart.
+constexpr double partedEnd = daughterSpread - daughterSize.width / 2;
+
 /// The top of a daughter cell that has just come apart from the other, on the side `way` (-1 left, 1 right) of the
-/// middle: its tip, where the neck broke, has drawn back to `tip` from the middle and rounded off.
-double partedTop(double x, double way, double tip) {
-    constexpr double sharpness = 4;
-    const double past = std::max(0.0, way * x - tip);
-    return std::pow(std::pow(daughterTop(x, way * daughterSpread), sharpness) +
-                        std::pow(flank(past, 2.5), sharpness),
-                    1 / sharpness);
+/// middle, with its inner end at `tip` from the middle: `round` of the way from the half of the closed neck, drawn
+/// back to that end and ending there in a point, to the daughter cell itself, reaching in to the same end.
+double partedTop(double x, double way, double tip, double round) {
+    constexpr double squareness = 2.25;
+    const double outer = daughterSpread + daughterSize.width / 2;
+    const double reach = (outer - tip) / 2;
+    const double u = std::abs(x - way * (outer + tip) / 2) / reach;
+    const double own =
+        u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
+    const double half = pinchedTop((way * x - tip) / (outer - tip) * outer, 0);
+    return half + (own - half) * round;
 }
 
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
-/// narrows to a point, its ring with it; there it parts, and each daughter draws its tip back into its rim until
-/// the two are the daughter cells themselves.
+/// narrows until its two membranes meet at a point, its ring shrinking with it to one small knot there; then it
+/// parts, with a gap between the two that shows they are apart, and each daughter rounds its end off until the two
+/// are the daughter cells themselves.
 void parting(Canvas& c, double share) {
     if (share >= 1) {
         for (const double x : {-widening * daughterSpread, widening * daughterSpread}) {
@@ -322,19 +332,28 @@ void parting(Canvas& c, double share) {
         }
         return;
     }
-    // The first three steps close the neck to a point, and the rest draw the tips back.
+    // The first three steps close the neck until the membrane's two sides touch, and the rest part and round off.
     constexpr double closes = 3.0 / 7;
     if (share <= closes) {
-        const double waist = pinchedWaist * (1 - share / closes);
-        const auto height = [&](double x, double /*side*/) { return pinchedTop(x / widening, waist); };
+        // At the last of these, the middle lines of the two sides lie one membrane's thickness apart, so that the
+        // membranes meet at a point and never cross.
+        const double closed = share / closes;
+        const double waist = mite::membraneThickness + (pinchedWaist - mite::membraneThickness) * (1 - closed);
+        const auto height = [&](double x, double /*side*/) {
+            return pinchedTop(x / widening, waist, 4 * std::pow(closed, 3));
+        };
         cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
         // The ring closes with the neck, its bundles shrinking step by step so that they stay inside it, until
-        // where the neck has closed to a point they have met in one small knot.
+        // where the membranes meet they have drawn together in one small knot, laid over the point where they meet.
         const double ring = std::max(3.0, waist - 3);
-        furrowRing(c, ring, 4.3 * widening, 0.4 + 0.6 * ring / (pinchedWaist - 3));
+        furrowRing(c, ring, 4.3 * widening, 0.55 + 0.45 * (ring - 3) / (pinchedWaist - 6));
         return;
     }
-    const double tip = (share - closes) / (1 - closes) * (daughterSpread - daughterSize.width / 2);
+    // From the first step after it parts, each end lies clear of the other by a gap wider than the membrane.
+    const double apart = (share - closes) / (1 - closes);
+    const double tip = partedEnd * (0.7 + 0.3 * apart);
+    // Its end, a point where the neck broke, rounds off step by step into the daughter cell's.
+    const double round = 0.05 + 1.15 * apart;
     for (const double way : {-1.0, 1.0}) {
         const double outer = daughterSpread + daughterSize.width / 2;
         const double middle = way * (outer + tip) / 2;
@@ -343,7 +362,7 @@ void parting(Canvas& c, double share) {
             [&](double t) {
                 const double x = middle - reach * std::cos(2 * std::numbers::pi * t);
                 const double side = t < 0.5 ? -1 : 1;
-                return Point{x * widening, side * partedTop(x, way, tip)};
+                return Point{x * widening, side * partedTop(x, way, tip, round)};
             },
             2880, true);
         cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);

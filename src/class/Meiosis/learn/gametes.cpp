@@ -211,15 +211,22 @@ Lesson c_2_1_41() {
     // the dented outline, so they fade out whole.
     Nodes beneath;
     for (std::size_t i = names.size() - 1; i >= 1; --i) beneath.add(diagram(*page, names[i]).hidden().toBack());
+    // The cut takes the outgoing frame's ring away with its membrane, and the ring of the incoming one still lies
+    // under it, so the incoming ring is laid over both until its own frame shows whole.
+    Nodes rings;
+    for (std::size_t i = 1; i + 1 < names.size(); ++i) rings.add(diagram(*page, names[i] + " ring").hidden());
     Scripts steps;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         Node& copy = beneath[frames.size() - 1 - i];
         Node& outgoing = frames[i - 1];
+        const Nodes ring = i + 1 < frames.size() ? Nodes{rings[i - 1]} : Nodes{};
         steps.push_back(
             sequence(show(copy),
+                     show(ring),
                      call([&outgoing, incoming = names[i]] { cutTo(outgoing, incoming, diagramSource); }),
                      crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
-                     hide(copy)));
+                     hide(copy),
+                     hide(ring)));
     }
 
     page->script(sequence(hold(1500ms), sequence(std::move(steps))));
