@@ -125,8 +125,7 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
         for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)})
             chromatid(c, inner, plain(which));
     }
-    // Each strand changes colour where the two cross: the one on top across itself, the one beneath along the one
-    // on top, which hides that change.
+    // Each strand changes colour where the two cross.
     const auto downAt = [&](const Path& from, const Path& to) {
         const Path whole = strand(from, to, 0, 1);
         const Point along = whole.at(x + 0.01) - whole.at(x - 0.01);
@@ -140,10 +139,13 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
         return Path::polygon({middle + edge * far, middle - edge * far, middle - edge * far + away * far,
                               middle + edge * far + away * far});
     };
+    // Each cuts across itself where the two cross. Beneath, that cut lies within the width of the strand on top,
+    // which hides it; before the strands have swung far enough to cross, it is a clean cut like the other's.
     const Point onTop = downAt(leftInner, rightInner).second;
+    const Point beneath = downAt(rightInner, leftInner).second;
     const auto ends = c.clippedTo(between(top, bottom));
     for (const auto& [from, to, fromWhich, toWhich, edge] :
-         {std::tuple(rightInner, leftInner, right, left, onTop),
+         {std::tuple(rightInner, leftInner, right, left, Point{-beneath.y, beneath.x}),
           std::tuple(leftInner, rightInner, left, right, Point{-onTop.y, onTop.x})}) {
         for (const bool fromTheTop : {true, false}) {
             const auto half = c.clippedTo(beforeOrAfter(from, to, edge, fromTheTop));
