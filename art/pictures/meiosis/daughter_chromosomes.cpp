@@ -179,11 +179,14 @@ Path bendingSpine(std::size_t i, double share) {
     const double rodLongArm = 90 + turn;
     const double rodShortArm = 270 + turn;
     const double eased = share * share * (3 - 2 * share);
+    // The short arm folds back only once the centromeres have drawn apart, so that the short arms of two
+    // daughters never meet over the plate as they go.
+    const double folding = eased * eased * eased;
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
                           .centromere = mix(inPicture(rodCentromere), arrival.centromere, eased),
                           .longArm = rodLongArm + turnBetween(rodLongArm, arrival.longArm) * eased,
-                          .shortArm = rodShortArm + turnBetween(rodShortArm, arrival.shortArm) * eased,
+                          .shortArm = rodShortArm + turnBetween(rodShortArm, arrival.shortArm) * folding,
                           .length = std::lerp(rodLength, arrival.length, eased)};
     return foldedSpine(between, pair.banding.centromere);
 }
