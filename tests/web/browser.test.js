@@ -265,6 +265,24 @@ visiting("with the storage full it runs online, says so once, and keeps the last
   assert.match(await running(visit), new RegExp(version));
 });
 
+visiting("the pictures that the next lesson adds are decoded before the student turns to it", devices.phone, async (visit, site) => {
+  await visit.open(site);
+  await visit.reach("everything is fetched");
+  await visit.takeClock();
+  await visit.enter(1, "learn");
+  await visit.wait(20_000);
+  await sleep(1000); // time on the page with nothing else to do
+  await visit.tap([visit.screen.right - 24, visit.screen.bottom - 33]);
+  // The turn, as far as the frame that shows the next lesson: its parents and arrows are new.
+  const isLate = await visit.page.evaluate(async () => {
+    app.passTime(20);
+    app.draw(true);
+    return (await import(document.querySelector("script[src]").src)).pictures.areLate;
+  });
+  assert.equal(count(visit, "Next Button"), 1);
+  assert.equal(isLate, false);
+});
+
 visiting("a lesson painted only where it changes looks as it does painted whole", devices.phone, async (visit, site) => {
   await visit.open(site);
   await visit.takeClock();

@@ -51,9 +51,40 @@ def lean(script):
 
 
 def first_screen(build):
-    """The pictures of the topic menu."""
+    """The pictures of the topic menu, the largest first."""
     lines = subprocess.check_output([build / "bin/probe", "run", "app"], input="dump\n", text=True)
-    return [seen["file"] for seen in json.loads(lines.splitlines()[-1])["objects"] if "file" in seen]
+    paths = list(dict.fromkeys(seen["file"] for seen in json.loads(lines.splitlines()[-1])["objects"] if "file" in seen))
+
+    def area(path):
+        width, height = Image.open(build / "resources" / path).size
+        return width * height
+
+    return sorted(paths, key=area, reverse=True)
+
+
+def shown_on(job):
+    """The pictures that a page shows, hidden or not, as the app names them."""
+    probe, page = job
+    lines = subprocess.check_output([probe, "run", page], input="dump\n", text=True)
+    return {seen["file"] for seen in json.loads(lines.splitlines()[-1])["objects"] if "file" in seen}
+
+
+def ahead(build, names):
+    """What a student who turns on will need next: for each page whose next page in its section adds pictures,
+    the pictures that it shows and those that the next page adds, as places in `names`."""
+    probe = build / "bin/probe"
+    pages = [json.loads(line) for line in subprocess.check_output([probe, "list"], text=True).splitlines()]
+    with multiprocessing.Pool() as pool:
+        shows = pool.map(shown_on, [(probe, page["page"]) for page in pages], chunksize=4)
+    place = {name: i for i, name in enumerate(names)}
+    hints = []
+    for page, following, shown, shown_next in zip(pages, pages[1:], shows, shows[1:]):
+        if any(following[key] != page[key] for key in ("topic", "section")):
+            continue
+        known, added = (sorted(place[path] for path in paths if path in place) for paths in (shown, shown_next - shown))
+        if known and added:
+            hints.append([known, added])
+    return hints
 
 
 def shell(resources, pictures, sounds):
@@ -106,6 +137,7 @@ def contents(build):
         "sounds": sounds,
         "shell": shell(resources, plain, sounds),
     }
+    index["ahead"] = ahead(build, list(index["pictures"]))
     (build / "webp/index.json").write_text(json.dumps(index))
     # Not every server compresses, so the files that hold up the start come packed as well.
     for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm", resources / "pictures.coverage"):

@@ -110,7 +110,7 @@ const browser = {
 
   textWidth: (line, isBold, size) => textWidth(text(line), isBold, size),
   pictureExtent: (path, axis) => index.pictures[text(path)]?.[axis] ?? 0,
-  preparePicture: (path) => pictures.get(text(path)),
+  preparePicture: (path) => pictures.prepare(text(path)),
   useResolution: (suffix) => (pictures.suffix = text(suffix)),
 
   addItem(content, maskPicture, numbers) {
@@ -252,6 +252,7 @@ async function start() {
 
   [index] = await Promise.all([unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
   pictures.sizes = index.pictures;
+  pictures.hint(Object.keys(index.pictures), index.ahead);
   performance.mark("clock runs");
   wake();
   // Until it comes, a picture takes touches over its whole box.

@@ -6,6 +6,10 @@ const suffixes = ["@4x", "@2x", "@3x", ""];
 const budgetBytes = 56e6;
 const mostCopies = 6; // sizes of one picture at a time; more, and its size is changing from frame to frame
 const restlessMilliseconds = 3000;
+const mostAhead = 8; // pictures decoded ahead for the next page
+
+/** Resolves when the page's thread has nothing else to do, or after a while if it never has. */
+const idle = () => new Promise((resolve) => (globalThis.requestIdleCallback ? requestIdleCallback(resolve, { timeout: 100 }) : setTimeout(resolve, 50)));
 
 // Decoders on threads of their own, a few so that a page's pictures decode side by side. Where one cannot
 // start, the page decodes its pictures itself.
@@ -63,6 +67,13 @@ export class Pictures {
   #frame = 0; // counts the draw lists shown
   #onReady;
   #onChanged;
+  #pages = []; // what pages show, and what the page after each adds
+  #joined = new Set(); // pictures that joined the display in this task
+  #joinedFor = 0; // the frame that they join
+  #ahead = []; // what is still to be decoded for the next page
+  #aheadFrom = 0; // what the screen has used since this frame, the next page's decoding may not push out
+  #decodingAhead = new Map(); // path: the bitmap on its way
+  #isAhead = false;
 
   /** `onReady` is called whenever the last late picture has come, `onChanged` when a bitmap was replaced. */
   constructor(onReady, onChanged) {
@@ -120,6 +131,84 @@ export class Pictures {
     return blob;
   }
 
+  /**
+   * `ahead` lists, for each page whose next page adds pictures, the pictures that the page shows and those that
+   * the next page adds, as places in `names`.
+   */
+  hint(names, ahead) {
+    this.#pages = ahead.map(([shown, added]) => ({ shown: shown.map((place) => names[place]), added: added.map((place) => names[place]) }));
+  }
+
+  /**
+   * The picture has joined the display, and is to be ready for the next frame. Once a page has joined, the
+   * pictures that the next page adds are decoded too, one at a time when the page has nothing else to do, while
+   * they fit in the budget beside what the screen uses from then on.
+   */
+  prepare(path) {
+    this.get(path);
+    this.#touch(path, this.#frame + 1);
+    if (this.#joined.size === 0) {
+      this.#joinedFor = this.#frame + 1;
+      setTimeout(() => this.#lookAhead());
+    }
+    this.#joined.add(path);
+  }
+
+  /** What joined the display at once: if it is a page, the one with the most pictures, all of them among it. */
+  #lookAhead() {
+    const joined = this.#joined;
+    this.#joined = new Set();
+    let page;
+    for (const known of this.#pages) {
+      if (known.shown.length > (page?.shown.length ?? 0) && known.shown.every((path) => joined.has(path))) page = known;
+    }
+    if (!page) return;
+    this.#aheadFrom = this.#joinedFor;
+    // Those that are decoded already go last when the cache must give some up, as if this page had used them.
+    for (const path of page.added) this.#touch(path, this.#joinedFor);
+    this.#ahead = page.added.filter((path) => !this.#decoded.has(path) && !this.#unusable.has(path)).slice(0, mostAhead);
+    this.#decodeAhead();
+  }
+
+  async #decodeAhead() {
+    if (this.#isAhead) return;
+    this.#isAhead = true;
+    while (this.#ahead.length > 0) {
+      await this.whenReady();
+      await idle();
+      // As many at a time as there are decoders, each on a thread of its own.
+      await Promise.all(this.#ahead.splice(0, decoderCount).map((path) => this.#decodeOneAhead(path)));
+    }
+    this.#isAhead = false;
+  }
+
+  async #decodeOneAhead(path) {
+    const [suffix, scale, size] = [this.#suffix, this.#scale, this.sizes[path]];
+    if (!size || !scale || this.#decoded.has(path) || this.#late.has(path) || this.#unusable.has(path)) return;
+    const bytes = 4 * Math.round(size[0] * scale) * Math.round(size[1] * scale);
+    if (!this.#makeRoom(bytes, this.#aheadFrom)) {
+      this.#ahead = [];
+      return;
+    }
+    const bitmap = this.#bitmap(path);
+    this.#decodingAhead.set(path, bitmap);
+    const decoded = await bitmap.catch(() => null); // missing: said once the app asks for it
+    this.#decodingAhead.delete(path);
+    // The app may have asked for it meanwhile, and kept it.
+    if (!decoded || this.#decoded.has(path) || this.#late.has(path)) return;
+    if (suffix !== this.#suffix || scale !== this.#scale || !this.#makeRoom(bytes, this.#aheadFrom)) decoded.close();
+    else this.#keep(path, decoded);
+  }
+
+  /** Counts a decoded picture as used in `frame`: it goes last. */
+  #touch(path, frame) {
+    const entry = this.#decoded.get(path);
+    if (!entry) return;
+    entry.frame = frame;
+    this.#decoded.delete(path);
+    this.#decoded.set(path, entry);
+  }
+
   /** A new draw list is to be shown: what it uses stays, even if that is more than the budget. */
   beginFrame() {
     ++this.#frame;
@@ -133,7 +222,7 @@ export class Pictures {
       this.#decoded.delete(path);
       this.#decoded.set(path, entry);
     } else if (!this.#late.has(path) && !this.#unusable.has(path)) {
-      this.#late.set(path, this.#decode(path));
+      this.#late.set(path, this.#decode(path, this.#decodingAhead.get(path)));
     }
     return entry?.bitmap;
   }
@@ -187,10 +276,11 @@ export class Pictures {
     this.#onChanged();
   }
 
-  async #decode(path) {
+  /** Keeps the picture once it is decoded, or `decoding` it already is. */
+  async #decode(path, decoding) {
     try {
       const suffix = this.#suffix;
-      let bitmap = await this.#bitmap(path);
+      let bitmap = await (decoding ?? this.#bitmap(path));
       if (suffix !== this.#suffix) {
         bitmap.close();
         bitmap = await this.#bitmap(path);
@@ -233,9 +323,19 @@ export class Pictures {
   #trim() {
     const newest = [...this.#decoded.values()].at(-1);
     for (const [oldPath, old] of this.#decoded) {
-      if (this.#bytes <= budgetBytes || old === newest || old.frame === this.#frame) break;
+      if (this.#bytes <= budgetBytes || old === newest || old.frame >= this.#frame) break;
       this.#forget(old);
       this.#decoded.delete(oldPath);
     }
+  }
+
+  /** Gives up what has gone unused longest until `bytes` more fit, but nothing used since frame `from`. */
+  #makeRoom(bytes, from) {
+    for (const [oldPath, old] of this.#decoded) {
+      if (this.#bytes + bytes <= budgetBytes || old.frame >= from) break;
+      this.#forget(old);
+      this.#decoded.delete(oldPath);
+    }
+    return this.#bytes + bytes <= budgetBytes;
   }
 }
