@@ -78,10 +78,15 @@ void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling 
 /// The ring from which the loops of a nucleoid at `coiling` stand out.
 Path nucleoidRing(Point centre, Size size, double coiling);
 /// The nucleoid at `coiling` laid out, as `opened` rises from 0 to 1, onto the plain ring `loop`: its ring moves
-/// onto the loop, its loops draw in and fade, and at 1 only one thread is left, lying along `loop`.
+/// onto the loop, its loops draw in and fade, gone once it has opened `drawnInBy` of the way, and at 1 only one
+/// thread is left, lying along `loop`.
 void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double coiling, const Path& loop,
-                     double opened, std::optional<Point> heldAt = {},
-                     const std::optional<DnaStrands>& strands = {});
+                     double opened, std::optional<Point> heldAt = {}, const std::optional<DnaStrands>& strands = {},
+                     double drawnInBy = 1);
+
+/// The nucleoid loosening, as `share` rises from 0 to 1, from `coiling` 1 to 0.5: its ring widens, and one loop at
+/// a time the tight loops draw in while the looser ones grow out between them.
+void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share);
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {

@@ -83,6 +83,7 @@ TEST(BinaryFission, TheDnaShowsOnceThroughEachChangeOfShape) {
         {"c_3_1_06_2", {}, 3200ms, uncoiling},
         {"c_3_2_01", wait(100ms) + tap(at(-25, -30)), 2700ms, uncoiling},
         {"c_3_1_12", {}, 1400ms, {"/11-6.png", "/coiled.png", "/coiling "}},
+        {"c_3_1_07", {}, 1600ms, {"/RNA.png", "/RNABinded.png", "/RNABinding "}, true},
         {"c_3_1_18_2", {}, 2200ms, {"/nicked.png", "/18-", "/peel ", "/RNA1.png"}, true},
     };
     for (const Case& each : cases) {
@@ -185,6 +186,22 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     EXPECT_EQ(channel(), 0);
     run.execute(release(recipient + Point{12, 0}) + wait(500ms));
     EXPECT_EQ(channel(), 1);
+}
+
+TEST(BinaryFission, ThePartingCellsChannelNarrowsToAThreadBeforeItFades) {
+    PageRun run(pageNamed("c_3_1_19"));
+    const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png"); };
+    const double widthOpen = channel().size.height;
+    // Narrowing, it stays solid, so that neither wall shows through it; only its last thread fades.
+    run.execute(wait(650ms));
+    EXPECT_EQ(channel().alpha, 1);
+    EXPECT_LT(channel().size.height, widthOpen * 0.6);
+    run.execute(wait(110ms));
+    EXPECT_GT(channel().alpha, 0);
+    EXPECT_LT(channel().alpha, 1);
+    EXPECT_LT(channel().size.height, widthOpen * 0.2);
+    run.execute(wait(100ms));
+    EXPECT_EQ(channel().alpha, 0);
 }
 
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {

@@ -326,13 +326,17 @@ Path looseLoop(Point crest) {
         {crest, {-16, -20}, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
 
-Path freeLoop() { return looseLoop({-46, -25}); }
+constexpr Point freeCrest{-46, -25};
+
+Path freeLoop() { return looseLoop(freeCrest); }
 
 /// The loop drawn out to a peak, which is at the origin.
-Path hangingLoop() {
-    constexpr Point peak{-44, -37};
-    return looseLoop(peak).moved(-peak + Point{0, 2});
-}
+constexpr Point hangingPeak{-44, -37};
+
+Path hangingLoop() { return looseLoop(hangingPeak).moved(-hangingPeak + Point{0, 2}); }
+
+/// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
+constexpr int hangingSteps = 4;
 
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
 
@@ -449,26 +453,10 @@ void uncoiling(Canvas& c, double coiling) {
 /// How many pictures lie between the coiled nucleoid and the loosened one.
 constexpr int looseningSteps = 8;
 
-/// One picture between the coiled nucleoid and the loosened one, `share` of the way: the coiled one's loops draw
-/// in as its ring widens toward the loosened one's; then the loosened one's loops grow out of a ring that narrows
-/// to its own, so that one nucleoid is seen all the way.
+/// One picture between the coiled nucleoid and the loosened one, `share` of the way.
 void loosening(Canvas& c, double share) {
-    constexpr double farthest = 0.5;
-    const Point centre = nucleoidRegion.centre();
-    const Size size = nucleoidRegion.size();
-    uncoilingPicture(c, {nucleoidRegion}, [&] {
-        const Path coiledRing = nucleoidRing(centre, size, 1);
-        const Path looseRing = nucleoidRing(centre, size, 0.5);
-        if (share <= 0.5) {
-            openingNucleoid(c, centre, size, thread, 1, looseRing, 2 * farthest * share);
-            return;
-        }
-        // Aimed so that at the farthest its ring lies where the coiled one's does.
-        const double aim = (1 - farthest) / farthest;
-        const Path between =
-            Path::trace([&](double t) { return mix(looseRing.at(t), coiledRing.at(t), aim); }, 240, true);
-        openingNucleoid(c, centre, size, thread, 0.5, between, 2 * farthest * (1 - share));
-    });
+    uncoilingPicture(c, {nucleoidRegion},
+                     [&] { looseningNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, share); });
 }
 
 /// How many pictures lie between the loosened nucleoid and the plain loop.
@@ -483,8 +471,10 @@ void opening(Canvas& c, double share) {
     uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
         {
             const auto thin = c.sheet(1 - strands);
+            // The coils are gone by the time the ring is halfway out to the loop, so that none is left as a
+            // small eye on it.
             openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
-                            std::min(1.0, share / laidOut));
+                            std::min(1.0, share / laidOut), {}, {}, 0.5);
         }
         if (strands > 0) {
             const auto thick = c.sheet(strands);
@@ -536,6 +526,14 @@ const Album fission("class/img_3_1/", [](Album& album) {
         const auto page = c.onPage({0, -8});
         dnaLoop(c, hangingLoop().moved(firstAnchor), helixWidth);
     });
+    // The loop's crest drawn up to the anchor by steps, each laid where the hanging loop's picture lies.
+    for (int step = 1; step <= hangingSteps; ++step) {
+        album.add("RNABinding " + std::to_string(step), {171, 90}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -8});
+            const Point crest = mix(freeCrest, hangingPeak, step / (hangingSteps + 1.0));
+            dnaLoop(c, looseLoop(crest).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
+        });
+    }
     // The first loop once it has been copied: the same loop, its paler strand now a new one.
     album.add("RNABindedCopied", {171, 90}, [](Canvas& c) {
         const auto page = c.onPage({0, -8});

@@ -6,6 +6,7 @@
 #include "pictures/chromosomes/kangaroo_genome.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -211,13 +212,21 @@ constexpr double spermSetRadius = 0.52 * restScale * 17.5;
 constexpr Point zygoteCentre{-55, -24.5};
 constexpr double zygoteRadius = 21;
 const Point meeting = (headSet - zygoteCentre) / length(headSet - zygoteCentre);
-// The egg's own nucleus lies on that line, so that the sperm's comes to touch it within the zygote's.
+// The egg's own nucleus lies on that line, and the sperm's comes along it to rest against the egg's, each whole
+// beside the other, so that both sets of eight can be counted before the two become one.
 const Point eggNucleusCentre = zygoteCentre - meeting * 7.5;
 constexpr double eggNucleusRadius = 13.5;
+constexpr double envelopeThickness = 1.7;
+const Point spermNucleusCentre =
+    eggNucleusCentre + meeting * (eggNucleusRadius + spermSetRadius + envelopeThickness);
+
+constexpr EnvelopeStyle smallEnvelope{.thickness = envelopeThickness, .pores = 9};
+
+double setScale(double radius, std::size_t sets) { return radius / (sets == 1 ? 17.5 : 22); }
 
 void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<kangaroo::From> parents) {
-    nucleus(c, Path::circle(centre, radius), {.thickness = 1.7, .pores = 9});
-    kangaroo::chromosomeSets(c, centre, radius / (parents.size() == 1 ? 17.5 : 22), parents);
+    nucleus(c, Path::circle(centre, radius), smallEnvelope);
+    kangaroo::chromosomeSets(c, centre, setScale(radius, parents.size()), parents);
 }
 
 void egg(Canvas& c) {
@@ -231,6 +240,81 @@ void eggOver(Canvas& c, const Path& region) {
     const auto withinEgg = c.clippedTo(Path::circle(eggCentre, eggRadius));
     const auto within = c.clippedTo(region);
     egg(c);
+}
+
+constexpr int fusionSteps = 12;
+/// Fusing nuclei draw the region that they cover over the egg's cytoplasm, and no more.
+constexpr double fusionReach = 29;
+
+/// The nuclei of the egg and the sperm `share` of the way from lying side by side to being one, in the page's
+/// coordinates: each grows into the zygote's nucleus, the envelope between them gives way, and each chromosome
+/// goes to its place beside its partner, so that the two sets of eight are seen to become sixteen.
+void fusingNuclei(Canvas& c, double share) {
+    using enum kangaroo::From;
+    {
+        const auto withinEgg = c.clippedTo(Path::circle(eggCentre, eggRadius));
+        const auto within = c.clippedTo(Path::circle(zygoteCentre, fusionReach));
+        eggCell(c, eggCentre, eggRadius);
+    }
+    if (share >= 1) {
+        smallNucleus(c, zygoteCentre, zygoteRadius, {father, mother});
+        return;
+    }
+    struct Gamete {
+        Point centre;
+        double radius;
+        kangaroo::From parent;
+    };
+    const auto toward = [share](Gamete g) {
+        return Gamete{mix(g.centre, zygoteCentre, share), g.radius + (zygoteRadius - g.radius) * share, g.parent};
+    };
+    const Gamete eggs = toward({eggNucleusCentre, eggNucleusRadius, mother});
+    const Gamete sperms = toward({spermNucleusCentre, spermSetRadius, father});
+    const Path eggOutline = Path::circle(eggs.centre, eggs.radius);
+    const Path spermOutline = Path::circle(sperms.centre, sperms.radius);
+    nucleoplasm(c, eggOutline);
+    nucleoplasm(c, spermOutline);
+    {
+        // Where they overlap, one even shade, with no rim left along either's edge.
+        const auto lens = c.clippedTo(eggOutline);
+        const auto within = c.clippedTo(spermOutline);
+        const Rect box = Path::circle(zygoteCentre, zygoteRadius).bounds();
+        c.fill(spermOutline, Paint::lit(box, palette::nucleusLight, palette::nucleusShade));
+    }
+    // Each envelope is gone wherever it runs inside the other nucleus.
+    const Rect all = Path::circle(zygoteCentre, fusionReach + 10).bounds();
+    for (const auto& [own, other] : {std::pair{eggs, sperms}, std::pair{sperms, eggs}}) {
+        const auto outside = c.clippedTo(Path::box(all) + Path::circle(other.centre, other.radius));
+        envelope(c, Path::circle(own.centre, own.radius), smallEnvelope);
+    }
+    // Each chromosome from its place in its gamete's set to its place in the zygote's.
+    const std::vector<kangaroo::Placed> after = kangaroo::setPlaces({father, mother});
+    for (const Gamete& g : {eggs, sperms}) {
+        const Gamete from = g.parent == mother ? Gamete{eggNucleusCentre, eggNucleusRadius, mother}
+                                               : Gamete{spermNucleusCentre, spermSetRadius, father};
+        const double fromScale = setScale(from.radius, 1);
+        const double toScale = setScale(zygoteRadius, 2);
+        for (const kangaroo::Placed& before : kangaroo::setPlaces({g.parent})) {
+            const auto goal = std::find_if(after.begin(), after.end(), [&](const kangaroo::Placed& p) {
+                return p.kind == before.kind && p.parent == before.parent;
+            });
+            // The father's come in from below and to the right of their partners: they reach their places across
+            // before they rise into them, so that none passes over its own partner, which would read as the two
+            // chromatids of one copied chromosome.
+            const Point start = from.centre + before.top * fromScale;
+            const Point end = zygoteCentre + goal->top * toScale;
+            const bool lagsUp = g.parent == father;
+            const double across = lagsUp ? 1 - std::pow(1 - share, 2.5) : share;
+            const double up = lagsUp ? share * share : share;
+            const Point top{start.x + (end.x - start.x) * across, start.y + (end.y - start.y) * up};
+            const double scale = fromScale + (toScale - fromScale) * share;
+            kangaroo::Placed moving = *goal;
+            moving.top = {};
+            moving.style.width = before.style.width + (goal->style.width - before.style.width) * share;
+            const auto scope = c.at(top, 0, scale);
+            moving.draw(c);
+        }
+    }
 }
 
 /// About the centre of its picture.
@@ -260,11 +344,10 @@ void fertilization(Canvas& c, int frame) {
         break;
     }
     // The sperm's nucleus is a picture of its own, "spermNucleus", which the page moves from where the head's
-    // chromosomes lay 8.5 in along the line on which the nuclei meet, and on until it presses on the egg's nucleus
-    // 1 inside the zygote's, shrunk to a radius of 9.5.
+    // chromosomes lay along the line on which the nuclei meet, until it rests against the egg's nucleus.
     case 3: eggOver(c, Path::circle(headSet, 24)); break;
     case 4:
-        // The egg's nucleus, in front of the sperm's as that is pressed against it.
+        // The egg's nucleus, lying on the egg's own, with the sperm's beside it.
         smallNucleus(c, eggNucleusCentre, eggNucleusRadius, {mother});
         break;
     default:
@@ -313,6 +396,13 @@ const Album genome("class/img_0_1/", [](Album& album) {
     for (int frame = 1; frame <= 5; ++frame) {
         album.add("sperm" + std::to_string(frame), quarter(341, 353),
                   [frame](Canvas& c) { fertilization(c, frame); });
+    }
+    // The fusion in between, shown one after another over the change to the last frame; the last lies on it.
+    for (int step = 1; step <= fusionSteps; ++step) {
+        album.add("fusion " + std::to_string(step), quarter(341, 353), [step](Canvas& c) {
+            const auto page = c.onPage({-35, -24});
+            fusingNuclei(c, std::sin(std::numbers::pi / 2 * step / fusionSteps));
+        });
     }
     album.add("n+n", quarter(548, 70), [](Canvas& c) {
         c.text("n = 8", {-67, 0}, {18, palette::gold, 0});

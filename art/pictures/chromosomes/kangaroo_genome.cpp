@@ -68,8 +68,7 @@ const std::vector<Loose>& looseChromosomes() {
     return all;
 }
 
-void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents) {
-    const auto placed = c.at(centre, 0, scale);
+std::vector<Placed> setPlaces(std::initializer_list<From> parents) {
     const auto sets = static_cast<double>(parents.size());
     // Two homologs stand a clear gap apart, not side by side like the two chromatids of one copied
     // chromosome, so that a student counts each of them; they are drawn a little slimmer to keep the width.
@@ -77,6 +76,7 @@ void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list
     const double width = paired ? 2.8 : 3.1;
     const double step = paired ? 3.95 : 3.4;
     const double pitch = paired ? 8.9 : 5.6;
+    std::vector<Placed> places;
     for (std::size_t i = 0; i <= autosomePairs; ++i) {
         double x = (static_cast<double>(i % 4) - 1.5) * pitch - step / 2 * (sets - 1);
         // As in the karyotype, the mother's X stands before the father's Y.
@@ -88,11 +88,18 @@ void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list
             const double length = 3 + 11 * kind.length;
             ChromatidStyle style = styleOf(kind, parent, width);
             style.banding.bands = std::min(style.banding.bands, 3);
-            const Point top{x, i < 4 ? 0.3 - length : 2.7};
-            chromatid(c, Path::line(top, top + Point{0, length}), style);
+            places.push_back({&kind, parent, {x, i < 4 ? 0.3 - length : 2.7}, length, style});
             x += step;
         }
     }
+    return places;
+}
+
+void Placed::draw(Canvas& c) const { chromatid(c, Path::line(top, top + Point{0, length}), style); }
+
+void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents) {
+    const auto placed = c.at(centre, 0, scale);
+    for (const Placed& chromosome : setPlaces(parents)) chromosome.draw(c);
 }
 
 Path nucleusOutline() { return Path::oval({0, 5}, {199, 190}, 2.2); }

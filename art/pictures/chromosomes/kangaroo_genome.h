@@ -52,6 +52,19 @@ struct Loose {
 };
 
 const std::vector<Loose>& looseChromosomes();
+/// One chromosome of a set, in the coordinates of `chromosomeSets` at `scale` 1.
+struct Placed {
+    const Kind* kind;
+    From parent;
+    Point top;
+    double length;
+    ChromatidStyle style;
+
+    void draw(Canvas& c) const;
+};
+
+/// Where `chromosomeSets` stands each chromosome, about the centre at `scale` 1.
+std::vector<Placed> setPlaces(std::initializer_list<From> parents);
 /// One or two whole sets, in two rows of four, about 26 across for each set at `scale` 1. Each is a small copy of
 /// its chromosome in the karyotype, with its centromere and bands, so that a student can count them as the same.
 void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents);

@@ -85,7 +85,7 @@ Path sweptSpine(const Pair& pair, double length, Point place, double trail) {
 
 /// Beside the close-ups, which the page lays over the middle of the cell, above and below in turn, and clear of the
 /// left pole's fibers.
-void metaphaseLabel(Canvas& c) { pill(c, "Metaphase\nII", {-129.5, 50}, 8.4); }
+void metaphaseLabel(Canvas& c) { pill(c, "Metaphase\nII", {-130.5, 50}, 9); }
 
 void metaphase(Canvas& c) {
     body(c, mite::cellOutline());

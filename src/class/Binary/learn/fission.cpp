@@ -161,9 +161,16 @@ Lesson c_3_1_07() {
     auto& anchor = attached.last();
     auto& labels = uncoilingFrame(*page, "c labels");
 
-    page->script(together(
-        fadeOut({tails, labels}).after(100ms).over(500ms),
-        sequence(moveTo(free, at(-3, -40)).after(600ms), hide(free), show(loop), fadeIn(anchor).over(200ms))));
+    // As the anchor comes, the loop's crest is drawn up to it through pictures in between.
+    Scripts drawnUp{hide(free)};
+    for (int step = 1; step <= 4; ++step) {
+        auto& between = page->picture("RNABinding " + std::to_string(step), {171, 90}, at(0, -38)).hidden();
+        drawnUp.push_back(sequence(show(between), hold(50ms), hide(between)));
+    }
+    drawnUp.push_back(show(loop));
+    page->script(together(fadeOut({tails, labels}).after(100ms).over(500ms),
+                          sequence(moveTo(free, at(-3, -40)).after(600ms),
+                                   together(fadeIn(anchor).over(200ms), sequence(std::move(drawnUp))))));
 
     return {std::move(page),
             "Next, a protein anchor (green) attaches the DNA loop to the cell membrane. That is the orange "

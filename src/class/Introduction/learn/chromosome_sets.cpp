@@ -1,6 +1,7 @@
 // One set of chromosomes from each parent: homologs, diploid and haploid.
 
 #include "class/chapters.h"
+#include "class/furrow.h"
 #include "class/pill_label.h"
 
 namespace sporivex::introduction {
@@ -201,15 +202,14 @@ Lesson c_0_1_11() {
             smallFont};
 }
 
-// Where the sperm's nucleus goes once the head has entered the egg: from where the head's chromosomes lay, a little
-// way in, and then against the egg's own nucleus, where it is a little smaller. The pictures of the fertilization
-// draw the egg in these places.
+// Where the sperm's nucleus goes once the head has entered the egg: from where the head's chromosomes lay, along
+// the line on which the two nuclei meet, until it rests against the egg's own nucleus, each whole beside the other.
+// The pictures of the fertilization draw the nuclei in these places.
 constexpr Point inHead = at(-36.27, -4.22);
-constexpr Point roundedIn = at(-42.04, -10.46);
-constexpr Point againstEggs = at(-47.88, -16.79);
-constexpr double pressed = 9.5 / 10.465;
+constexpr Point besideEggs = at(-42.68, -11.16);
+constexpr int fusionSteps = 12;
 
-// The sperm swims to the egg and enters it.
+// The sperm swims to the egg and enters it; the two nuclei lie side by side, then fuse into one.
 Lesson c_0_1_12() {
     constexpr CrossFade eachFrame{.delay = 250ms, .out = 250ms, .in = 50ms};
     constexpr Millis frameTime = eachFrame.delay + eachFrame.out;
@@ -217,27 +217,34 @@ Lesson c_0_1_12() {
     page->table({egg, mother, father});
     Nodes frames = page->table({sperm});
     // The sperm's nucleus is one picture that moves, laid between the frames that show it and those that show the
-    // egg's nucleus in front of it, so that it is never seen twice as one frame fades into the next.
+    // egg's nucleus, so that it is never seen twice as one frame fades into the next.
     Node* spermNucleus = nullptr;
     for (const char* frame : {"sperm1", "sperm2", "sperm3", "sperm4", "sperm5"}) {
         frames.add(page->row(frame, {341, 353}, at(-35, -24)).hidden());
         if (std::string_view{frame} == "sperm3")
             spermNucleus = &page->picture("spermNucleus", {25, 25}, inHead).hidden();
     }
+    // The fusion, drawn as pictures shown one after another from the change to the last frame on, each covering
+    // all that the fusion changes, so that the two nuclei grow into one with no cross-fade; the last lies on the
+    // last frame.
+    std::vector<Nodes> fusion;
+    for (int step = 1; step <= fusionSteps; ++step)
+        fusion.push_back(Nodes{page->row("fusion " + std::to_string(step), {341, 353}, at(-35, -24)).hidden()});
     auto& sum = page->caption("2n = 2(8) =16", 24, at(-57, 49)).hidden();
     Node& nucleus = *spermNucleus;
+    const Millis entering = 2s + 2 * frameTime + eachFrame.delay;
+    const Millis fusing = 2s + 4 * frameTime + eachFrame.delay;
 
-    page->script(together(
-        sequence(
-            moveTo(frames.first(), at(-25, -24)).after(1s).over(1s), flipThrough(frames, eachFrame), fadeIn(sum)),
-        sequence(hold(2s + 2 * frameTime + eachFrame.delay),
-                 show(nucleus),
-                 moveTo(nucleus, roundedIn).over(eachFrame.out),
-                 tween(nucleus, {.x = againstEggs.x, .y = againstEggs.y, .xScale = pressed, .yScale = pressed})
-                     .after(eachFrame.delay)
-                     .over(eachFrame.out),
-                 hold(eachFrame.delay + eachFrame.in),
-                 hide(nucleus))));
+    page->script(together(sequence(moveTo(frames.first(), at(-25, -24)).after(1s).over(1s),
+                                   flipThrough(frames, eachFrame),
+                                   fadeIn(sum)),
+                          sequence(hold(entering),
+                                   show(nucleus),
+                                   moveTo(nucleus, besideEggs).over(600ms),
+                                   // Gone once the first picture of the fusion lies over it.
+                                   hold(fusing - entering - 600ms + 50ms),
+                                   hide(nucleus)),
+                          sequence(hold(fusing), furrow::stepThrough({}, fusion, 500ms))));
 
     return {std::move(page),
             "In fertilization, a sperm joins an egg. Their two sets of 8 add up to 16, so the first cell of the"

@@ -1,6 +1,7 @@
 // The genome: where it is kept, how it is handed on, and what it is made of.
 
 #include "class/chapters.h"
+#include "class/pill_label.h"
 
 namespace sporivex::introduction {
 namespace {
@@ -121,8 +122,15 @@ Lesson c_0_1_4() {
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
-    const Nodes label =
-        Nodes{page->caption("DNA", 30, at(107, 58)), page->line(at(98, 41), at(81, 14), 2)}.hidden();
+    // Named like every other part: dark words on a white pill, the leader dark on a white casing, so that it reads
+    // on the stage and across the dark window alike, and ending in a dot on the strand.
+    constexpr Color ink{0.133, 0.188, 0.235};
+    constexpr Point lineFrom = at(98, 41);
+    constexpr Point onStrand = at(81, 14);
+    Nodes label{page->line(lineFrom, onStrand, 4), page->circle(onStrand, 3.6)};
+    label.add(wordsOnAPill(*page, "DNA", {.size = 30, .color = ink, .align = Align::centre}, at(107, 58)));
+    label.add(Nodes{page->line(lineFrom, onStrand, 2, ink), page->circle(onStrand, 2.4, ink)});
+    label.hidden();
 
     page->script(
         together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
