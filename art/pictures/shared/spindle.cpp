@@ -408,6 +408,50 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                               .kinetochore = {-6.3, -120.25}}),
               2);
 
+    // The same for the pairs beside the spindle of meiosis I, whose fibers would end in the outer arms.
+    album.add("microtubule kinetochore reach blue", quarter(64, 64),
+              fiberToKinetochore({2, -99}, {.place = {-83, -72},
+                                            .degrees = -40,
+                                            .scale = 1.5,
+                                            .isToBottomRight = true,
+                                            .armEdge = -0.5,
+                                            .kinetochore = {1, -101}}),
+              4);
+    album.add("microtubule kinetochore reach pink", quarter(64, 64),
+              fiberToKinetochore({35, -99}, {.place = {80, -71},
+                                             .degrees = 10,
+                                             .scale = 0.9,
+                                             .isToBottomRight = false,
+                                             .armEdge = 36.8,
+                                             .kinetochore = {35, -100.8}}),
+              4);
+    album.add("microtubule kinetochore reach purple", quarter(128, 96),
+              fiberToKinetochore({-86, 18}, {.place = {-124, -4},
+                                             .degrees = 5,
+                                             .scale = 0.85,
+                                             .isToBottomRight = true,
+                                             .armEdge = -88,
+                                             .kinetochore = {-83.3, 23.5}}),
+              2);
+    album.add("microtubule kinetochore reach orange", quarter(128, 96),
+              fiberToKinetochore({-50, 18}, {.place = {38, -2},
+                                             .degrees = -35,
+                                             .scale = 1.55,
+                                             .isToBottomRight = false,
+                                             .armEdge = -47,
+                                             .kinetochore = {-51.8, 23.5}}),
+              2);
+
+    // And in telophase II, where the fiber of the left cell's right pole ends on the upper arm of its chromosome.
+    album.add("microtubule kinetochore reach telophase", quarter(64, 64),
+              fiberToKinetochore({-96, 3}, {.place = {-74, -10},
+                                            .degrees = -50,
+                                            .scale = 0.45,
+                                            .isToBottomRight = false,
+                                            .armEdge = -97.2,
+                                            .kinetochore = {-97, 6}}),
+              4);
+
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
     album.add("microtubuleB", quarter(114, 151), pole(180), stretched);
     album.add("metaphase plate", quarter(160, 870), metaphasePlate, 1.25);

@@ -26,6 +26,8 @@ struct KinetochorePull {
     double rest = 0;
     double (*offset)(double dx) = nullptr;
     Threshold threshold;
+    /// How far the finger has gone, signed as it goes, when the fiber's tip reaches the chromosome's arm.
+    double touches = 0;
 };
 
 std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
@@ -38,16 +40,31 @@ std::unique_ptr<InteractionPage> kinetochorePage(const KinetochorePull& pull) {
     mtocs(*page, stretch);
     crossedOver(*page, onTheSpindle, besideTheSpindle);
     chiasmata(*page, onTheSpindle, besideTheSpindle, Hold::onTheSpindle);
+    // The fibers pass under the outer arms; these carry them on over the arms to the kinetochores. Each is
+    // shown with its fiber: from the start once grown, or as soon as the pull grows it.
+    const Nodes onToKinetochores{page->row("microtubule kinetochore reach blue", {64, 64}, at(2, -99)),
+                                 page->row("microtubule kinetochore reach pink", {64, 64}, at(35, -99)),
+                                 page->row("microtubule kinetochore reach purple", {128, 96}, at(-86, 18)),
+                                 page->row("microtubule kinetochore reach orange", {128, 96}, at(-50, 18))};
+    onToKinetochores.slice(pull.grown, onToKinetochores.size() - pull.grown).hidden();
     auto& handle = page->hitCircle(pull.handle, handleRadius);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->pullPast({Reveal{.handle = handle,
-                           .fibers = fibers[pull.grown].masked(G_mask256_256, {pull.rest, 0}),
-                           .rest = pull.rest,
-                           .offset = pull.offset,
-                           .threshold = pull.threshold,
-                           .follows = Axis::both}},
-                   hold(1s));
+    Node& carried = onToKinetochores[pull.grown];
+    Pull grow = Reveal{.handle = handle,
+                       .fibers = fibers[pull.grown].masked(G_mask256_256, {pull.rest, 0}),
+                       .rest = pull.rest,
+                       .offset = pull.offset,
+                       .threshold = pull.threshold,
+                       .follows = Axis::both};
+    // The fiber goes on to its kinetochore from the moment its tip reaches the arm.
+    grow.feedback = [reveal = grow.feedback, &carried, touches = pull.touches](double dx) {
+        const bool hasReached = touches > 0 ? dx >= touches : dx <= touches;
+        return together(reveal(dx), (hasReached ? fadeIn(carried) : fadeOut(carried)).atOnce());
+    };
+    grow.passed = fadeIn(carried).atOnce();
+    grow.fellShort = together(grow.fellShort, fadeOut(carried).atOnce());
+    page->pullPast({grow}, hold(1s));
     return page;
 }
 
@@ -113,7 +130,8 @@ Activity c_2_2_15() {
                              .handle = at(-153, -46),
                              .rest = 80,
                              .offset = [](double dx) { return std::max(80.0, dx + 40); },
-                             .threshold = rightwardBy(140)}),
+                             .threshold = rightwardBy(140),
+                             .touches = 136}),
             "Kinetochore microtubules must catch each chromosome. Drag from the left centrosome all the way to the "
             "blue chromosome at the top.",
             "2.2.15"};
@@ -124,7 +142,8 @@ Activity c_2_2_15_2() {
                              .handle = at(119, -50),
                              .rest = -80,
                              .offset = [](double dx) { return dx - 80; },
-                             .threshold = leftwardBy(105)}),
+                             .threshold = leftwardBy(105),
+                             .touches = -95}),
             "The blue chromosome's homolog must be tied to the opposite pole. Drag left from the right centrosome, "
             "to just past the pink chromosome.",
             "2.2.15-2"};
@@ -135,7 +154,8 @@ Activity c_2_2_15_3() {
                              .handle = at(-157, -19),
                              .rest = 90,
                              .offset = [](double dx) { return dx + 90; },
-                             .threshold = rightwardBy(83)}),
+                             .threshold = rightwardBy(83),
+                             .touches = 77}),
             "Now attach the lower tetrad. Drag from the left centrosome to the purple chromosome to grow its "
             "kinetochore microtubules.",
             "2.2.15-3"};
@@ -146,7 +166,8 @@ Activity c_2_2_15_4() {
                              .handle = at(113, -19),
                              .rest = -80,
                              .offset = [](double dx) { return std::min(-80.0, dx - 40); },
-                             .threshold = leftwardBy(142)}),
+                             .threshold = leftwardBy(142),
+                             .touches = -138}),
             "The orange chromosome is still loose. To finish the spindle, drag from the right centrosome all the "
             "way across to it.",
             "2.2.15-4"};

@@ -15,16 +15,21 @@ Activity c_2_2_26() {
     const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
     const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
+    // The fiber of the left cell's right pole passes under its chromosome's arm: this carries it on to the
+    // kinetochore, and goes when that pole is tapped.
+    auto& carried = page->row("microtubule kinetochore reach telophase", {64, 64}, at(-96, 3));
     meiosisIIColumns(*page, Stage::telophase);
 
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
         constexpr Millis fade = 800ms;
-        taps.push_back({spindles.centrosomeOf(pole),
-                        together(crossFade({boundFor(pole, daughters), spindles.fibersOf(pole)},
-                                           boundFor(pole, chromatids),
-                                           {.out = fade, .in = fade}),
-                                 straighten(pole, daughters, chromatids, straightening, fade))});
+        Script down = together(crossFade({boundFor(pole, daughters), spindles.fibersOf(pole)},
+                                         boundFor(pole, chromatids),
+                                         {.out = fade, .in = fade}),
+                               straighten(pole, daughters, chromatids, straightening, fade));
+        // Gone before the straightening arm leaves it behind.
+        if (pole == 1) down = together(std::move(down), fadeOut(carried).over(300ms));
+        taps.push_back({spindles.centrosomeOf(pole), std::move(down)});
     }
     page->opening(fadeOut({spindles.polar, spindles.astral}).over(1s));
     page->tapEach(taps, hold(1s));
