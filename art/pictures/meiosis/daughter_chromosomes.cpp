@@ -34,7 +34,7 @@ constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 90, 320,
                                            {{47, -61}, -80, {40.1, -66.9}, 90, 320, 35.5},
                                            {{-97, -59}, 115, {-88, -58}, 150, 270, 38},
                                            {{110, 6}, 60, {113.5, 3.9}, 90, 230, 36.3},
-                                           {{-103, 8}, -125, {-98.5, 6.9}, 90, 230, 35.4},
+                                           {{-103, 8}, -125, {-98.5, 6.9}, 40, 240, 35.4},
                                            {{109, -57}, -90, {118.1, -63.9}, 90, 210, 39.2},
                                            {{-153, -59}, 100, {-162, -62}, 90, 310, 29.4},
                                            {{46, 6}, 130, {42.1, 2.9}, 90, 310, 36.3}}};
@@ -179,11 +179,14 @@ Path bendingSpine(std::size_t i, double share) {
     const double rodLongArm = 90 + turn;
     const double rodShortArm = 270 + turn;
     const double eased = share * share * (3 - 2 * share);
+    // The short arm folds back only once the centromeres have drawn apart, so that the short arms of two
+    // daughters never meet over the plate as they go.
+    const double folding = eased * eased * eased;
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
                           .centromere = mix(inPicture(rodCentromere), arrival.centromere, eased),
                           .longArm = rodLongArm + turnBetween(rodLongArm, arrival.longArm) * eased,
-                          .shortArm = rodShortArm + turnBetween(rodShortArm, arrival.shortArm) * eased,
+                          .shortArm = rodShortArm + turnBetween(rodShortArm, arrival.shortArm) * folding,
                           .length = std::lerp(rodLength, arrival.length, eased)};
     return foldedSpine(between, pair.banding.centromere);
 }

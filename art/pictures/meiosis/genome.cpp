@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace sporivex::art::meiosis {
@@ -86,11 +87,16 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // Each inner chromatid is one strand: it runs down its own homolog, swings across the gap at the crossover and
     // goes on down the other homolog. It changes colour where the strands cross, since the end beyond is the one
     // that the other homolog gave it, so that below the crossing each homolog is again one colour, its own.
+    // Halfway through a swing the two ends would lie exactly on each other, so the one that swings from the right,
+    // beneath, trails a little behind the other's while it swings, and the student sees both ends pass.
+    const double trail = width * 0.9 * std::sin(std::numbers::pi * swing);
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
-        return Path::trace([&](double s) {
+        const double behind = from.at(0).x > to.at(0).x ? trail : 0;
+        return Path::trace([&, behind](double s) {
             const double t = std::lerp(first, last, s);
             const double u = std::clamp((t - (x - reach)) / (2 * reach), 0.0, 1.0);
-            return mix(from.at(t), to.at(t), swing * u * u * (3 - 2 * u));
+            const double eased = u * u * (3 - 2 * u);
+            return mix(from.at(t), to.at(t), swing * eased) + Point{behind * eased, 0};
         });
     };
     // A chromatid's bands and coils are laid out by the share of its length, and the swing makes a strand longer
@@ -125,8 +131,7 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
         for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)})
             chromatid(c, inner, plain(which));
     }
-    // Each strand changes colour where the two cross: the one on top across itself, the one beneath along the one
-    // on top, which hides that change.
+    // Each strand changes colour where the two cross.
     const auto downAt = [&](const Path& from, const Path& to) {
         const Path whole = strand(from, to, 0, 1);
         const Point along = whole.at(x + 0.01) - whole.at(x - 0.01);
@@ -140,10 +145,13 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
         return Path::polygon({middle + edge * far, middle - edge * far, middle - edge * far + away * far,
                               middle + edge * far + away * far});
     };
+    // Each cuts across itself where the two cross. Beneath, that cut lies within the width of the strand on top,
+    // which hides it; before the strands have swung far enough to cross, it is a clean cut like the other's.
     const Point onTop = downAt(leftInner, rightInner).second;
+    const Point beneath = downAt(rightInner, leftInner).second;
     const auto ends = c.clippedTo(between(top, bottom));
     for (const auto& [from, to, fromWhich, toWhich, edge] :
-         {std::tuple(rightInner, leftInner, right, left, onTop),
+         {std::tuple(rightInner, leftInner, right, left, Point{-beneath.y, beneath.x}),
           std::tuple(leftInner, rightInner, left, right, Point{-onTop.y, onTop.x})}) {
         for (const bool fromTheTop : {true, false}) {
             const auto half = c.clippedTo(beforeOrAfter(from, to, edge, fromTheTop));

@@ -26,6 +26,11 @@ constexpr double veilAlpha = 0.3;
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
 constexpr double lean = 20;
+/// When each homolog of a pair starts to turn round as they pass: the one behind first, the one in front after it.
+constexpr Millis behindTurns = 270ms;
+constexpr Millis frontTurns = 400ms;
+/// How long the pairs stay linked as they start to move, as the page before left them, until they close in.
+constexpr Millis stillLinked = 60ms;
 
 struct Spindle {
     Node& plate;
@@ -158,18 +163,19 @@ Activity c_2_2_17() {
     };
     // Turning on its long axis, it narrows to an edge and widens again the other way round, so that it is never
     // seen both ways at once. The pair is linked again once both have come to rest.
-    const auto turningRound = [](const Nodes& standIn) {
-        return sequence(tween(standIn.first(), {.xScale = 0}).after(320ms).over(50ms),
+    const auto turningRound = [](const Nodes& standIn, Millis start) {
+        return sequence(tween(standIn.first(), {.xScale = 0}).after(start).over(50ms),
                         hide(standIn.first()),
                         show(standIn.last()),
                         tween(standIn.last(), {.xScale = -1}).over(50ms));
     };
     // In front, the homolog itself hands over to its stand-in just as it starts to turn, and stands under it again
-    // once the stand-in faces the other way.
+    // once the stand-in faces the other way. It turns after the one behind has turned, so that the two are never
+    // edge-on at once.
     const auto turningInFront = [turningRound](Node& homolog, const Nodes& standIn, Point to) {
         return together(moveTo(standIn, to),
-                        sequence(hold(320ms), hide(homolog), show(standIn.first())),
-                        sequence(turningRound(standIn), show(homolog)));
+                        sequence(hold(frontTurns), hide(homolog), show(standIn.first())),
+                        sequence(turningRound(standIn, frontTurns), show(homolog)));
     };
     const auto passing = [](Node& shadow, Point to) {
         return together(moveTo(shadow, to + shadowOffset),
@@ -198,21 +204,21 @@ Activity c_2_2_17() {
                      sequence(fadeTo(standIn[1], veilAlpha).over(200ms), fadeOut(standIn[1]).over(120ms)),
                      tween(standIn, {.x = to.x}),
                      sequence(down),
-                     turningRound(standIn)),
+                     turningRound(standIn, behindTurns)),
             show(homolog),
             hide(standIn.first()));
     };
     page->opening(together(fadeOut(plate),
                            // In one step each: a fade would blend the two colours of the swapped ends.
-                           fadeOut(crossings).over(0ms),
+                           fadeOut(crossings).after(stillLinked).over(0ms),
                            fadeIn(crossingsTurned).after(500ms).over(0ms),
                            moveTo(four.blue, onThePlate.pink),
-                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 22, lean),
+                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 30, lean),
                            moveTo(four.pink, onThePlate.blue),
                            passing(pinkShadow, onThePlate.blue),
                            turningInFront(four.pink, pinkStandIn, onThePlate.blue),
                            moveTo(four.orange, onThePlate.purple),
-                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 15, -lean),
+                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 22, -lean),
                            moveTo(four.purple, onThePlate.orange),
                            passing(purpleShadow, onThePlate.orange),
                            turningInFront(four.purple, purpleStandIn, onThePlate.orange)));

@@ -340,7 +340,8 @@ Lesson c_2_1_23_2() {
     tetradsOnTheSpindle(cell);
 
     // The close-up stays a little sheer, so an opaque card of its shape comes in beneath it: nothing of the cell
-    // shows through the window.
+    // shows through the window. The card comes in at once as the close-up starts to fade in, so that the cell never
+    // shows through the two of them.
     auto& card = page->layer({.x = 55, .y = 10, .alpha = 0});
     card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
     auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
@@ -361,7 +362,7 @@ Lesson c_2_1_23_2() {
     const Nodes below = tubules(1);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(beside(fadeIn(card).after(1500ms).over(1500ms)),
+    page->script(sequence(beside(fadeIn(card).after(1500ms).over(150ms)),
                           fadeTo(detail, 0.95).after(1500ms).over(1500ms),
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),

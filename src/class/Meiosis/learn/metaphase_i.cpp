@@ -26,6 +26,8 @@ Point along(double length, double degrees) {
 
 /// The pole side of the centromere of a short chromosome standing at `centre`, whose pole is on `side`: -1 left.
 Point kinetochoreOf(Point centre, int side) { return centre + Point{side * 2.9, -1.1}; }
+/// The same for a long chromosome, whose centromere lies higher above its middle.
+Point longKinetochoreOf(Point centre, int side) { return centre + Point{side * 3.2, -5}; }
 
 /// Beside a lower fiber of `toThePlate`, which stops a little short of its chromosome, a fiber from the same
 /// place on the pole to the kinetochore at `to`: the fibers of a bundle need not all end together. Hidden.
@@ -48,10 +50,13 @@ Node& reachingFiber(Layer& layer, const FiberPose& beside, int side, Point to) {
         .hidden();
 }
 
-/// The two lower fibers' companions, for the short pair at those places.
+/// The two lower fibers' companions, for the short pair at those places, and the upper fibers' for the long pair
+/// on the plate, which reach its centromeres whichever homolog faces which pole.
 Nodes reachingFibers(Layer& layer, Point purple, Point orange) {
     return {reachingFiber(layer, toThePlate.bottomLeft, -1, kinetochoreOf(purple, -1)),
-            reachingFiber(layer, toThePlate.bottomRight, 1, kinetochoreOf(orange, 1))};
+            reachingFiber(layer, toThePlate.bottomRight, 1, kinetochoreOf(orange, 1)),
+            reachingFiber(layer, toThePlate.topLeft, -1, longKinetochoreOf(onThePlate.blue, -1)),
+            reachingFiber(layer, toThePlate.topRight, 1, longKinetochoreOf(onThePlate.pink, 1))};
 }
 
 constexpr Point shadowOffset{1.5, 2.5};
