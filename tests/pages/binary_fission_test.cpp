@@ -175,31 +175,31 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     run.execute(wait(600ms));
     const double widthOpen = channelWidth();
     // A little apart, the channel narrows yet stays solid, so that the walls never show through it; nearly
-    // closed, the last thread of it fades.
+    // closed, it is a thin neck, still solid, and then it is gone.
     run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
     EXPECT_EQ(channel(), 1);
     EXPECT_LT(channelWidth(), widthOpen);
     run.execute(move(recipient + Point{9, 0}) + wait(20ms));
-    EXPECT_GT(channel(), 0);
-    EXPECT_LT(channel(), 1);
+    EXPECT_EQ(channel(), 1);
+    EXPECT_LT(channelWidth(), widthOpen * 0.2);
+    EXPECT_GT(channelWidth(), 0);
     run.execute(move(recipient + Point{12, 0}) + wait(20ms));
     EXPECT_EQ(channel(), 0);
     run.execute(release(recipient + Point{12, 0}) + wait(500ms));
     EXPECT_EQ(channel(), 1);
 }
 
-TEST(BinaryFission, ThePartingCellsChannelNarrowsToAThreadBeforeItFades) {
+TEST(BinaryFission, ThePartingCellsChannelNarrowsToAThreadAndPinchesOff) {
     PageRun run(pageNamed("c_3_1_19"));
     const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png"); };
     const double widthOpen = channel().size.height;
-    // Narrowing, it stays solid, so that neither wall shows through it; only its last thread fades.
+    // Narrowing, it stays solid to the end, so that neither wall shows through it.
     run.execute(wait(650ms));
     EXPECT_EQ(channel().alpha, 1);
     EXPECT_LT(channel().size.height, widthOpen * 0.6);
     run.execute(wait(110ms));
-    EXPECT_GT(channel().alpha, 0);
-    EXPECT_LT(channel().alpha, 1);
-    EXPECT_LT(channel().size.height, widthOpen * 0.2);
+    EXPECT_EQ(channel().alpha, 1);
+    EXPECT_LT(channel().size.height, widthOpen * 0.15);
     run.execute(wait(100ms));
     EXPECT_EQ(channel().alpha, 0);
 }

@@ -73,13 +73,18 @@ void pilus(Canvas& c) {
     }
 }
 
-/// Cytoplasm that runs through both envelopes, lined with membrane, and fades into each cell.
+/// Cytoplasm that runs through both envelopes, lined with membrane that joins each cell's own.
 void channel(Canvas& c) {
+    // A neck of cytoplasm through both walls: its membranes flare at each end into the cells' own membranes, so
+    // the two cells read as joined, not as a rod laid across them. Solid, so that no wall shows through it.
     const Color fluid = mix(palette::cytoplasmLight, palette::cytoplasmShade, 0.4);
-    c.fill(Path::box(c.box()),
-           Paint::linear({-17.5, 0}, {17.5, 0},
-                         {sheer(fluid, 0), fluid, fluid, fluid, fluid, fluid, sheer(fluid, 0)}));
-    for (const double y : {-9.2, 9.2}) c.rope(Path::line({-9.2, y}, {8.2, y}), palette::membrane, 1.7);
+    const Path neck = Path::svg("M-17.5,-10 C-15.2,-6.6 -14,-6.4 -12,-6.4 L12,-6.4 C14,-6.4 15.2,-6.6 17.5,-10 "
+                                "L17.5,10 C15.2,6.6 14,6.4 12,6.4 L-12,6.4 C-14,6.4 -15.2,6.6 -17.5,10 Z");
+    c.fill(neck, fluid);
+    for (const char* edge : {"M-17.5,-10 C-15.2,-6.6 -14,-6.4 -12,-6.4 L12,-6.4 C14,-6.4 15.2,-6.6 17.5,-10",
+                             "M-17.5,10 C-15.2,6.6 -14,6.4 -12,6.4 L12,6.4 C14,6.4 15.2,6.6 17.5,10"}) {
+        c.rope(Path::svg(edge), palette::membrane, 1.7);
+    }
 }
 
 /// Three proteins, with a cleft between them that faces the channel.

@@ -155,14 +155,12 @@ Activity c_3_2_10() {
             return glide == 0ms ? motion.atOnce() : motion;
         };
         // The channel closes as soon as the cells draw apart, so that it is never left between them. It stays
-        // solid and reaches into both cells while it narrows to a thread, and fades only at the very end: a
-        // see-through channel would show both walls through it, like a rod lying across the gap.
+        // solid and reaches into both cells while it narrows and pinches off: a see-through channel would show
+        // both walls through it, like a rod lying across the gap.
         const double open = std::clamp(1 - dx / channelClosedBy, 0.0, 1.0);
         const double reach = open > 0 ? 1 + 2 * dx / bridgeLength : 1;
         const Motion closing =
-            tween(cells.bridge,
-                  {.xScale = reach, .yScale = std::lerp(0.15, 1.0, open), .alpha = std::min(1.0, open / 0.25)})
-                .over(glide);
+            tween(cells.bridge, {.xScale = reach, .yScale = open, .alpha = open > 0 ? 1.0 : 0.0}).over(glide);
         return together(slide(cells.donor, donorX - dx),
                         slide(cells.recipient, recipientX + dx),
                         slide(cells.newPlasmid, plasmidX + dx),

@@ -234,9 +234,10 @@ Lesson c_3_1_19() {
     // donor's plasmid drifts back from where it was copied to where it rests.
     const Leftovers left = leftoversOfCopying(*page, cells);
 
-    // The channel narrows to a thread, solid so that neither wall shows through it, and fades only as it closes.
+    // The channel narrows to a thread and pinches off, solid to the end so that neither wall shows through it.
     page->script(sequence(together(sequence(tween(cells.bridge, {.yScale = 0.15}).after(500ms).over(225ms),
-                                            tween(cells.bridge, {.alpha = 0}).over(75ms)),
+                                            tween(cells.bridge, {.yScale = 0}).over(75ms),
+                                            hide(cells.bridge)),
                                    fadeOut(left.fading).after(200ms).over(500ms),
                                    moveTo(left.ring, besideDonorRest).after(500ms).over(300ms)),
                           together(moveBy({cells.donor, left.emptyDonor}, {-25, 0}).after(500ms).over(1s),
