@@ -85,6 +85,8 @@ public:
     Leader(Layer& layer, Point from, double to, double width = 1);
 
     const Nodes& all() const { return all_; }
+    /// The line and its rim, without the dot.
+    const Nodes& lines() const { return lines_; }
     /// Moves the end with the dot to height `y` over `time`, after `delay`, the pointer's end staying put.
     Script reach(double y, Millis delay, Millis time) const;
     /// The same at once.

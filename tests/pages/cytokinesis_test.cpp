@@ -73,24 +73,48 @@ TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
 // The narration's panel is see-through: wherever the ring's label shows, nothing of it may lie under the panel,
 // where it would show behind the words, as the cell rises with it on one page and falls on the next.
 TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
-    constexpr double panelAboveWords = 6;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         for (const auto& [page, until] : {std::pair("c_1_1_28", 6s), std::pair("c_1_1_28_2", 4s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
-            const Text& narration = *run.frame().narration();
-            const double panelTop = narration.position.y + narration.bounds().top - panelAboveWords;
+            // The panel's drawn edge, its softened top included, reaches the top of its picture.
+            double panelTop = -1;
+            forEachLeaf(*run.frame().narration()->parent(), [&](const Node& node) {
+                const auto* picture = dynamic_cast<const Picture*>(&node);
+                if (picture && picture->path().ends_with("/textField.png"))
+                    panelTop = node.screenTransform()(Point{0, node.bounds().top}).y;
+            });
+            ASSERT_GT(panelTop, 0) << shape;
             bool wasShown = false;
             for (Millis now{0}; now <= until; now += 10ms) {
                 forEachLeaf(*run.subject(), [&](const Node& node) {
                     const auto* picture = dynamic_cast<const Picture*>(&node);
-                    if (!picture || !picture->path().ends_with("/contractileRing.png") || node.screenAlpha() == 0)
-                        return;
-                    wasShown = true;
+                    // The label, and the leader's lines and dots, the only shapes on these pages.
+                    const bool isLabel = picture && picture->path().ends_with("/contractileRing.png");
+                    if ((picture && !isLabel) || node.screenAlpha() == 0) return;
+                    wasShown = wasShown || isLabel;
+                    // Its lowest point on the screen that no covering mask hides, a covering mask hiding all
+                    // within the inner edge of its soft rim; found on a fine grid over the node.
                     const Affine toScreen = node.screenTransform();
-                    double shownTo = toScreen(Point{0, node.bounds().bottom}).y;
-                    if (node.mask.kind == MaskKind::hidesInside)
-                        shownTo = std::min(shownTo, toScreen(Point{0, node.maskBox().top}).y);
-                    EXPECT_LE(shownTo, panelTop + 0.5) << page << " " << shape << " at " << now.count() << " ms";
+                    const Rect box = node.bounds();
+                    Rect hidden{};
+                    if (node.mask.kind == MaskKind::hidesInside) {
+                        const Point stretch = toScreen.stretch();
+                        const double rim =
+                            node.maskFeather.value_or(maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y));
+                        const Rect mask = node.maskBox();
+                        hidden = {mask.left + rim, mask.top + rim, mask.right - rim, mask.bottom - rim};
+                    }
+                    constexpr int steps = 80;
+                    double shownTo = -1e9;
+                    for (int i = 0; i <= steps; ++i) {
+                        for (int j = 0; j <= steps; ++j) {
+                            const Point point = box.at({double(i) / steps, double(j) / steps});
+                            if (hidden.contains(point)) continue;
+                            shownTo = std::max(shownTo, toScreen(point).y);
+                        }
+                    }
+                    EXPECT_LE(shownTo, panelTop + 0.01)
+                        << page << " " << shape << " at " << now.count() << " ms" << (isLabel ? "" : " (leader)");
                 });
                 run.execute(wait(10ms));
             }

@@ -33,15 +33,20 @@ Node& ringLabel(Layer& cell) { return cell.row("class/img_2_1/contractileRing", 
 
 /// Where the ring's label lies under the narration's panel, which is see-through, its words would show behind the
 /// narration's: a mask hides it there. The panel stays put on the screen while the cell moves, so the mask moves
-/// the other way in the label's frame; this is where it lies with the cell at `cellY`.
+/// the other way in the label's frame; this is where it lies with the cell at `cellY`. The mask's soft rim lies
+/// just above the panel's drawn top, so that nothing of the label shows on the panel's softened top, and below
+/// the label's lowest edge once the cell is raised.
+constexpr double panelTop = 72;
+constexpr double labelRim = 2;
+
 Pose clearOfPanel(double cellY) {
-    constexpr double panelTop = 72;
     constexpr double maskHalf = 128;
-    return {.maskX = 0, .maskY = _BTM - panelTop - ringLabelPlace.y - cellY + maskHalf};
+    return {.maskX = 0, .maskY = _BTM - panelTop - labelRim - ringLabelPlace.y - cellY + maskHalf};
 }
 
 Node& maskedUnderPanel(Node& label, double cellY) {
     label.masked(G_mask256_256);
+    label.maskFeather = labelRim;
     return label.posed(clearOfPanel(cellY));
 }
 
@@ -53,8 +58,29 @@ double bottomBundle(double flattened) {
     return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
 }
 
+constexpr Point leaderFoot = at(-15, 100.6);
+
 /// From the label's pointer up to the ring's bottom bundle; hidden.
-furrow::Leader ringLeader(Layer& cell, double flattened) { return {cell, at(-15, 100.6), bottomBundle(flattened)}; }
+furrow::Leader ringLeader(Layer& cell, double flattened) { return {cell, leaderFoot, bottomBundle(flattened)}; }
+
+/// The leader's foot starts under the panel too, so its lines are masked as the label is. A line lies along its
+/// own frame's x axis, which points up the screen, and is stretched along it as the dot follows the bundle: this
+/// is where the mask lies in that frame with the cell at `cellY` and the dot at `dotY`.
+Pose leaderClearOfPanel(double cellY, double dotY) {
+    constexpr double maskHalf = 128;
+    const double stretch = (leaderFoot.y - dotY) / (leaderFoot.y - bottomBundle(1));
+    const double middle = cellY + (leaderFoot.y + dotY) / 2;
+    const double panelEdge = (middle - (_BTM - panelTop)) / stretch;
+    return {.maskX = panelEdge + labelRim - maskHalf, .maskY = 0};
+}
+
+void maskUnderPanel(const furrow::Leader& leader, double cellY, double dotY) {
+    for (Node& line : leader.lines()) {
+        line.masked(G_mask256_256);
+        line.maskFeather = labelRim;
+        line.posed(leaderClearOfPanel(cellY, dotY));
+    }
+}
 
 Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
@@ -62,6 +88,7 @@ Lesson c_1_1_28() {
     const BeforeFurrow scene(cell);
     auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
     const furrow::Leader leader = ringLeader(cell, 1);
+    maskUnderPanel(leader, 0, bottomBundle(1));
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(
@@ -73,6 +100,9 @@ Lesson c_1_1_28() {
                // shows as it comes out from under the panel.
                tween(label, clearOfPanel(raised)).after(1s).over(250ms),
                fadeIn(leader.all()).after(1s).over(250ms),
+               tween(leader.lines(), leaderClearOfPanel(raised, bottomBundle(flattenedWhileRaised)))
+                   .after(1s)
+                   .over(250ms),
                leader.reach(bottomBundle(flattenedWhileRaised), 1s, 250ms)),
         fadeIn(label).over(1s)));
     return {std::move(page),
@@ -92,16 +122,21 @@ Lesson c_1_1_28_2() {
     auto& oldLabel = maskedUnderPanel(ringLabel(cell), raised);
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
+    maskUnderPanel(leader, raised, bottomBundle(flattenedWhileRaised));
     auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
     stageColumns(*page, Stage::telophase);
 
-    page->script(sequence(hold().after(1s),
-                          beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
-                                 fadeOut({oldLabel, leader.all()}).after(1s).over(250ms),
-                                 tween(oldLabel, clearOfPanel(lowered)).after(1s).over(250ms),
-                                 tween(outline, {.yScale = flattenedWhileLowered}).after(1s).over(250ms),
-                                 leader.reach(bottomBundle(flattenedWhileLowered), 1s, 250ms)),
-                          fadeIn(label).over(1s)));
+    page->script(
+        sequence(hold().after(1s),
+                 beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
+                        fadeOut({oldLabel, leader.all()}).after(1s).over(250ms),
+                        tween(oldLabel, clearOfPanel(lowered)).after(1s).over(250ms),
+                        tween(leader.lines(), leaderClearOfPanel(lowered, bottomBundle(flattenedWhileLowered)))
+                            .after(1s)
+                            .over(250ms),
+                        tween(outline, {.yScale = flattenedWhileLowered}).after(1s).over(250ms),
+                        leader.reach(bottomBundle(flattenedWhileLowered), 1s, 250ms)),
+                 fadeIn(label).over(1s)));
     return {std::move(page),
             "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "
             "cell is the cleavage furrow.",
