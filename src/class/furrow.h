@@ -40,6 +40,18 @@ inline constexpr int inBetweenCount = 8;
 /// The in-between pictures `stem` 1, 2 and so on, each centred on `centre`; hidden.
 std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre);
 
+/// The in-betweens of `count` things that change together: step after step, the pictures `make(i, step)` makes for
+/// each thing `i` (steps counted from 1), hidden.
+template <typename Make> std::vector<Nodes> inBetweensOfEach(std::size_t count, Make make) {
+    std::vector<Nodes> between;
+    for (int step = 1; step <= inBetweenCount; ++step) {
+        Nodes pictures;
+        for (std::size_t i = 0; i < count; ++i) pictures.add(make(i, step).hidden());
+        between.push_back(pictures);
+    }
+    return between;
+}
+
 /// Cross-fades `from` into `to`, while the outlines among them, `covered`, are masked and `between` shown in turn
 /// in their place over the fade: the first lies on the outline that goes, the last on the one that comes.
 Script reshape(const Nodes& from, const Nodes& to, const Nodes& covered, const std::vector<Nodes>& between,

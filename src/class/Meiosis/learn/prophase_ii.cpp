@@ -72,17 +72,10 @@ std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
                          threads.orange[1],
                          threads.pink[1],
                          threads.purple[1]};
-    constexpr int steps = 8;
-    std::vector<Nodes> between;
-    for (int step = 1; step <= steps; ++step) {
-        Nodes pictures;
-        for (std::size_t i = 0; i < numbered.size(); ++i) {
-            const std::string name = "chromatin" + std::to_string(i + 1) + " condensing " + std::to_string(step);
-            pictures.add(page.row(name, {160, 288}, numbered[i].position).hidden());
-        }
-        between.push_back(pictures);
-    }
-    return between;
+    return furrow::inBetweensOfEach(numbered.size(), [&](std::size_t i, int step) -> Node& {
+        const std::string name = "chromatin" + std::to_string(i + 1) + " condensing " + std::to_string(step);
+        return page.row(name, {160, 288}, numbered[i].position);
+    });
 }
 
 Script singleOut(const Nodes& fibers) { return sequence(beside(blink(fibers, 0, 1, 200ms)), hold(2s)); }

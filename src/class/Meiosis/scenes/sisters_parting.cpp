@@ -144,19 +144,11 @@ std::vector<Nodes> addDentingCells(Layer& page) {
 }
 
 std::vector<Nodes> addStraighteningDaughters(Layer& page) {
-    constexpr int steps = 8;
-    std::vector<Nodes> between;
-    for (int step = 1; step <= steps; ++step) {
-        Nodes pictures;
-        for (std::size_t i = 0; i < daughterPoses(Moment::atPoles).size(); ++i) {
-            const Pose& arrived = daughterPoses(Moment::atPoles)[i];
-            const std::string name =
-                "anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step);
-            pictures.add(page.row(name, {256, 256}, {arrived.x.value(), arrived.y.value()}).hidden());
-        }
-        between.push_back(pictures);
-    }
-    return between;
+    const auto& arrived = daughterPoses(Moment::atPoles);
+    return furrow::inBetweensOfEach(arrived.size(), [&](std::size_t i, int step) -> Node& {
+        const std::string name = "anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step);
+        return page.row(name, {256, 256}, {arrived[i].x.value(), arrived[i].y.value()});
+    });
 }
 
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
@@ -167,35 +159,22 @@ Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromat
 }
 
 std::vector<Nodes> addBendingDaughters(Layer& page) {
-    constexpr int steps = 8;
-    std::vector<Nodes> between;
-    for (int step = 1; step <= steps; ++step) {
-        Nodes pictures;
-        for (std::size_t i = 0; i < daughterPoses(Moment::stretched).size(); ++i) {
-            const std::string name = "anaphase2 c" + std::to_string(i + 1) + " bending " + std::to_string(step);
-            Node& picture = page.row(name, {384, 384}, {}).posed(daughterPoses(Moment::stretched)[i]).hidden();
-            if (i % 2 == 1) picture.mirrored();
-            pictures.add(picture);
-        }
-        between.push_back(pictures);
-    }
-    return between;
+    const auto& stretched = daughterPoses(Moment::stretched);
+    return furrow::inBetweensOfEach(stretched.size(), [&](std::size_t i, int step) -> Node& {
+        const std::string name = "anaphase2 c" + std::to_string(i + 1) + " bending " + std::to_string(step);
+        Node& picture = page.row(name, {384, 384}, {}).posed(stretched[i]);
+        if (i % 2 == 1) picture.mirrored();
+        return picture;
+    });
 }
 
 std::vector<Nodes> addUnwindingChromatids(Layer& page, const Nodes& chromatin) {
     // Of the threads, the one that each chromatid is.
     constexpr std::array<std::size_t, 8> threadOf{5, 0, 3, 7, 1, 4, 6, 2};
-    constexpr int steps = 8;
-    std::vector<Nodes> between;
-    for (int step = 1; step <= steps; ++step) {
-        Nodes pictures;
-        for (std::size_t i = 0; i < threadOf.size(); ++i) {
-            const std::string name = "chromatid " + std::to_string(i + 1) + " unwinding " + std::to_string(step);
-            pictures.add(page.row(name, {112, 256}, chromatin[threadOf.at(i)].position).hidden());
-        }
-        between.push_back(pictures);
-    }
-    return between;
+    return furrow::inBetweensOfEach(threadOf.size(), [&](std::size_t i, int step) -> Node& {
+        const std::string name = "chromatid " + std::to_string(i + 1) + " unwinding " + std::to_string(step);
+        return page.row(name, {112, 256}, chromatin[threadOf.at(i)].position);
+    });
 }
 
 std::vector<Nodes> addPartingChromosomes(Layer& page) {
