@@ -21,7 +21,9 @@ Activity c_1_2_15() {
     auto& cell = page->layer(stretched);
     auto& body = cellWithPoles(cell).first();
     const Nodes envelopes = formingEnvelopes(cell);
-    page->opening(moveEach(chromatids(cell, released), gathered, 750ms));
+    const Nodes chromosomes = chromatids(cell, released);
+    const Nodes own = ownCentromeres(cell, released);
+    page->opening(together(moveEach(chromosomes, gathered, 750ms), moveOwnCentromeres(own, gathered, 750ms)));
     page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 
@@ -34,6 +36,7 @@ Activity c_1_2_15_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithTwoNuclei(cell);
+    ownCentromeres(cell, gathered);
     const Nodes both = nucleoli(cell).hidden();
     auto& left = page->hitCircle(at(-90, -32), 40).named("left");
     auto& right = page->hitCircle(at(63, -32), 40).named("right");
@@ -49,11 +52,12 @@ Activity c_1_2_15_3() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes chromosomes = cellWithTwoNuclei(cell);
+    const Nodes own = ownCentromeres(cell, gathered);
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < chromatidCount; ++i)
-        taps.push_back({chromosomes[i], together(hide(chromosomes[i]), fadeIn(threads[i]))});
+        taps.push_back({chromosomes[i], together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
     page->tapEach(taps, hold(600ms));
     stageColumns(*page, Stage::telophase);
 
