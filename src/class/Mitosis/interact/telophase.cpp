@@ -70,6 +70,9 @@ Activity c_1_2_16() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
+    // The round cell's asters and centrosomes fade with it as the furrow forms; these stay over them, so that
+    // the poles go on unchanged into the pinching.
+    keptPoles(cell);
     auto& plate = metaphasePlate(cell).hidden();
     page->opening(fadeIn(plate).over(1s));
     page->tapToAdvance(plate, sequence(stop(plate), hide(plate), scene.formFurrow()));
@@ -87,6 +90,7 @@ Activity c_1_2_16_2() {
     const Pinching frames(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();
+    const Nodes kept = keptPoles(cell);
     auto& top = page->hitCircle(at(-22, -124), 50).named("up");
     auto& bottom = page->hitCircle(at(-22, 50), 50).named("down");
 
@@ -126,7 +130,7 @@ Activity c_1_2_16_2() {
                         .handleFollows = false,
                         .beforeFirstBand = unpinched,
                         .fellShort = unpinched}},
-                      together(nuclei.moveApart(), fadeIn(poles).over(250ms), hold().after(200ms)));
+                      together(nuclei.moveApart(), settlePoles(kept, poles), hold().after(200ms)));
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),

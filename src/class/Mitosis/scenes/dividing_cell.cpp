@@ -432,6 +432,25 @@ Nodes daughterPoles(Layer& cell) {
             cell.row("class/img_2_1/microtubuleB", {114, 151}, at(-175, -31))};
 }
 
+Nodes keptPoles(Layer& cell) { return {asters(cell), centrosomes(cell)}; }
+
+Script settlePoles(const Nodes& kept, const Nodes& poles) {
+    constexpr Millis time = 250ms;
+    // The daughters' poles draw the same centrosome, smaller: each one arrives early on its own, then gives way.
+    constexpr Millis move = 150ms;
+    constexpr double smaller = 0.78;
+    const auto settle = [&](Node& centrosome, const Node& pole) {
+        return sequence(
+            tween(centrosome, {.x = pole.position.x, .y = pole.position.y, .xScale = smaller, .yScale = smaller})
+                .over(move),
+            hide(centrosome).after(time - move));
+    };
+    return together(fadeOut(kept[0]).over(time),
+                    settle(kept[1], poles[0]),
+                    settle(kept[2], poles[1]),
+                    fadeIn(poles).over(time));
+}
+
 DaughterNuclei::DaughterNuclei(Layer& cell)
     : left(daughterNucleus(cell, Side::left)), right(daughterNucleus(cell, Side::right)) {}
 

@@ -167,7 +167,14 @@ struct Pinching {
 };
 
 Nodes daughterCells(Layer& cell);
+/// Right, then left.
 Nodes daughterPoles(Layer& cell);
+/// The asters and the two centrosomes of `cellWithPoles` again, to stand over the cell while it furrows and
+/// pinches: the asters, then the right centrosome and the left.
+Nodes keptPoles(Layer& cell);
+/// As the two cells part, each centrosome of `keptPoles` moves out to its daughter's pole and gives way to it
+/// there, while the asters of the spindle fade.
+Script settlePoles(const Nodes& kept, const Nodes& poles);
 
 /// Each nucleus with what it holds, so that the two can move apart.
 struct DaughterNuclei {
