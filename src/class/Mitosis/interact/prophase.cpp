@@ -75,13 +75,16 @@ Activity c_1_2_07() {
                                         furrow::stepThrough(Nodes{chromatin[i], sisters[sisterOverStrand[i]]},
                                                             stepsOf(coiling, sisterOverStrand[i]),
                                                             defaultTweenTime),
-                                        ties.release(i % 4, i / 4))});
+                                        ties.release(i % 4, i / 4),
+                                        // Condensing frees the arms: only the tie at the centromere holds the
+                                        // pair until its second thread has condensed too.
+                                        fadeOut(ties.armsOf(i % 4)))});
     }
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
     return {std::move(page),
             "Prophase packs the DNA for moving. Each of the four chromosomes is two loose threads: tap each of the "
-            "eight to condense it into a short, thick chromatid.",
+            "eight to coil it up tightly into a thick, solid chromatid.",
             "1.2.7"};
 }
 
