@@ -157,9 +157,8 @@ Activity c_1_2_11() {
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
-            "Drag from the left centrosome (MTOC) to the right, past the middle of the cell, to grow kinetochore "
-            "microtubules "
-            "out to the chromosomes.",
+            "With the envelope gone, the chromosomes drift apart. Drag from the left centrosome (MTOC) to the "
+            "right, past the middle, to grow kinetochore microtubules to them.",
             "1.2.11"};
 }
 
