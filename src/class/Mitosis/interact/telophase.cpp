@@ -20,10 +20,14 @@ Activity c_1_2_15() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     auto& body = cellWithPoles(cell).first();
+    // The polar microtubules that anaphase left come apart as the chromosomes gather.
+    Node& polar = polarFibers(cell);
     const Nodes envelopes = formingEnvelopes(cell);
     const Nodes chromosomes = chromatids(cell, released);
     const Nodes own = ownCentromeres(cell, released);
-    page->opening(together(moveEach(chromosomes, gathered, 750ms), moveOwnCentromeres(own, gathered, 750ms)));
+    page->opening(together(moveEach(chromosomes, gathered, 750ms),
+                           moveOwnCentromeres(own, gathered, 750ms),
+                           fadeOut(polar).over(1250ms)));
     page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 
