@@ -98,7 +98,7 @@ void threeCells(Canvas& c) {
     const Point body{-135, -27};
     cellBody(c, Path::oval(body, {112, 102}, 2.5));
     nucleus(c, Path::oval(body, {76, 66}), {.thickness = 2.6});
-    kangaroo::chromosomeSets(c, body + Point{0, 1}, 1.75, {From::father, From::mother});
+    kangaroo::diploidSets(c, body + Point{0, 1}, 1.3);
     mitochondrion(c, body + Point{34, 32}, 19, -38);
     mitochondrion(c, body + Point{-34, -32}, 19, -38);
 

@@ -3,6 +3,9 @@
 #include "kit/cell.h"
 #include "studio/album.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sporivex::art::kangaroo {
 
 ChromatidStyle styleOf(const Kind& kind, From parent, double width) {
@@ -100,6 +103,34 @@ void Placed::draw(Canvas& c) const { chromatid(c, Path::line(top, top + Point{0,
 void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents) {
     const auto placed = c.at(centre, 0, scale);
     for (const Placed& chromosome : setPlaces(parents)) chromosome.draw(c);
+}
+
+/// Each set is shifted this far to its side of the centre.
+constexpr double diploidShift = 12;
+
+std::vector<Placed> diploidPlaces() {
+    std::vector<Placed> places;
+    for (const auto& [parent, side] : {std::pair{From::mother, -1.0}, std::pair{From::father, 1.0}}) {
+        for (Placed placed : setPlaces({parent})) {
+            placed.top.x += side * diploidShift;
+            places.push_back(placed);
+        }
+    }
+    return places;
+}
+
+double diploidReach() {
+    double reach = 0;
+    for (const Placed& p : diploidPlaces()) {
+        const double x = std::abs(p.top.x) + p.style.width / 2;
+        reach = std::max({reach, std::hypot(x, p.top.y), std::hypot(x, p.top.y + p.length)});
+    }
+    return reach;
+}
+
+void diploidSets(Canvas& c, Point centre, double scale) {
+    const auto placed = c.at(centre, 0, scale);
+    for (const Placed& chromosome : diploidPlaces()) chromosome.draw(c);
 }
 
 Path nucleusOutline() { return Path::oval({0, 5}, {199, 190}, 2.2); }
