@@ -25,7 +25,7 @@ void slotStrip(Canvas& c) {
     const auto* x = places.begin();
     for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
         const ChromatidStyle style = kangaroo::styleOf(loose.kind, loose.parent, 11);
-        const Rect well = {*x - 8, -45, *x + 8, 53};
+        const Rect well = {*x - 8, -45, *x + 8, 51.5};
         c.fill(Path::box(well, 5), sheer(palette::panel, 0.6));
         c.shape(Path::box(well, 5), Paint::downward(well, sheer(style.color, 0.4), sheer(style.color, 0.04)),
                 sheer(style.color, 0.7), 0.7);
