@@ -289,10 +289,23 @@ void fusingNuclei(Canvas& c, double share) {
         const Rect box = Path::circle(zygoteCentre, zygoteRadius).bounds();
         c.fill(spermOutline, Paint::lit(box, palette::nucleusLight, palette::nucleusShade));
     }
-    // Each envelope is gone wherever it runs inside the other nucleus.
-    const Rect all = Path::circle(zygoteCentre, fusionReach + 10).bounds();
-    for (const auto& [own, other] : {std::pair{eggs, sperms}, std::pair{sperms, eggs}}) {
-        const auto outside = c.clippedTo(Path::box(all) + Path::circle(other.centre, other.radius));
+    // Each envelope is gone wherever it runs inside the other nucleus: each is kept to its own side of the line
+    // through the two points where they cross, so that where the two nearly lie on each other only one is drawn
+    // and their pores do not fill each other's gaps.
+    const Point apart = sperms.centre - eggs.centre;
+    const double distance = length(apart);
+    const Point way = distance > 1e-6 ? apart / distance : Point{1, 0};
+    const Point across{-way.y, way.x};
+    const double toLine =
+        distance > 1e-6
+            ? (distance * distance + eggs.radius * eggs.radius - sperms.radius * sperms.radius) / (2 * distance)
+            : 0;
+    const Point onLine = eggs.centre + way * toLine;
+    constexpr double far = 200;
+    for (const auto& [own, side] : {std::pair{eggs, -1.0}, std::pair{sperms, 1.0}}) {
+        const auto ownSide = c.clippedTo(
+            Path::polygon({onLine + across * far, onLine - across * far, onLine - across * far + way * (side * far),
+                           onLine + across * far + way * (side * far)}));
         envelope(c, Path::circle(own.centre, own.radius), smallEnvelope);
     }
     // Each chromosome from its place in its gamete's set to its place in the zygote's: the mother's set to the
