@@ -33,13 +33,13 @@ struct Arrival {
 // by side on the plate as they start to part, their short arms stand nearly upright, so that the tips never meet
 // over the gap and the pair never reads as one bent chromosome; one of them bends its long arm a little to fit
 // its box.
-constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 90, 320, 30.9},
+constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 90, 320, 29.4},
                                            {{47, -61}, -80, {40.1, -66.9}, 90, 280, 35.5},
-                                           {{-97, -59}, 115, {-88, -58}, 150, 270, 38},
+                                           {{-97, -59}, 115, {-88, -58}, 150, 295, 38},
                                            {{110, 6}, 60, {113.5, 3.9}, 90, 258, 36.3},
-                                           {{-103, 8}, -125, {-98.5, 6.9}, 40, 240, 35.4},
+                                           {{-103, 8}, -125, {-98.5, 6.9}, 40, 240, 34.6},
                                            {{109, -57}, -90, {119.3, -61}, 108, 242, 39.2},
-                                           {{-153, -59}, 100, {-162, -62}, 90, 310, 29.4},
+                                           {{-153, -59}, 100, {-162, -62}, 90, 290, 29.4},
                                            {{46, 6}, 130, {42.1, 2.9}, 90, 300, 36.3}}};
 
 /// A V with a rounded point, from the tip of the short arm to the tip of the long one.
