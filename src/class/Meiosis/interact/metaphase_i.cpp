@@ -27,8 +27,11 @@ constexpr double veilAlpha = 0.3;
 /// one's at an angle instead of lying along them.
 constexpr double lean = 20;
 /// When each homolog of a pair starts to turn round as they pass: the one behind first, the one in front after it.
-constexpr Millis behindTurns = 270ms;
-constexpr Millis frontTurns = 400ms;
+constexpr Millis behindTurns = 250ms;
+constexpr Millis frontTurns = 370ms;
+/// How long each half of a homolog's turn takes, and how narrow it is drawn side-on, halfway round.
+constexpr Millis halfTurn = 60ms;
+constexpr double sideOn = 0.5;
 /// How long the pairs stay linked as they start to move, as the page before left them, until they close in.
 constexpr Millis stillLinked = 60ms;
 
@@ -109,10 +112,10 @@ Activity c_2_2_17() {
     // chromosomes are seen even where their places meet. Each homolog turns round on the way, so that its
     // recombinant sister comes to the side that faces its homolog: the other way round, the recombinant
     // sisters of each pair face each other again. A stand-in is a pair of copies, one facing each way; the
-    // second starts edge-on, so that it can widen out of the edge that the first narrows to.
+    // second starts side-on, so that it can widen out of the side view that the first narrows to.
     const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {page->row(picture, size, homolog.position).hidden(),
-                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
+                page->row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
     };
     // Behind, a stand-in has a dark veil too, which goes with its first copy: deeper in the cell, the homolog is
     // in the shade.
@@ -161,17 +164,19 @@ Activity c_2_2_17() {
         const Nodes drawnOver{standIn, crossing, shadows};
         return together(stop(drawnOver), hide(drawnOver), hide(waiting), show(travel.targets), travel, shorten);
     };
-    // Turning on its long axis, it narrows to an edge and widens again the other way round, so that it is never
-    // seen both ways at once. The pair is linked again once both have come to rest.
-    const auto turningRound = [](const Nodes& standIn, Millis start) {
-        return sequence(tween(standIn.first(), {.xScale = 0}).after(start).over(50ms),
-                        hide(standIn.first()),
+    // Turning on its long axis, it narrows and widens again the other way round. Seen from the side, a chromosome
+    // is still one chromatid thick, so it narrows only to its side view and changes over there: never a sliver,
+    // and never seen both ways at once. The pair is linked again once both have come to rest.
+    const auto turningRound = [](const Nodes& standIn, Millis start, double width = 1) {
+        const Nodes facing = standIn.slice(0, standIn.size() - 1);
+        return sequence(tween(facing, {.xScale = sideOn}).after(start).over(halfTurn),
+                        hide(facing),
                         show(standIn.last()),
-                        tween(standIn.last(), {.xScale = -1}).over(50ms));
+                        tween(standIn.last(), {.xScale = -width}).over(halfTurn));
     };
     // In front, the homolog itself hands over to its stand-in just as it starts to turn, and stands under it again
     // once the stand-in faces the other way. It turns after the one behind has turned, so that the two are never
-    // edge-on at once.
+    // side-on at once.
     const auto turningInFront = [turningRound](Node& homolog, const Nodes& standIn, Point to) {
         return together(moveTo(standIn, to),
                         sequence(hold(frontTurns), hide(homolog), show(standIn.first())),
@@ -197,14 +202,15 @@ Activity c_2_2_17() {
         }
         down.emplace_back(
             tween(standIn, {.y = y + dip * 0.7, .yScale = 1 - farther * 0.7, .rotation = tilt * 0.7}).over(125ms));
-        down.emplace_back(tween(standIn, {.y = y, .yScale = 1, .rotation = 0}).over(125ms));
+        down.emplace_back(together(tween(standIn, {.y = y, .yScale = 1, .rotation = 0}).over(125ms),
+                                   tween(standIn.last(), {.xScale = -1}).over(125ms)));
         return sequence(
             together(hide(homolog),
                      show(standIn.first()),
                      sequence(fadeTo(standIn[1], veilAlpha).over(200ms), fadeOut(standIn[1]).over(120ms)),
                      tween(standIn, {.x = to.x}),
                      sequence(down),
-                     turningRound(standIn, behindTurns)),
+                     turningRound(standIn, behindTurns, 1 - farther * 0.7)),
             show(homolog),
             hide(standIn.first()));
     };
