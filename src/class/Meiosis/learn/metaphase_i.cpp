@@ -319,6 +319,9 @@ Lesson c_2_1_26_2() {
     // fibers from the two poles still overlap at the equator.
     polarFibers(*page, "microtubule polar midzone");
     const Fibers fibers = kinetochoreFibers(*page, toThePlate);
+    // The fibers beside them that reach the kinetochores on the plate, as the page before left them, shorten with
+    // their bundles and lie along them by the time the homologs have been drawn to the poles.
+    const Nodes companions = reachingFibers(*page, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
     // Each with its arms trailing behind it, further than its own box reaches.
     const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
         auto& chromosome = page->row(picture, partedSize, place);
@@ -338,6 +341,10 @@ Lesson c_2_1_26_2() {
                           swingTo(fibers.topRight, shortened.topRight).over(2s),
                           swingTo(fibers.bottomLeft, shortened.bottomLeft).over(2s),
                           swingTo(fibers.bottomRight, shortened.bottomRight).over(2s),
+                          swingTo(companions[0], shortened.bottomLeft).over(2s),
+                          swingTo(companions[1], shortened.bottomRight).over(2s),
+                          swingTo(companions[2], shortened.topLeft).over(2s),
+                          swingTo(companions[3], shortened.topRight).over(2s),
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),
