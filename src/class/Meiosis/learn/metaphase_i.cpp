@@ -66,6 +66,8 @@ constexpr double shadowAlpha = 0.55;
 constexpr double farther = 0.2;
 /// How dark the shade on it is at its lowest.
 constexpr double veilAlpha = 0.3;
+/// How narrow a homolog is drawn side-on, halfway round as it turns on its long axis: still one chromatid thick.
+constexpr double sideOn = 0.5;
 
 /// Laid over the tetrads where they stand on the plate: the long pair's, then the short pair's.
 Nodes crossingsOnThePlate(Layer& layer) { return chiasmata(layer, sizes, onThePlate, Hold::onThePlate); }
@@ -174,15 +176,16 @@ Lesson c_2_1_25() {
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const Chromosomes tetrads = metaphaseCell(*page);
-    // While they change sides, each homolog is played by a stand-in: a pair of copies, one facing each way, the
-    // second edge-on at first. The homolog that passes behind dips below the line as it goes, so that two
-    // chromosomes are seen even where their places meet; the one in front casts a shadow on it.
+    // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
+    // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
+    // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
+    // in front casts a shadow on it.
     const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {page->row(picture, size, homolog.position).hidden(),
-                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
+                page->row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
     };
-    // Behind, a stand-in has a dark veil too, which goes with its first copy: deeper in the cell, the homolog is
-    // in the shade.
+    // Behind, a stand-in has a dark veil too, laid over both its copies: deeper in the cell, the homolog is in
+    // the shade.
     const auto behindStandInFor = [&page, standInFor](Node& homolog, std::string_view picture, Size size) -> Nodes {
         const Nodes copies = standInFor(homolog, picture, size);
         auto& veil = page->row(picture, size, homolog.position).tinted(shade).hidden();
@@ -190,8 +193,10 @@ Lesson c_2_1_25_2() {
     };
     const Nodes blueStandIn = behindStandInFor(tetrads.blue, "crossedover ch1", longSize);
     const Nodes orangeStandIn = behindStandInFor(tetrads.orange, "crossedover ch2", shortSize);
+    // Cast only while the two are side-on.
     const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
-        auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
+        auto& shadow =
+            page->row(picture, size, homolog.position + shadowOffset).tinted(shade).scaled(sideOn, 1).hidden();
         homolog.toFront();
         return shadow;
     };
@@ -203,20 +208,17 @@ Lesson c_2_1_25_2() {
     const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
-    // Each step's glide runs from 1500 to 2250 ms. The pair lets go of its chiasma quickly as it starts, and is
-    // linked again as the homologs come to rest: laid on them any sooner, the crossing would leave a sliver of each
-    // homolog showing beside it, like an extra arm.
+    // Each step's glide runs from 1500 to 2250 ms. In its first quarter the tetrad turns as one, its chiasma
+    // narrowing with its homologs about the middle that it holds, until the homologs are side-on; they pass each
+    // other side-on, and in the last quarter the tetrad widens again the other way round, linked by its chiasma
+    // the other way round too. Only while they pass, where the one in front hides where they are linked, is no
+    // crossing drawn. A homolog changes over to its other copy side-on, the one behind a little before the one in
+    // front, so that it is never seen both ways at once.
     static constexpr Millis glide = 1500ms;
-    static constexpr Millis turn = 1950ms;
-    static constexpr Millis halfTurn = 90ms;
-    // Turning on its long axis, a homolog narrows to an edge and widens again the other way round, so that it is
-    // never seen both ways at once.
-    const auto turningRound = [](const Nodes& standIn) {
-        return sequence(tween(standIn.first(), {.xScale = 0}).after(turn).over(halfTurn),
-                        hide(standIn.first()),
-                        show(standIn.last()),
-                        tween(standIn.last(), {.xScale = -1}).over(halfTurn));
-    };
+    static constexpr Millis quarter = 188ms;
+    static constexpr Millis passing = 374ms;
+    static constexpr Millis behindTurns = 150ms;
+    static constexpr Millis frontTurns = 220ms;
     const auto trade = [&](Node& behind,
                            const Nodes& behindStandIn,
                            double dip,
@@ -227,36 +229,32 @@ Lesson c_2_1_25_2() {
                            Node& shadow) {
         const Point from = behind.position;
         const Point to = front.position;
-        // Further away, it is drawn smaller as well as lower, so that the two never read as one chromosome.
-        Scripts down;
-        const Nodes facing{behindStandIn.first(), behindStandIn[1]};
-        for (const double share : {0.7, 1.0, 0.7}) {
-            const double scale = 1 - farther * share;
-            down.emplace_back(
-                together(tween(behindStandIn, {.y = from.y + dip * share, .yScale = scale}).over(150ms),
-                         tween(facing, {.xScale = scale}).over(150ms)));
-        }
-        // Back in line, it turns round as it grows to its own size again.
-        down.emplace_back(tween(behindStandIn, {.y = from.y, .yScale = 1}).over(150ms));
+        Node& veil = behindStandIn[1];
+        const Nodes oneWay{behindStandIn.first(), veil, frontStandIn.first(), crossing};
+        const Nodes otherWay{behindStandIn.last(), frontStandIn.last(), crossingTurned};
+        const Millis half = passing / 2;
+        // Further away, the one behind is drawn smaller as well as lower, so that the two never read as one.
+        const Script passingSideOn =
+            together(sequence(tween(behindStandIn, {.y = from.y + dip, .yScale = 1 - farther}).over(half),
+                              tween(behindStandIn, {.y = from.y, .yScale = 1}).over(half)),
+                     sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
+                     sequence(fadeTo(shadow, shadowAlpha).over(half), fadeOut(shadow).over(half)),
+                     sequence(hold(behindTurns), hide(behindStandIn.first()), show(behindStandIn.last())),
+                     sequence(hold(frontTurns), hide(frontStandIn.first()), show(frontStandIn.last())));
         return together(tradePlaces(behind, front),
-                        sequence(hold(glide),
-                                 together(hide(behind),
-                                          show(behindStandIn.first()),
-                                          tween(behindStandIn, {.x = to.x}).over(750ms),
-                                          sequence(down)),
-                                 show(behind)),
-                        turningRound(behindStandIn),
-                        moveTo(frontStandIn, from).after(glide).over(750ms),
-                        sequence(hold(turn), hide(front), show(frontStandIn.first())),
-                        sequence(turningRound(frontStandIn), show(front)),
                         moveTo(shadow, from + shadowOffset).after(glide).over(750ms),
-                        sequence(fadeTo(shadow, shadowAlpha).after(glide).over(300ms), fadeOut(shadow).over(150ms)),
-                        sequence(fadeTo(behindStandIn[1], veilAlpha).after(glide).over(300ms),
-                                 fadeOut(behindStandIn[1]).over(150ms)),
-                        // The crossing lays each homolog's own colour over the ends it swapped, so it goes and
-                        // comes in one step: a fade would blend the two colours there.
-                        fadeOut(crossing).after(glide).over(0ms),
-                        fadeIn(crossingTurned).after(glide + 750ms).over(0ms));
+                        sequence(hold(glide),
+                                 hide({behind, front}),
+                                 show({behindStandIn.first(), frontStandIn.first()}),
+                                 together(tween(behindStandIn, {.x = to.x}).over(750ms),
+                                          tween(frontStandIn, {.x = from.x}).over(750ms),
+                                          sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
+                                                   hide(crossing),
+                                                   passingSideOn,
+                                                   tween(crossingTurned, {.xScale = -sideOn}).atOnce(),
+                                                   show(crossingTurned),
+                                                   tween(otherWay, {.xScale = -1}).over(quarter))),
+                                 show({behind, front})));
     };
     page->script(sequence(
         trade(
@@ -321,6 +319,9 @@ Lesson c_2_1_26_2() {
     // fibers from the two poles still overlap at the equator.
     polarFibers(*page, "microtubule polar midzone");
     const Fibers fibers = kinetochoreFibers(*page, toThePlate);
+    // The fibers beside them that reach the kinetochores on the plate, as the page before left them, shorten with
+    // their bundles and lie along them by the time the homologs have been drawn to the poles.
+    const Nodes companions = reachingFibers(*page, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
     // Each with its arms trailing behind it, further than its own box reaches.
     const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
         auto& chromosome = page->row(picture, partedSize, place);
@@ -340,6 +341,10 @@ Lesson c_2_1_26_2() {
                           swingTo(fibers.topRight, shortened.topRight).over(2s),
                           swingTo(fibers.bottomLeft, shortened.bottomLeft).over(2s),
                           swingTo(fibers.bottomRight, shortened.bottomRight).over(2s),
+                          swingTo(companions[0], shortened.bottomLeft).over(2s),
+                          swingTo(companions[1], shortened.bottomRight).over(2s),
+                          swingTo(companions[2], shortened.topLeft).over(2s),
+                          swingTo(companions[3], shortened.topRight).over(2s),
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),
