@@ -259,7 +259,10 @@ Cohesin::Cohesin(Layer& cell) {
 }
 
 Script Cohesin::cut(Chromosome which) const {
-    return together(hide(bands[which]), show(cutBands[which]), fadeOut(cutBands[which]).over(500ms));
+    // It may be cut while it still fades in.
+    return together(sequence(stop(bands[which]), hide(bands[which])),
+                    show(cutBands[which]),
+                    fadeOut(cutBands[which]).over(500ms));
 }
 
 SistersSideBySide::SistersSideBySide(Layer& cell)
