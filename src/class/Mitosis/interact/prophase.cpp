@@ -114,12 +114,15 @@ Activity c_1_2_08() {
     auto& marker = cell.circle(leftPole, 16, {1, 1, 0, 0.5});
     // The spot reaches over the membrane there: the membrane, laid again over it, keeps it inside the cell.
     cell.row("membraneOverLeftPole", {160, 160}, leftPole).scaled(1);
+    // Its rim, whole, keeps the spot round where the membrane covers its edge.
+    auto& rim = cell.row("drop ring", {144, 144}, leftPole).scaled(1);
     stageColumns(*page, Stage::prophase);
 
     page->opening(blink(marker, 0, 0.5, 250ms));
-    page->dragToTarget({.parts = traveler, .slot = Slot::around(leftPole, {16, 16})},
-                       together(stop(marker), hide(marker), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
-                       {.glideHome = 200ms});
+    page->dragToTarget(
+        {.parts = traveler, .slot = Slot::around(leftPole, {16, 16})},
+        together(stop(marker), hide(Nodes{marker, rim}), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
+        {.glideHome = 200ms});
 
     return {std::move(page),
             "Drag the upper of the two green centrosomes across the cell to the blinking yellow spot at the left "
