@@ -227,7 +227,8 @@ void unequalDivision(Canvas& c, double progress) {
             constexpr double along = 16;
             return place + Point{(std::hypot(along, 4.0) - 4) * swept, along * std::sqrt(1 - swept * swept)};
         };
-        label(c, "Normal separation", {1, 92}, {lowerArm(leftPlace, trail), lowerArm(rightPlace, -trail)});
+        // High enough that the next frame's groove and the small ring in it pass under the pill, not over it.
+        label(c, "Normal separation", {1, 80}, {lowerArm(leftPlace, trail), lowerArm(rightPlace, -trail)});
     } else if (progress == 1) {
         pill(c, "One extra: n + 1", {-daughterX, 80}, 13);
         pill(c, "One missing: n \u2212 1", {daughterX, 80}, 13);
@@ -285,6 +286,13 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     for (char frame = 'a'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame, mite::cellSize,
                   [frame](Canvas& c) { unequalDivision(c, (frame - 'a') / 12.0); });
+    }
+    // What lies within each frame's membrane, as a mask: the page cuts the frame before to it, so that only the
+    // new membrane shows while the two fade, with none of the old one beside or beneath it.
+    for (char frame = 'b'; frame <= 'm'; ++frame) {
+        album.add(std::string("46") + frame + " within", mite::cellSize, [frame](Canvas& c) {
+            c.fill(furrowing((frame - 'a') / 12.0).offset(mite::membraneThickness / 2), white);
+        });
     }
     // The ring of each frame with one, alone: the page lays it over the frame before as that frame makes way, so
     // that the ring shows with the groove from the moment the groove deepens.

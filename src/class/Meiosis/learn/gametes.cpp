@@ -220,13 +220,13 @@ Lesson c_2_1_41() {
         Node& copy = beneath[frames.size() - 1 - i];
         Node& outgoing = frames[i - 1];
         const Nodes ring = i + 1 < frames.size() ? Nodes{rings[i - 1]} : Nodes{};
-        steps.push_back(
-            sequence(show(copy),
-                     show(ring),
-                     call([&outgoing, incoming = names[i]] { cutTo(outgoing, incoming, diagramSource); }),
-                     crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
-                     hide(copy),
-                     hide(ring)));
+        steps.push_back(sequence(
+            show(copy),
+            show(ring),
+            call([&outgoing, incoming = names[i]] { cutTo(outgoing, incoming + " within", diagramSource, 1); }),
+            crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
+            hide(copy),
+            hide(ring)));
     }
 
     page->script(sequence(hold(1500ms), sequence(std::move(steps))));
