@@ -16,24 +16,9 @@ constexpr Places onThePlate{at(-33, -95), at(-8, 25), at(-31, 25), at(-7, -95)};
 constexpr FiberPoses toThePlate{
     {at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}};
 
-constexpr Point shadowOffset{1.5, 2.5};
-constexpr Color shade{0.18, 0.1, 0.12, 1};
-constexpr double shadowAlpha = 0.55;
-/// How much smaller the homolog that passes behind is drawn at its lowest.
-constexpr double farther = 0.2;
-/// How dark the shade on it is at its lowest.
-constexpr double veilAlpha = 0.3;
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
 constexpr double lean = 20;
-/// How long each tetrad takes to turn until its homologs are side-on, and how narrow they are then.
-constexpr Millis quarter = 125ms;
-constexpr double sideOn = 0.5;
-/// How long its homologs then take to pass each other side-on, and when in that time each changes over to its copy
-/// that faces the other way: the one behind first, the one in front after it.
-constexpr Millis passing = 250ms;
-constexpr Millis behindTurns = 100ms;
-constexpr Millis frontTurns = 150ms;
 
 struct Spindle {
     Node& plate;
@@ -178,78 +163,39 @@ Activity c_2_2_17() {
             for (Node& target : targets) target.alpha = 1;
         });
     };
-    // Each tetrad turns round on its long axis as one. In the first quarter of the glide its chiasma narrows with
-    // its homologs about the middle that it holds, until the homologs are side-on: still one chromatid thick. They
-    // pass each other side-on, and in the last quarter the tetrad widens again the other way round, linked by its
-    // chiasma the other way round too. Only while they pass, where the one in front hides where they are linked,
-    // is no crossing drawn. A homolog changes over to its other copy side-on, the one behind a little before the
-    // one in front, so that it is never seen both ways at once.
-    const auto trading = [unlessReeled](Node& behind,
-                                        const Nodes& behindStandIn,
-                                        const Nodes& behindOnItsWay,
-                                        double dip,
-                                        double tilt,
-                                        Node& front,
-                                        const Nodes& frontStandIn,
-                                        const Nodes& frontOnItsWay,
-                                        Node& crossing,
-                                        Node& crossingTurned,
-                                        Node& shadow) {
-        const Point from = behind.position;
-        const Point to = front.position;
-        Node& veil = behindStandIn[1];
-        const Nodes oneWay{behindStandIn.first(), veil, frontStandIn.first(), crossing};
-        const Nodes otherWay{behindStandIn.last(), frontStandIn.last(), crossingTurned};
-        const Millis half = passing / 2;
-        // Further away, the one behind is drawn smaller and lower, and leans, so that its arms cross the front
-        // one's at an angle: the two never read as one chromosome.
-        const Script passingSideOn = together(
-            sequence(tween(behindStandIn, {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt}).over(half),
-                     tween(behindStandIn, {.y = from.y, .yScale = 1, .rotation = 0}).over(half)),
-            sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
-            sequence(fadeTo(shadow, shadowAlpha).over(half), fadeOut(shadow).over(half)),
-            sequence(hold(behindTurns), hide(behindStandIn.first()), show(behindStandIn.last())),
-            sequence(hold(frontTurns), hide(frontStandIn.first()), show(frontStandIn.last())));
-        return together(moveTo(behind, to),
-                        moveTo(front, from),
-                        moveTo(shadow, from + shadowOffset),
-                        sequence(hide({behind, front}),
-                                 show({behindStandIn.first(), frontStandIn.first()}),
-                                 together(tween(behindStandIn, {.x = to.x}),
-                                          tween(frontStandIn, {.x = from.x}),
-                                          sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
-                                                   hide(crossing),
-                                                   passingSideOn,
-                                                   tween(crossingTurned, {.xScale = -sideOn}).atOnce(),
-                                                   unlessReeled(crossingTurned,
-                                                                {behindOnItsWay.first(), frontOnItsWay.first()}),
-                                                   tween(otherWay, {.xScale = -1}).over(quarter))),
-                                 unlessReeled(behind, behindOnItsWay.first()),
-                                 unlessReeled(front, frontOnItsWay.first())));
-    };
-    page->opening(together(fadeOut(plate),
-                           trading(four.blue,
-                                   blueStandIn,
-                                   blue,
-                                   30,
-                                   lean,
-                                   four.pink,
-                                   pinkStandIn,
-                                   pink,
-                                   crossings[0],
-                                   crossingsTurned[0],
-                                   pinkShadow),
-                           trading(four.orange,
-                                   orangeStandIn,
-                                   orange,
-                                   22,
-                                   -lean,
-                                   four.purple,
-                                   purpleStandIn,
-                                   purple,
-                                   crossings[1],
-                                   crossingsTurned[1],
-                                   purpleShadow)));
+    // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
+    page->opening(together(
+        fadeOut(plate),
+        moveTo(four.blue, onThePlate.pink),
+        moveTo(four.pink, onThePlate.blue),
+        changingSides(
+            {.behind = four.blue,
+             .behindStandIn = blueStandIn,
+             .front = four.pink,
+             .frontStandIn = pinkStandIn,
+             .crossing = crossings[0],
+             .crossingTurned = crossingsTurned[0],
+             .shadow = pinkShadow,
+             .linkedAgain = unlessReeled(crossingsTurned[0], {blue.first(), pink.first()}),
+             .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first()))},
+            defaultTweenTime,
+            30,
+            lean),
+        moveTo(four.orange, onThePlate.purple),
+        moveTo(four.purple, onThePlate.orange),
+        changingSides({.behind = four.orange,
+                       .behindStandIn = orangeStandIn,
+                       .front = four.purple,
+                       .frontStandIn = purpleStandIn,
+                       .crossing = crossings[1],
+                       .crossingTurned = crossingsTurned[1],
+                       .shadow = purpleShadow,
+                       .linkedAgain = unlessReeled(crossingsTurned[1], {orange.first(), purple.first()}),
+                       .inPlace = together(unlessReeled(four.orange, orange.first()),
+                                           unlessReeled(four.purple, purple.first()))},
+                      defaultTweenTime,
+                      22,
+                      -lean)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,

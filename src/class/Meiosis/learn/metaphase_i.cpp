@@ -59,16 +59,6 @@ Nodes reachingFibers(Layer& layer, Point purple, Point orange) {
             reachingFiber(layer, toThePlate.topRight, 1, longKinetochoreOf(onThePlate.pink, 1))};
 }
 
-constexpr Point shadowOffset{1.5, 2.5};
-constexpr Color shade{0.18, 0.1, 0.12, 1};
-constexpr double shadowAlpha = 0.55;
-/// How much smaller the homolog that passes behind is drawn at its lowest.
-constexpr double farther = 0.2;
-/// How dark the shade on it is at its lowest.
-constexpr double veilAlpha = 0.3;
-/// How narrow a homolog is drawn side-on, halfway round as it turns on its long axis: still one chromatid thick.
-constexpr double sideOn = 0.5;
-
 /// Laid over the tetrads where they stand on the plate: the long pair's, then the short pair's.
 Nodes crossingsOnThePlate(Layer& layer) { return chiasmata(layer, sizes, onThePlate, Hold::onThePlate); }
 
@@ -208,17 +198,8 @@ Lesson c_2_1_25_2() {
     const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
-    // Each step's glide runs from 1500 to 2250 ms. In its first quarter the tetrad turns as one, its chiasma
-    // narrowing with its homologs about the middle that it holds, until the homologs are side-on; they pass each
-    // other side-on, and in the last quarter the tetrad widens again the other way round, linked by its chiasma
-    // the other way round too. Only while they pass, where the one in front hides where they are linked, is no
-    // crossing drawn. A homolog changes over to its other copy side-on, the one behind a little before the one in
-    // front, so that it is never seen both ways at once.
+    // Each step's glide runs from 1500 to 2250 ms.
     static constexpr Millis glide = 1500ms;
-    static constexpr Millis quarter = 188ms;
-    static constexpr Millis passing = 374ms;
-    static constexpr Millis behindTurns = 150ms;
-    static constexpr Millis frontTurns = 220ms;
     const auto trade = [&](Node& behind,
                            const Nodes& behindStandIn,
                            double dip,
@@ -227,34 +208,19 @@ Lesson c_2_1_25_2() {
                            Node& crossing,
                            Node& crossingTurned,
                            Node& shadow) {
-        const Point from = behind.position;
-        const Point to = front.position;
-        Node& veil = behindStandIn[1];
-        const Nodes oneWay{behindStandIn.first(), veil, frontStandIn.first(), crossing};
-        const Nodes otherWay{behindStandIn.last(), frontStandIn.last(), crossingTurned};
-        const Millis half = passing / 2;
-        // Further away, the one behind is drawn smaller as well as lower, so that the two never read as one.
-        const Script passingSideOn =
-            together(sequence(tween(behindStandIn, {.y = from.y + dip, .yScale = 1 - farther}).over(half),
-                              tween(behindStandIn, {.y = from.y, .yScale = 1}).over(half)),
-                     sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
-                     sequence(fadeTo(shadow, shadowAlpha).over(half), fadeOut(shadow).over(half)),
-                     sequence(hold(behindTurns), hide(behindStandIn.first()), show(behindStandIn.last())),
-                     sequence(hold(frontTurns), hide(frontStandIn.first()), show(frontStandIn.last())));
         return together(tradePlaces(behind, front),
-                        moveTo(shadow, from + shadowOffset).after(glide).over(750ms),
                         sequence(hold(glide),
-                                 hide({behind, front}),
-                                 show({behindStandIn.first(), frontStandIn.first()}),
-                                 together(tween(behindStandIn, {.x = to.x}).over(750ms),
-                                          tween(frontStandIn, {.x = from.x}).over(750ms),
-                                          sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
-                                                   hide(crossing),
-                                                   passingSideOn,
-                                                   tween(crossingTurned, {.xScale = -sideOn}).atOnce(),
-                                                   show(crossingTurned),
-                                                   tween(otherWay, {.xScale = -1}).over(quarter))),
-                                 show({behind, front})));
+                                 changingSides({.behind = behind,
+                                                .behindStandIn = behindStandIn,
+                                                .front = front,
+                                                .frontStandIn = frontStandIn,
+                                                .crossing = crossing,
+                                                .crossingTurned = crossingTurned,
+                                                .shadow = shadow,
+                                                .linkedAgain = show(crossingTurned),
+                                                .inPlace = show({behind, front})},
+                                               750ms,
+                                               dip)));
     };
     page->script(sequence(
         trade(
