@@ -86,6 +86,9 @@ Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
+    // The round cell's asters and centrosomes fade with it as the furrow forms; these stay over them, since a
+    // dividing cell keeps its poles.
+    keptPoles(cell);
     auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
     const furrow::Leader leader = ringLeader(cell, 1);
     maskUnderPanel(leader, 0, bottomBundle(1));
@@ -119,6 +122,7 @@ Lesson c_1_1_28_2() {
     const Nodes outline{furrowedCell(cell), wholeRing(cell)};
     for (Node& part : outline) part.scale.y = flattenedWhileRaised;
     newNuclei(cell);
+    keptPoles(cell);
     auto& oldLabel = maskedUnderPanel(ringLabel(cell), raised);
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
@@ -150,6 +154,7 @@ Lesson c_1_1_28_3() {
     for (Node& part : frames.furrowed) part.scale.y = flattenedWhileLowered;
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
+    const Nodes kept = keptPoles(cell);
     stageColumns(*page, Stage::telophase);
 
     // Each frame gives way to the next through the pictures between them.
@@ -162,7 +167,7 @@ Lesson c_1_1_28_3() {
                           into(Nodes{frames.deeper}, Nodes{frames.deepest}, frames.narrowing, 250ms),
                           beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
                           into(Nodes{frames.deepest}, frames.daughters, frames.parting, 250ms),
-                          beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
+                          beside(nuclei.moveApart(), settlePoles(kept, poles)),
                           hold().after(500ms)));
     return {std::move(page),
             "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "
