@@ -86,9 +86,9 @@ Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
-    // The round cell's asters and centrosomes fade with it as the furrow forms; these stay over them, since a
-    // dividing cell keeps its poles.
-    keptPoles(cell);
+    // The round cell's asters and centrosomes fade with it as the furrow forms; these come in over them as that
+    // begins, and stay, since a dividing cell keeps its poles.
+    const Nodes kept = keptPoles(cell).hidden();
     auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
     const furrow::Leader leader = ringLeader(cell, 1);
     maskUnderPanel(leader, 0, bottomBundle(1));
@@ -96,7 +96,7 @@ Lesson c_1_1_28() {
 
     page->script(sequence(
         hold().after(1s),
-        scene.formFurrow(),
+        together(show(kept), scene.formFurrow()),
         beside(tween(cell, {.y = raised}).after(1s).over(250ms),
                tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms),
                // The label fades in beneath the narration, and its leader as the lift brings it into view; it
