@@ -161,11 +161,11 @@ Lesson c_1_1_23_2() {
     duplicatedChromosomes(cell, Step::caught);
 
     auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});
-    inset.row("base3", {830, 527}, at(0, 0));
+    inset.row("base3 centromere cohesin", {830, 527}, at(0, 0));
     auto& centromere = inset.row("dots", {160.5, 200.5}, at(0, 2)).hidden();
     auto& innerPlates = inset.row("innerplate", {173.5, 229.5}, at(0, 2)).hidden();
     auto& outerPlates = inset.row("outerplate", {150, 254.5}, at(0, 2)).hidden();
-    auto& cohesin = inset.row("binding", {610.5, 297.5}, at(0, 2)).hidden();
+    auto& cohesin = inset.row("binding centromere", {610.5, 297.5}, at(0, 2)).hidden();
     const auto tubules = [&inset](double side) {
         return Nodes{inset.row("tubule", {15, 144.4}, at(-15, side * 55)),
                      inset.row("tubule", {15, 144.4}, at(0, side * 52)),
@@ -185,7 +185,7 @@ Lesson c_1_1_23_2() {
     return {std::move(page),
             "The box enlarges the dark purple chromosome's centromere, laid on its side. Each sister has a "
             "kinetochore, a patch of protein whose inner plate grips the DNA and outer plate the microtubules. "
-            "Rings of cohesin, another protein, tie the sisters.",
+            "Rings of cohesin, another protein, now tie the sisters only here.",
             "1.1.23-2",
             smallFont};
 }
