@@ -149,10 +149,16 @@ Fibers centralBundle() {
 void polarOverlap(Canvas& c) {
     constexpr double tips = 5.9; // from the middle to where each stretched half ends
     constexpr double reach = 17.5;
+    // The tips that have grown past the middle narrow to their ends, which do not line up.
+    constexpr std::array<double, 5> shortOf{1.5, 0, 2.5, 0.8, 2};
     for (const double side : {-1.0, 1.0}) {
+        std::size_t i = 0;
         for (const double y : {-16.0, -8.9, -1.8, 5.3, 12.4}) {
             const double level = side * (y + 1);
-            fiber(c, Path::line({side * (-tips - 1.2), level}, {side * reach, level}), 1.2, polarColor);
+            const double end = reach - shortOf.at(side > 0 ? i : shortOf.size() - 1 - i);
+            ++i;
+            // Each starts beneath the full width of its half's fiber, before that fiber narrows to its tip.
+            growingFiber(c, Path::line({side * (-tips - 8.7), level}, {side * end, level}), 1.2, polarColor, 6);
         }
     }
 }
@@ -374,7 +380,16 @@ const Album spindle("class/img_2_1/", [](Album& album) {
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
               tipsPast(leaderRays(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
-    album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
+    // The half spindle that a pull grows out of its pole: its tips narrow to their ends, so that it reads as
+    // growing where it stops.
+    album.add("microtubule polar 1", quarter(570, 152), [](Canvas& c) {
+        // A little short of each other, but no more than the midzone's fibers reach in under them.
+        constexpr std::array<double, 5> shortOf{1, 0, 1.4, 0.4, 1.1};
+        std::size_t i = 0;
+        for (const Path& one : halfSpindle(-70.7, 70.6)) {
+            growingFiber(c, one.part(0, 1 - shortOf.at(i++) / one.length()), 1.2, polarColor, 6);
+        }
+    });
     album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),
               stretched);
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
