@@ -57,7 +57,8 @@ constexpr Size astralBox = quarter(1277, 163);
 /// shorter rays, kept within the box, make up the rest of the star. The side that faces the spindle is
 /// left to its fibers.
 Fibers bothAsters() {
-    const double edge = astralBox.width / 2 - 0.8;
+    // The long rays stop a little short of the edge, so that they end under the membrane and not in it.
+    const double edge = astralBox.width / 2 - 3;
     const double ceiling = astralBox.height / 2 - 1.4;
     Fibers rays;
     Random random(5);
