@@ -119,6 +119,20 @@ Fibers halfSpindle(double root, double tip, bool isRagged = false) {
 
 Fibers polarFibers() { return joined(halfSpindle(-121, 26, true), halfSpindle(121, -20, true)); }
 
+/// The half spindle that a pull grows out of its pole, or only the fibers `which` of it: its tips narrow to their
+/// ends, so that it reads as growing where it stops.
+Drawing pulledHalfSpindle(std::vector<std::size_t> which) {
+    return [which = std::move(which)](Canvas& c) {
+        // A little short of each other, but no more than the midzone's fibers reach in under them.
+        constexpr std::array<double, 5> shortOf{1, 0, 1.4, 0.4, 1.1};
+        const Fibers fibers = halfSpindle(-70.7, 70.6);
+        for (const std::size_t i : which) {
+            const Path& one = fibers.at(i);
+            growingFiber(c, one.part(0, 1 - shortOf.at(i) / one.length()), 1.2, polarColor, 6);
+        }
+    };
+}
+
 /// One polar fiber from each pole that fans out lower than the rest and then runs level, under the bundle, through
 /// where the pages' "Polar Microtubules" leader lines end, both before and after the cell stretches.
 Fibers leaderRays() {
@@ -381,16 +395,11 @@ const Album spindle("class/img_2_1/", [](Album& album) {
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
               tipsPast(leaderRays(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
-    // The half spindle that a pull grows out of its pole: its tips narrow to their ends, so that it reads as
-    // growing where it stops.
-    album.add("microtubule polar 1", quarter(570, 152), [](Canvas& c) {
-        // A little short of each other, but no more than the midzone's fibers reach in under them.
-        constexpr std::array<double, 5> shortOf{1, 0, 1.4, 0.4, 1.1};
-        std::size_t i = 0;
-        for (const Path& one : halfSpindle(-70.7, 70.6)) {
-            growingFiber(c, one.part(0, 1 - shortOf.at(i++) / one.length()), 1.2, polarColor, 6);
-        }
-    });
+    album.add("microtubule polar 1", quarter(570, 152), pulledHalfSpindle({0, 1, 2, 3, 4}));
+    // Laid exactly over it where a pull uncovers it, each with its mask a little ahead of the half's own, so that
+    // the growing tips do not end on the mask's one edge.
+    album.add("microtubule polar 1 tips ahead", quarter(570, 152), pulledHalfSpindle({1, 3}));
+    album.add("microtubule polar 1 tips between", quarter(570, 152), pulledHalfSpindle({4}));
     album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),
               stretched);
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
