@@ -56,10 +56,12 @@ Pull growWithStaggeredTips(const Grow& grow, const Nodes& tips) {
     Scripts back{pull.fellShort};
     for (const Pull& copy : ahead) back.push_back(copy.fellShort);
     pull.fellShort = together(std::move(back));
-    // Past the threshold the fibers grow on to their full length, where the copies lie wholly on them.
-    const double uncovered = forward * (fibers.bounds().width() / 2 + 128 * fibers.maskScale.x + 1);
-    pull.passed =
-        together(pull.passed, sequence(tween(Nodes{fibers, tips}, {.maskX = uncovered}).over(150ms), hide(tips)));
+    // Once the fibers are uncovered to their ends the copies lie wholly on them, and go. A pull that passes
+    // before that leaves them, staggered, where it stopped.
+    const double uncovered = fibers.bounds().width() / 2 + 128 * fibers.maskScale.x;
+    pull.passed = together(pull.passed, call([&fibers, tips, forward, uncovered] {
+                               if (forward * fibers.maskOffset.x >= uncovered) tips.hidden();
+                           }));
     return pull;
 }
 

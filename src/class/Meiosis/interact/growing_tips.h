@@ -12,8 +12,8 @@ namespace sporivex::meiosis {
 Nodes staggeredTips(Layer& layer, const Node& fibers);
 
 /// A pull that grows `grow.fibers`, already masked at its stub, with the masks of `tips` running a little ahead
-/// of its own, so that the fibers' growing tips are staggered. Once the pull has passed, the fibers grow on to
-/// their full length and show alone.
+/// of its own, so that the fibers' growing tips are staggered. A pull that passes with the fibers uncovered to
+/// their ends leaves them alone; one that passes short of that leaves the tips, which go where the fibers go.
 Pull growWithStaggeredTips(const Grow& grow, const Nodes& tips);
 
 } // namespace sporivex::meiosis

@@ -121,7 +121,7 @@ Activity c_2_2_14_2() {
                             tween(cell, {.xScale = 1.05}),
                             fadeIn(overlap),
                             moveBy({polar.left, poles.left}, {-stretch, 0}),
-                            moveBy({polar.right, poles.right}, {stretch, 0})));
+                            moveBy({polar.right, tips, poles.right}, {stretch, 0})));
 
     return {std::move(page),
             "Drag left from the right centrosome to the middle of the cell. The two sets of polar microtubules "
