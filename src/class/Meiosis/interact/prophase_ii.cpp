@@ -5,6 +5,8 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <array>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -176,10 +178,10 @@ Activity c_2_2_23() {
     };
     const Nodes inRightCell{polarFibers(at(43, -29)), polarFibers(at(116, -29)).turned(180)};
     const Nodes inLeftCell{polarFibers(at(-142, -30)), polarFibers(at(-74, -31)).turned(180)};
-    const std::array tips{staggeredTips(*page, inLeftCell[0]),
-                          staggeredTips(*page, inLeftCell[1]),
-                          staggeredTips(*page, inRightCell[0]),
-                          staggeredTips(*page, inRightCell[1])};
+    const std::array<Nodes, 4> tips{staggeredTips(*page, inLeftCell[0]),
+                                    staggeredTips(*page, inLeftCell[1]),
+                                    staggeredTips(*page, inRightCell[0]),
+                                    staggeredTips(*page, inRightCell[1])};
     const Nodes centrosomes{cells.centrosomes(outerPoles).both(), cells.innerCentrosomes(innerPoles).both()};
     const Nodes spindles =
         Nodes{astral, inRightCell, inLeftCell, tips[0], tips[1], tips[2], tips[3], centrosomes}.hidden();
