@@ -25,10 +25,11 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         Millis at;
     };
     const std::vector<Case> cases{
-        {"c_1_1_28", 5s},   // lifted and flattened
-        {"c_1_1_28_2", 1s}, // still flattened
-        {"c_2_1_37_2", 1100ms},
-        {"c_2_1_37_2", 2400ms}, // flattening with its furrow
+        {"c_1_1_28", 5s},                               // lifted and flattened
+        {"c_1_1_28_2", 1s},                             // still flattened
+        {"c_2_1_37_2", 1100ms}, {"c_2_1_37_2", 2400ms}, // flattening with its furrow
+        {"c_2_1_27_3", 200ms},                          // flattening as it slides down
+        {"c_2_1_27_3", 1s},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
@@ -56,7 +57,8 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
 TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
     constexpr double panelAboveWords = 6;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
-        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s)}) {
+        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s),
+                                           std::pair("c_2_1_27_3", 1s), std::pair("c_2_1_27_4", 0s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
             run.execute(wait(moment));
             const Text& narration = *run.frame().narration();
