@@ -2,6 +2,7 @@
 // pinched by a drag must go from one frame to the next through the pictures between them; and a flip-book of a
 // dividing cell must show one membrane through each fade.
 
+#include "globals/globals.h"
 #include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
@@ -24,10 +25,11 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         Millis at;
     };
     const std::vector<Case> cases{
-        {"c_1_1_28", 5s},   // lifted and flattened
-        {"c_1_1_28_2", 1s}, // still flattened
-        {"c_2_1_37_2", 1100ms},
-        {"c_2_1_37_2", 2400ms}, // flattening with its furrow
+        {"c_1_1_28", 5s},                               // lifted and flattened
+        {"c_1_1_28_2", 1s},                             // still flattened
+        {"c_2_1_37_2", 1100ms}, {"c_2_1_37_2", 2400ms}, // flattening with its furrow
+        {"c_2_1_27_3", 200ms},                          // flattening as it slides down
+        {"c_2_1_27_3", 1s},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
@@ -55,7 +57,8 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
 TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
     constexpr double panelAboveWords = 6;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
-        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s)}) {
+        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s),
+                                           std::pair("c_2_1_27_3", 1s), std::pair("c_2_1_27_4", 0s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
             run.execute(wait(moment));
             const Text& narration = *run.frame().narration();
@@ -72,8 +75,12 @@ TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
 }
 
 // The narration's panel is see-through: wherever the ring's label shows, nothing of it may lie under the panel,
-// where it would show behind the words, as the cell rises with it on one page and falls on the next.
+// where it would show behind the words, as the cell rises with it on one page and falls on the next. Nor may its
+// leader show more than the label's words do, or it would lead to nothing.
 TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
+    // Where the label's pill lies in its picture, as shares of its height.
+    constexpr double pillTop = (67.75 / 2 + 13.4) / 67.75;
+    constexpr double pillBottom = (67.75 / 2 + 31) / 67.75;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         for (const auto& [page, until] : {std::pair("c_1_1_28", 6s), std::pair("c_1_1_28_2", 4s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
@@ -86,7 +93,10 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
             });
             ASSERT_GT(panelTop, 0) << shape;
             bool wasShown = false;
+            bool wasLeaderFading = false;
             for (Millis now{0}; now <= until; now += 10ms) {
+                double pillShown = 0;
+                double leaderAlpha = 0;
                 forEachLeaf(*run.subject(), [&](const Node& node) {
                     const auto* picture = dynamic_cast<const Picture*>(&node);
                     // The label, and the leader's lines and dots, the only shapes on these pages.
@@ -116,11 +126,56 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     }
                     EXPECT_LE(shownTo, panelTop + 0.01)
                         << page << " " << shape << " at " << now.count() << " ms" << (isLabel ? "" : " (leader)");
+                    if (!isLabel) {
+                        leaderAlpha = std::max(leaderAlpha, node.screenAlpha());
+                        return;
+                    }
+                    // How much of the pill's height shows above the mask, at the label's alpha.
+                    const double top = box.top + pillTop * box.height();
+                    const double bottom = box.top + pillBottom * box.height();
+                    const double cover = hidden.width() > 0 ? std::clamp(hidden.top, top, bottom) : bottom;
+                    pillShown = node.screenAlpha() * (cover - top) / (bottom - top);
                 });
+                EXPECT_LE(leaderAlpha, pillShown + 0.02) << page << " " << shape << " at " << now.count() << " ms";
+                wasLeaderFading = wasLeaderFading || (leaderAlpha > 0.1 && leaderAlpha < 0.9);
                 run.execute(wait(10ms));
             }
             EXPECT_TRUE(wasShown) << page << " " << shape;
+            EXPECT_TRUE(wasLeaderFading) << page << " " << shape;
         }
+    }
+}
+
+// The furrow's label waits above the screen and comes into view as the cell comes down: while any of it lies above
+// the screen's top edge, nothing of it may show, or it would show cut; at the end it shows whole.
+TEST(Cytokinesis, TheFurrowLabelNeverShowsCutByTheTopOfTheScreen) {
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        PageRun run(pageNamed("c_1_1_28_2"), deviceShaped(shape));
+        const double screenTop = _TOP;
+        bool wasCut = false;
+        for (Millis now{0}; now <= 4s; now += 10ms) {
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                if (!picture || !picture->path().ends_with("/cleavage.png") || node.screenAlpha() == 0) return;
+                const Rect box = node.bounds();
+                if (node.screenTransform()(Point{0, box.top}).y >= screenTop) return;
+                wasCut = true;
+                ASSERT_EQ(node.mask.kind, MaskKind::hidesInside) << shape << " at " << now.count() << " ms";
+                const double rim = node.maskFeather.value_or(0);
+                const Rect mask = node.maskBox();
+                EXPECT_LE(mask.top + rim, box.top) << shape << " at " << now.count() << " ms";
+                EXPECT_GE(mask.bottom - rim, box.bottom) << shape << " at " << now.count() << " ms";
+            });
+            run.execute(wait(10ms));
+        }
+        EXPECT_TRUE(wasCut) << shape;
+        bool isWhole = false;
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || !picture->path().ends_with("/cleavage.png")) return;
+            isWhole = node.screenAlpha() == 1 && node.maskBox().intersected(node.bounds()).isEmpty();
+        });
+        EXPECT_TRUE(isWhole) << shape;
     }
 }
 
