@@ -52,6 +52,24 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     }
 }
 
+// A dividing cell keeps a centrosome at each pole: through every fade of the furrowing lessons two stand whole,
+// on their own or in the daughters' asters, which take them over once the cells have parted.
+TEST(Cytokinesis, BothCentrosomesShowWholeAtEveryMomentOfTheDivision) {
+    for (const char* page : {"c_1_1_28", "c_1_1_28_2", "c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        for (Millis at{}; at <= 4500ms; at += 50ms) {
+            const auto seen = sightings(run.subject());
+            const auto whole = std::ranges::count_if(seen, [](const Sighting& one) {
+                return one.alpha >= 0.999 &&
+                       (one.file.ends_with("/centrioles A1.png") || one.file.ends_with("/microtubuleA.png") ||
+                        one.file.ends_with("/microtubuleB.png"));
+            });
+            EXPECT_GE(whole, 2) << page << " at " << at.count() << " ms";
+            run.execute(wait(50ms));
+        }
+    }
+}
+
 // Lowered, so that the label can show above it, the pinching cell must stay above the narration's panel, which
 // reaches a little above its words, on every shape of screen.
 TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
