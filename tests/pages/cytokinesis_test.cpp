@@ -281,6 +281,36 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
     EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
 }
 
+// A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the
+// furrowed cell back, and had it seen two cells by then, they would become one again.
+TEST(Cytokinesis, ADraggedCellShowsPartedOnlyOnceItStaysParted) {
+    // The pictures between the pinched cell and the daughters part the two from the fifth of eight on.
+    const auto showsParted = [](PageRun& run) {
+        return std::ranges::any_of(sightings(run.subject()), [](const Sighting& one) {
+            const auto at = one.file.find("27f forming ");
+            const bool parting = at != std::string::npos && std::stoi(one.file.substr(at + 12)) >= 5;
+            return one.alpha > 0 && (parting || one.file.ends_with("/27f.png"));
+        });
+    };
+    struct Case {
+        const char* page;
+        Point handle;
+        Millis opening;
+        double farthestShort;
+    };
+    for (const Case& each :
+         {Case{"c_1_2_16_2", at(-20, -120), 700ms, 75}, Case{"c_2_2_28", at(-130, -108), 1s, 20}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(wait(each.opening) + press(each.handle));
+        for (double distance = 0; distance <= each.farthestShort; distance += 0.5) {
+            run.execute(move(each.handle + Point{0, distance}));
+            EXPECT_FALSE(showsParted(run)) << each.page << " at " << distance;
+        }
+        run.execute(release(each.handle + Point{0, each.farthestShort}) + wait(2s));
+        EXPECT_THAT(run.ends(), testing::IsEmpty()) << each.page;
+    }
+}
+
 // In the flip-book of an unequal division, each frame fades into the next while it is cut to what lies within the
 // next one's membrane, at its full size: cut to the whole of the next picture, or a little short of it, the old
 // membrane would show beside or beneath the new one.
