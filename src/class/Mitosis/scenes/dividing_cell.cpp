@@ -111,6 +111,21 @@ Node& centromere(Layer& cell, std::size_t chromosome, Step step) {
     return cell.row("centromer", {62, 45}, centromerePlace(chromosome, step)).scaled(0.8);
 }
 
+/// A chromatid's own centromere lies on its axis where the pages put the bead over its pair.
+Point ownCentromereOffset(std::size_t chromatid) {
+    const std::size_t chromosome = chromatid % chromosomeCount;
+    const bool isLong = chromosome == purple || chromosome == darkPurple;
+    return {0, isLong ? -15.2 : -4.3};
+}
+
+Node& ownCentromere(Layer& cell, std::size_t chromatid, const Places& places) {
+    return cell
+        .row("class/img_1_1/own centromere",
+             {40, 28},
+             onScreen(places.at(chromatid) + ownCentromereOffset(chromatid)))
+        .scaled(chromosomeScale);
+}
+
 Node& chromatinThread(Layer& cell, std::size_t which) {
     const Look& look = lookOf(which);
     return cell.row(look.loose, look.looseSource, onScreen(unwound.at(which))).scaled(chromosomeScale);
@@ -207,16 +222,47 @@ Script moveEach(const Nodes& eight, const Places& places, Millis time) {
     return together(moves);
 }
 
+Nodes ownCentromeres(Layer& cell, const Places& places) {
+    Nodes eight;
+    for (std::size_t which = 0; which < chromatidCount; ++which) eight.add(ownCentromere(cell, which, places));
+    return eight;
+}
+
+Script moveOwnCentromeres(const Nodes& eight, const Places& places, Millis time) {
+    Scripts moves;
+    for (std::size_t i = 0; i < eight.size(); ++i)
+        moves.emplace_back(moveTo(eight[i], onScreen(places.at(i) + ownCentromereOffset(i))).over(time));
+    return together(moves);
+}
+
 Script Duplicated::lineUp(Millis time) const {
-    Scripts moves{moveEach(chromatids, onThePlate, time)};
+    Scripts moves{moveEach(chromatids, onThePlate, time), moveOwnCentromeres(ownCentromeres, onThePlate, time)};
     for (std::size_t i = 0; i < chromosomeCount; ++i)
         moves.emplace_back(moveTo(centromeres[i], centromerePlace(i, Step::aligned)).over(time));
     return together(moves);
 }
 
-Duplicated duplicatedChromosomes(Layer& cell, Step step) {
-    return {chromatids(cell, sisterPlaces(step)),
-            makeInOrder(longestFirst, [&](std::size_t which) -> Node& { return centromere(cell, which, step); })};
+Duplicated duplicatedChromosomes(Layer& cell, Step step, bool withOwnCentromeres) {
+    Nodes sisters = chromatids(cell, sisterPlaces(step));
+    Nodes own = withOwnCentromeres ? ownCentromeres(cell, sisterPlaces(step)) : Nodes{};
+    return {std::move(sisters), std::move(own), makeInOrder(longestFirst, [&](std::size_t which) -> Node& {
+                return centromere(cell, which, step);
+            })};
+}
+
+Cohesin::Cohesin(Layer& cell) {
+    for (std::size_t which = 0; which < chromosomeCount; ++which)
+        bands.add(cell.row("class/img_1_1/cohesin", {80, 24}, centromerePlace(which, Step::aligned)));
+    for (std::size_t which = 0; which < chromosomeCount; ++which)
+        cutBands.add(cell.row("class/img_1_1/cohesin cut", {80, 24}, centromerePlace(which, Step::aligned)));
+    cutBands.hidden();
+}
+
+Script Cohesin::cut(Chromosome which) const {
+    // It may be cut while it still fades in.
+    return together(sequence(stop(bands[which]), hide(bands[which])),
+                    show(cutBands[which]),
+                    fadeOut(cutBands[which]).over(500ms));
 }
 
 SistersSideBySide::SistersSideBySide(Layer& cell)
@@ -238,10 +284,15 @@ Script SistersSideBySide::lineUp(const Duplicated& rows, Millis time) const {
 }
 
 Script Handled::lineUp(Millis time) const {
-    return together(moveTo(whole, {}).over(time),
-                    moveTo(sisters[0], onScreen(onThePlate.at(leftSister(which)))).over(time),
-                    moveTo(sisters[1], onScreen(onThePlate.at(rightSister(which)))).over(time),
-                    moveTo(centromere, centromerePlace(which, Step::aligned)).over(time));
+    return together(
+        moveTo(whole, {}).over(time),
+        moveTo(sisters[0], onScreen(onThePlate.at(leftSister(which)))).over(time),
+        moveTo(sisters[1], onScreen(onThePlate.at(rightSister(which)))).over(time),
+        moveTo(ownCentromeres[0], onScreen(onThePlate.at(leftSister(which)) + ownCentromereOffset(which)))
+            .over(time),
+        moveTo(ownCentromeres[1], onScreen(onThePlate.at(rightSister(which)) + ownCentromereOffset(which)))
+            .over(time),
+        moveTo(centromere, centromerePlace(which, Step::aligned)).over(time));
 }
 
 std::vector<Handled> handledChromosomes(Layer& cell, Step step) {
@@ -251,10 +302,12 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step) {
         const std::size_t front = straightOrder.at(2 * i + 1);
         const auto which = static_cast<Chromosome>(back % chromosomeCount);
         auto& group = cell.layer();
-        all.push_back({which,
-                       group.named(std::string_view("abcd").substr(i, 1)),
-                       {chromatid(group, back, sisterPlaces(step)), chromatid(group, front, sisterPlaces(step))},
-                       centromere(group, which, step)});
+        all.push_back(
+            {which,
+             group.named(std::string_view("abcd").substr(i, 1)),
+             {chromatid(group, back, sisterPlaces(step)), chromatid(group, front, sisterPlaces(step))},
+             {ownCentromere(group, back, sisterPlaces(step)), ownCentromere(group, front, sisterPlaces(step))},
+             centromere(group, which, step)});
     }
     return all;
 }
@@ -380,6 +433,25 @@ Nodes daughterCells(Layer& cell) {
 Nodes daughterPoles(Layer& cell) {
     return {cell.row("class/img_2_1/microtubuleA", {122, 137}, at(146, -31)),
             cell.row("class/img_2_1/microtubuleB", {114, 151}, at(-175, -31))};
+}
+
+Nodes keptPoles(Layer& cell) { return {asters(cell), centrosomes(cell)}; }
+
+Script settlePoles(const Nodes& kept, const Nodes& poles) {
+    constexpr Millis time = 250ms;
+    // The daughters' poles draw the same centrosome, smaller: each one arrives early on its own, then gives way.
+    constexpr Millis move = 150ms;
+    constexpr double smaller = 0.78;
+    const auto settle = [&](Node& centrosome, const Node& pole) {
+        return sequence(
+            tween(centrosome, {.x = pole.position.x, .y = pole.position.y, .xScale = smaller, .yScale = smaller})
+                .over(move),
+            hide(centrosome).after(time - move));
+    };
+    return together(fadeOut(kept[0]).over(time),
+                    settle(kept[1], poles[0]),
+                    settle(kept[2], poles[1]),
+                    fadeIn(poles).over(time));
 }
 
 DaughterNuclei::DaughterNuclei(Layer& cell)
