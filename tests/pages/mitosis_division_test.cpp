@@ -195,5 +195,47 @@ TEST(MitosisDivision, ThePolarMicrotubulesOutlastAnaphaseAndComeApartInTelophase
     EXPECT_EQ(showing(telophase, "/microtubule polar.png"), 0);
 }
 
+// In the close-up of a centromere, the microtubules that dock on it run on out of view: nothing of them may show on
+// or beyond the frame, before, while or after they slide in, on the lessons and on the question that shows it.
+TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
+    for (const auto& [page, until] :
+         {std::pair("c_1_1_23_2", 9000ms), std::pair("c_2_1_23_2", 9000ms), std::pair("c_2_3_12", 100ms)}) {
+        PageRun run(pageNamed(page));
+        int checked = 0;
+        for (Millis now{0}; now <= until; now += 50ms) {
+            // The frame's inner edge, above and below, on the screen.
+            double top = 0;
+            double bottom = 0;
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                if (!picture || !picture->path().ends_with("/base3.png")) return;
+                constexpr double frameWidth = 2.3;
+                const Affine toScreen = node.screenTransform();
+                top = toScreen(Point{0, node.bounds().top + frameWidth}).y;
+                bottom = toScreen(Point{0, node.bounds().bottom - frameWidth}).y;
+            });
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                if (!picture || !picture->path().ends_with("/tubule.png") || node.screenAlpha() == 0) return;
+                ++checked;
+                ASSERT_EQ(node.mask.kind, MaskKind::hidesInside) << page;
+                const double rim = node.maskFeather.value_or(0);
+                const Rect mask = node.maskBox();
+                const Rect hidden{mask.left + rim, mask.top + rim, mask.right - rim, mask.bottom - rim};
+                const Rect box = node.bounds();
+                constexpr int steps = 100;
+                for (int i = 0; i <= steps; ++i) {
+                    const Point point = box.at({0.5, double(i) / steps});
+                    if (hidden.contains(point)) continue;
+                    const double y = node.screenTransform()(point).y;
+                    EXPECT_TRUE(y > top && y < bottom) << page << " at " << now.count() << " ms, y " << y;
+                }
+            });
+            run.execute(wait(50ms));
+        }
+        EXPECT_GT(checked, 0) << page;
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

@@ -3,6 +3,7 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
 #include "class/furrow.h"
+#include "class/kinetochore_close_up.h"
 #include "class/pill_label.h"
 
 namespace sporivex::mitosis {
@@ -195,14 +196,15 @@ Lesson c_1_1_23_2() {
     };
     const Nodes upper = tubules(-1);
     const Nodes lower = tubules(1);
+    close_up::fadeAtFrame({upper, lower}, at(0, 0));
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(fadeTo(inset, 0.95).after(1500ms).over(1500ms),
                           stagger(1s, fadeIn({centromere, innerPlates, cohesin, outerPlates}).after(500ms)),
                           show(upper),
-                          moveBy(upper, {0, 8}),
+                          close_up::moveWithinFrame(upper, {0, 8}),
                           show(lower),
-                          moveBy(lower, {0, -5})));
+                          close_up::moveWithinFrame(lower, {0, -5})));
     return {std::move(page),
             "The box enlarges the dark purple chromosome's centromere, laid on its side. Each sister has a "
             "kinetochore, a patch of protein whose inner plate grips the DNA and outer plate the microtubules. "
