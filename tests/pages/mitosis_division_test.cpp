@@ -208,7 +208,10 @@ TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
             double bottom = 0;
             forEachLeaf(*run.subject(), [&](const Node& node) {
                 const Picture* picture = node.asPicture();
-                if (!picture || !picture->path().ends_with("/base3.png")) return;
+                // The mitosis lesson has its own close-up, tied at the centromere only.
+                if (!picture || !(picture->path().ends_with("/base3.png") ||
+                                  picture->path().ends_with("/base3 centromere cohesin.png")))
+                    return;
                 constexpr double frameWidth = 2.3;
                 const Affine toScreen = node.screenTransform();
                 top = toScreen(Point{0, node.bounds().top + frameWidth}).y;
