@@ -19,6 +19,8 @@ Point centromereOf(const Node& thread, double along, Point position) {
 
 } // namespace
 
+Node& sisterTie(Layer& layer, const Pose& pose) { return layer.picture(tiePicture, tieSize, {}).posed(pose); }
+
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
     return tiePose(pair, onePosition, otherPosition, pair.centromere, 1);
 }
@@ -64,7 +66,7 @@ SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vect
         for (const Pose& pose : poses) {
             // Two ties that lie exactly on each other look like one, until the second has gone as well.
             for (std::size_t copy = 0; copy < perPair_; ++copy) {
-                ties_.add(layer.picture(tiePicture, tieSize, {}).posed(pose));
+                ties_.add(sisterTie(layer, pose));
                 poses_.push_back(pose);
             }
         }

@@ -75,6 +75,9 @@ private:
     std::size_t perPair_ = 1;
 };
 
+/// One tie on its own, posed where it lies.
+Node& sisterTie(Layer& layer, const Pose& pose);
+
 /// Where a tie lies and how it is turned and stretched, with the sisters at these positions. It lies at the
 /// centromere, or where `along` says, and is `thickness` as thick as a tie at the centromere.
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition);

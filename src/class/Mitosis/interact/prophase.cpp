@@ -63,8 +63,9 @@ Activity c_1_2_07() {
     // Each thread coils up through pictures shown in turn while it fades into its chromatid, so that a coil and
     // a rod never show at once.
     const std::vector<Nodes> coiling = condensingChromatids(cell, sisterOffsets);
-    // Each pair stays tied until its second thread has condensed too.
-    const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread, Hold::byEachSister);
+    // Each pair stays tied at its centromere throughout: as its first thread condenses, the tie goes to where the
+    // pair's waists meet, and stays there until the next page's bead covers it.
+    const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread);
     stageColumns(*page, Stage::prophase);
 
     constexpr std::array<std::size_t, 8> sisterOverStrand{7, 4, 3, 0, 6, 5, 2, 1};
@@ -75,9 +76,9 @@ Activity c_1_2_07() {
                                         furrow::stepThrough(Nodes{chromatin[i], sisters[sisterOverStrand[i]]},
                                                             stepsOf(coiling, sisterOverStrand[i]),
                                                             defaultTweenTime),
-                                        ties.release(i % 4, i / 4),
+                                        tween(ties.of(i % 4).first(), centromereTie(i % 4)).over(defaultTweenTime),
                                         // Condensing frees the arms: only the tie at the centromere holds the
-                                        // pair until its second thread has condensed too.
+                                        // pair.
                                         fadeOut(ties.armsOf(i % 4)))});
     }
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
@@ -93,6 +94,8 @@ Activity c_1_2_07_2() {
     auto& cell = page->layer(stretched);
     cellWithoutNucleolus(cell);
     const Nodes sisters = sisterPairs(cell);
+    // The ties that held each pair at the end of condensing, until its bead comes over them.
+    for (std::size_t pair = 0; pair < 4; ++pair) sisterTie(cell, centromereTie(pair));
     const Nodes beads = centromeres(cell).hidden();
     stageColumns(*page, Stage::prophase);
 

@@ -242,11 +242,22 @@ std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which) {
     return own;
 }
 
+namespace {
+
+const std::array<Point, 4> beadPlaces{at(-45, -59), at(-7, -80), at(17, -11), at(54, -43)};
+
+} // namespace
+
 Nodes centromeres(Layer& cell) {
     Nodes beads;
-    for (const Point place : {at(-45, -59), at(-7, -80), at(17, -11), at(54, -43)})
-        beads.add(cell.row("centromer", {62, 45}, place).scaled(0.9));
+    for (const Point place : beadPlaces) beads.add(cell.row("centromer", {62, 45}, place).scaled(0.9));
     return beads;
+}
+
+Pose centromereTie(std::size_t pair) {
+    const Point place = beadPlaces.at(pair);
+    // A little narrower and thinner than the bead, which covers it whole.
+    return {.x = place.x, .y = place.y, .xScale = 0.38, .yScale = 0.42, .rotation = 0};
 }
 
 } // namespace sporivex::mitosis::growing

@@ -102,5 +102,8 @@ std::vector<Nodes> condensingChromatids(Layer& cell, const SisterOffsets& offset
 std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which);
 /// From dark purple to pink, which is the reverse of the chromatids.
 Nodes centromeres(Layer& cell);
+/// Where the tie that holds a pair of condensed sisters lies, across their waists under the bead of
+/// `centromeres`: the waists leave a gap there, which the tie closes until the bead comes. Dark purple to pink.
+Pose centromereTie(std::size_t pair);
 
 } // namespace sporivex::mitosis::growing
