@@ -190,8 +190,9 @@ Activity c_1_2_12() {
         Slot::xBetween(-25, -13), Slot::xBetween(-51, -39), Slot::xBetween(-1, 12), Slot::xBetween(35, 48)};
     std::vector<CarriedFibers> carried;
     for (const Chromosome which : {purple, pink, darkPink, darkPurple}) carried.emplace_back(cell, fibers, which);
-    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
+    // Behind the chromosomes, so that they meet each sister's kinetochore from its own pole's side.
     const Nodes reaches = fibersOnToKinetochores(cell);
+    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
@@ -224,8 +225,8 @@ Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithSpindle(cell, Step::aligned);
-    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
     fibersOnToKinetochores(cell).posed({.alpha = 1});
+    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
     // What a tap breaks is the cohesin: the bead that joined the sisters fades, and each keeps its own centromere.
     const Cohesin cohesin(cell);
     page->opening(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms));
@@ -245,9 +246,9 @@ Activity c_1_2_14() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
+    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned, true);
     parted.centromeres.hidden();
-    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const SettingOff bent(cell, Step::aligned);
     bent.bent.hidden();
     // The top chromosome's fibers leave its kinetochores as they start to pull.
