@@ -185,14 +185,18 @@ Activity c_1_2_09() {
             "1.2.9"};
 }
 
-/// Both asters, and the polar microtubules of the left pole, which it answers.
-Node& halfSpindle(Layer& cell) {
+/// Both asters, and the polar microtubules of the left pole, which it answers, with those of the right pole when
+/// `bothPoles`, which it answers then. The chromosomes lie over the fibers: the polar microtubules pass them by.
+Node& halfSpindle(Layer& cell, bool bothPoles = false) {
     membrane(cell);
     part(cell, "class/img_2_1/microtubule astral", astersSource, at(1, -38));
     cell.row("centrioles A1", {65, 137}, at(109, -38));
     cell.row("centrioles A1", {65, 137}, at(-108, -38)).turned(180);
+    auto& left = part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(-51, -37));
+    Node* right =
+        bothPoles ? &part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(51, -38)).turned(180) : nullptr;
     joinedSisters(cell);
-    return part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(-51, -37));
+    return right != nullptr ? *right : left;
 }
 
 /// Hides all but the roots of the fibers until they are pulled `inward`.
@@ -219,8 +223,7 @@ Activity c_1_2_10() {
 Activity c_1_2_10_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    halfSpindle(cell);
-    auto& fibers = part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(51, -38)).turned(180);
+    auto& fibers = halfSpindle(cell, true);
     auto& handle = page->hitCircle(at(100, -40), 40);
     stageColumns(*page, Stage::prophase);
 

@@ -1,5 +1,7 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 
+#include <algorithm>
+
 namespace sporivex::mitosis::dividing {
 namespace {
 
@@ -454,11 +456,13 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
             hold(time - move),
             hide(centrosome));
     };
-    // Both fans are one picture: widened about its middle, each goes outward with its own centrosome.
+    // Both fans are one picture: widened about its middle, each goes outward with its own centrosome, as far as
+    // the picture stays sharp; by then it has all but faded.
     Node& fans = kept[0];
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
-    return together(tween(fans, {.xScale = fans.scale.x * to / from, .alpha = 0}).over(move),
+    constexpr double sharpest = 1.2;
+    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, sharpest), .alpha = 0}).over(move),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
                     fadeIn(poles).after(move).over(time - move));
