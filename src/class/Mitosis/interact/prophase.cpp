@@ -115,10 +115,12 @@ Activity c_1_2_08() {
     auto& traveler = cellWithoutNucleolus(cell);
     joinedSisters(cell);
     auto& marker = cell.circle(leftPole, 16, {1, 1, 0, 0.5});
-    // The spot reaches over the membrane there: the membrane, laid again over it, keeps it inside the cell.
+    // Its rim keeps the spot round inside the cell: drawn on the spot's own edge, so that the membrane laid over
+    // it hides all of it that lies outside.
+    auto& rim = cell.row("drop ring", {144, 144}, leftPole).scaled(0.9);
+    // The spot and its rim reach over the membrane there: the membrane, laid again over both, keeps them inside
+    // the cell.
     cell.row("membraneOverLeftPole", {160, 160}, leftPole).scaled(1);
-    // Its rim, whole, keeps the spot round where the membrane covers its edge.
-    auto& rim = cell.row("drop ring", {144, 144}, leftPole).scaled(1);
     stageColumns(*page, Stage::prophase);
 
     page->opening(blink(marker, 0, 0.5, 250ms));
