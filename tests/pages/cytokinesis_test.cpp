@@ -52,6 +52,24 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     }
 }
 
+// A dividing cell keeps a centrosome at each pole: through every fade of the furrowing lessons two stand whole,
+// on their own or in the daughters' asters, which take them over once the cells have parted.
+TEST(Cytokinesis, BothCentrosomesShowWholeAtEveryMomentOfTheDivision) {
+    for (const char* page : {"c_1_1_28", "c_1_1_28_2", "c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        for (Millis at{}; at <= 4500ms; at += 50ms) {
+            const auto seen = sightings(run.subject());
+            const auto whole = std::ranges::count_if(seen, [](const Sighting& one) {
+                return one.alpha >= 0.999 &&
+                       (one.file.ends_with("/centrioles A1.png") || one.file.ends_with("/microtubuleA.png") ||
+                        one.file.ends_with("/microtubuleB.png"));
+            });
+            EXPECT_GE(whole, 2) << page << " at " << at.count() << " ms";
+            run.execute(wait(50ms));
+        }
+    }
+}
+
 // Lowered, so that the label can show above it, the pinching cell must stay above the narration's panel, which
 // reaches a little above its words, on every shape of screen.
 TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
@@ -267,6 +285,36 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
     PageRun run(pageNamed("c_1_2_16_2"));
     run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
     EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+}
+
+// A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the
+// furrowed cell back, and had it seen two cells by then, they would become one again.
+TEST(Cytokinesis, ADraggedCellShowsPartedOnlyOnceItStaysParted) {
+    // The pictures between the pinched cell and the daughters part the two from the fifth of eight on.
+    const auto showsParted = [](PageRun& run) {
+        return std::ranges::any_of(sightings(run.subject()), [](const Sighting& one) {
+            const auto at = one.file.find("27f forming ");
+            const bool parting = at != std::string::npos && std::stoi(one.file.substr(at + 12)) >= 5;
+            return one.alpha > 0 && (parting || one.file.ends_with("/27f.png"));
+        });
+    };
+    struct Case {
+        const char* page;
+        Point handle;
+        Millis opening;
+        double farthestShort;
+    };
+    for (const Case& each :
+         {Case{"c_1_2_16_2", at(-20, -120), 700ms, 75}, Case{"c_2_2_28", at(-130, -108), 1s, 20}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(wait(each.opening) + press(each.handle));
+        for (double distance = 0; distance <= each.farthestShort; distance += 0.5) {
+            run.execute(move(each.handle + Point{0, distance}));
+            EXPECT_FALSE(showsParted(run)) << each.page << " at " << distance;
+        }
+        run.execute(release(each.handle + Point{0, each.farthestShort}) + wait(2s));
+        EXPECT_THAT(run.ends(), testing::IsEmpty()) << each.page;
+    }
 }
 
 // In the flip-book of an unequal division, each frame fades into the next while it is cut to what lies within the

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace sporivex::probe {
 namespace {
@@ -147,6 +148,40 @@ TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     EXPECT_EQ(showing(run, "/sisterTie.png"), 12);
 }
 
+/// Where the bead of a bent chromatid's centromere shows: its picture is drawn about the middle, the bead a little
+/// to the side that leads and as high as its chromosome's centromere.
+std::optional<Point> beadOfBent(const Sighting& seen) {
+    static const std::map<std::string, double> heights{
+        {"ch1bended", -21.5}, {"ch2bended", -24.5}, {"ch3bended", -6}, {"ch4bended", -9}};
+    const std::string name = seen.file.substr(seen.file.rfind('/') + 1);
+    const auto height = heights.find(name.substr(0, name.find(' ')));
+    if (height == heights.end()) return std::nullopt;
+    const double side = name.find(" left") != std::string::npos ? -1 : 1;
+    // The pictures' source boxes are 31.5 by 81 units.
+    return seen.centre + Point{side * 10.8 * seen.size.width / 31.5, height->second * seen.size.height / 81};
+}
+
+/// Pulled to its pole, a chromatid trails its arms behind its centromere: a fiber that ran on past the bead would
+/// show between them.
+TEST(MitosisDivision, EachPulledChromatidsFiberEndsUnderItsCentromere) {
+    PageRun run(pageNamed("c_1_1_26_2"));
+    Millis now{};
+    for (const Millis at : {1000ms, 1750ms, 1900ms, 2100ms, 3000ms}) {
+        run.execute(wait(at - now));
+        now = at;
+        const std::vector<Point> ends = fiberEnds(run);
+        int beads = 0;
+        for (const Sighting& seen : sightings(run.subject())) {
+            const std::optional<Point> bead = beadOfBent(seen);
+            if (!bead || seen.alpha < 1) continue;
+            ++beads;
+            // The bead is about 6 units wide.
+            EXPECT_LT(nearest(ends, *bead), 3) << seen.file << " at " << at.count() << " ms";
+        }
+        EXPECT_EQ(beads, 8) << at.count() << " ms";
+    }
+}
+
 TEST(MitosisDivision, ThePolarMicrotubulesOutlastAnaphaseAndComeApartInTelophase) {
     {
         PageRun anaphase(pageNamed("c_1_1_26_3"));
@@ -173,7 +208,10 @@ TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
             double bottom = 0;
             forEachLeaf(*run.subject(), [&](const Node& node) {
                 const Picture* picture = node.asPicture();
-                if (!picture || !picture->path().ends_with("/base3.png")) return;
+                // The mitosis lesson has its own close-up, tied at the centromere only.
+                if (!picture || !(picture->path().ends_with("/base3.png") ||
+                                  picture->path().ends_with("/base3 centromere cohesin.png")))
+                    return;
                 constexpr double frameWidth = 2.3;
                 const Affine toScreen = node.screenTransform();
                 top = toScreen(Point{0, node.bounds().top + frameWidth}).y;

@@ -118,6 +118,9 @@ Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
+    // The round cell's asters and centrosomes fade with it as the furrow forms; these come in over them as that
+    // begins, and stay, since a dividing cell keeps its poles.
+    const Nodes kept = keptPoles(cell).hidden();
     auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
     const furrow::Leader leader = ringLeader(cell, 1);
     maskUnderPanel(leader, 0, bottomBundle(1));
@@ -125,7 +128,7 @@ Lesson c_1_1_28() {
 
     page->script(sequence(
         hold().after(1s),
-        scene.formFurrow(),
+        together(show(kept), scene.formFurrow()),
         beside(tween(cell, {.y = raised}).after(1s).over(250ms),
                tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms),
                // The label fades in beneath the narration, and its leader as the lift brings it into view; it
@@ -151,6 +154,7 @@ Lesson c_1_1_28_2() {
     const Nodes outline{furrowedCell(cell), wholeRing(cell)};
     for (Node& part : outline) part.scale.y = flattenedWhileRaised;
     newNuclei(cell);
+    keptPoles(cell);
     auto& oldLabel = maskedUnderPanel(ringLabel(cell), raised);
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
@@ -185,6 +189,7 @@ Lesson c_1_1_28_3() {
     for (Node& part : frames.furrowed) part.scale.y = flattenedWhileLowered;
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
+    const Nodes kept = keptPoles(cell);
     stageColumns(*page, Stage::telophase);
 
     // Each frame gives way to the next through the pictures between them.
@@ -197,7 +202,7 @@ Lesson c_1_1_28_3() {
                           into(Nodes{frames.deeper}, Nodes{frames.deepest}, frames.narrowing, 250ms),
                           beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
                           into(Nodes{frames.deepest}, frames.daughters, frames.parting, 250ms),
-                          beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
+                          beside(nuclei.moveApart(), settlePoles(kept, poles)),
                           hold().after(500ms)));
     return {std::move(page),
             "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "
