@@ -1,5 +1,6 @@
-// The contractile ring's label, wherever it lies below the cell, must lead the eye to the ring itself; and a cell
-// pinched by a drag must go from one frame to the next through the pictures between them.
+// The contractile ring's label, wherever it lies below the cell, must lead the eye to the ring itself; a cell
+// pinched by a drag must go from one frame to the next through the pictures between them; and a flip-book of a
+// dividing cell must show one membrane through each fade.
 
 #include "pages/shown_pictures.h"
 #include "probe/run.h"
@@ -205,6 +206,34 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
     PageRun run(pageNamed("c_1_2_16_2"));
     run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
     EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+}
+
+// In the flip-book of an unequal division, each frame fades into the next while it is cut to what lies within the
+// next one's membrane, at its full size: cut to the whole of the next picture, or a little short of it, the old
+// membrane would show beside or beneath the new one.
+TEST(Cytokinesis, EachFlipBookFrameIsCutToTheInsideOfTheNext) {
+    PageRun run(pageNamed("c_2_1_41"));
+    run.execute(wait(1500ms));
+    for (char incoming = 'b'; incoming <= 'm'; ++incoming) {
+        run.execute(wait(50ms));
+        const std::string outgoing = std::string("/46") + static_cast<char>(incoming - 1) + ".png";
+        int seen = 0;
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || !picture->path().ends_with(outgoing) || node.screenAlpha() <= 0) return;
+            ++seen;
+            EXPECT_EQ(node.mask.kind, MaskKind::showsThrough) << outgoing;
+            EXPECT_TRUE(node.mask.picture.ends_with(std::string("/46") + incoming + " within.png"))
+                << outgoing << " is cut to " << node.mask.picture;
+            const Rect box = node.bounds();
+            const Rect mask = node.maskBox();
+            for (const auto& [edge, of] : {std::pair(mask.left, box.left), std::pair(mask.right, box.right),
+                                           std::pair(mask.top, box.top), std::pair(mask.bottom, box.bottom)})
+                EXPECT_NEAR(edge, of, 0.5) << outgoing;
+        });
+        EXPECT_EQ(seen, 1) << outgoing << " while " << incoming << " fades in";
+        run.execute(wait(150ms));
+    }
 }
 
 } // namespace

@@ -57,5 +57,31 @@ TEST(FirstDivision, TheShrinkingPairStaysLinkedAtEveryMoment) {
     }
 }
 
+// A tap on a pole while the tetrads turn round reels one homolog in at once. It must not come back where the
+// turn would have left it, and the rest of the turn, its partner's and the other pair's, must still be finished:
+// each homolog at its whole width, the other pair linked again, the reeled pair's chiasma gone.
+TEST(FirstDivision, AHomologReeledInDuringTheSwapStaysGone) {
+    PageRun run(pageNamed("c_2_2_17"));
+    const auto widthsOf = [](const std::vector<Sighting>& seen, std::string_view file) {
+        std::vector<double> widths;
+        for (const Sighting& one : seen)
+            if (one.file.ends_with(file) && one.alpha > 0.01) widths.push_back(std::abs(one.size.width));
+        return widths;
+    };
+    const auto before = sightings(run.subject());
+    run.execute(wait(200ms) + tap(at(-176, -35)) + wait(800ms));
+    const auto after = sightings(run.subject());
+
+    EXPECT_TRUE(widthsOf(after, "/crossedover ch4.png").empty()) << "the reeled homolog came back";
+    for (const char* file : {"/crossedover ch1.png", "/crossedover ch2.png", "/crossedover ch3.png"}) {
+        const double whole = widthsOf(before, file).at(0);
+        const auto widths = widthsOf(after, file);
+        ASSERT_FALSE(widths.empty()) << file;
+        for (const double width : widths) EXPECT_NEAR(width, whole, 0.01) << file;
+    }
+    EXPECT_TRUE(widthsOf(after, "/chiasma long spindle.png").empty());
+    EXPECT_EQ(widthsOf(after, "/chiasma short spindle.png").size(), 1u);
+}
+
 } // namespace
 } // namespace sporivex::probe

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <sstream>
 
 namespace sporivex::art {
 namespace {
@@ -75,16 +76,45 @@ void pilus(Canvas& c) {
 
 /// Cytoplasm that runs through both envelopes, lined with membrane that joins each cell's own.
 void channel(Canvas& c) {
-    // A neck of cytoplasm through both walls: its membranes flare at each end into the cells' own membranes, so
-    // the two cells read as joined, not as a rod laid across them. Solid, so that no wall shows through it.
+    // A neck of cytoplasm through both walls. Its membranes curve out at each end into the cells' own membranes,
+    // which cross the neck's line this far to either side of its middle, so that the two cells read as joined and
+    // not as a rod laid across them. Solid, so that no wall shows through it.
+    constexpr double donorSide = -8.1;
+    constexpr double recipientSide = 7.2;
+    constexpr double half = 6.4;
     const Color fluid = mix(palette::cytoplasmLight, palette::cytoplasmShade, 0.4);
-    const Path neck = Path::svg("M-17.5,-10 C-15.2,-6.6 -14,-6.4 -12,-6.4 L12,-6.4 C14,-6.4 15.2,-6.6 17.5,-10 "
-                                "L17.5,10 C15.2,6.6 14,6.4 12,6.4 L-12,6.4 C-14,6.4 -15.2,6.6 -17.5,10 Z");
-    c.fill(neck, fluid);
-    for (const char* edge : {"M-17.5,-10 C-15.2,-6.6 -14,-6.4 -12,-6.4 L12,-6.4 C14,-6.4 15.2,-6.6 17.5,-10",
-                             "M-17.5,10 C-15.2,6.6 -14,6.4 -12,6.4 L12,6.4 C14,6.4 15.2,6.6 17.5,10"}) {
-        c.rope(Path::svg(edge), palette::membrane, 1.7);
-    }
+    const auto edge = [&](double side) {
+        const double y = side * half;
+        const double mouth = side * 10;
+        std::ostringstream svg;
+        svg << 'M' << donorSide << ',' << mouth << " C" << donorSide << ',' << side * 7.9 << ' ' << donorSide + 1.6
+            << ',' << y << ' ' << donorSide + 3.6 << ',' << y << " L" << recipientSide - 3.2 << ',' << y << " C"
+            << recipientSide - 1.2 << ',' << y << ' ' << recipientSide << ',' << side * 7.9 << ' ' << recipientSide
+            << ',' << mouth;
+        return Path::svg(svg.str());
+    };
+    // Between the two edges, and over the cells' own membranes where the neck opens into each.
+    const auto inside = [&](double side) {
+        Points points;
+        const Path line = edge(side);
+        for (int i = 0; i <= 60; ++i) {
+            const Point p = line.at(i / 60.0);
+            if (std::abs(p.y) <= 7.6) points.push_back(p);
+        }
+        return points;
+    };
+    Points outline{{donorSide - 1.9, -7.6}};
+    for (const Point p : inside(-1)) outline.push_back(p);
+    outline.push_back({recipientSide + 1.9, -7.6});
+    outline.push_back({recipientSide + 1.9, 7.6});
+    const Points lower = inside(1);
+    outline.insert(outline.end(), lower.rbegin(), lower.rend());
+    outline.push_back({donorSide - 1.9, 7.6});
+    // Darker at each end, as each cell's cytoplasm is beside its membrane.
+    const Color byMembrane = hex(0xF2DBBE);
+    c.fill(Path::polygon(outline), Paint::linear({donorSide - 1.9, 0}, {recipientSide + 1.9, 0},
+                                                 {byMembrane, fluid, fluid, fluid, byMembrane}));
+    for (const double side : {-1.0, 1.0}) c.rope(edge(side), palette::membrane, 1.7);
 }
 
 /// Three proteins, with a cleft between them that faces the channel.

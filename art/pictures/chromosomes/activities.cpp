@@ -25,7 +25,7 @@ void slotStrip(Canvas& c) {
     const auto* x = places.begin();
     for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
         const ChromatidStyle style = kangaroo::styleOf(loose.kind, loose.parent, 11);
-        const Rect well = {*x - 8, -45, *x + 8, 53};
+        const Rect well = {*x - 8, -45, *x + 8, 51.5};
         c.fill(Path::box(well, 5), sheer(palette::panel, 0.6));
         c.shape(Path::box(well, 5), Paint::downward(well, sheer(style.color, 0.4), sheer(style.color, 0.04)),
                 sheer(style.color, 0.7), 0.7);
@@ -98,7 +98,7 @@ void threeCells(Canvas& c) {
     const Point body{-135, -27};
     cellBody(c, Path::oval(body, {112, 102}, 2.5));
     nucleus(c, Path::oval(body, {76, 66}), {.thickness = 2.6});
-    kangaroo::chromosomeSets(c, body + Point{0, 1}, 1.75, {From::father, From::mother});
+    kangaroo::diploidSets(c, body + Point{0, 1}, 1.3);
     mitochondrion(c, body + Point{34, 32}, 19, -38);
     mitochondrion(c, body + Point{-34, -32}, 19, -38);
 

@@ -210,7 +210,7 @@ constexpr Point headSet = rest + Point{-12 + 2.2, 17 + 0.2} * restScale;
 constexpr double spermSetRadius = 0.52 * restScale * 17.5;
 // The nucleus of the fertilized egg, and the line along which the two nuclei of the gametes meet inside it.
 constexpr Point zygoteCentre{-55, -24.5};
-constexpr double zygoteRadius = 21;
+constexpr double zygoteRadius = 22;
 const Point meeting = (headSet - zygoteCentre) / length(headSet - zygoteCentre);
 // The egg's own nucleus lies on that line, and the sperm's comes along it to rest against the egg's, each whole
 // beside the other, so that both sets of eight can be counted before the two become one.
@@ -227,6 +227,14 @@ double setScale(double radius, std::size_t sets) { return radius / (sets == 1 ? 
 void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<kangaroo::From> parents) {
     nucleus(c, Path::circle(centre, radius), smallEnvelope);
     kangaroo::chromosomeSets(c, centre, setScale(radius, parents.size()), parents);
+}
+
+/// The two sets in the zygote's nucleus stand at this scale, clear of its envelope.
+const double zygoteSetScale = (zygoteRadius - envelopeThickness - 0.6) / kangaroo::diploidReach();
+
+void zygoteNucleus(Canvas& c) {
+    nucleus(c, Path::circle(zygoteCentre, zygoteRadius), smallEnvelope);
+    kangaroo::diploidSets(c, zygoteCentre, zygoteSetScale);
 }
 
 void egg(Canvas& c) {
@@ -247,8 +255,8 @@ constexpr int fusionSteps = 12;
 constexpr double fusionReach = 29;
 
 /// The nuclei of the egg and the sperm `share` of the way from lying side by side to being one, in the page's
-/// coordinates: each grows into the zygote's nucleus, the envelope between them gives way, and each chromosome
-/// goes to its place beside its partner, so that the two sets of eight are seen to become sixteen.
+/// coordinates: each grows into the zygote's nucleus, the envelope between them gives way, and each set of eight
+/// moves whole into its half of the one nucleus, so that the two sets are seen to make sixteen.
 void fusingNuclei(Canvas& c, double share) {
     using enum kangaroo::From;
     {
@@ -257,7 +265,7 @@ void fusingNuclei(Canvas& c, double share) {
         eggCell(c, eggCentre, eggRadius);
     }
     if (share >= 1) {
-        smallNucleus(c, zygoteCentre, zygoteRadius, {father, mother});
+        zygoteNucleus(c);
         return;
     }
     struct Gamete {
@@ -281,37 +289,42 @@ void fusingNuclei(Canvas& c, double share) {
         const Rect box = Path::circle(zygoteCentre, zygoteRadius).bounds();
         c.fill(spermOutline, Paint::lit(box, palette::nucleusLight, palette::nucleusShade));
     }
-    // Each envelope is gone wherever it runs inside the other nucleus.
-    const Rect all = Path::circle(zygoteCentre, fusionReach + 10).bounds();
-    for (const auto& [own, other] : {std::pair{eggs, sperms}, std::pair{sperms, eggs}}) {
-        const auto outside = c.clippedTo(Path::box(all) + Path::circle(other.centre, other.radius));
+    // Each envelope is gone wherever it runs inside the other nucleus: each is kept to its own side of the line
+    // through the two points where they cross, so that where the two nearly lie on each other only one is drawn
+    // and their pores do not fill each other's gaps.
+    const Point apart = sperms.centre - eggs.centre;
+    const double distance = length(apart);
+    const Point way = distance > 1e-6 ? apart / distance : Point{1, 0};
+    const Point across{-way.y, way.x};
+    const double toLine =
+        distance > 1e-6
+            ? (distance * distance + eggs.radius * eggs.radius - sperms.radius * sperms.radius) / (2 * distance)
+            : 0;
+    const Point onLine = eggs.centre + way * toLine;
+    constexpr double far = 200;
+    for (const auto& [own, side] : {std::pair{eggs, -1.0}, std::pair{sperms, 1.0}}) {
+        const auto ownSide = c.clippedTo(
+            Path::polygon({onLine + across * far, onLine - across * far, onLine - across * far + way * (side * far),
+                           onLine + across * far + way * (side * far)}));
         envelope(c, Path::circle(own.centre, own.radius), smallEnvelope);
     }
-    // Each chromosome from its place in its gamete's set to its place in the zygote's.
-    const std::vector<kangaroo::Placed> after = kangaroo::setPlaces({father, mother});
+    // Each chromosome from its place in its gamete's set to its place in the zygote's: the mother's set to the
+    // left half, the father's to the right, each along a straight line and within its own nucleus all the way.
+    const std::vector<kangaroo::Placed> after = kangaroo::diploidPlaces();
     for (const Gamete& g : {eggs, sperms}) {
         const Gamete from = g.parent == mother ? Gamete{eggNucleusCentre, eggNucleusRadius, mother}
                                                : Gamete{spermNucleusCentre, spermSetRadius, father};
         const double fromScale = setScale(from.radius, 1);
-        const double toScale = setScale(zygoteRadius, 2);
         for (const kangaroo::Placed& before : kangaroo::setPlaces({g.parent})) {
             const auto goal = std::find_if(after.begin(), after.end(), [&](const kangaroo::Placed& p) {
                 return p.kind == before.kind && p.parent == before.parent;
             });
-            // The father's come in from below and to the right of their partners: they reach their places across
-            // before they rise into them, so that none passes over its own partner, which would read as the two
-            // chromatids of one copied chromosome.
             const Point start = from.centre + before.top * fromScale;
-            const Point end = zygoteCentre + goal->top * toScale;
-            const bool lagsUp = g.parent == father;
-            const double across = lagsUp ? 1 - std::pow(1 - share, 2.5) : share;
-            const double up = lagsUp ? share * share : share;
-            const Point top{start.x + (end.x - start.x) * across, start.y + (end.y - start.y) * up};
-            const double scale = fromScale + (toScale - fromScale) * share;
+            const Point end = zygoteCentre + goal->top * zygoteSetScale;
+            const double scale = fromScale + (zygoteSetScale - fromScale) * share;
             kangaroo::Placed moving = *goal;
             moving.top = {};
-            moving.style.width = before.style.width + (goal->style.width - before.style.width) * share;
-            const auto scope = c.at(top, 0, scale);
+            const auto scope = c.at(mix(start, end, share), 0, scale);
             moving.draw(c);
         }
     }
@@ -352,7 +365,7 @@ void fertilization(Canvas& c, int frame) {
         break;
     default:
         // One nucleus, over all of both.
-        smallNucleus(c, zygoteCentre, zygoteRadius, {father, mother});
+        zygoteNucleus(c);
     }
 }
 

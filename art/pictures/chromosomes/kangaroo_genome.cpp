@@ -3,6 +3,9 @@
 #include "kit/cell.h"
 #include "studio/album.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sporivex::art::kangaroo {
 
 ChromatidStyle styleOf(const Kind& kind, From parent, double width) {
@@ -24,7 +27,7 @@ void Loose::draw(Canvas& c) const { chromatid(c, Path::curve(spine), styleOf(kin
 const std::vector<Loose>& looseChromosomes() {
     using enum From;
     static const std::vector<Loose> all{
-        {"chb1a", quarter(322.15, 256.7), {47, 67}, kinds[0], father, {{9, 91}, {42, 84}, {68, 66}, {82, 37}}},
+        {"chb1a", quarter(322.15, 256.7), {47, 67}, kinds[0], father, {{9, 91}, {41, 82}, {66, 64}, {82, 37}}},
         {"chb1b",
          quarter(289.85, 294.1),
          {8, -37},
@@ -36,7 +39,7 @@ const std::vector<Loose>& looseChromosomes() {
          {-46, -70},
          kinds[1],
          father,
-         {{-78, -49}, {-64, -65}, {-42, -76}, {-9, -82}}},
+         {{-73, -48}, {-59, -60}, {-40, -72}, {-9, -82}}},
         {"chb2b",
          quarter(253.3, 260.1),
          {30, 36},
@@ -44,7 +47,7 @@ const std::vector<Loose>& looseChromosomes() {
          mother,
          {{20, 66}, {21, 40}, {29, 21}, {44, 12}, {59, 13}}},
         {"chb3a", quarter(238.85, 146.2), {-35, 78}, kinds[2], father, {{-62, 65}, {-46, 78}, {-27, 86}, {-6, 85}}},
-        {"chb3b", quarter(147.9, 239.7), {67, -51}, kinds[2], mother, {{51, -72}, {68, -59}, {78, -42}, {80, -22}}},
+        {"chb3b", quarter(147.9, 239.7), {67, -51}, kinds[2], mother, {{50, -68}, {64, -56}, {76, -41}, {80, -22}}},
         {"chb4a", quarter(187.85, 200.6), {-9, 33}, kinds[3], father, {{-30, 52}, {-14, 46}, {-4, 30}, {10, 14}}},
         {"chb4b", quarter(100.3, 255), {-85, 18}, kinds[3], mother, {{-86, -12}, {-89, 8}, {-86, 28}, {-78, 47}}},
         {"chb5a",
@@ -100,6 +103,34 @@ void Placed::draw(Canvas& c) const { chromatid(c, Path::line(top, top + Point{0,
 void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents) {
     const auto placed = c.at(centre, 0, scale);
     for (const Placed& chromosome : setPlaces(parents)) chromosome.draw(c);
+}
+
+/// Each set is shifted this far to its side of the centre.
+constexpr double diploidShift = 12;
+
+std::vector<Placed> diploidPlaces() {
+    std::vector<Placed> places;
+    for (const auto& [parent, side] : {std::pair{From::mother, -1.0}, std::pair{From::father, 1.0}}) {
+        for (Placed placed : setPlaces({parent})) {
+            placed.top.x += side * diploidShift;
+            places.push_back(placed);
+        }
+    }
+    return places;
+}
+
+double diploidReach() {
+    double reach = 0;
+    for (const Placed& p : diploidPlaces()) {
+        const double x = std::abs(p.top.x) + p.style.width / 2;
+        reach = std::max({reach, std::hypot(x, p.top.y), std::hypot(x, p.top.y + p.length)});
+    }
+    return reach;
+}
+
+void diploidSets(Canvas& c, Point centre, double scale) {
+    const auto placed = c.at(centre, 0, scale);
+    for (const Placed& chromosome : diploidPlaces()) chromosome.draw(c);
 }
 
 Path nucleusOutline() { return Path::oval({0, 5}, {199, 190}, 2.2); }

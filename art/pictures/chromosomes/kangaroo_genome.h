@@ -69,6 +69,14 @@ std::vector<Placed> setPlaces(std::initializer_list<From> parents);
 /// its chromosome in the karyotype, with its centromere and bands, so that a student can count them as the same.
 void chromosomeSets(Canvas& c, Point centre, double scale, std::initializer_list<From> parents);
 
+/// The two sets of a diploid nucleus, each as a haploid set stands, the mother's to the left of the father's with
+/// a gap between, about the centre at `scale` 1: the nucleus holds two sets of eight, and no chromosome stands
+/// beside its partner as homologs do only in meiosis.
+std::vector<Placed> diploidPlaces();
+/// How far from the centre the outermost corner of `diploidPlaces` lies, at `scale` 1.
+double diploidReach();
+void diploidSets(Canvas& c, Point centre, double scale);
+
 /// The outline of the nucleus that holds them, about 200 across.
 Path nucleusOutline();
 /// That nucleus with its chromosomes wound up.

@@ -16,8 +16,8 @@ struct Arrival {
     /// How the pages place its picture.
     Point centre;
     double turn;
-    /// Its centromere: where the straight chromatid that it becomes has its own, or where its kinetochore
-    /// microtubule ends, where the box leaves no room for that.
+    /// Its centromere: where the straight chromatid that it becomes has its own, or on its kinetochore
+    /// microtubule, where the box leaves no room for that.
     Point centromere;
     /// The directions of its long and its short arm.
     double longArm;
@@ -29,15 +29,18 @@ struct Arrival {
 // The long arm of most lies along the straight chromatid that they become at the pole, and the short arm is
 // folded back toward the equator, so that while one fades into the other the long arm lies on itself and only
 // the short arm swings up. On the plate, where they are turned by other amounts, their arms point along the
-// plate or away from their sister's, so that the two sisters never close into a ring.
-constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 90, 320, 30.9},
-                                           {{47, -61}, -80, {40.1, -66.9}, 90, 320, 35.5},
-                                           {{-97, -59}, 115, {-88, -58}, 150, 270, 38},
-                                           {{110, 6}, 60, {113.5, 3.9}, 90, 230, 36.3},
-                                           {{-103, 8}, -125, {-98.5, 6.9}, 40, 240, 35.4},
-                                           {{109, -57}, -90, {118.1, -63.9}, 90, 210, 39.2},
-                                           {{-153, -59}, 100, {-162, -62}, 90, 310, 29.4},
-                                           {{46, 6}, 130, {42.1, 2.9}, 90, 310, 36.3}}};
+// plate or away from their sister's, so that the two sisters never close into a ring. Where two sisters stand side
+// by side on the plate as they start to part, their short arms stand nearly upright, so that the tips never meet
+// over the gap and the pair never reads as one bent chromosome; one of them bends its long arm a little to fit
+// its box.
+constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 90, 320, 29.4},
+                                           {{47, -61}, -80, {40.1, -66.9}, 90, 280, 35.5},
+                                           {{-97, -59}, 115, {-88, -58}, 150, 295, 38},
+                                           {{110, 6}, 60, {113.5, 3.9}, 90, 258, 36.3},
+                                           {{-103, 8}, -125, {-98.5, 6.9}, 40, 240, 34.6},
+                                           {{109, -57}, -90, {119.3, -61}, 108, 242, 39.2},
+                                           {{-153, -59}, 100, {-162, -62}, 90, 290, 29.4},
+                                           {{46, 6}, 130, {42.1, 2.9}, 90, 300, 36.3}}};
 
 /// A V with a rounded point, from the tip of the short arm to the tip of the long one.
 Path foldedSpine(const Arrival& arrival, double centromere) {

@@ -88,8 +88,9 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // goes on down the other homolog. It changes colour where the strands cross, since the end beyond is the one
     // that the other homolog gave it, so that below the crossing each homolog is again one colour, its own.
     // Halfway through a swing the two ends would lie exactly on each other, so the one that swings from the right,
-    // beneath, trails a little behind the other's while it swings, and the student sees both ends pass.
-    const double trail = width * 0.9 * std::sin(std::numbers::pi * swing);
+    // beneath, trails a little behind the other's until halfway, and runs a little ahead of it after: the ends pass
+    // each other between one frame and the next, and at every frame the student sees both of them.
+    const double trail = width * 0.9 * std::sin(std::numbers::pi * swing) * (swing <= 0.5 ? 1 : -1);
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
         const double behind = from.at(0).x > to.at(0).x ? trail : 0;
         return Path::trace([&, behind](double s) {

@@ -65,16 +65,17 @@ void swimmer(Canvas& c, Point head, double length, double degrees) {
 
 void eggAndSperm(Canvas& c) {
     ovum(c, {-25, -8}, 26);
-    swimmer(c, {17, -26}, 11.5, 168);
-    swimmer(c, {19, -6}, 10.5, 184);
-    swimmer(c, {16, 13}, 11.5, 196);
+    swimmer(c, {17, -30}, 11.5, 168);
+    swimmer(c, {19, -14}, 10.5, 184);
+    swimmer(c, {16, 2}, 11.5, 196);
     caption(c, "Egg", {-25, 33});
     caption(c, "Sperm", {32, 33});
 }
 
 /// Laid over the mite's egg and sperm, which share their picture with the people's: her haploid mates make their
-/// sperm by mitosis, so the sperm's caption says so on a pill that hides the plain one beneath.
-void spermByMitosis(Canvas& c) { pill(c, "Sperm\nby mitosis", {28, 31.5}, 9); }
+/// sperm by mitosis, so the sperm's caption says so on a pill that hides the plain one beneath. It stands a little
+/// higher than the plain caption, clear of the narration, with the sperm drawn high enough to leave it room.
+void spermByMitosis(Canvas& c) { pill(c, "Sperm\nby mitosis", {28, 27}, 9); }
 
 void needles(Canvas& c, Point base, double degrees, double length) {
     for (int i = -5; i <= 5; ++i) {

@@ -117,21 +117,30 @@ Path furrowing(double pinch) {
     constexpr double bottom = 3;
     const double depth = 1 - (1 - pinch) * (1 - pinch);
     const Path cell = mite::cellOutline();
+    // Where the two sides meet, their middle lines stay one membrane's thickness apart, so that the membranes touch
+    // at a point and never cross.
+    const double closest = mite::membraneThickness / 2;
     return Path::trace(
         [&](double t) {
             const Point p = cell.at(t);
             const double away = (std::hypot(p.x, bottom) - bottom) / grooveWidth;
             const double far = p.x / reach;
-            return Point{p.x, p.y * std::sqrt(std::max(0.0, 1 - depth * std::exp(-away - far * far)))};
+            const double height = std::abs(p.y) * std::sqrt(std::max(0.0, 1 - depth * std::exp(-away - far * far)));
+            return Point{p.x, std::copysign(std::abs(p.x) < grooveWidth ? std::max(closest, height) : height, p.y)};
         },
         1440, true);
 }
 
 /// The ring that pulls the furrow in, `pinch` of the way: from the first dent, small and faint, it grows with the
 /// groove over the first few frames. Its filaments reach in from the bundles only a little way, so that no line
-/// crosses the furrow.
+/// crosses the furrow, and once the sides meet it is a knot where they touch.
 void dividingRing(Canvas& c, double pinch) {
-    if (pinch <= 0 || pinch >= 1) return;
+    if (pinch <= 0) return;
+    // Where the membranes meet, it has drawn together in one small knot over the point.
+    if (pinch >= 1) {
+        contractileRing(c, {4.3, 3}, 3, 0, 0.45, 0.55);
+        return;
+    }
     constexpr double grown = 0.34;
     if (pinch < grown) {
         mite::ringUnder(c, furrowing(pinch), pinch / grown);
@@ -227,7 +236,8 @@ void unequalDivision(Canvas& c, double progress) {
             constexpr double along = 16;
             return place + Point{(std::hypot(along, 4.0) - 4) * swept, along * std::sqrt(1 - swept * swept)};
         };
-        label(c, "Normal separation", {1, 92}, {lowerArm(leftPlace, trail), lowerArm(rightPlace, -trail)});
+        // High enough that the next frame's groove and the small ring in it pass under the pill, not over it.
+        label(c, "Normal separation", {1, 80}, {lowerArm(leftPlace, trail), lowerArm(rightPlace, -trail)});
     } else if (progress == 1) {
         pill(c, "One extra: n + 1", {-daughterX, 80}, 13);
         pill(c, "One missing: n \u2212 1", {daughterX, 80}, 13);
@@ -285,6 +295,13 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     for (char frame = 'a'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame, mite::cellSize,
                   [frame](Canvas& c) { unequalDivision(c, (frame - 'a') / 12.0); });
+    }
+    // What lies within each frame's membrane, as a mask: the page cuts the frame before to it, so that only the
+    // new membrane shows while the two fade, with none of the old one beside or beneath it.
+    for (char frame = 'b'; frame <= 'm'; ++frame) {
+        album.add(std::string("46") + frame + " within", mite::cellSize, [frame](Canvas& c) {
+            c.fill(furrowing((frame - 'a') / 12.0).offset(mite::membraneThickness / 2), white);
+        });
     }
     // The ring of each frame with one, alone: the page lays it over the frame before as that frame makes way, so
     // that the ring shows with the groove from the moment the groove deepens.

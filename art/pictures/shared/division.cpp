@@ -306,17 +306,21 @@ Path anaphaseOutline(Size shown) {
 constexpr double partedEnd = daughterSpread - daughterSize.width / 2;
 
 /// The top of a daughter cell that has just come apart from the other, on the side `way` (-1 left, 1 right) of the
-/// middle, with its inner end at `tip` from the middle: `round` of the way from the half of the closed neck, drawn
-/// back to that end and ending there in a point, to the daughter cell itself, reaching in to the same end.
-double partedTop(double x, double way, double tip, double round) {
+/// middle, with its inner end at `tip` from the middle. Its membrane runs from that end in a point whose flanks
+/// rise `steepness` for each unit inward, and softly joins the daughter cell's own rounded outline, which cuts the
+/// point's flanks off: the outline stays convex all round, so it rounds off as the point steepens and never shows a
+/// stub. No steepness draws the rounded end itself.
+double partedTop(double x, double way, double tip, double steepness) {
     constexpr double squareness = 2.25;
     const double outer = daughterSpread + daughterSize.width / 2;
     const double reach = (outer - tip) / 2;
     const double u = std::abs(x - way * (outer + tip) / 2) / reach;
     const double own =
         u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
-    const double half = pinchedTop((way * x - tip) / (outer - tip) * outer, 0);
-    return half + (own - half) * round;
+    const double past = way * x - tip;
+    if (steepness <= 0 || own <= 0 || past <= 0) return own;
+    constexpr double softness = 4;
+    return std::pow(std::pow(own, -softness) + std::pow(steepness * past, -softness), -1 / softness);
 }
 
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
@@ -352,8 +356,9 @@ void parting(Canvas& c, double share) {
     // From the first step after it parts, each end lies clear of the other by a gap wider than the membrane.
     const double apart = (share - closes) / (1 - closes);
     const double tip = partedEnd * (0.7 + 0.3 * apart);
-    // Its end, a point where the neck broke, rounds off step by step into the daughter cell's.
-    const double round = 0.05 + 1.15 * apart;
+    // Its end, a point where the neck broke, as steep at first as the neck's flanks were where they met, rounds off
+    // step by step into the daughter cell's.
+    const double steepness = 3.6 / std::pow(1 - apart, 2);
     for (const double way : {-1.0, 1.0}) {
         const double outer = daughterSpread + daughterSize.width / 2;
         const double middle = way * (outer + tip) / 2;
@@ -362,7 +367,7 @@ void parting(Canvas& c, double share) {
             [&](double t) {
                 const double x = middle - reach * std::cos(2 * std::numbers::pi * t);
                 const double side = t < 0.5 ? -1 : 1;
-                return Point{x * widening, side * partedTop(x, way, tip, round)};
+                return Point{x * widening, side * partedTop(x, way, tip, steepness)};
             },
             2880, true);
         cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);

@@ -18,8 +18,8 @@ constexpr Point captionPlace = at(-107, 24);
 constexpr double longestPull = 30;
 /// How far the recipient is pulled before the channel between the two cells has closed.
 constexpr double channelClosedBy = 10;
-/// How long the channel between the cells is, end to end.
-constexpr double bridgeLength = 35;
+/// How far from its middle the channel opens into each cell's membrane, as its picture draws it.
+constexpr double channelMouth = 7.65;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
 
@@ -40,7 +40,8 @@ Activity c_3_2_06() {
                        {.glideHome = 150ms});
 
     return {std::move(page),
-            "Now for conjugation. The blue recipient has no plasmid. Drag it onto the yellow donor.",
+            "Now for conjugation. The blue recipient has no plasmid. Drag it over to the yellow donor, and the two "
+            "cells line up side by side.",
             "3.2.6"};
 }
 
@@ -158,7 +159,7 @@ Activity c_3_2_10() {
         // solid and reaches into both cells while it narrows and pinches off: a see-through channel would show
         // both walls through it, like a rod lying across the gap.
         const double open = std::clamp(1 - dx / channelClosedBy, 0.0, 1.0);
-        const double reach = open > 0 ? 1 + 2 * dx / bridgeLength : 1;
+        const double reach = open > 0 ? 1 + dx / channelMouth : 1;
         const Motion closing =
             tween(cells.bridge, {.xScale = reach, .yScale = open, .alpha = open > 0 ? 1.0 : 0.0}).over(glide);
         return together(slide(cells.donor, donorX - dx),

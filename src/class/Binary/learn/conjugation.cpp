@@ -125,7 +125,23 @@ Lesson c_3_1_17() {
     auto& cell = donor(*page, at(-97, -66));
     recipient(*page, at(110, 26));
 
-    page->script(sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)));
+    // The page opens on the cells as the page before left them, laid over this page's own on a backdrop like the
+    // stage's: the cell with the plasmid goes, and the donor and the cell without one glide to where this page
+    // has them; then the backdrop and the cells on it go at once, lying exactly on this page's own.
+    const Nodes before{page->picture("imgGUI/sceneBackground", {570, 360}, at(0, 0)),
+                       pilus(*page, at(-28, recipientY)),
+                       donor(*page, at(donorX, recipientY)),
+                       carrier(*page, at(88, carrierY)),
+                       recipient(*page, at(88, recipientY))};
+    constexpr Millis glide = 500ms;
+    const Script restaging = sequence(together(fadeOut(before[3]).after(100ms).over(300ms),
+                                               moveTo(before[1], at(-46, -66)).after(300ms).over(glide),
+                                               moveTo(before[2], at(-97, -66)).after(300ms).over(glide),
+                                               moveTo(before[4], at(110, 26)).after(300ms).over(glide)),
+                                      hide(before));
+
+    page->script(together(
+        sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)), restaging));
 
     return {std::move(page),
             "This blue cell has no plasmid, so it can receive one. Once the donor is beside it, the pilus reaches "

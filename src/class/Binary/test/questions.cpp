@@ -63,14 +63,14 @@ Question c_3_3_04() {
 
 Question c_3_3_05() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"Only the cell wall"},
-                                    {"Only the cell membrane"},
-                                    {"Only the plasmids"},
-                                    {"Only the ribosomes"},
-                                    {"All four of these", 16}},
+    page->singleChoice({.options = {{"A spindle pulls the two loops apart"},
+                                    {"A nucleus forms around each loop"},
+                                    {"The cell splits in two before it grows"},
+                                    {"The two loops swap pieces of DNA"},
+                                    {"The cell grows, and the loops move apart", 16}},
                         .right = 'e',
                         .size = 15});
-    page->question("5. Both loops have attached. What increases next?");
+    page->question("5. Both loops have attached. What happens next?");
     return {std::move(page), "3.3.5"};
 }
 

@@ -3,6 +3,7 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -46,12 +47,12 @@ constexpr std::array<Chromosome, 16> chromosomes{{
 /// The line along each loose chromosome, through the points that its drawing's curve goes through, from its
 /// picture's centre, in the order of the table above; it starts at the end nearer the centromere.
 const std::array<std::vector<Point>, 16> looseSpines{{
-    {{-38, 24}, {-5, 17}, {21, -1}, {35, -30}},
+    {{-38, 24}, {-6, 15}, {19, -3}, {35, -30}},
     {{-6, -35}, {-9, -9}, {-3, 13}, {12, 26}, {35, 30}},
-    {{-32, 21}, {-18, 5}, {4, -6}, {37, -12}},
+    {{-27, 22}, {-13, 10}, {6, -2}, {37, -12}},
     {{-10, 30}, {-9, 4}, {-1, -15}, {14, -24}, {29, -23}},
     {{-27, -13}, {-11, 0}, {8, 8}, {29, 7}},
-    {{-16, -21}, {1, -8}, {11, 9}, {13, 29}},
+    {{-17, -17}, {-3, -5}, {9, 10}, {13, 29}},
     {{-21, 19}, {-5, 13}, {5, -3}, {19, -19}},
     {{-1, -30}, {-4, -10}, {-1, 10}, {7, 29}},
     {{-10, -26}, {-6, -7}, {4, 9}, {8, 27}},
@@ -79,6 +80,9 @@ constexpr std::array<std::pair<double, double>, 9> kindShapes{{{1, 0.36},
 /// the strip's pictures draw them.
 constexpr double longestStraightened = 82;
 constexpr double stripFloor = 125.8;
+/// How wide a loose chromosome and a straightened one are drawn.
+constexpr double looseWidth = 9;
+constexpr double straightWidth = 11;
 
 /// How long a placed chromosome takes to settle onto its straightened picture; its fade runs on after it.
 constexpr Millis settling = 200ms;
@@ -114,19 +118,32 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
     const Point along = spine.back() - spine.front();
     const double turn = std::atan2(along.x, along.y);
     const double scale = straightLength / lengths.back();
+    // A chromosome that already lies straight along one side of its picture also takes the straightened one's
+    // width, so that it comes to lie exactly on it and no narrower outline shows inside the wider one as they
+    // cross-fade. A bent one keeps its shape, and reads as bending straight while it fades.
+    double bend = 0;
+    for (const Point p : spine) {
+        const Point off = p - spine.front();
+        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
+    }
+    const bool alongY = std::abs(along.y) > 4 * std::abs(along.x);
+    const bool alongX = std::abs(along.x) > 4 * std::abs(along.y);
+    const double across = bend < 1.5 && (alongX || alongY) ? straightWidth / looseWidth : scale;
+    const Point endScale = alongX ? Point{scale, across} : Point{across, scale};
     // From where it would lie dropped right on its slot: a real drop is near, and the first step makes up the rest.
     const Point from = at(one.slotX, 76) + centromere;
     constexpr int steps = 4;
     Scripts path;
     for (int k = 1; k <= steps; ++k) {
         const double progress = static_cast<double>(k) / steps;
-        const double size = 1 + (scale - 1) * progress;
-        const Point place = from + (target - from) * progress - turned(centromere * size, turn * progress);
+        const Point size{1 + (endScale.x - 1) * progress, 1 + (endScale.y - 1) * progress};
+        const Point place = from + (target - from) * progress -
+                            turned({centromere.x * size.x, centromere.y * size.y}, turn * progress);
         path.push_back(tween(piece,
                              {.x = place.x,
                               .y = place.y,
-                              .xScale = size,
-                              .yScale = size,
+                              .xScale = size.x,
+                              .yScale = size.y,
                               .rotation = turn * progress * 180 / std::numbers::pi})
                            .over(settling / steps));
     }
@@ -184,7 +201,8 @@ Activity c_0_2_3() {
     page->dragToSlots(pieces, hold(1500ms), {.glideHome = 200ms});
 
     return {std::move(page),
-            "\nDrag each chromosome to the slot of its shade.\nThe longest go far left; X and Y far right.",
+            // One line, below the strip, so that the whole karyotype shows above it.
+            "\n\nDrag each to its shade. Longest far left, X and Y far right.",
             "0.2.3"};
 }
 

@@ -16,21 +16,9 @@ constexpr Places onThePlate{at(-33, -95), at(-8, 25), at(-31, 25), at(-7, -95)};
 constexpr FiberPoses toThePlate{
     {at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}};
 
-constexpr Point shadowOffset{1.5, 2.5};
-constexpr Color shade{0.18, 0.1, 0.12, 1};
-constexpr double shadowAlpha = 0.55;
-/// How much smaller the homolog that passes behind is drawn at its lowest.
-constexpr double farther = 0.2;
-/// How dark the shade on it is at its lowest.
-constexpr double veilAlpha = 0.3;
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
 constexpr double lean = 20;
-/// When each homolog of a pair starts to turn round as they pass: the one behind first, the one in front after it.
-constexpr Millis behindTurns = 270ms;
-constexpr Millis frontTurns = 400ms;
-/// How long the pairs stay linked as they start to move, as the page before left them, until they close in.
-constexpr Millis stillLinked = 60ms;
 
 struct Spindle {
     Node& plate;
@@ -105,38 +93,45 @@ Activity c_2_2_16() {
 Activity c_2_2_17() {
     auto page = InteractionPage::make(folder);
     const auto [plate, fibers, poles, four] = spindleCell(*page, toThePlate, onThePlate);
-    // The homolog that passes behind is played by a stand-in that dips below the line as it goes, so that two
-    // chromosomes are seen even where their places meet. Each homolog turns round on the way, so that its
+    // The homolog that passes behind is played by a stand-in that dips below the line where their places meet, so
+    // that two chromosomes are seen there. Each homolog turns round on the way, so that its
     // recombinant sister comes to the side that faces its homolog: the other way round, the recombinant
     // sisters of each pair face each other again. A stand-in is a pair of copies, one facing each way; the
-    // second starts edge-on, so that it can widen out of the edge that the first narrows to.
-    const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
-        return {page->row(picture, size, homolog.position).hidden(),
-                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
+    // second starts side-on, so that it can widen out of the side view that the first narrows to.
+    // Each homolog's stand-in, and the shadow it casts, lie in a group of their own, which goes as a whole when
+    // the homolog is reeled in, whatever its turn still has to do.
+    const auto standInFor = [](Layer& group, Node& homolog, std::string_view picture, Size size) -> Nodes {
+        return {group.row(picture, size, homolog.position).hidden(),
+                group.row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
     };
-    // Behind, a stand-in has a dark veil too, which goes with its first copy: deeper in the cell, the homolog is
-    // in the shade.
-    const auto behindStandInFor = [&page, standInFor](Node& homolog, std::string_view picture, Size size) -> Nodes {
-        const Nodes copies = standInFor(homolog, picture, size);
-        auto& veil = page->row(picture, size, homolog.position).tinted(shade).hidden();
-        return {copies.first(), veil, copies.last()};
+    // Behind, a stand-in has a dark veil too, laid over both its copies: deeper in the cell, the homolog is in
+    // the shade.
+    const auto behindStandInFor = [standInFor](Layer& group, Node& homolog, std::string_view picture, Size size) {
+        const Nodes copies = standInFor(group, homolog, picture, size);
+        auto& veil = group.row(picture, size, homolog.position).tinted(shade).hidden();
+        return Nodes{copies.first(), veil, copies.last()};
     };
-    const Nodes blueStandIn = behindStandInFor(four.blue, "crossedover ch1", onTheSpindle.blue);
-    const Nodes orangeStandIn = behindStandInFor(four.orange, "crossedover ch2", onTheSpindle.orange);
+    auto& blueGroup = page->layer();
+    const Nodes blueStandIn = behindStandInFor(blueGroup, four.blue, "crossedover ch1", onTheSpindle.blue);
+    auto& orangeGroup = page->layer();
+    const Nodes orangeStandIn = behindStandInFor(orangeGroup, four.orange, "crossedover ch2", onTheSpindle.orange);
     // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
-    const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
-        auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
+    const auto shadowOf = [](Layer& group, Node& homolog, std::string_view picture, Size size) -> Node& {
+        auto& shadow =
+            group.row(picture, size, homolog.position + shadowOffset).tinted(shade).scaled(sideOn, 1).hidden();
         homolog.toFront();
         return shadow;
     };
-    auto& purpleShadow = shadowOf(four.purple, "crossedover ch3", onTheSpindle.purple);
-    auto& pinkShadow = shadowOf(four.pink, "crossedover ch4", onTheSpindle.pink);
+    auto& purpleShadowGroup = page->layer();
+    auto& purpleShadow = shadowOf(purpleShadowGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
+    auto& pinkShadowGroup = page->layer();
+    auto& pinkShadow = shadowOf(pinkShadowGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
     // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
-    const Nodes pinkStandIn = standInFor(four.pink, "crossedover ch4", onTheSpindle.pink);
-    const Nodes purpleStandIn = standInFor(four.purple, "crossedover ch3", onTheSpindle.purple);
-    // The pairs let go of their chiasmata only to pass, and are linked again once they have changed sides. The
-    // chiasmata go quickly, before the homologs have moved far from them, and are whole again by the time the
-    // homologs come to rest in their new places.
+    auto& pinkGroup = page->layer();
+    const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
+    auto& purpleGroup = page->layer();
+    const Nodes purpleStandIn = standInFor(purpleGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
+    // Each pair's chiasma turns with it; the second is the other way round.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
     for (Node& crossing : crossingsTurned) crossing.mirrored();
@@ -151,98 +146,77 @@ Activity c_2_2_17() {
     const Nodes blue = trailing("ch1a", at(-13, -96));
     meiosisIColumns(*page, Stage::anaphase);
 
-    const Nodes shadows{pinkShadow, purpleShadow};
-    // A pair's chiasma goes as soon as either homolog is reeled in.
-    const auto reelIn = [shadows](Node& waiting,
-                                  const Nodes& standIn,
-                                  const Nodes& crossing,
-                                  const Motion& travel,
-                                  const Motion& shorten) {
-        const Nodes drawnOver{standIn, crossing, shadows};
-        return together(stop(drawnOver), hide(drawnOver), hide(waiting), show(travel.targets), travel, shorten);
+    // A pair's chiasma goes as soon as either homolog is reeled in, and does not come back.
+    const auto reelIn = [](Node& waiting,
+                           const Nodes& drawnOver,
+                           const Nodes& crossing,
+                           const Motion& travel,
+                           const Motion& shorten) {
+        return together(hide({drawnOver, crossing}), hide(waiting), show(travel.targets), travel, shorten);
     };
-    // Turning on its long axis, it narrows to an edge and widens again the other way round, so that it is never
-    // seen both ways at once. The pair is linked again once both have come to rest.
-    const auto turningRound = [](const Nodes& standIn, Millis start) {
-        return sequence(tween(standIn.first(), {.xScale = 0}).after(start).over(50ms),
-                        hide(standIn.first()),
-                        show(standIn.last()),
-                        tween(standIn.last(), {.xScale = -1}).over(50ms));
+    // What a homolog's turn shows again, unless the homolog has been reeled in meanwhile: then its pole-ward
+    // picture is showing.
+    const auto unlessReeled = [](const Nodes& targets, const Nodes& onTheirWay) {
+        return call([targets, onTheirWay] {
+            for (const Node& picture : onTheirWay)
+                if (picture.alpha > 0) return;
+            for (Node& target : targets) target.alpha = 1;
+        });
     };
-    // In front, the homolog itself hands over to its stand-in just as it starts to turn, and stands under it again
-    // once the stand-in faces the other way. It turns after the one behind has turned, so that the two are never
-    // edge-on at once.
-    const auto turningInFront = [turningRound](Node& homolog, const Nodes& standIn, Point to) {
-        return together(moveTo(standIn, to),
-                        sequence(hold(frontTurns), hide(homolog), show(standIn.first())),
-                        sequence(turningRound(standIn, frontTurns), show(homolog)));
-    };
-    const auto passing = [](Node& shadow, Point to) {
-        return together(moveTo(shadow, to + shadowOffset),
-                        sequence(fadeTo(shadow, shadowAlpha).over(200ms), fadeOut(shadow).over(120ms)));
-    };
-    // Along the row's own glide, but dipping `dip` below it.
-    const auto passingBehind = [turningRound](
-                                   Node& homolog, const Nodes& standIn, Point to, double dip, double tilt) {
-        const double y = homolog.position.y;
-        // Further away, it is drawn smaller and lower, and leans, so that the two never read as one chromosome. It
-        // narrows no further once it starts to turn, and grows to its own size again as it comes back in line.
-        Scripts down;
-        const Nodes facing{standIn.first(), standIn[1]};
-        for (const double share : {0.7, 1.0}) {
-            const double scale = 1 - farther * share;
-            down.emplace_back(together(
-                tween(standIn, {.y = y + dip * share, .yScale = scale, .rotation = tilt * share}).over(125ms),
-                tween(facing, {.xScale = scale}).over(125ms)));
-        }
-        down.emplace_back(
-            tween(standIn, {.y = y + dip * 0.7, .yScale = 1 - farther * 0.7, .rotation = tilt * 0.7}).over(125ms));
-        down.emplace_back(tween(standIn, {.y = y, .yScale = 1, .rotation = 0}).over(125ms));
-        return sequence(
-            together(hide(homolog),
-                     show(standIn.first()),
-                     sequence(fadeTo(standIn[1], veilAlpha).over(200ms), fadeOut(standIn[1]).over(120ms)),
-                     tween(standIn, {.x = to.x}),
-                     sequence(down),
-                     turningRound(standIn, behindTurns)),
-            show(homolog),
-            hide(standIn.first()));
-    };
-    page->opening(together(fadeOut(plate),
-                           // In one step each: a fade would blend the two colours of the swapped ends.
-                           fadeOut(crossings).after(stillLinked).over(0ms),
-                           fadeIn(crossingsTurned).after(500ms).over(0ms),
-                           moveTo(four.blue, onThePlate.pink),
-                           passingBehind(four.blue, blueStandIn, onThePlate.pink, 30, lean),
-                           moveTo(four.pink, onThePlate.blue),
-                           passing(pinkShadow, onThePlate.blue),
-                           turningInFront(four.pink, pinkStandIn, onThePlate.blue),
-                           moveTo(four.orange, onThePlate.purple),
-                           passingBehind(four.orange, orangeStandIn, onThePlate.purple, 22, -lean),
-                           moveTo(four.purple, onThePlate.orange),
-                           passing(purpleShadow, onThePlate.orange),
-                           turningInFront(four.purple, purpleStandIn, onThePlate.orange)));
+    // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
+    page->opening(together(
+        fadeOut(plate),
+        moveTo(four.blue, onThePlate.pink),
+        moveTo(four.pink, onThePlate.blue),
+        changingSides(
+            {.behind = four.blue,
+             .behindStandIn = blueStandIn,
+             .front = four.pink,
+             .frontStandIn = pinkStandIn,
+             .crossing = crossings[0],
+             .crossingTurned = crossingsTurned[0],
+             .shadow = pinkShadow,
+             .linkedAgain = unlessReeled(crossingsTurned[0], {blue.first(), pink.first()}),
+             .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first()))},
+            defaultTweenTime,
+            30,
+            lean),
+        moveTo(four.orange, onThePlate.purple),
+        moveTo(four.purple, onThePlate.orange),
+        changingSides({.behind = four.orange,
+                       .behindStandIn = orangeStandIn,
+                       .front = four.purple,
+                       .frontStandIn = purpleStandIn,
+                       .crossing = crossings[1],
+                       .crossingTurned = crossingsTurned[1],
+                       .shadow = purpleShadow,
+                       .linkedAgain = unlessReeled(crossingsTurned[1], {orange.first(), purple.first()}),
+                       .inPlace = together(unlessReeled(four.orange, orange.first()),
+                                           unlessReeled(four.purple, purple.first()))},
+                      defaultTweenTime,
+                      22,
+                      -lean)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,
                      {reelIn(four.pink,
-                             pinkStandIn,
+                             {pinkGroup, pinkShadowGroup},
                              upperChiasmata,
                              moveTo(pink, at(-92, -73)).turnTo(35),
                              swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
                       reelIn(four.orange,
-                             orangeStandIn,
+                             orangeGroup,
                              lowerChiasmata,
                              moveTo(orange, at(-95, 11)).turnTo(-40),
                              swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}))}},
                     {poles.right,
                      {reelIn(four.blue,
-                             blueStandIn,
+                             blueGroup,
                              upperChiasmata,
                              moveTo(blue, at(57, -70)).turnTo(-20),
                              swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
                       reelIn(four.purple,
-                             purpleStandIn,
+                             {purpleGroup, purpleShadowGroup},
                              lowerChiasmata,
                              moveTo(purple, at(51, 10)).turnTo(25),
                              swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}))}}},

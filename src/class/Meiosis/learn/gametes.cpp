@@ -206,9 +206,9 @@ Lesson c_2_1_41() {
     frames.afterFirst().hidden();
     // Beneath the frames lies a copy of each frame that comes, shown while it fades in over the one before, so
     // that the cell never dims. Only the furrow changes from frame to frame, and it only deepens: as each step
-    // starts, the outgoing frame is cut to the incoming cell's outline, so that neither its membrane nor its
-    // ring is left showing in the deeper groove beside the new ones. The labels of the first frame lie well inside
-    // the dented outline, so they fade out whole.
+    // starts, the outgoing frame is cut to what lies within the incoming cell's membrane, so that the new membrane
+    // shows whole from the start, with neither the old membrane nor its ring left beside it or in the deeper
+    // groove. The labels of the first frame lie well inside the dented outline, so they fade out whole.
     Nodes beneath;
     for (std::size_t i = names.size() - 1; i >= 1; --i) beneath.add(diagram(*page, names[i]).hidden().toBack());
     // The cut takes the outgoing frame's ring away with its membrane, and the ring of the incoming one still lies
@@ -220,13 +220,13 @@ Lesson c_2_1_41() {
         Node& copy = beneath[frames.size() - 1 - i];
         Node& outgoing = frames[i - 1];
         const Nodes ring = i + 1 < frames.size() ? Nodes{rings[i - 1]} : Nodes{};
-        steps.push_back(
-            sequence(show(copy),
-                     show(ring),
-                     call([&outgoing, incoming = names[i]] { cutTo(outgoing, incoming, diagramSource); }),
-                     crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
-                     hide(copy),
-                     hide(ring)));
+        steps.push_back(sequence(
+            show(copy),
+            show(ring),
+            call([&outgoing, incoming = names[i]] { cutTo(outgoing, incoming + " within", diagramSource, 1); }),
+            crossFade(frames[i - 1], frames[i], {.out = 200ms, .in = 100ms}),
+            hide(copy),
+            hide(ring)));
     }
 
     page->script(sequence(hold(1500ms), sequence(std::move(steps))));

@@ -340,9 +340,17 @@ Lesson c_2_1_23_2() {
     tetradsOnTheSpindle(cell);
 
     // The close-up stays a little sheer, so an opaque card of its shape comes in beneath it: nothing of the cell
-    // shows through the window. The card comes in at once as the close-up starts to fade in, so that the cell never
-    // shows through the two of them.
-    auto& card = page->layer({.x = 55, .y = 10, .alpha = 0});
+    // shows through the window. The card opens out, opaque from the first moment, as the close-up starts to fade
+    // in, so that the cell never shows through it.
+    // It grows about its own middle: a group scales about the page's origin, so its place goes with its scale.
+    constexpr Pose cardOpen{.x = 55, .y = 10, .xScale = 1, .yScale = 1};
+    constexpr double closed = 0.1;
+    const Point middle = Point{*cardOpen.x, *cardOpen.y} + at(0, 0);
+    auto& card = page->layer({.x = middle.x - closed * at(0, 0).x,
+                              .y = middle.y - closed * at(0, 0).y,
+                              .xScale = closed,
+                              .yScale = closed,
+                              .alpha = 0});
     card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
     auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
     detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
@@ -362,7 +370,7 @@ Lesson c_2_1_23_2() {
     const Nodes below = tubules(1);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(beside(fadeIn(card).after(1500ms).over(150ms)),
+    page->script(sequence(beside(sequence(hold(1500ms), show(card), tween(card, cardOpen).over(150ms))),
                           fadeTo(detail, 0.95).after(1500ms).over(1500ms),
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),

@@ -59,14 +59,6 @@ Nodes reachingFibers(Layer& layer, Point purple, Point orange) {
             reachingFiber(layer, toThePlate.topRight, 1, longKinetochoreOf(onThePlate.pink, 1))};
 }
 
-constexpr Point shadowOffset{1.5, 2.5};
-constexpr Color shade{0.18, 0.1, 0.12, 1};
-constexpr double shadowAlpha = 0.55;
-/// How much smaller the homolog that passes behind is drawn at its lowest.
-constexpr double farther = 0.2;
-/// How dark the shade on it is at its lowest.
-constexpr double veilAlpha = 0.3;
-
 /// Laid over the tetrads where they stand on the plate: the long pair's, then the short pair's.
 Nodes crossingsOnThePlate(Layer& layer) { return chiasmata(layer, sizes, onThePlate, Hold::onThePlate); }
 
@@ -174,15 +166,16 @@ Lesson c_2_1_25() {
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const Chromosomes tetrads = metaphaseCell(*page);
-    // While they change sides, each homolog is played by a stand-in: a pair of copies, one facing each way, the
-    // second edge-on at first. The homolog that passes behind dips below the line as it goes, so that two
-    // chromosomes are seen even where their places meet; the one in front casts a shadow on it.
+    // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
+    // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
+    // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
+    // in front casts a shadow on it.
     const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {page->row(picture, size, homolog.position).hidden(),
-                page->row(picture, size, homolog.position).scaled(0, 1).hidden()};
+                page->row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
     };
-    // Behind, a stand-in has a dark veil too, which goes with its first copy: deeper in the cell, the homolog is
-    // in the shade.
+    // Behind, a stand-in has a dark veil too, laid over both its copies: deeper in the cell, the homolog is in
+    // the shade.
     const auto behindStandInFor = [&page, standInFor](Node& homolog, std::string_view picture, Size size) -> Nodes {
         const Nodes copies = standInFor(homolog, picture, size);
         auto& veil = page->row(picture, size, homolog.position).tinted(shade).hidden();
@@ -190,8 +183,10 @@ Lesson c_2_1_25_2() {
     };
     const Nodes blueStandIn = behindStandInFor(tetrads.blue, "crossedover ch1", longSize);
     const Nodes orangeStandIn = behindStandInFor(tetrads.orange, "crossedover ch2", shortSize);
+    // Cast only while the two are side-on.
     const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
-        auto& shadow = page->row(picture, size, homolog.position + shadowOffset).tinted(shade).hidden();
+        auto& shadow =
+            page->row(picture, size, homolog.position + shadowOffset).tinted(shade).scaled(sideOn, 1).hidden();
         homolog.toFront();
         return shadow;
     };
@@ -203,20 +198,8 @@ Lesson c_2_1_25_2() {
     const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);
 
-    // Each step's glide runs from 1500 to 2250 ms. The pair lets go of its chiasma quickly as it starts, and is
-    // linked again as the homologs come to rest: laid on them any sooner, the crossing would leave a sliver of each
-    // homolog showing beside it, like an extra arm.
+    // Each step's glide runs from 1500 to 2250 ms.
     static constexpr Millis glide = 1500ms;
-    static constexpr Millis turn = 1950ms;
-    static constexpr Millis halfTurn = 90ms;
-    // Turning on its long axis, a homolog narrows to an edge and widens again the other way round, so that it is
-    // never seen both ways at once.
-    const auto turningRound = [](const Nodes& standIn) {
-        return sequence(tween(standIn.first(), {.xScale = 0}).after(turn).over(halfTurn),
-                        hide(standIn.first()),
-                        show(standIn.last()),
-                        tween(standIn.last(), {.xScale = -1}).over(halfTurn));
-    };
     const auto trade = [&](Node& behind,
                            const Nodes& behindStandIn,
                            double dip,
@@ -225,38 +208,19 @@ Lesson c_2_1_25_2() {
                            Node& crossing,
                            Node& crossingTurned,
                            Node& shadow) {
-        const Point from = behind.position;
-        const Point to = front.position;
-        // Further away, it is drawn smaller as well as lower, so that the two never read as one chromosome.
-        Scripts down;
-        const Nodes facing{behindStandIn.first(), behindStandIn[1]};
-        for (const double share : {0.7, 1.0, 0.7}) {
-            const double scale = 1 - farther * share;
-            down.emplace_back(
-                together(tween(behindStandIn, {.y = from.y + dip * share, .yScale = scale}).over(150ms),
-                         tween(facing, {.xScale = scale}).over(150ms)));
-        }
-        // Back in line, it turns round as it grows to its own size again.
-        down.emplace_back(tween(behindStandIn, {.y = from.y, .yScale = 1}).over(150ms));
         return together(tradePlaces(behind, front),
                         sequence(hold(glide),
-                                 together(hide(behind),
-                                          show(behindStandIn.first()),
-                                          tween(behindStandIn, {.x = to.x}).over(750ms),
-                                          sequence(down)),
-                                 show(behind)),
-                        turningRound(behindStandIn),
-                        moveTo(frontStandIn, from).after(glide).over(750ms),
-                        sequence(hold(turn), hide(front), show(frontStandIn.first())),
-                        sequence(turningRound(frontStandIn), show(front)),
-                        moveTo(shadow, from + shadowOffset).after(glide).over(750ms),
-                        sequence(fadeTo(shadow, shadowAlpha).after(glide).over(300ms), fadeOut(shadow).over(150ms)),
-                        sequence(fadeTo(behindStandIn[1], veilAlpha).after(glide).over(300ms),
-                                 fadeOut(behindStandIn[1]).over(150ms)),
-                        // The crossing lays each homolog's own colour over the ends it swapped, so it goes and
-                        // comes in one step: a fade would blend the two colours there.
-                        fadeOut(crossing).after(glide).over(0ms),
-                        fadeIn(crossingTurned).after(glide + 750ms).over(0ms));
+                                 changingSides({.behind = behind,
+                                                .behindStandIn = behindStandIn,
+                                                .front = front,
+                                                .frontStandIn = frontStandIn,
+                                                .crossing = crossing,
+                                                .crossingTurned = crossingTurned,
+                                                .shadow = shadow,
+                                                .linkedAgain = show(crossingTurned),
+                                                .inPlace = show({behind, front})},
+                                               750ms,
+                                               dip)));
     };
     page->script(sequence(
         trade(
@@ -321,6 +285,9 @@ Lesson c_2_1_26_2() {
     // fibers from the two poles still overlap at the equator.
     polarFibers(*page, "microtubule polar midzone");
     const Fibers fibers = kinetochoreFibers(*page, toThePlate);
+    // The fibers beside them that reach the kinetochores on the plate, as the page before left them, shorten with
+    // their bundles and lie along them by the time the homologs have been drawn to the poles.
+    const Nodes companions = reachingFibers(*page, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
     // Each with its arms trailing behind it, further than its own box reaches.
     const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
         auto& chromosome = page->row(picture, partedSize, place);
@@ -340,6 +307,10 @@ Lesson c_2_1_26_2() {
                           swingTo(fibers.topRight, shortened.topRight).over(2s),
                           swingTo(fibers.bottomLeft, shortened.bottomLeft).over(2s),
                           swingTo(fibers.bottomRight, shortened.bottomRight).over(2s),
+                          swingTo(companions[0], shortened.bottomLeft).over(2s),
+                          swingTo(companions[1], shortened.bottomRight).over(2s),
+                          swingTo(companions[2], shortened.topLeft).over(2s),
+                          swingTo(companions[3], shortened.topRight).over(2s),
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),

@@ -30,6 +30,10 @@ Node& envelopes(Layer& layer, int frame = 5) {
 
 Node& contractileRing(Layer& layer) { return layer.row("cellMembrane3", {19, 700}, middle); }
 
+/// The centrosomes stay in the cell while it divides, where the spindle's poles were: the furrow's pictures carry
+/// none.
+first_division::Poles stayingCentrosomes(Layer& layer) { return spindle::centrosomes(layer); }
+
 /// How far the cell slides to make room for the labels above and below it.
 double roomForLabels() { return G_isIPad ? -15 : 18; }
 
@@ -109,6 +113,8 @@ Lesson c_2_1_27_2() {
     const Nodes stretched{body, spindle::centrosomes(scene).both()};
     cells.chromosomes(gathered);
     envelopes(scene);
+    // Over the centrosomes that fade with the long cell, the same two come in as that begins, and stay on.
+    const Nodes staying = stayingCentrosomes(scene).both().hidden();
     const Nodes ring{scene.row("cellMembrane1", {19, 647}, middle),
                      scene.row("cellMembrane2", {19, 647}, middle),
                      contractileRing(scene)};
@@ -116,9 +122,10 @@ Lesson c_2_1_27_2() {
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
-    page->script(
-        sequence(furrow::reshape(stretched, Nodes{furrowed}, {body, furrowed}, forming, {.delay = 1s, .in = 100ms}),
-                 stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
+    page->script(sequence(
+        together(furrow::reshape(stretched, Nodes{furrowed}, {body, furrowed}, forming, {.delay = 1s, .in = 100ms}),
+                 show(staying).after(1s)),
+        stagger(250ms, fadeIn(ring).after(500ms).over(250ms))));
 
     return {std::move(page),
             "Now cytokinesis divides the cytoplasm. A belt of protein filaments, the contractile ring, forms where "
@@ -133,6 +140,7 @@ Lesson c_2_1_27_3() {
     cells.furrowed();
     cells.chromosomes(gathered);
     envelopes(scene);
+    stayingCentrosomes(scene);
     contractileRing(scene);
     const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
@@ -169,9 +177,13 @@ Lesson c_2_1_27_4() {
     auto& bothEnvelopes = envelopes(scene);
     const Twins bodies = cells.bodies();
     const Twins nuclei = cells.nuclei({at(-86, -32), at(59, -32)});
-    const Nodes divided = Nodes{bodies.both(), nuclei.both(), cells.asters().both()}.hidden();
+    const Twins asters = cells.asters();
+    const Nodes divided = Nodes{bodies.both(), nuclei.both(), asters.both()}.hidden();
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
+    // The centrosomes move out with the widening cell to the middles of the asters, whose own centrosomes are
+    // drawn alike, and give way to them once they are in.
+    const first_division::Poles centrosomes = stayingCentrosomes(scene);
     meiosisIColumns(*page, Stage::telophase);
 
     page->script(sequence(
@@ -188,8 +200,11 @@ Lesson c_2_1_27_4() {
                               {.yScale = 1 / furrow::flattenedBeforeNarrowing},
                               0ms,
                               defaultTweenTime),
-                 tween({deeper, deepest, narrowingFrames}, {.xScale = furrow::widenedBeforeParting})),
+                 tween({deeper, deepest, narrowingFrames}, {.xScale = furrow::widenedBeforeParting}),
+                 moveTo(centrosomes.right, asters.right.position),
+                 moveTo(centrosomes.left, asters.left.position)),
         furrow::reshape({deepest, bothEnvelopes}, divided, {deepest, bodies.both()}, parting),
+        hide(centrosomes.both()),
         together(moveBy({nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left}, {-20, 0}),
                  moveBy({nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right}, {20, 0}))));
 

@@ -44,6 +44,43 @@ Motion swingTo(Node& fiber, const FiberPose& pose) {
     return moveTo(fiber, pose.centre).turnTo(pose.rotation).scaleTo(pose.scale);
 }
 
+Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt) {
+    // How much smaller the homolog behind is drawn at its lowest, and how dark the shades are.
+    constexpr double farther = 0.2;
+    constexpr double veilAlpha = 0.3;
+    constexpr double shadowAlpha = 0.55;
+    const Millis quarter = glide / 4;
+    const Millis passing = glide / 2;
+    const Millis half = passing / 2;
+    const Point from = pair.behind.position;
+    const Point to = pair.front.position;
+    const Nodes& behind = pair.behindStandIn;
+    const Nodes& front = pair.frontStandIn;
+    Node& veil = behind[1];
+    const Nodes oneWay{behind.first(), veil, front.first(), pair.crossing};
+    const Nodes otherWay{behind.last(), front.last(), pair.crossingTurned};
+    // Further away, the one behind is drawn smaller and lower, so that the two never read as one chromosome.
+    const Script passingSideOn =
+        together(sequence(tween(behind, {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt}).over(half),
+                          tween(behind, {.y = from.y, .yScale = 1, .rotation = 0}).over(half)),
+                 sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
+                 sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
+                 sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
+                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())));
+    return together(moveTo(pair.shadow, from + shadowOffset).over(glide),
+                    sequence(hide({pair.behind, pair.front}),
+                             show({behind.first(), front.first()}),
+                             together(tween(behind, {.x = to.x}).over(glide),
+                                      tween(front, {.x = from.x}).over(glide),
+                                      sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
+                                               hide(pair.crossing),
+                                               passingSideOn,
+                                               tween(pair.crossingTurned, {.xScale = -sideOn}).atOnce(),
+                                               pair.linkedAgain,
+                                               tween(otherWay, {.xScale = -1}).over(glide - quarter - passing))),
+                             pair.inPlace));
+}
+
 namespace lesson {
 
 Node& membrane(Layer& layer, Size source) { return layer.row("cellMembrane", source, at(-15, -31)); }

@@ -71,6 +71,35 @@ struct Poles {
     Nodes both() const { return {right, left}; }
 };
 
+/// The two homologs of a tetrad changing sides, to show the other way it could have lined up: each is played by
+/// a stand-in, a copy facing each way, the second side-on at first; the one behind has a dark veil between its
+/// copies. The tetrad turns round on its long axis as one: its chiasma narrows with its homologs about the middle
+/// that it holds until they are side-on, still one chromatid thick; they pass each other side-on, where the one in
+/// front hides where they are linked and the one behind dips below it, and the tetrad widens again the other way
+/// round, linked by its chiasma turned round too. A homolog changes over to its other copy side-on, the one behind
+/// a little before the one in front, so that it is never seen both ways at once.
+struct SidesChange {
+    Node& behind;
+    /// Its first copy, its veil, and its copy that faces the other way.
+    Nodes behindStandIn;
+    Node& front;
+    Nodes frontStandIn;
+    Node& crossing;
+    Node& crossingTurned;
+    /// Cast by the one in front on the one behind while they pass, and drawn side-on.
+    Node& shadow;
+    /// What shows the turned crossing, and then the two homologs under their stand-ins once the turn is over.
+    Script linkedAgain;
+    Script inPlace;
+};
+/// How narrow a homolog is drawn side-on.
+inline constexpr double sideOn = 0.5;
+inline constexpr Point shadowOffset{1.5, 2.5};
+inline constexpr Color shade{0.18, 0.1, 0.12, 1};
+/// The stand-ins' part of the change, from the moment the homologs start to glide for `glide`. The one behind
+/// dips `dip` below the line and leans `tilt` degrees halfway.
+Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0);
+
 /// The cell of the lessons.
 namespace lesson {
 

@@ -11,11 +11,10 @@ constexpr double besideMeiosisI = 37;
 
 } // namespace
 
-Node& cutTo(Node& node, std::string_view name, Size source) {
+Node& cutTo(Node& node, std::string_view name, Size source, double within) {
     const Mask outline = Mask::fromPicture(std::string(folder).append(name).append(".png"));
     // The mask comes at the size of its file, which depends on how finely the pictures were drawn.
     if (outline.size.width <= 0) return node;
-    constexpr double within = 0.98;
     return node.masked(outline, {}, within * source.width / 4 / outline.size.width);
 }
 

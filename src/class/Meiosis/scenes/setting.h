@@ -10,8 +10,9 @@ namespace sporivex::meiosis {
 inline constexpr std::string_view folder = "class/img_2_1/";
 
 /// Shows only what the picture `name` of the folder covers, drawn at a quarter of `source` about the node's centre
-/// and a little smaller, so that the faint light about its outline lets nothing through.
-Node& cutTo(Node& node, std::string_view name, Size source);
+/// and by default a little smaller, so that the faint light about its outline lets nothing through; a mask drawn
+/// without that light is used at `within` 1.
+Node& cutTo(Node& node, std::string_view name, Size source, double within = 0.98);
 
 // The tiles of the inner column, numbered from its top.
 enum class Step : std::uint8_t { growth = 1, synthesis };

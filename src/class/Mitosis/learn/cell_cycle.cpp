@@ -196,10 +196,11 @@ Lesson c_1_1_07_2() {
                           together(tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
                                    backing.shrinksOut(besideCentrosome, 1500ms, 750ms)),
                           together(tween(newCentrosome, {.x = _CX - 124, .rotation = 180}).over(1500ms),
-                                   // It goes under the nucleus, not through it: seen through the nucleus, it
-                                   // dims while it is beneath it and comes out again on the envelope.
-                                   sequence(fadeTo(newCentrosome, 0.3).after(520ms).over(200ms),
-                                            fadeTo(newCentrosome, 1).after(480ms).over(300ms)))));
+                                   // It goes under the nucleus, not through it: it is gone from before it
+                                   // reaches the first strand of chromatin until it has passed the last, and
+                                   // comes out again on the envelope.
+                                   sequence(fadeTo(newCentrosome, 0).after(600ms).over(190ms),
+                                            fadeTo(newCentrosome, 1).after(560ms).over(150ms)))));
 
     return {std::move(page),
             "As G1 ends, the cell starts to copy its centrioles. That gives it two centrosomes, one for each "

@@ -152,6 +152,23 @@ struct CloseUp {
     Node& caption(std::string_view words, double dx = 0) const {
         return inset.caption(words, 16, at(dx, -104), Color::grey(0.5));
     }
+    /// A caption on a band of the window's own white, which hides whatever lies beneath it: two captions that
+    /// slide out from under each other read as one label and then two, never as letters printed over letters.
+    Nodes opaqueCaption(std::string_view words) const {
+        Node& text = caption(words);
+        const Rect box = text.bounds();
+        const Point place = text.position;
+        // Wide enough to leave a space between the word and the one coming out from under it, and no taller
+        // than the letters, which stand close to the window's top edge.
+        constexpr double space = 5;
+        constexpr double trim = 2;
+        Node& band = inset.line({place.x + box.left - space, place.y},
+                                {place.x + box.right + space, place.y},
+                                box.height() - 2 * trim,
+                                white);
+        text.toFront();
+        return {band, text};
+    }
     Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
     Nodes partLabels() const {
         return {inset.row("longArm", {492, 83}, at(-59, 40)).scaled(0.6),
@@ -182,8 +199,8 @@ Lesson c_1_1_18() {
     cellWithChromosomes(*page).nucleolus.hidden();
     const ZoomBacking backing = zoomBacking(*page, onChromosome, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
-    auto& rightCaption = big.caption("chromosome").hidden();
-    auto& leftCaption = big.caption("chromosome").hidden();
+    const Nodes rightCaption = big.opaqueCaption("chromosome").hidden();
+    const Nodes leftCaption = big.opaqueCaption("chromosome").hidden();
     big.inset.posed(onChromosome);
     stageColumns(*page, Stage::prophase);
 

@@ -135,8 +135,9 @@ Lesson c_1_1_23() {
     const Nodes fibers = fiberStubs(cell);
     const Nodes tips = stubTips(cell, fibers);
     // The pages before left the chromosomes out to show the spindle alone. They were there all along, so here
-    // they show faintly from the start, and the fibers grow out to them, rather than appearing with the spindle.
-    duplicatedChromosomes(cell, Step::caught).all().posed({.alpha = 0.35});
+    // they stand whole from the start, and the fibers grow out to them: the chromosomes that fade in later lie
+    // exactly over these, and change nothing that shows.
+    duplicatedChromosomes(cell, Step::caught);
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
     stageColumns(*page, Stage::prophase);
 
