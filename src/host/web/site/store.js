@@ -77,9 +77,9 @@ class Build {
     return kept;
   }
 
-  /** Resolves once the files that are on their way into the cache are in it, or have failed to be. */
-  async #kept() {
-    while (this.#keeping.size > 0) await Promise.all(this.#keeping);
+  /** Resolves once the files now on their way into the cache are in it, or have failed to be. */
+  #kept() {
+    return Promise.all(this.#keeping);
   }
 
   async #put(url, response) {
