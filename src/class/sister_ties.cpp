@@ -79,6 +79,11 @@ Nodes SisterTies::alongTheArms() const {
     return arms;
 }
 
+Nodes SisterTies::armsOf(std::size_t pair) const {
+    const Span& span = spans_.at(pair);
+    return ties_.slice(span.first + perPair_, span.count - perPair_);
+}
+
 const SisterTies& SisterTies::hidden() const {
     ties_.hidden();
     return *this;

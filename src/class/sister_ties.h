@@ -40,6 +40,8 @@ public:
     Nodes of(std::size_t pair) const;
     /// Those along the arms alone, of every pair, which go first as the threads condense.
     Nodes alongTheArms() const;
+    /// Those along the arms of one pair.
+    Nodes armsOf(std::size_t pair) const;
 
     /// Hides the ties until their copies have arrived.
     const SisterTies& hidden() const;

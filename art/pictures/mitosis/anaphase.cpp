@@ -88,9 +88,9 @@ const std::array<Sister, 8> sisters{{
 constexpr double chromatidScale = 0.7;
 
 /// One chromatid `share` of the way from bent to straight. Each form's picture is drawn about its origin, at
-/// `scale`: in the frame of the page, or with a scale of 1 in that of the bent picture. The centromere's bead,
-/// which only the bent pictures carry, fades as it straightens. Between the two forms its tips are held `apart`
-/// further from the sister, so that two sisters parting never close into a ring.
+/// `scale`: in the frame of the page, or with a scale of 1 in that of the bent picture. The centromere's bead
+/// rides on the chromatid from the bent form's to where the straight one has its own. Between the two forms its
+/// tips are held `apart` further from the sister, so that two sisters parting never close into a ring.
 void betweenForms(Canvas& c, const Sister& sister, Point bentOrigin, Point straightOrigin, double scale,
                   double share, double apart = 0) {
     const mite::Chromosome& chromosome = *sister.chromosome;
@@ -121,8 +121,14 @@ void betweenForms(Canvas& c, const Sister& sister, Point bentOrigin, Point strai
     style.pinchReach = std::lerp(2.2, 1.0, share);
     style.banding.centromere = Path::trace([&](double t) { return along(t / 2); }).length() / spine.length();
     chromatid(c, spine, style);
-    const auto fading = c.sheet(1 - share);
-    centromere(c, onPage(bentOrigin, bentOne.centromere), Size{8.6, 7.4} * scale);
+    // The straight chromatid's own centromere is laid over it by the pages, as small as a chromatid draws one.
+    const double straightWidth = chromosome.chromatid().width;
+    const Size bentBead{8.6, 7.4};
+    const Size straightBead{straightWidth * 0.7, straightWidth * 0.46};
+    centromere(c, along(0.5),
+               Size{std::lerp(bentBead.width, straightBead.width, share),
+                    std::lerp(bentBead.height, straightBead.height, share)} *
+                   scale);
 }
 
 /// Straightening at its pole, as its kinetochore fiber lets go, in the frame of the page.

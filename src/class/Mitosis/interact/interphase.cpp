@@ -37,6 +37,8 @@ Activity c_1_2_02() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer({.x = 29, .y = 16, .xScale = 0.9, .yScale = 0.9});
     youngCell(cell, at(110, -33));
+    // The young cell already has one of each organelle, where the next page labels them.
+    for (const Organelle& organelle : organelles()) part(cell, organelle.name, organelle.source, organelle.home);
 
     page->pullPast({stretch(*page, 60)}, moveTo(cell, {}).scaleTo(1).over(800ms));
     stageColumns(*page, Stage::G1);

@@ -75,13 +75,16 @@ Activity c_1_2_07() {
                                         furrow::stepThrough(Nodes{chromatin[i], sisters[sisterOverStrand[i]]},
                                                             stepsOf(coiling, sisterOverStrand[i]),
                                                             defaultTweenTime),
-                                        ties.release(i % 4, i / 4))});
+                                        ties.release(i % 4, i / 4),
+                                        // Condensing frees the arms: only the tie at the centromere holds the
+                                        // pair until its second thread has condensed too.
+                                        fadeOut(ties.armsOf(i % 4)))});
     }
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
     return {std::move(page),
             "Prophase packs the DNA for moving. Each of the four chromosomes is two loose threads: tap each of the "
-            "eight to condense it into a short, thick chromatid.",
+            "eight to coil it up tightly into a thick, solid chromatid.",
             "1.2.7"};
 }
 
@@ -111,12 +114,15 @@ Activity c_1_2_08() {
     auto& marker = cell.circle(leftPole, 16, {1, 1, 0, 0.5});
     // The spot reaches over the membrane there: the membrane, laid again over it, keeps it inside the cell.
     cell.row("membraneOverLeftPole", {160, 160}, leftPole).scaled(1);
+    // Its rim, whole, keeps the spot round where the membrane covers its edge.
+    auto& rim = cell.row("drop ring", {144, 144}, leftPole).scaled(1);
     stageColumns(*page, Stage::prophase);
 
     page->opening(blink(marker, 0, 0.5, 250ms));
-    page->dragToTarget({.parts = traveler, .slot = Slot::around(leftPole, {16, 16})},
-                       together(stop(marker), hide(marker), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
-                       {.glideHome = 200ms});
+    page->dragToTarget(
+        {.parts = traveler, .slot = Slot::around(leftPole, {16, 16})},
+        together(stop(marker), hide(Nodes{marker, rim}), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
+        {.glideHome = 200ms});
 
     return {std::move(page),
             "Drag the upper of the two green centrosomes across the cell to the blinking yellow spot at the left "

@@ -150,16 +150,15 @@ Activity c_1_2_11() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
     const Nodes fibers = cellWithSpindle(cell, Step::caught);
-    duplicatedChromosomes(cell, Step::caught);
+    duplicatedChromosomes(cell, Step::caught, true);
     coverFibers(rightOf(fibers), 0);
     page->opening(tween(cell, stretched));
     pullFibers(*page, at(-126, -40), leftOf(fibers), Way::rightward);
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
-            "Drag from the left centrosome (MTOC) to the right, past the middle of the cell, to grow kinetochore "
-            "microtubules "
-            "out to the chromosomes.",
+            "With the envelope gone, the chromosomes drift apart. Drag from the left centrosome (MTOC) to the "
+            "right, past the middle, to grow kinetochore microtubules to them.",
             "1.2.11"};
 }
 
@@ -167,7 +166,7 @@ Activity c_1_2_11_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::caught);
-    duplicatedChromosomes(cell, Step::caught);
+    duplicatedChromosomes(cell, Step::caught, true);
     pullFibers(*page, at(122, -40), rightOf(fibers), Way::leftward);
     stageColumns(*page, Stage::prophase);
 
@@ -227,9 +226,12 @@ Activity c_1_2_13() {
     cellWithSpindle(cell, Step::aligned);
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
     fibersOnToKinetochores(cell).posed({.alpha = 1});
+    // What a tap breaks is the cohesin: the bead that joined the sisters fades, and each keeps its own centromere.
+    const Cohesin cohesin(cell);
+    page->opening(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms));
     std::vector<Tap> taps;
     for (const Handled& chromosome : chromosomes)
-        taps.push_back({chromosome.whole, fadeOut(chromosome.centromere)});
+        taps.push_back({chromosome.whole, together(fadeOut(chromosome.centromere), cohesin.cut(chromosome.which))});
     page->tapEach(taps, hold(600ms), Used::swallowsUntilPaused);
     stageColumns(*page, Stage::anaphase);
 
@@ -243,7 +245,7 @@ Activity c_1_2_14() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
-    const Duplicated parted = duplicatedChromosomes(cell, Step::aligned);
+    const Duplicated parted = duplicatedChromosomes(cell, Step::aligned, true);
     parted.centromeres.hidden();
     const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const SettingOff bent(cell, Step::aligned);
@@ -255,7 +257,8 @@ Activity c_1_2_14() {
         return Script();
     };
     tapPoles(*page, [&](std::size_t i) {
-        return together(hide(parted.chromatids[i]), reachOf(i), pullToPole(bent, fibers, i));
+        return together(
+            hide(parted.chromatids[i]), hide(parted.ownCentromeres[i]), reachOf(i), pullToPole(bent, fibers, i));
     });
     stageColumns(*page, Stage::anaphase);
 
@@ -271,12 +274,14 @@ Activity c_1_2_14_2() {
     const Nodes fibers = cellWithSpindle(cell, Step::pulled);
     const Nodes straight = chromatids(cell, released).hidden();
     const Nodes bent = bentChromatids(cell, Step::pulled);
+    const Nodes own = ownCentromeres(cell, released).hidden();
     std::vector<std::vector<Nodes>> straightening;
     for (std::size_t i = 0; i < chromatidCount; ++i) straightening.push_back(straighteningChromatid(cell, i));
     // Each straightens out through pictures between its two forms while the straight one fades in.
     tapPoles(*page, [&](std::size_t i) {
         return together(hide(bent[i]),
                         crossFade(fibers[i], straight[i]),
+                        fadeIn(own[i]),
                         furrow::stepThrough(straight[i], straightening[i], defaultTweenTime));
     });
     stageColumns(*page, Stage::anaphase);

@@ -20,8 +20,14 @@ Activity c_1_2_15() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     auto& body = cellWithPoles(cell).first();
+    // The polar microtubules that anaphase left come apart as the chromosomes gather.
+    Node& polar = polarFibers(cell);
     const Nodes envelopes = formingEnvelopes(cell);
-    page->opening(moveEach(chromatids(cell, released), gathered, 750ms));
+    const Nodes chromosomes = chromatids(cell, released);
+    const Nodes own = ownCentromeres(cell, released);
+    page->opening(together(moveEach(chromosomes, gathered, 750ms),
+                           moveOwnCentromeres(own, gathered, 750ms),
+                           fadeOut(polar).over(1250ms)));
     page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 
@@ -34,6 +40,7 @@ Activity c_1_2_15_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithTwoNuclei(cell);
+    ownCentromeres(cell, gathered);
     const Nodes both = nucleoli(cell).hidden();
     auto& left = page->hitCircle(at(-90, -32), 40).named("left");
     auto& right = page->hitCircle(at(63, -32), 40).named("right");
@@ -49,11 +56,12 @@ Activity c_1_2_15_3() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes chromosomes = cellWithTwoNuclei(cell);
+    const Nodes own = ownCentromeres(cell, gathered);
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < chromatidCount; ++i)
-        taps.push_back({chromosomes[i], together(hide(chromosomes[i]), fadeIn(threads[i]))});
+        taps.push_back({chromosomes[i], together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
     page->tapEach(taps, hold(600ms));
     stageColumns(*page, Stage::telophase);
 
@@ -66,6 +74,9 @@ Activity c_1_2_16() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
+    // The round cell's asters and centrosomes fade with it as the furrow forms; these stay over them, so that
+    // the poles go on unchanged into the pinching.
+    keptPoles(cell);
     auto& plate = metaphasePlate(cell).hidden();
     page->opening(fadeIn(plate).over(1s));
     page->tapToAdvance(plate, sequence(stop(plate), hide(plate), scene.formFurrow()));
@@ -83,6 +94,7 @@ Activity c_1_2_16_2() {
     const Pinching frames(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();
+    const Nodes kept = keptPoles(cell);
     auto& top = page->hitCircle(at(-22, -124), 50).named("up");
     auto& bottom = page->hitCircle(at(-22, 50), 50).named("down");
 
@@ -96,7 +108,9 @@ Activity c_1_2_16_2() {
         furrow::DraggedInBetweens(
             frames.deeper, all, furrow::innerSteps(frames.narrowing, {1, 1 / furrow::flattenedBeforeNarrowing})),
         furrow::DraggedInBetweens(
-            frames.deepest, all, furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1}))};
+            frames.deepest,
+            all,
+            furrow::untilTheNeckCloses(furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1})))};
     // The finger may go any way and any distance at one move, so each band first puts away what any other showed.
     const auto leaveAll = [&steps] {
         Scripts leaving;
@@ -122,7 +136,7 @@ Activity c_1_2_16_2() {
                         .handleFollows = false,
                         .beforeFirstBand = unpinched,
                         .fellShort = unpinched}},
-                      together(nuclei.moveApart(), fadeIn(poles).over(250ms), hold().after(200ms)));
+                      together(nuclei.moveApart(), settlePoles(kept, poles), hold().after(200ms)));
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),

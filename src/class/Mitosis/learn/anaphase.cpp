@@ -62,7 +62,7 @@ Lesson c_1_1_26_3() {
     // Only the kinetochore microtubules break down here: a second picture of the polar ones, over the one that
     // fades, keeps them until telophase.
     polarFibers(cell);
-    const Nodes straight = chromatids(cell, released).hidden();
+    const Nodes straight = Nodes{chromatids(cell, released), ownCentromeres(cell, released)}.hidden();
     const Nodes bent = bentChromatids(cell, Step::pulled);
     const std::vector<Nodes> straightening = straighteningChromatids(cell);
     stageColumns(*page, Stage::anaphase);
@@ -85,10 +85,13 @@ Lesson c_1_1_27() {
     Node& polar = polarFibers(cell);
     const Nodes envelopes = formingEnvelopes(cell);
     const Nodes chromosomes = chromatids(cell, released);
+    const Nodes own = ownCentromeres(cell, released);
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(hold().after(500ms),
-                          beside(moveEach(chromosomes, gathered, 750ms), fadeOut(polar).over(1250ms)),
+                          beside(moveEach(chromosomes, gathered, 750ms),
+                                 moveOwnCentromeres(own, gathered, 750ms),
+                                 fadeOut(polar).over(1250ms)),
                           hold().after(1s),
                           beside(stagger(500ms, fadeIn(envelopes))),
                           hold().after(2500ms)));
@@ -102,6 +105,7 @@ Lesson c_1_1_27_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithTwoNuclei(cell);
+    ownCentromeres(cell, gathered);
     const Nodes both = nucleoli(cell).hidden();
     stageColumns(*page, Stage::telophase);
 
@@ -115,7 +119,7 @@ Lesson c_1_1_27_2() {
 Lesson c_1_1_27_3() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes chromosomes = cellWithTwoNuclei(cell);
+    const Nodes chromosomes{cellWithTwoNuclei(cell), ownCentromeres(cell, gathered)};
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     stageColumns(*page, Stage::telophase);

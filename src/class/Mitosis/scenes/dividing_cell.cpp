@@ -70,14 +70,17 @@ struct FiberPose {
 };
 
 // clang-format off
-/// A row for each step; the columns are purple, pink, dark pink and dark purple, left above right.
+/// A row for each step; the columns are purple, pink, dark pink and dark purple, left above right. Each fiber
+/// ends under the bead of its chromatid's centromere: a bent chromatid's arms trail back from it, and a fiber that
+/// ran on past it would show between them.
 constexpr std::array<std::array<FiberPose, chromatidCount>, 3> fiberPoses{{
     {{{{-66, -86}, -50, 1.35},  {{-53, -64}, -35, 1.45}, {{-75, -12}, -5, 1},     {{-93, -1}, 10, 0.85},
       {{59, -87}, 15, 1},       {{74, -61}, 10, 0.65},   {{50, -14}, -40, 1},     {{29, 1}, -40, 1.35}}},
-    {{{{-76, -85}, -50, 1.2},   {{-72, -51}, -30, 1.1},  {{-74, -17}, -10, 1.05}, {{-74, 7}, 5, 1.2},
-      {{53, -83}, 10, 1.05},    {{51, -48}, -10, 0.95},  {{53, -18}, -35, 0.95},  {{49, 8}, -50, 1.1}}},
-    {{{{-111, -65}, -55, 0.55}, {{-92, -52}, -30, 0.8},  {{-94, -22}, -10, 0.7},  {{-107, -11}, 10, 0.55},
-      {{83, -66}, 15, 0.5},     {{64, -48}, -10, 0.7},   {{69, -21}, -35, 0.65},  {{79, -10}, -55, 0.55}}}}};
+    {{{{-76, -85}, -50, 1.2},   {{-74.3, -51.6}, -30.8, 1.063}, {{-74.9, -17.3}, -10.1, 1.034}, {{-74, 7}, 5, 1.2},
+      {{53, -83}, 10, 1.05},    {{52.5, -48.2}, -9.5, 0.926},   {{54, -17.3}, -35.9, 0.937},   {{49.9, 9.2}, -51.3, 1.096}}},
+    {{{{-113.5, -62.9}, -54.3, 0.496}, {{-94.5, -51.9}, -30.3, 0.759}, {{-96.7, -22.7}, -10.1, 0.653},
+      {{-108.6, -12.1}, 9.9, 0.518},   {{86.1, -62.7}, 13.3, 0.426},   {{65.7, -47.6}, -10.1, 0.671},
+      {{72.2, -21.5}, -35.4, 0.596},   {{80.5, -11.2}, -54.7, 0.518}}}}};
 // clang-format on
 
 Pose fiberPose(std::size_t which, Step step) {
@@ -109,6 +112,21 @@ Node& chromatid(Layer& cell, std::size_t which, const Places& places) {
 
 Node& centromere(Layer& cell, std::size_t chromosome, Step step) {
     return cell.row("centromer", {62, 45}, centromerePlace(chromosome, step)).scaled(0.8);
+}
+
+/// A chromatid's own centromere lies on its axis where the pages put the bead over its pair.
+Point ownCentromereOffset(std::size_t chromatid) {
+    const std::size_t chromosome = chromatid % chromosomeCount;
+    const bool isLong = chromosome == purple || chromosome == darkPurple;
+    return {0, isLong ? -15.2 : -4.3};
+}
+
+Node& ownCentromere(Layer& cell, std::size_t chromatid, const Places& places) {
+    return cell
+        .row("class/img_1_1/own centromere",
+             {40, 28},
+             onScreen(places.at(chromatid) + ownCentromereOffset(chromatid)))
+        .scaled(chromosomeScale);
 }
 
 Node& chromatinThread(Layer& cell, std::size_t which) {
@@ -207,16 +225,47 @@ Script moveEach(const Nodes& eight, const Places& places, Millis time) {
     return together(moves);
 }
 
+Nodes ownCentromeres(Layer& cell, const Places& places) {
+    Nodes eight;
+    for (std::size_t which = 0; which < chromatidCount; ++which) eight.add(ownCentromere(cell, which, places));
+    return eight;
+}
+
+Script moveOwnCentromeres(const Nodes& eight, const Places& places, Millis time) {
+    Scripts moves;
+    for (std::size_t i = 0; i < eight.size(); ++i)
+        moves.emplace_back(moveTo(eight[i], onScreen(places.at(i) + ownCentromereOffset(i))).over(time));
+    return together(moves);
+}
+
 Script Duplicated::lineUp(Millis time) const {
-    Scripts moves{moveEach(chromatids, onThePlate, time)};
+    Scripts moves{moveEach(chromatids, onThePlate, time), moveOwnCentromeres(ownCentromeres, onThePlate, time)};
     for (std::size_t i = 0; i < chromosomeCount; ++i)
         moves.emplace_back(moveTo(centromeres[i], centromerePlace(i, Step::aligned)).over(time));
     return together(moves);
 }
 
-Duplicated duplicatedChromosomes(Layer& cell, Step step) {
-    return {chromatids(cell, sisterPlaces(step)),
-            makeInOrder(longestFirst, [&](std::size_t which) -> Node& { return centromere(cell, which, step); })};
+Duplicated duplicatedChromosomes(Layer& cell, Step step, bool withOwnCentromeres) {
+    Nodes sisters = chromatids(cell, sisterPlaces(step));
+    Nodes own = withOwnCentromeres ? ownCentromeres(cell, sisterPlaces(step)) : Nodes{};
+    return {std::move(sisters), std::move(own), makeInOrder(longestFirst, [&](std::size_t which) -> Node& {
+                return centromere(cell, which, step);
+            })};
+}
+
+Cohesin::Cohesin(Layer& cell) {
+    for (std::size_t which = 0; which < chromosomeCount; ++which)
+        bands.add(cell.row("class/img_1_1/cohesin", {80, 24}, centromerePlace(which, Step::aligned)));
+    for (std::size_t which = 0; which < chromosomeCount; ++which)
+        cutBands.add(cell.row("class/img_1_1/cohesin cut", {80, 24}, centromerePlace(which, Step::aligned)));
+    cutBands.hidden();
+}
+
+Script Cohesin::cut(Chromosome which) const {
+    // It may be cut while it still fades in.
+    return together(sequence(stop(bands[which]), hide(bands[which])),
+                    show(cutBands[which]),
+                    fadeOut(cutBands[which]).over(500ms));
 }
 
 SistersSideBySide::SistersSideBySide(Layer& cell)
@@ -238,10 +287,15 @@ Script SistersSideBySide::lineUp(const Duplicated& rows, Millis time) const {
 }
 
 Script Handled::lineUp(Millis time) const {
-    return together(moveTo(whole, {}).over(time),
-                    moveTo(sisters[0], onScreen(onThePlate.at(leftSister(which)))).over(time),
-                    moveTo(sisters[1], onScreen(onThePlate.at(rightSister(which)))).over(time),
-                    moveTo(centromere, centromerePlace(which, Step::aligned)).over(time));
+    return together(
+        moveTo(whole, {}).over(time),
+        moveTo(sisters[0], onScreen(onThePlate.at(leftSister(which)))).over(time),
+        moveTo(sisters[1], onScreen(onThePlate.at(rightSister(which)))).over(time),
+        moveTo(ownCentromeres[0], onScreen(onThePlate.at(leftSister(which)) + ownCentromereOffset(which)))
+            .over(time),
+        moveTo(ownCentromeres[1], onScreen(onThePlate.at(rightSister(which)) + ownCentromereOffset(which)))
+            .over(time),
+        moveTo(centromere, centromerePlace(which, Step::aligned)).over(time));
 }
 
 std::vector<Handled> handledChromosomes(Layer& cell, Step step) {
@@ -251,10 +305,12 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step) {
         const std::size_t front = straightOrder.at(2 * i + 1);
         const auto which = static_cast<Chromosome>(back % chromosomeCount);
         auto& group = cell.layer();
-        all.push_back({which,
-                       group.named(std::string_view("abcd").substr(i, 1)),
-                       {chromatid(group, back, sisterPlaces(step)), chromatid(group, front, sisterPlaces(step))},
-                       centromere(group, which, step)});
+        all.push_back(
+            {which,
+             group.named(std::string_view("abcd").substr(i, 1)),
+             {chromatid(group, back, sisterPlaces(step)), chromatid(group, front, sisterPlaces(step))},
+             {ownCentromere(group, back, sisterPlaces(step)), ownCentromere(group, front, sisterPlaces(step))},
+             centromere(group, which, step)});
     }
     return all;
 }
@@ -380,6 +436,26 @@ Nodes daughterCells(Layer& cell) {
 Nodes daughterPoles(Layer& cell) {
     return {cell.row("class/img_2_1/microtubuleA", {122, 137}, at(146, -31)),
             cell.row("class/img_2_1/microtubuleB", {114, 151}, at(-175, -31))};
+}
+
+Nodes keptPoles(Layer& cell) { return {asters(cell), centrosomes(cell)}; }
+
+Script settlePoles(const Nodes& kept, const Nodes& poles) {
+    constexpr Millis time = 250ms;
+    // The daughters' poles draw the same centrosome, smaller: each one arrives early on its own, then gives way.
+    constexpr Millis move = 150ms;
+    constexpr double smaller = 0.78;
+    const auto settle = [&](Node& centrosome, const Node& pole) {
+        return sequence(
+            tween(centrosome, {.x = pole.position.x, .y = pole.position.y, .xScale = smaller, .yScale = smaller})
+                .over(move),
+            hold(time - move),
+            hide(centrosome));
+    };
+    return together(fadeOut(kept[0]).over(time),
+                    settle(kept[1], poles[0]),
+                    settle(kept[2], poles[1]),
+                    fadeIn(poles).over(time));
 }
 
 DaughterNuclei::DaughterNuclei(Layer& cell)

@@ -53,15 +53,35 @@ extern const Places gathered;
 Nodes chromatids(Layer& cell, const Places& places);
 Script moveEach(const Nodes& eight, const Places& places, Millis time);
 
+/// Each chromatid's own centromere, one for each chromatid in the order of `places`. Under the bead that joins
+/// two sisters it hardly shows; once they part each daughter keeps its own, where its fiber ends.
+Nodes ownCentromeres(Layer& cell, const Places& places);
+/// Carries the own centromeres of `ownCentromeres` with their chromatids as `moveEach` carries those.
+Script moveOwnCentromeres(const Nodes& eight, const Places& places, Millis time);
+
 /// Four duplicated chromosomes, each as separate pictures.
 struct Duplicated {
     Nodes chromatids;
+    /// Empty unless asked for.
+    Nodes ownCentromeres;
     Nodes centromeres;
 
-    Nodes all() const { return {chromatids, centromeres}; }
+    Nodes all() const { return {chromatids, ownCentromeres, centromeres}; }
     Script lineUp(Millis time) const;
 };
-Duplicated duplicatedChromosomes(Layer& cell, Step step);
+/// With `withOwnCentromeres`, each chromatid's own lies under the bead that joins the pair.
+Duplicated duplicatedChromosomes(Layer& cell, Step step, bool withOwnCentromeres = false);
+
+/// Where the sisters are tied at the centromere, the ring of cohesin that anaphase cuts: a band round each
+/// chromosome's pair, in the order of the chromosomes, and the cut halves of each, hidden.
+struct Cohesin {
+    explicit Cohesin(Layer& cell);
+    /// The band gives way and its halves fade.
+    Script cut(Chromosome which) const;
+
+    Nodes bands;
+    Nodes cutBands;
+};
 
 /// The lowest chromosome's sisters trade sides as they line up, and would pass through each other and read as
 /// one unduplicated rod. This pair, drawn over the cell and hidden, takes their way side by side instead:
@@ -80,6 +100,8 @@ struct Handled {
     Chromosome which;
     Node& whole;
     Nodes sisters;
+    /// Each sister's own, under the bead that joins them.
+    Nodes ownCentromeres;
     Node& centromere;
 
     Script lineUp(Millis time) const;
@@ -145,7 +167,14 @@ struct Pinching {
 };
 
 Nodes daughterCells(Layer& cell);
+/// Right, then left.
 Nodes daughterPoles(Layer& cell);
+/// The asters and the two centrosomes of `cellWithPoles` again, to stand over the cell while it furrows and
+/// pinches: the asters, then the right centrosome and the left.
+Nodes keptPoles(Layer& cell);
+/// As the two cells part, each centrosome of `keptPoles` moves out to its daughter's pole and gives way to it
+/// there, while the asters of the spindle fade.
+Script settlePoles(const Nodes& kept, const Nodes& poles);
 
 /// Each nucleus with what it holds, so that the two can move apart.
 struct DaughterNuclei {

@@ -1,0 +1,51 @@
+// What holds the sisters of a mitosis chromosome, and what each keeps when they part: every chromatid has a
+// centromere of its own, under the bead that joins the pair, and a band of cohesin ties the two there.
+
+#include "kit/chromosome.h"
+#include "kit/palette.h"
+#include "pictures/shared/mitosis_genome.h"
+#include "studio/album.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sporivex::art {
+namespace {
+
+constexpr Color cohesinColor = hex(0x46D160);
+
+/// Around both sisters at the centromere, seen a little from above: its far side shows faint behind them.
+/// From its right end, round its near side first.
+Path cohesinBand() {
+    return Path::trace(
+        [](double t) {
+            const double angle = 2 * std::numbers::pi * t;
+            return Point{8.75 * std::cos(angle), 2.2 * std::sin(angle)};
+        },
+        120, true);
+}
+
+const Album kept("class/img_1_1/", [](Album& album) {
+    // The bead that a chromatid draws where no other is laid over it, at the scale of the pages' chromatids.
+    album.add("own centromere", quarter(40, 28), [](Canvas& c) {
+        const double width = mite::purple.chromatid().width;
+        centromere(c, {}, {width * 0.7, width * 0.46});
+    });
+    album.add("cohesin", quarter(80, 24), [](Canvas& c) {
+        const Path band = cohesinBand();
+        c.rope(band.part(0.5, 1), sheer(darker(cohesinColor, 0.2), 0.6), 1.1);
+        c.rope(band.part(0, 0.5), cohesinColor, 1.5);
+    });
+    // Cut where it crossed between the sisters, its two halves spring open.
+    album.add("cohesin cut", quarter(80, 24), [](Canvas& c) {
+        const Path band = cohesinBand();
+        for (const double side : {-1.0, 1.0}) {
+            const auto apart = c.at({side * 2.2, side * 0.6}, side * 14);
+            const Path half = side < 0 ? band.part(0.3, 0.7) : band.part(0.8, 1.2);
+            c.rope(half, cohesinColor, 1.5);
+        }
+    });
+});
+
+} // namespace
+} // namespace sporivex::art
