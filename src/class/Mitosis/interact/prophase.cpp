@@ -140,14 +140,28 @@ Activity c_1_2_08_2() {
     auto& cell = page->layer(stretched);
     membrane(cell);
     auto& envelope = nucleus(cell);
+    // Over the fading envelope, the pieces it breaks into, fewer and shorter at each tap, so that it breaks up
+    // rather than only fading.
+    const Nodes pieces{part(cell, "class/img_2_1/nucleus A2", {771, 670}, at(0, -38)),
+                       part(cell, "class/img_2_1/nucleus A3", {771, 670}, at(0, -38)),
+                       part(cell, "class/img_2_1/nucleus A4", {771, 670}, at(0, -38))};
+    pieces.hidden();
     centrosome(cell, centrosomePlace);
     centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
     auto& inside = cell.hitCircle(at(0, -38), 50);
     stageColumns(*page, Stage::prophase);
 
+    const std::array<Script, 6> breaking{show(pieces[0]),
+                                         together(hide(pieces[0]), show(pieces[1])),
+                                         together(hide(pieces[1]), show(pieces[2])),
+                                         fadeTo(pieces[2], 0.6).atOnce(),
+                                         fadeTo(pieces[2], 0.3).atOnce(),
+                                         hide(pieces[2])};
     Scripts fading;
-    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0}) fading.emplace_back(fadeTo(envelope, alpha).atOnce());
+    std::size_t tap = 0;
+    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0})
+        fading.emplace_back(together(fadeTo(envelope, alpha).atOnce(), breaking.at(tap++)));
     page->tapSteps({{envelope, fading}}, hold(1s), inside);
 
     return {std::move(page),
@@ -182,8 +196,8 @@ Activity c_1_2_09() {
         together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(200ms).over(700ms)));
 
     return {std::move(page),
-            "Tap the centrosome at each pole to grow its astral microtubules, which anchor it to the cell "
-            "membrane.",
+            "Tap the centrosome at each pole to grow its astral microtubules, which spread out toward the cell "
+            "membrane and help hold each pole in place.",
             "1.2.9"};
 }
 
