@@ -25,7 +25,9 @@ Activity c_1_2_15() {
     const Nodes envelopes = formingEnvelopes(cell);
     const Nodes chromosomes = chromatids(cell, released);
     const Nodes own = ownCentromeres(cell, released);
-    page->opening(together(gatherAtThePoles(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)));
+    page->opening(together(moveEach(chromosomes, gathered, 750ms),
+                           moveOwnCentromeres(own, gathered, 750ms),
+                           fadeOut(polar).over(1250ms)));
     page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 

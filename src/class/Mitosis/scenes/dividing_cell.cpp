@@ -240,32 +240,6 @@ Script moveOwnCentromeres(const Nodes& eight, const Places& places, Millis time)
     return together(moves);
 }
 
-Script gatherAtThePoles(const Nodes& eight, const Nodes& own, Millis time) {
-    // The left pink one passes the dark pink one on its way out. It goes sideways first, and the dark pink one
-    // rises only once it has passed, so that the two are still well apart up and down as they pass, and never lie
-    // end to end like one long chromosome with two centromeres.
-    constexpr std::size_t passing = leftSister(pink);
-    constexpr std::size_t passed = leftSister(darkPink);
-    const Millis sideways = time / 4;
-    Scripts moves;
-    for (std::size_t i = 0; i < chromatidCount; ++i) {
-        const std::vector<std::pair<Node*, Point>> going{
-            {&eight[i], onScreen(gathered.at(i))}, {&own[i], onScreen(gathered.at(i) + ownCentromereOffset(i))}};
-        for (const auto& [node, to] : going) {
-            if (i == passing) {
-                moves.emplace_back(tween(*node, {.x = to.x}).over(sideways));
-                moves.emplace_back(tween(*node, {.y = to.y}).over(time));
-            } else if (i == passed) {
-                moves.emplace_back(tween(*node, {.x = to.x}).over(time));
-                moves.emplace_back(tween(*node, {.y = to.y}).after(sideways).over(time - sideways));
-            } else {
-                moves.emplace_back(moveTo(*node, to).over(time));
-            }
-        }
-    }
-    return together(moves);
-}
-
 Script Duplicated::lineUp(Millis time) const {
     Scripts moves{moveEach(chromatids, onThePlate, time), moveOwnCentromeres(ownCentromeres, onThePlate, time)};
     for (std::size_t i = 0; i < chromosomeCount; ++i)

@@ -53,9 +53,6 @@ extern const Places gathered;
 Nodes chromatids(Layer& cell, const Places& places);
 Script moveEach(const Nodes& eight, const Places& places, Millis time);
 
-/// The chromatids, and their own centromeres of `ownCentromeres`, from `released` to `gathered`.
-Script gatherAtThePoles(const Nodes& eight, const Nodes& own, Millis time);
-
 /// Each chromatid's own centromere, one for each chromatid in the order of `places`. Under the bead that joins
 /// two sisters it hardly shows; once they part each daughter keeps its own, where its fiber ends.
 Nodes ownCentromeres(Layer& cell, const Places& places);
