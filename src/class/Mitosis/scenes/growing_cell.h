@@ -52,8 +52,7 @@ Nodes strands(Layer& cell, const Places& places);
 Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Millis time);
 /// A tie across each chromosome's two threads, which stand at `places` and `copyPlaces`; `threads` are
 /// four of them, one of each chromosome.
-SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces,
-                      Hold hold = Hold::byPair);
+SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces);
 
 struct Organelle {
     std::string_view name;
