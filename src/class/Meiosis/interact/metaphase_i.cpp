@@ -18,7 +18,7 @@ constexpr FiberPoses toThePlate{
 
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
-constexpr double lean = 20;
+constexpr double lean = 24;
 
 struct Spindle {
     Node& plate;
@@ -179,7 +179,7 @@ Activity c_2_2_17() {
              .linkedAgain = unlessReeled(crossingsTurned[0], {blue.first(), pink.first()}),
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first()))},
             defaultTweenTime,
-            30,
+            8,
             lean),
         moveTo(four.orange, onThePlate.purple),
         moveTo(four.purple, onThePlate.orange),
@@ -194,7 +194,7 @@ Activity c_2_2_17() {
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first()))},
                       defaultTweenTime,
-                      22,
+                      6,
                       -lean)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};

@@ -226,7 +226,8 @@ Lesson c_2_1_20() {
         together(tween(cell.centrosomes.right, {.x = _CX + 134}), tween(cell.centrosomes.left, {.x = _CX - 163}))));
 
     return {std::move(page),
-            "In diakinesis, the nuclear envelope breaks down, and the dark nucleolus that lay inside it is gone. "
+            "In diakinesis, the nuclear envelope breaks down; the nucleolus it held in interphase has already "
+            "broken up. "
             "The centrosomes move to the cell's two ends, or poles.",
             "2.1.20"};
 }

@@ -207,7 +207,8 @@ Lesson c_2_1_25_2() {
                            const Nodes& frontStandIn,
                            Node& crossing,
                            Node& crossingTurned,
-                           Node& shadow) {
+                           Node& shadow,
+                           double tilt) {
         return together(tradePlaces(behind, front),
                         sequence(hold(glide),
                                  changingSides({.behind = behind,
@@ -220,19 +221,27 @@ Lesson c_2_1_25_2() {
                                                 .linkedAgain = show(crossingTurned),
                                                 .inPlace = show({behind, front})},
                                                750ms,
-                                               dip)));
+                                               dip,
+                                               tilt)));
     };
-    page->script(sequence(
-        trade(
-            tetrads.blue, blueStandIn, 22, tetrads.pink, pinkStandIn, crossings[0], crossingsTurned[0], pinkShadow),
-        trade(tetrads.orange,
-              orangeStandIn,
-              15,
-              tetrads.purple,
-              purpleStandIn,
-              crossings[1],
-              crossingsTurned[1],
-              purpleShadow)));
+    page->script(sequence(trade(tetrads.blue,
+                                blueStandIn,
+                                8,
+                                tetrads.pink,
+                                pinkStandIn,
+                                crossings[0],
+                                crossingsTurned[0],
+                                pinkShadow,
+                                24),
+                          trade(tetrads.orange,
+                                orangeStandIn,
+                                6,
+                                tetrads.purple,
+                                purpleStandIn,
+                                crossings[1],
+                                crossingsTurned[1],
+                                purpleShadow,
+                                -24)));
 
     return {std::move(page),
             "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "

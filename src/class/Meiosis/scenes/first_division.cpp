@@ -47,8 +47,10 @@ Motion swingTo(Node& fiber, const FiberPose& pose) {
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt) {
     // How much smaller the homolog behind is drawn at its lowest, and how dark the shades are.
     constexpr double farther = 0.2;
-    constexpr double veilAlpha = 0.3;
-    constexpr double shadowAlpha = 0.55;
+    constexpr double veilAlpha = 0.2;
+    constexpr double shadowAlpha = 0.4;
+    // How narrow the chiasma is drawn at its narrowest, when the two homologs pass: it never vanishes.
+    constexpr double edgeOn = 0.2;
     const Millis quarter = glide / 4;
     const Millis passing = glide / 2;
     const Millis half = passing / 2;
@@ -59,24 +61,38 @@ Script changingSides(const SidesChange& pair, Millis glide, double dip, double t
     Node& veil = behind[1];
     const Nodes oneWay{behind.first(), veil, front.first(), pair.crossing};
     const Nodes otherWay{behind.last(), front.last(), pair.crossingTurned};
-    // Further away, the one behind is drawn smaller and lower, so that the two never read as one chromosome.
+    // The chiasma lies halfway between the two, so it goes half as low and leans half as far as the one behind,
+    // and narrows with the gap between them, which it spans at every moment.
+    const double crossingY = pair.crossing.position.y;
+    const Pose crossingLowest{.y = crossingY + dip / 2, .yScale = 1 - farther / 2, .rotation = tilt / 2};
+    const Pose crossingLevel{.y = crossingY, .yScale = 1, .rotation = 0};
+    Pose narrowest = crossingLowest;
+    narrowest.xScale = edgeOn;
+    Pose turnedNarrowest = crossingLowest;
+    turnedNarrowest.xScale = -edgeOn;
+    Pose turnedSideOn = crossingLevel;
+    turnedSideOn.xScale = -sideOn;
+    // Further away, the one behind is drawn smaller and lower, leaning across the one in front, so that the two
+    // never read as one chromosome.
     const Script passingSideOn =
         together(sequence(tween(behind, {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt}).over(half),
                           tween(behind, {.y = from.y, .yScale = 1, .rotation = 0}).over(half)),
                  sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
                  sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
                  sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
-                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())));
+                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())),
+                 sequence(tween(pair.crossing, narrowest).over(half),
+                          hide(pair.crossing),
+                          tween(pair.crossingTurned, turnedNarrowest).atOnce(),
+                          pair.linkedAgain,
+                          tween(pair.crossingTurned, turnedSideOn).over(half)));
     return together(moveTo(pair.shadow, from + shadowOffset).over(glide),
                     sequence(hide({pair.behind, pair.front}),
                              show({behind.first(), front.first()}),
                              together(tween(behind, {.x = to.x}).over(glide),
                                       tween(front, {.x = from.x}).over(glide),
                                       sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
-                                               hide(pair.crossing),
                                                passingSideOn,
-                                               tween(pair.crossingTurned, {.xScale = -sideOn}).atOnce(),
-                                               pair.linkedAgain,
                                                tween(otherWay, {.xScale = -1}).over(glide - quarter - passing))),
                              pair.inPlace));
 }

@@ -72,12 +72,12 @@ struct Poles {
 };
 
 /// The two homologs of a tetrad changing sides, to show the other way it could have lined up: each is played by
-/// a stand-in, a copy facing each way, the second side-on at first; the one behind has a dark veil between its
-/// copies. The tetrad turns round on its long axis as one: its chiasma narrows with its homologs about the middle
-/// that it holds until they are side-on, still one chromatid thick; they pass each other side-on, where the one in
-/// front hides where they are linked and the one behind dips below it, and the tetrad widens again the other way
-/// round, linked by its chiasma turned round too. A homolog changes over to its other copy side-on, the one behind
-/// a little before the one in front, so that it is never seen both ways at once.
+/// a stand-in, a copy facing each way, the second side-on at first; the one behind has a light veil between its
+/// copies. The tetrad turns round on its long axis as one: its chiasma narrows with the gap between its homologs
+/// about the middle that it holds, and is never gone; they pass each other side-on, where the one behind dips a
+/// little below the one in front and leans across it, so that both are seen whole enough to count, and the tetrad
+/// widens again the other way round, linked by its chiasma turned round too. A homolog changes over to its other
+/// copy side-on, the one behind a little before the one in front, so that it is never seen both ways at once.
 struct SidesChange {
     Node& behind;
     /// Its first copy, its veil, and its copy that faces the other way.
@@ -88,7 +88,8 @@ struct SidesChange {
     Node& crossingTurned;
     /// Cast by the one in front on the one behind while they pass, and drawn side-on.
     Node& shadow;
-    /// What shows the turned crossing, and then the two homologs under their stand-ins once the turn is over.
+    /// What shows the turned crossing halfway, and then the two homologs under their stand-ins once the turn is
+    /// over.
     Script linkedAgain;
     Script inPlace;
 };
