@@ -17,13 +17,6 @@ constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
 constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
 
-/// In degrees, as nodes turn.
-double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
-Point along(double length, double degrees) {
-    const double radians = degrees * std::numbers::pi / 180;
-    return Point{std::cos(radians), std::sin(radians)} * length;
-}
-
 /// The pole side of the centromere of a short chromosome standing at `centre`, whose pole is on `side`: -1 left.
 Point kinetochoreOf(Point centre, int side) { return centre + Point{side * 2.9, -1.1}; }
 /// The same for a long chromosome, whose centromere lies higher above its middle.

@@ -1,5 +1,9 @@
 #include "class/Meiosis/scenes/first_division.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace sporivex::meiosis::first_division {
 namespace {
 
@@ -44,9 +48,65 @@ Motion swingTo(Node& fiber, const FiberPose& pose) {
     return moveTo(fiber, pose.centre).turnTo(pose.rotation).scaleTo(pose.scale);
 }
 
+double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
+
+Point along(double length, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return Point{std::cos(radians), std::sin(radians)} * length;
+}
+
+namespace {
+
+constexpr Point fiberCorner{55.3, 22.7};
+
+/// From the middle of a fiber posed so to the corner that lies bottom right when it is not turned.
+Point plusCornerOf(const FiberPose& pose, double share) {
+    const Point corner = fiberCorner * share;
+    return along(std::hypot(corner.x, corner.y) * pose.scale, degreesOf(corner) + pose.rotation);
+}
+
+/// Of the two corners, the one further from the chromosome is on the pole.
+bool isPlusCornerOnThePole(const FiberPose& pose, int side, double share) {
+    return side * plusCornerOf(pose, share).x > 0;
+}
+
+// How much smaller the homolog behind is drawn at its lowest.
+constexpr double farther = 0.2;
+
+} // namespace
+
+FiberEnds endsOf(const FiberPose& pose, int side, double share) {
+    const Point plus = plusCornerOf(pose, share);
+    const Point toPole = isPlusCornerOnThePole(pose, side, share) ? plus : plus * -1;
+    return {pose.centre + toPole, pose.centre - toPole};
+}
+
+FiberPose joining(const FiberEnds& ends, const FiberPose& like, int side, double share) {
+    const Point corner = fiberCorner * share;
+    const Point centre = (ends.pole + ends.tip) * 0.5;
+    const Point toPole = ends.pole - centre;
+    const Point plus = isPlusCornerOnThePole(like, side, share) ? toPole : toPole * -1;
+    return {centre,
+            degreesOf(plus) - degreesOf(corner),
+            std::hypot(toPole.x, toPole.y) / std::hypot(corner.x, corner.y)};
+}
+
+Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress) {
+    const double u = std::clamp(progress, 0.0, 1.0);
+    // As `changingSides` moves a stand-in: narrowed to side-on over the first quarter, dipping and leaning most
+    // halfway, and widened again over the last quarter.
+    const double low = u < 0.25 ? 0 : u < 0.5 ? (u - 0.25) * 4 : u < 0.75 ? (0.75 - u) * 4 : 0;
+    const double width = u < 0.25 ? 1 - 2 * u : u < 0.75 ? sideOn : sideOn + 2 * (u - 0.75);
+    const Point middle{glide.from.x + (glide.to.x - glide.from.x) * u, glide.from.y + glide.dip * low};
+    const Point local = offset + (offsetAtEnd - offset) * u;
+    const Point scaled{local.x * width, local.y * (1 - farther * low)};
+    const double radians = glide.tilt * low * std::numbers::pi / 180;
+    return middle + Point{scaled.x * std::cos(radians) - scaled.y * std::sin(radians),
+                          scaled.x * std::sin(radians) + scaled.y * std::cos(radians)};
+}
+
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt) {
-    // How much smaller the homolog behind is drawn at its lowest, and how dark the shades are.
-    constexpr double farther = 0.2;
+    // How dark the shades are.
     constexpr double veilAlpha = 0.2;
     constexpr double shadowAlpha = 0.4;
     // How narrow the chiasma is drawn at its narrowest, when the two homologs pass: it never vanishes.
