@@ -346,14 +346,16 @@ Lesson c_2_1_23_2() {
     // It grows about its own middle: a group scales about the page's origin, so its place goes with its scale.
     constexpr Pose cardOpen{.x = 55, .y = 10, .xScale = 1, .yScale = 1};
     constexpr double closed = 0.1;
-    const Point middle = Point{*cardOpen.x, *cardOpen.y} + at(0, 0);
-    auto& card = page->layer({.x = middle.x - closed * at(0, 0).x,
+    constexpr Point middle = Point{*cardOpen.x, *cardOpen.y} + at(0, 0);
+    // The close-up opens out with it, so that nothing of it shows outside the card while both grow.
+    constexpr Pose cardClosed{.x = middle.x - closed * at(0, 0).x,
                               .y = middle.y - closed * at(0, 0).y,
                               .xScale = closed,
                               .yScale = closed,
-                              .alpha = 0});
+                              .alpha = 0};
+    auto& card = page->layer(cardClosed);
     card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
-    auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
+    auto& detail = page->layer(cardClosed);
     detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
         return detail.row("class/img_1_1/" + name, source, centre).hidden();
@@ -371,7 +373,7 @@ Lesson c_2_1_23_2() {
     const Nodes below = tubules(1);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(beside(sequence(hold(1500ms), show(card), tween(card, cardOpen).over(150ms))),
+    page->script(sequence(beside(sequence(hold(1500ms), show(card), tween({card, detail}, cardOpen).over(150ms))),
                           fadeTo(detail, 0.95).after(1500ms).over(1500ms),
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),
