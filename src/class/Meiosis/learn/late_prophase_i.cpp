@@ -128,6 +128,8 @@ Lesson c_2_1_19() {
     // swing across, each to lie along the other homolog, through frames shown in turn.
     const LongPair pair = longPairCloseUp(*page);
     cutForTheCrossing(pair);
+    // The fading zipper lies between the homologs, under the crossed-over ends that swing across it.
+    auto& complex = page->row("complex", {635, 612}, at(-18, -28));
     std::vector<Nodes> swing{cutAway(*page)};
     constexpr int frames = 12;
     for (int frame = 1; frame < frames; ++frame) {
@@ -137,7 +139,6 @@ Lesson c_2_1_19() {
                             .hidden());
     }
     swing.push_back(Nodes{closeUpChiasma(*page, pair)}.hidden());
-    auto& complex = page->row("complex", {635, 612}, at(-18, -28));
     prophaseColumns(*page, Substage::diplotene);
 
     constexpr Millis start = 1s;
