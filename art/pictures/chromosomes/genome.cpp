@@ -140,8 +140,8 @@ void nucleusHighlight(Canvas& c) {
 }
 
 /// The lead-in from the cell's small nucleus to the close-up of it, in the coordinates of the page that shows
-/// them: a ring round the small nucleus, a beam of light from it to the close-up, and a rim round the close-up,
-/// which lies over all but the rim.
+/// them: a ring round the small nucleus and a beam of light from it to where the close-up comes to rest. The
+/// close-up's own rim is a picture of its own, which travels out along the beam with it.
 constexpr Point zoomPlace{36, -50};
 constexpr Size zoomSize{206, 178};
 
@@ -169,8 +169,17 @@ void nucleusZoom(Canvas& c) {
     const Path around = Path::circle(small, ring);
     c.glow(around, palette::gold, 3);
     c.stroke(around, palette::gold, 1.8);
-    const Path rim = Path::oval(large, {199 * 0.8 + 5, 190 * 0.8 + 5}, 2.2);
-    c.stroke(rim, palette::gold, 2.2);
+}
+
+/// The lens that the close-up of the nucleus is seen through, drawn like "kernel" so that it can move and grow
+/// with it: a gold rim round an opaque ground of nucleoplasm. It comes in at once, ahead of the close-up's own
+/// slower fade, so that what grows out of the small nucleus reads as that nucleus enlarged in a lens, never as a
+/// second, see-through nucleus lying over the cytoplasm.
+void nucleusLens(Canvas& c) {
+    const auto scope = c.at({0, -3});
+    const Path outline = kangaroo::nucleusOutline();
+    nucleoplasm(c, outline);
+    c.stroke(Path::oval({0, 5}, {199 + 6.25, 190 + 6.25}, 2.2), palette::gold, 2.75);
 }
 
 void dnaUnderLens(Canvas& c) {
@@ -396,6 +405,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("chromosomes", {215, 213.25}, genomeView(kangaroo::nucleusWithChromosomes));
     album.add("kernelhiglight", {292, 221}, nucleusHighlight);
     album.add("nucleusZoom", zoomSize, nucleusZoom);
+    album.add("nucleusLens", {215, 215}, nucleusLens);
     album.add("dna", {220, 219}, dnaUnderLens);
 
     album.add("egg", quarter(395, 387), [](Canvas& c) {

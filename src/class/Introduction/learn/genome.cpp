@@ -116,9 +116,11 @@ Lesson c_0_1_4() {
     const Nodes genome{page->picture("cellGenome", cellSize, at(-80, -20)),
                        page->picture("genomeTag", {176, 80}, at(12, -92)),
                        page->picture("daughterTag", {104, 22}, at(130, -21))};
-    // Once the close-up has come out of the small nucleus, a ring, a beam and a rim show that it is that nucleus
-    // enlarged; they go as the DNA's window comes out of the close-up.
+    // As the close-up comes out of the small nucleus, a ring round that nucleus, a beam from it and a lens that
+    // travels out along the beam with the close-up show that it is the same nucleus enlarged; the ring, the beam
+    // and the lens's rim go as the DNA's window comes out of the close-up.
     auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50)).hidden();
+    auto& lens = page->picture("nucleusLens", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
@@ -132,17 +134,18 @@ Lesson c_0_1_4() {
     label.add(Nodes{page->line(lineFrom, onStrand, 2, ink), page->circle(onStrand, 2.4, ink)});
     label.hidden();
 
-    page->script(
-        together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
-                 tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
-                 moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
-                 beside(sequence(fadeIn(dot).after(2500ms),
-                                 fadeOut(dot).after(150ms),
-                                 fadeIn(dot).after(150ms),
-                                 fadeOut(dot).after(150ms))),
-                 moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
-                 fadeIn(label).after(4s),
-                 sequence(fadeIn(zoom).after(2500ms).over(250ms), fadeOut(zoom).after(750ms).over(800ms))));
+    page->script(together(
+        fadeOut({offspring, daughterGenomes, genome}).after(200ms),
+        tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
+        moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
+        moveTo(lens, at(50, -50)).scaleTo(0.8).after(2s),
+        beside(sequence(fadeIn(dot).after(2500ms),
+                        fadeOut(dot).after(150ms),
+                        fadeIn(dot).after(150ms),
+                        fadeOut(dot).after(150ms))),
+        moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
+        fadeIn(label).after(4s),
+        sequence(fadeIn({zoom, lens}).after(2s).over(150ms), fadeOut({zoom, lens}).after(1350ms).over(800ms))));
 
     return {
         std::move(page),
