@@ -156,11 +156,15 @@ Lesson c_0_1_4() {
 
 Lesson c_0_1_4_2() {
     auto page = heredityPage();
-    const Nodes before{page->picture("cell", cellSize, at(-20, -20)),
-                       page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82)};
+    auto& cell = page->picture("cell", cellSize, at(-20, -20));
+    // The nucleus, its threads still loose, comes in first, under the fading window onto the DNA, so that the
+    // chromosomes wind up inside it and never show loose in the cytoplasm. It is drawn like the nucleus round the
+    // chromosomes and stretched as that one is, so that the two envelopes lie exactly on each other.
+    auto& nucleus = page->picture("kernel", {215, 215 * 215 / 213.25}, at(-10, -20)).hidden();
+    const Nodes before{cell, page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82)};
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden();
 
-    page->script(crossFade(before, chromosomes, {.in = 1s}));
+    page->script(together(crossFade(before, chromosomes, {.in = 1s}), fadeIn(nucleus).over(250ms)));
 
     return {std::move(page),
             "When a cell is about to divide, its DNA winds up tightly into short, thick rods called chromosomes.",
