@@ -198,12 +198,17 @@ void fork(Canvas& c) {
     c.stroke(Path::svg("M-20,0 C0,0 4,-22 28,-44").part(0, 0.5), palette::gold, 7);
 }
 
-/// Kept to the outer side of its box, which leaves room for the gametes between the two parents.
+/// Kept to the outer side of its box, which leaves room for the gametes between the two parents. Drawn a little
+/// smaller than the box allows, its head where the full size would have it and its feet on the same ground, so
+/// that the tail, which points to the screen's edge on pages that place the box near it, stays clear of that edge.
 Drawing parent(Sex sex, const char* words, Facing facing, double inset) {
     return [=](Canvas& c) {
         const double x = facing == Facing::right ? -inset : inset;
         const double height = c.size().height - 26;
-        kangarooFigure(c, Rect::around({x, -10}, {height * 1.2, height}), sex, facing);
+        constexpr double shrink = 0.9;
+        const double side = facing == Facing::right ? 1 : -1;
+        const Point centre{x + side * height * 1.2 * (1 - shrink) / 2, -10 + height * (1 - shrink) / 2};
+        kangarooFigure(c, Rect::around(centre, {height * 1.2 * shrink, height * shrink}), sex, facing);
         sexLabel(c, sex, words, {x * 1.8, c.box().bottom - 10});
     };
 }
@@ -238,8 +243,8 @@ void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<
     kangaroo::chromosomeSets(c, centre, setScale(radius, parents.size()), parents);
 }
 
-/// The two sets in the zygote's nucleus stand at this scale, clear of its envelope.
-const double zygoteSetScale = (zygoteRadius - envelopeThickness - 0.6) / kangaroo::diploidReach();
+/// The two sets in the zygote's nucleus stand at this scale, a clear gap inside its envelope.
+const double zygoteSetScale = (zygoteRadius - envelopeThickness - 2.2) / kangaroo::diploidReach();
 
 void zygoteNucleus(Canvas& c) {
     nucleus(c, Path::circle(zygoteCentre, zygoteRadius), smallEnvelope);
