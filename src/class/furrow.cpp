@@ -81,6 +81,15 @@ std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first, Size 
     return inner;
 }
 
+std::vector<Nodes> untilTheNeckCloses(std::vector<Nodes> parting) {
+    // The inner pictures leave out the first and the last of the steps, which lie on the frames.
+    const auto steps = static_cast<double>(parting.size() + 1);
+    std::size_t closing = 0;
+    while (closing < parting.size() && static_cast<double>(closing + 1) / steps <= neckClosesAt + 1e-9) ++closing;
+    parting.resize(closing);
+    return parting;
+}
+
 DraggedInBetweens::DraggedInBetweens(const Nodes& frame, const Nodes& frames, std::vector<Nodes> between)
     : frame_(frame), frames_(frames), between_(std::move(between)) {
     for (const Nodes& picture : between_) all_.add(picture);

@@ -68,6 +68,15 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
 /// stretched as far of the way from the one to the other as it is from the first frame to the next.
 std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first = {1, 1}, Size last = {1, 1});
 
+/// How far of the way from the pinched cell to the two daughters the neck has closed to a point; the pictures
+/// between after it show the two cells parted.
+inline constexpr double neckClosesAt = 3.0 / 7;
+
+/// Of the inner pictures between the pinched cell and the daughters (as `innerSteps` gives them), those in which
+/// the neck is still closing. A drag shows the cell parted only once the finger has gone far enough to part it, so
+/// a finger lifted short of that never sees two cells become one again.
+std::vector<Nodes> untilTheNeckCloses(std::vector<Nodes> parting);
+
 /// The pictures between two frames of the furrow, for a drag that shows the frames by how far the finger has gone:
 /// each shows alone in place of `frame`, the one before, which shows alone among `frames` but is masked out whole
 /// meanwhile.
