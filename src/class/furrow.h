@@ -98,6 +98,13 @@ private:
     std::vector<std::tuple<Mask, Point, Point>> was_;
 };
 
+/// The furrow's label lies at the top of the screen on some pages, above its edge until the cell comes down.
+/// Sliding in, it would show cut by the edge: where it starts beyond it, this masks `label` whole, and answers what
+/// lets it in, its mask passing off it upward with a rim so much taller than the label that it seems to fade in,
+/// once the move of its layer from height `fromY` to `toY`, after `delay` and over `time`, has brought it whole on
+/// the screen.
+Script revealWhenWhole(Node& label, double fromY, double toY, Millis delay, Millis time);
+
 /// A leader from the pointer of a label at `from` straight up to the contractile ring's bundle at height `to`: a
 /// dark line on a white casing, so that it reads on the stage and on the cytoplasm alike, ending in a dot; hidden.
 /// It follows the bundle where a page flattens or deepens the furrow while the label shows.

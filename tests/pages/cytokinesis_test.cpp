@@ -167,33 +167,39 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
 // The furrow's label waits above the screen and comes into view as the cell comes down: while any of it lies above
 // the screen's top edge, nothing of it may show, or it would show cut; at the end it shows whole.
 TEST(Cytokinesis, TheFurrowLabelNeverShowsCutByTheTopOfTheScreen) {
-    for (const char* shape : {"3:2", "16:9", "4:3"}) {
-        PageRun run(pageNamed("c_1_1_28_2"), deviceShaped(shape));
-        const double screenTop = _TOP;
+    for (const char* page : {"c_1_1_28_2", "c_2_1_27_3"}) {
         bool wasCut = false;
-        for (Millis now{0}; now <= 4s; now += 10ms) {
+        for (const char* shape : {"3:2", "16:9", "4:3"}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            const double screenTop = _TOP;
+            for (Millis now{0}; now <= 4s; now += 10ms) {
+                forEachLeaf(*run.subject(), [&](const Node& node) {
+                    const Picture* picture = node.asPicture();
+                    if (!picture || !picture->path().ends_with("/cleavage.png") || node.screenAlpha() == 0) return;
+                    // The label's paper lies half a unit inside the top of its picture.
+                    constexpr double paperInside = 0.5;
+                    const Rect box = node.bounds();
+                    if (node.screenTransform()(Point{0, box.top + paperInside}).y >= screenTop) return;
+                    wasCut = true;
+                    ASSERT_EQ(node.mask.kind, MaskKind::hidesInside)
+                        << page << " " << shape << " at " << now.count();
+                    const double rim = node.maskFeather.value_or(0);
+                    const Rect mask = node.maskBox();
+                    EXPECT_LE(mask.top + rim, box.top) << page << " " << shape << " at " << now.count() << " ms";
+                    EXPECT_GE(mask.bottom - rim, box.bottom)
+                        << page << " " << shape << " at " << now.count() << " ms";
+                });
+                run.execute(wait(10ms));
+            }
+            bool isWhole = false;
             forEachLeaf(*run.subject(), [&](const Node& node) {
                 const Picture* picture = node.asPicture();
-                if (!picture || !picture->path().ends_with("/cleavage.png") || node.screenAlpha() == 0) return;
-                const Rect box = node.bounds();
-                if (node.screenTransform()(Point{0, box.top}).y >= screenTop) return;
-                wasCut = true;
-                ASSERT_EQ(node.mask.kind, MaskKind::hidesInside) << shape << " at " << now.count() << " ms";
-                const double rim = node.maskFeather.value_or(0);
-                const Rect mask = node.maskBox();
-                EXPECT_LE(mask.top + rim, box.top) << shape << " at " << now.count() << " ms";
-                EXPECT_GE(mask.bottom - rim, box.bottom) << shape << " at " << now.count() << " ms";
+                if (!picture || !picture->path().ends_with("/cleavage.png")) return;
+                isWhole = node.screenAlpha() == 1 && node.maskBox().intersected(node.bounds()).isEmpty();
             });
-            run.execute(wait(10ms));
+            EXPECT_TRUE(isWhole) << page << " " << shape;
         }
-        EXPECT_TRUE(wasCut) << shape;
-        bool isWhole = false;
-        forEachLeaf(*run.subject(), [&](const Node& node) {
-            const Picture* picture = node.asPicture();
-            if (!picture || !picture->path().ends_with("/cleavage.png")) return;
-            isWhole = node.screenAlpha() == 1 && node.maskBox().intersected(node.bounds()).isEmpty();
-        });
-        EXPECT_TRUE(isWhole) << shape;
+        EXPECT_TRUE(wasCut) << page;
     }
 }
 

@@ -152,6 +152,7 @@ Lesson c_2_1_27_3() {
     const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
+    const Script revealLabel = furrow::revealWhenWhole(labels[0], 0, roomForLabels(), 0ms, defaultTweenTime);
     // The label's stem rises from its pill, beneath the groove, to the ring's bottom bundle; its dot ends on it and
     // follows it as the cell flattens.
     const furrow::Leader onBundle(scene, at(-15, 40.6), bottomBundle(1));
@@ -160,7 +161,8 @@ Lesson c_2_1_27_3() {
 
     page->script(sequence(beside(tween(scene, {.y = roomForLabels()}),
                                  tween(outline, {.yScale = flattenedForLabels}),
-                                 onBundle.reach(bottomBundle(flattenedForLabels), 0ms, defaultTweenTime)),
+                                 onBundle.reach(bottomBundle(flattenedForLabels), 0ms, defaultTweenTime),
+                                 revealLabel),
                           fadeIn({labels, onBundle.all()}).over(250ms)));
 
     return {std::move(page),

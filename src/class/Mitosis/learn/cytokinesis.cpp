@@ -148,25 +148,6 @@ Lesson c_1_1_28() {
             smallFont};
 }
 
-/// The furrow's label waits above the top of the screen and comes into view as the cell comes down. Sliding in,
-/// it would show cut by the screen's edge: a mask hides it whole until it is whole on the screen, then passes off
-/// it upward, its soft rim so much taller than the label that the label seems to fade in. The mask moves with the
-/// label.
-constexpr double furrowLabelHalf = 106.0 / 8;
-constexpr double furrowLabelRim = 6 * furrowLabelHalf;
-constexpr double furrowLabelMaskScale = 4;
-constexpr double furrowLabelMaskHalf = 128 * furrowLabelMaskScale;
-constexpr Pose furrowLabelHidden{.maskX = 0, .maskY = furrowLabelHalf + furrowLabelRim - furrowLabelMaskHalf};
-constexpr Pose furrowLabelShown{.maskX = 0, .maskY = -furrowLabelHalf - furrowLabelMaskHalf};
-
-/// Reveals the label, at `place` in the cell, once the cell's move from `fromY` to `toY`, after `delay` and over
-/// `time`, has brought it whole on the screen.
-Script revealWhenWhole(Node& label, Point place, double fromY, double toY, Millis delay, Millis time) {
-    const double whole = std::clamp((_TOP + furrowLabelHalf - place.y - fromY) / (toY - fromY), 0.0, 1.0);
-    const auto wait = Millis(std::lround(std::ceil(whole * static_cast<double>(time.count()))));
-    return tween(label, furrowLabelShown).after(delay + wait).over(250ms);
-}
-
 Lesson c_1_1_28_2() {
     auto page = LearnPage::make(folder);
     auto& cell = cellAtHeight(*page, raised);
@@ -178,11 +159,8 @@ Lesson c_1_1_28_2() {
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
     maskUnderPanel(leader, raised, bottomBundle(flattenedWhileRaised));
-    constexpr Point furrowLabelPlace = at(-15, -152);
-    auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, furrowLabelPlace).hidden();
-    label.masked(G_mask256_256, {}, furrowLabelMaskScale);
-    label.maskFeather = furrowLabelRim;
-    label.posed(furrowLabelHidden);
+    auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
+    const Script revealLabel = furrow::revealWhenWhole(label, raised, lowered, 1s, 250ms);
     stageColumns(*page, Stage::telophase);
 
     page->script(
@@ -195,7 +173,7 @@ Lesson c_1_1_28_2() {
                             .after(1s)
                             .over(250ms),
                         tween(outline, {.yScale = flattenedWhileLowered}).after(1s).over(250ms),
-                        revealWhenWhole(label, furrowLabelPlace, raised, lowered, 1s, 250ms),
+                        revealLabel,
                         leader.reach(bottomBundle(flattenedWhileLowered), 1s, 250ms)),
                  fadeIn(label).over(1s)));
     return {std::move(page),
