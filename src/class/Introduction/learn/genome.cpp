@@ -104,6 +104,18 @@ Lesson c_0_1_3() {
             "0.1.3"};
 }
 
+/// The name of the strand in its window: dark words on a white pill, like every other part's, the leader dark on a
+/// white casing, so that it reads on the stage and across the dark window alike, and ending in a dot on the strand.
+Nodes dnaLabel(Layer& page) {
+    constexpr Color ink{0.133, 0.188, 0.235};
+    constexpr Point lineFrom = at(98, 41);
+    constexpr Point onStrand = at(81, 14);
+    Nodes label{page.line(lineFrom, onStrand, 4), page.circle(onStrand, 3.6)};
+    label.add(wordsOnAPill(page, "DNA", {.size = 30, .color = ink, .align = Align::centre}, at(107, 58)));
+    label.add(Nodes{page.line(lineFrom, onStrand, 2, ink), page.circle(onStrand, 2.4, ink)});
+    return label;
+}
+
 // Into the nucleus, and on into one strand of DNA.
 Lesson c_0_1_4() {
     auto page = heredityPage();
@@ -124,15 +136,7 @@ Lesson c_0_1_4() {
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
-    // Named like every other part: dark words on a white pill, the leader dark on a white casing, so that it reads
-    // on the stage and across the dark window alike, and ending in a dot on the strand.
-    constexpr Color ink{0.133, 0.188, 0.235};
-    constexpr Point lineFrom = at(98, 41);
-    constexpr Point onStrand = at(81, 14);
-    Nodes label{page->line(lineFrom, onStrand, 4), page->circle(onStrand, 3.6)};
-    label.add(wordsOnAPill(*page, "DNA", {.size = 30, .color = ink, .align = Align::centre}, at(107, 58)));
-    label.add(Nodes{page->line(lineFrom, onStrand, 2, ink), page->circle(onStrand, 2.4, ink)});
-    label.hidden();
+    const Nodes label = dnaLabel(*page).hidden();
 
     page->script(together(
         fadeOut({offspring, daughterGenomes, genome}).after(200ms),
@@ -163,8 +167,11 @@ Lesson c_0_1_4_2() {
     auto& nucleus = page->picture("kernel", {215, 215 * 215 / 213.25}, at(-10, -20)).hidden();
     const Nodes before{cell, page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82)};
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden();
+    // The strand's name, as the page before ends, goes with its window.
+    const Nodes label = dnaLabel(*page);
 
-    page->script(together(crossFade(before, chromosomes, {.in = 1s}), fadeIn(nucleus).over(250ms)));
+    page->script(together(
+        crossFade(before, chromosomes, {.in = 1s}), fadeIn(nucleus).over(250ms), fadeOut(label).over(500ms)));
 
     return {std::move(page),
             "When a cell is about to divide, its DNA winds up tightly into short, thick rods called chromosomes.",
