@@ -216,9 +216,10 @@ struct PlateSheet {
 /// it, thin dashed edges and a dashed line down its middle where the chromosomes line up, so that it reads as a
 /// place in the cell and never as a wall or a plate the cell builds. Its edges stand clear of a column of
 /// chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from behind
-/// the cytoplasm, which lets only a little of it through against the dark stage: so each dash is a stroke of
-/// light with a thin dark core, which reads there as a faint dashed line of light and in front as a fine dark
-/// dashed line.
+/// the cytoplasm, which lets only a little of it through against the dark stage, and others in front of it: so
+/// each dash is a pale blue stroke with a core a little deeper, both lighter than the stage and darker than the
+/// cytoplasm, which reads either way as a fine dashed line. A dash with a light rim round a core darker than the
+/// stage would show from behind as a row of hollow capsules, like the vesicles of a forming cell plate.
 void metaphasePlate(Canvas& c) {
     const PlateSheet plate(c.box(0.4));
     const double half = plate.half;
@@ -230,15 +231,15 @@ void metaphasePlate(Canvas& c) {
     c.fill(sheet, Paint::linear({-half, 0}, {half, 0},
                                 {sheer(light, 0.3), sheer(light, 0.16), sheer(light, 0.12), sheer(light, 0.16),
                                  sheer(light, 0.3)}));
-    const Color ink = hex(0x2A4A78);
-    for (const double side : {-1.0, 1.0}) {
-        c.dashed(plate.edge(side), sheer(light, 0.9), 3.2, 6, 4.5);
-        c.dashed(plate.edge(side), sheer(ink, 0.8), 1.4, 6, 4.5);
-    }
+    const Color pale = hex(0xBCCCEE);
+    const Color core = hex(0x7F98D0);
+    const auto dashes = [&](const Path& line, double width, double dash, double gap) {
+        c.dashed(line, pale, width, dash, gap);
+        c.dashed(line, core, width * 0.45, dash, gap);
+    };
+    for (const double side : {-1.0, 1.0}) dashes(plate.edge(side), 2.2, 6, 4.5);
     const double reach = c.box(9).bottom;
-    const Path middle = Path::line({0, -reach}, {0, reach});
-    c.dashed(middle, sheer(light, 0.8), 3.4, 8, 7.8);
-    c.dashed(middle, sheer(ink, 0.75), 1.6, 8, 7.8);
+    dashes(Path::line({0, -reach}, {0, reach}), 1.8, 8, 7.8);
 }
 
 /// The dashes along the plate's edges alone, for a page that lays them over the cell, whose cytoplasm veils the
