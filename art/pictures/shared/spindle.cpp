@@ -29,11 +29,12 @@ Drawing growing(const Fibers& fibers, double width, Color color) {
     };
 }
 
-/// Gold alone would be lost on the cytoplasm, so each fiber keeps a dark core.
+/// Polar fibers lit: a gold glow about each, which keeps its own colour and narrowing tip exactly as the plain
+/// picture beneath draws it, so that lighting them only adds light and never covers or takes away a fiber.
 Drawing highlighted(const Fibers& fibers) {
     return [=](Canvas& c) {
-        for (const Path& one : fibers) c.stroke(one, palette::gold, 3.2);
-        for (const Path& one : fibers) fiber(c, one, 1.15, hex(0xB4500A));
+        for (const Path& one : fibers) growingFiber(c, one, 3.2, palette::gold);
+        for (const Path& one : fibers) growingFiber(c, one, 1, polarColor);
     };
 }
 
@@ -284,7 +285,7 @@ Drawing tipsPast(const Fibers& fibers, double cut, double width, Color color, bo
             if (to <= from || (to - from) * length < 2) continue;
             const Path tip = one.part(from, to);
             const double taper = std::min(9.0, (to - from) * length * 0.8);
-            // A lit fiber is gold about its dark core, as `highlighted` draws it.
+            // A lit fiber is gold about its own colour, as `highlighted` draws it.
             if (isLit) growingFiber(c, tip, 3.2, palette::gold, taper);
             growingFiber(c, tip, width, color, taper);
         }
@@ -388,14 +389,14 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule polar young tips", quarter(970.9, 144.4),
               tipsPast(polarFibers(), youngHidden, 1, polarColor), stretched);
     album.add("microtubule polar1Highlight young tips", quarter(970.9, 144.4),
-              tipsPast(polarFibers(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
+              tipsPast(polarFibers(), youngHidden, 1, polarColor, true), stretched);
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
               tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar1Highlight leader rays", quarter(970.9, 144.4), highlighted(leaderRays()),
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
-              tipsPast(leaderRays(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
+              tipsPast(leaderRays(), youngHidden, 1, polarColor, true), stretched);
     album.add("microtubule polar 1", quarter(570, 152), pulledHalfSpindle({0, 1, 2, 3, 4}));
     // Laid exactly over it where a pull uncovers it, each with its mask a little ahead of the half's own, so that
     // the growing tips do not end on the mask's one edge.

@@ -78,7 +78,10 @@ std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
     });
 }
 
-Script singleOut(const Nodes& fibers) { return sequence(beside(blink(fibers, 0, 1, 200ms)), hold(2s)); }
+// The light blinks on and off, and stops off, so that the page ends as the next one starts.
+Script singleOut(const Nodes& fibers) {
+    return sequence(beside(blink(fibers, 1, 0, 200ms)), hold(2s), Script::stopping(fibers), hide(fibers));
+}
 
 Lesson c_2_1_31() {
     auto page = LearnPage::make(folder);
