@@ -154,7 +154,11 @@ Lesson c_2_1_32() {
     page->script(sequence(hold(1s),
                           repeat(2, sequence(fadeIn(highlights).over(250ms), fadeOut(highlights).over(250ms))),
                           together(moveTo(copies.right, innerPoles.right).turnTo(180).over(1s),
-                                   moveTo(copies.left, innerPoles.left).turnTo(0).over(1s))));
+                                   moveTo(copies.left, innerPoles.left).turnTo(0).over(1s),
+                                   // They pass behind the chromosomes, not through them: gone before they reach
+                                   // the first, and back once they are past the second.
+                                   sequence(fadeTo(copies.both(), 0).after(200ms).over(70ms),
+                                            fadeTo(copies.both(), 1).after(410ms).over(60ms)))));
 
     return {std::move(page),
             "The centrosome of each cell is copied, and the two centrosomes move apart to opposite poles.",
