@@ -116,6 +116,8 @@ Lesson c_2_1_31_2() {
     const Nodes chromosomes = cells.chromosomes().all();
     Nodes{envelopes.left, envelopes.right, chromosomes}.hidden();
     const std::vector<Nodes> condensing = addCondensingThreads(*page, threads);
+    // Over the pictures of the winding threads, which would otherwise hide them.
+    for (Node& tie : tiesOf(threads)) tie.toFront();
     meiosisIIColumns(*page, Stage::prophase);
 
     const auto dissolve = [](Node& nucleus, const Nodes& frames) {
@@ -126,10 +128,11 @@ Lesson c_2_1_31_2() {
         sequence(hold(1s),
                  together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
                  // While the threads fade into the chromosomes, the pictures between show each winding up
-                 // into its sister, alone; the ties that hold the sisters together stay until the sisters have
-                 // wound up close enough to lie against each other, so that no two are ever seen apart.
+                 // into its sister, alone; the ties that hold the sisters together stay until the chromosomes,
+                 // with their own centromeres, come out from under the last of them, so that no two sisters
+                 // are ever seen apart.
                  together(crossFade({bareThreads(threads), nucleoli}, chromosomes, {.out = 250ms}),
-                          fadeOut(tiesOf(threads)).after(180ms).over(100ms),
+                          fadeOut(tiesOf(threads)).after(400ms).over(100ms),
                           furrow::stepThrough({bareThreads(threads), chromosomes}, condensing, defaultTweenTime))));
 
     return {std::move(page),
