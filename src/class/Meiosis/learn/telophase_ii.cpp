@@ -82,6 +82,8 @@ Lesson c_2_1_36() {
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
     const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
     const auto [left, right] = addEnvelopeStages(*page);
+    // Inside the new envelopes, not veiled by the nuclei's fill.
+    for (Node& chromatid : chromatids) chromatid.toFront();
     const Nodes threads = addChromatin(*page);
     const Nodes contents = Nodes{threads, addNucleoli(*page)}.hidden();
     const std::vector<Nodes> unwinding = addUnwindingChromatids(*page, threads);
