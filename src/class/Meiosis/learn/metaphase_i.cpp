@@ -17,13 +17,6 @@ constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
 constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
 
-/// In degrees, as nodes turn.
-double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
-Point along(double length, double degrees) {
-    const double radians = degrees * std::numbers::pi / 180;
-    return Point{std::cos(radians), std::sin(radians)} * length;
-}
-
 /// The pole side of the centromere of a short chromosome standing at `centre`, whose pole is on `side`: -1 left.
 Point kinetochoreOf(Point centre, int side) { return centre + Point{side * 2.9, -1.1}; }
 /// The same for a long chromosome, whose centromere lies higher above its middle.
@@ -207,7 +200,8 @@ Lesson c_2_1_25_2() {
                            const Nodes& frontStandIn,
                            Node& crossing,
                            Node& crossingTurned,
-                           Node& shadow) {
+                           Node& shadow,
+                           double tilt) {
         return together(tradePlaces(behind, front),
                         sequence(hold(glide),
                                  changingSides({.behind = behind,
@@ -220,19 +214,27 @@ Lesson c_2_1_25_2() {
                                                 .linkedAgain = show(crossingTurned),
                                                 .inPlace = show({behind, front})},
                                                750ms,
-                                               dip)));
+                                               dip,
+                                               tilt)));
     };
-    page->script(sequence(
-        trade(
-            tetrads.blue, blueStandIn, 22, tetrads.pink, pinkStandIn, crossings[0], crossingsTurned[0], pinkShadow),
-        trade(tetrads.orange,
-              orangeStandIn,
-              15,
-              tetrads.purple,
-              purpleStandIn,
-              crossings[1],
-              crossingsTurned[1],
-              purpleShadow)));
+    page->script(sequence(trade(tetrads.blue,
+                                blueStandIn,
+                                8,
+                                tetrads.pink,
+                                pinkStandIn,
+                                crossings[0],
+                                crossingsTurned[0],
+                                pinkShadow,
+                                24),
+                          trade(tetrads.orange,
+                                orangeStandIn,
+                                6,
+                                tetrads.purple,
+                                purpleStandIn,
+                                crossings[1],
+                                crossingsTurned[1],
+                                purpleShadow,
+                                -24)));
 
     return {std::move(page),
             "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "
