@@ -45,63 +45,6 @@ Nodes crossingsOf(Layer& layer, const Places& places) {
     return chiasmata(layer, onTheSpindle, places, Hold::onTheSpindle);
 }
 
-/// While the homologs of a tetrad change sides, each stays on a kinetochore fiber: on one from the pole it faced
-/// until they pass each other, where their kinetochores meet, and from there on one from the other pole. Each is
-/// a copy of a fiber, which follows the homolog's kinetochore step by step; the real fibers show again once the
-/// turn is over.
-struct Held {
-    Node& homolog;
-    Glide glide;
-    /// The fiber it stands on before the change, and the one after.
-    const FiberPose& before;
-    int sideBefore;
-    const FiberPose& after;
-};
-
-/// The fiber that holds it first, then the one that holds it once they have passed, both hidden, in a group
-/// that goes as a whole when the homolog is reeled in.
-struct HoldingFibers {
-    Layer& group;
-    Node& first;
-    Node& second;
-    Script follow;
-};
-
-HoldingFibers holdingFibers(Layer& layer, const Held& held, Point startsAt, Point endsAt) {
-    constexpr int steps = 10;
-    const Millis each = defaultTweenTime / (2 * steps);
-    const int sideAfter = -held.sideBefore;
-    const Point offset = endsOf(held.before, held.sideBefore).tip - startsAt;
-    const Point offsetAtEnd = endsOf(held.after, sideAfter).tip - endsAt;
-    const auto poseAt = [&](double progress, const FiberPose& pole, int side) {
-        return joining({endsOf(pole, side).pole, carried(held.glide, offset, offsetAtEnd, progress)}, pole, side);
-    };
-    auto& group = layer.layer();
-    const auto fiberAt = [&](const FiberPose& pose) -> Node& {
-        return group.row("microtubule kinetochore 2", {447, 186}, pose.centre)
-            .turned(pose.rotation)
-            .scaled(pose.scale)
-            .hidden();
-    };
-    auto& first = fiberAt(poseAt(0, held.before, held.sideBefore));
-    auto& second = fiberAt(poseAt(0.5, held.after, sideAfter));
-    Scripts firstSteps;
-    Scripts secondSteps;
-    for (int step = 1; step <= steps; ++step) {
-        const double progress = 0.5 * step / steps;
-        firstSteps.push_back(swingTo(first, poseAt(progress, held.before, held.sideBefore)).over(each));
-        secondSteps.push_back(swingTo(second, poseAt(0.5 + progress, held.after, sideAfter)).over(each));
-    }
-    return {group,
-            first,
-            second,
-            sequence(show(first),
-                     sequence(std::move(firstSteps)),
-                     hide(first),
-                     show(second),
-                     sequence(std::move(secondSteps)))};
-}
-
 /// Its two fibers vanish while it is carried, and come back wherever it ends up. Its chiasma goes with it.
 Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses,
              Node& crossing) {
@@ -173,30 +116,19 @@ Activity c_2_2_17() {
         return Nodes{copies.first(), veil, copies.last()};
     };
     // Under the centrosomes, as the real fibers are.
+    constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime};
     const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean};
     const Glide pinkGlide{onThePlate.pink, onThePlate.blue};
     const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -lean};
     const Glide purpleGlide{onThePlate.purple, onThePlate.orange};
     const HoldingFibers blueFibers =
-        holdingFibers(*page,
-                      {four.blue, blueGlide, toThePlate.topLeft, -1, toThePlate.topRight},
-                      onThePlate.blue,
-                      onThePlate.pink);
+        holdingFibers(*page, {blueGlide, toThePlate.topLeft, -1, toThePlate.topRight}, fibersBothWays);
     const HoldingFibers pinkFibers =
-        holdingFibers(*page,
-                      {four.pink, pinkGlide, toThePlate.topRight, 1, toThePlate.topLeft},
-                      onThePlate.pink,
-                      onThePlate.blue);
+        holdingFibers(*page, {pinkGlide, toThePlate.topRight, 1, toThePlate.topLeft}, fibersBothWays);
     const HoldingFibers orangeFibers =
-        holdingFibers(*page,
-                      {four.orange, orangeGlide, toThePlate.bottomRight, 1, toThePlate.bottomLeft},
-                      onThePlate.orange,
-                      onThePlate.purple);
+        holdingFibers(*page, {orangeGlide, toThePlate.bottomRight, 1, toThePlate.bottomLeft}, fibersBothWays);
     const HoldingFibers purpleFibers =
-        holdingFibers(*page,
-                      {four.purple, purpleGlide, toThePlate.bottomLeft, -1, toThePlate.bottomRight},
-                      onThePlate.purple,
-                      onThePlate.orange);
+        holdingFibers(*page, {purpleGlide, toThePlate.bottomLeft, -1, toThePlate.bottomRight}, fibersBothWays);
     for (Node& pole : poles.both()) pole.toFront();
     auto& blueGroup = page->layer();
     const Nodes blueStandIn = behindStandInFor(blueGroup, four.blue, "crossedover ch1", onTheSpindle.blue);

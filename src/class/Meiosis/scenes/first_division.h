@@ -122,6 +122,33 @@ struct Glide {
 };
 Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress);
 
+/// While the homologs of a tetrad change sides, each stays on a kinetochore fiber: on one from the pole it faced
+/// until they pass each other, where their kinetochores meet, and from there on one from the other pole. Each is
+/// a copy of a fiber, which follows the homolog's kinetochore step by step; the real fibers show again once the
+/// turn is over.
+struct Held {
+    Glide glide;
+    /// The fiber it stands on before the change, and the one after.
+    FiberPose before;
+    int sideBefore;
+    FiberPose after;
+};
+/// The source sizes of the fibers from the left and from the right pole, and how long the glide takes.
+struct FiberSources {
+    Size left;
+    Size right;
+    Millis glide;
+};
+/// The fiber that holds it first, then the one that holds it once they have passed, both hidden, in a group
+/// that goes as a whole when the homolog is reeled in; and what moves them through the glide.
+struct HoldingFibers {
+    Layer& group;
+    Node& first;
+    Node& second;
+    Script follow;
+};
+HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources);
+
 /// The stand-ins' part of the change, from the moment the homologs start to glide for `glide`. The one behind
 /// dips `dip` below the line and leans `tilt` degrees halfway.
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0);
