@@ -443,8 +443,9 @@ void uncoilingPicture(Canvas& c, const std::vector<Rect>& nucleoids, const std::
 
 void uncoiling(Canvas& c, double coiling) {
     if (coiling > 0) {
-        uncoilingPicture(c, {nucleoidRegion},
-                         [&] { nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling); });
+        uncoilingPicture(c, {nucleoidRegion}, [&] {
+            nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling, {}, {}, false);
+        });
     } else {
         uncoilingPicture(c, {}, [&] { dnaLoop(c, freeLoop(), helixWidth); });
     }
@@ -469,16 +470,15 @@ void opening(Canvas& c, double share) {
     constexpr double laidOut = 0.75;
     const double strands = std::max(0.0, (share - laidOut) / (1 - laidOut));
     uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
-        {
-            const auto thin = c.sheet(1 - strands);
+        if (strands > 0) {
+            // The thread swells into the two strands, whole at every step, rather than a faint helix showing
+            // through it.
+            dnaLoop(c, freeLoop(), std::lerp(thread * 1.6, helixWidth, strands));
+        } else {
             // The coils are gone by the time the ring is halfway out to the loop, so that none is left as a
             // small eye on it.
             openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
                             std::min(1.0, share / laidOut), {}, {}, 0.5);
-        }
-        if (strands > 0) {
-            const auto thick = c.sheet(strands);
-            dnaLoop(c, freeLoop(), helixWidth);
         }
     });
 }
