@@ -169,18 +169,22 @@ void donorAtWork(Canvas& c) {
 
 void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
 
+/// Where the outer strand is cut: at the right of the ring, in the grip of the relaxosome beside it, where the
+/// cut end leaves for the channel; and how much of the ring the cut strand still goes round.
+constexpr double nickAngle = 8;
+constexpr double nickedArc = 312;
+
 /// The outer strand unwinds from the ring as its cut end travels to the right.
 void peeling(Canvas& c, double progress) {
-    constexpr double exitAngle = 8;
     const Point centre{-25 - progress, 0};
-    plasmid(c, centre, ringRadius, {.outerFrom = exitAngle, .outerTo = exitAngle + 305 * (1 - progress)});
+    plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc * (1 - progress)});
     looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-3, 35.3, progress), 1.5}), ringRadius);
 }
 
 /// From the nicked ring, `share` of the way to the first frame of the peeling: the cut end starts to come away.
 void leavingTheNick(Canvas& c, double share) {
     const Point centre{-25, 0};
-    plasmid(c, centre, ringRadius, {.outerFrom = std::lerp(-18, 8, share), .outerTo = std::lerp(320, 313, share)});
+    plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc});
     looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-15.3, -3, share), 1.5}), ringRadius);
 }
 
@@ -209,7 +213,8 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("plasmide2", {33, 31}, wholePlasmid);
     add("enzymeKey", {172, 20}, enzymeKey);
     // The whole plasmid with its outer strand cut, just above the relaxosome that holds it on the right.
-    add("nicked", {33, 31}, [](Canvas& c) { plasmid(c, {}, ringRadius, {.outerFrom = -18, .outerTo = 320}); });
+    add("nicked", {33, 31},
+        [](Canvas& c) { plasmid(c, {}, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc}); });
     add("RNA4", {33, 32}, wholePlasmid);
     // The new plasmid's mask, used at a quarter of this size.
     album.add("RNA3", {132, 128}, [](Canvas& c) { c.fill(Path::oval({}, c.size()), white); });
