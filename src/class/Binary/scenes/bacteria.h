@@ -72,6 +72,10 @@ void touchingCells(Layer& page);
 
 Node& pilus(Layer& page, Point centre);
 Node& bridge(Layer& page);
+/// How many pictures of the channel closing there are, from just closing to nearly closed.
+inline constexpr int bridgeClosingSteps = 8;
+/// The channel as it closes: it pinches in between the walls, then each half draws back into its cell. Hidden.
+Nodes bridgeClosing(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));
 
