@@ -190,7 +190,9 @@ Activity c_3_2_10() {
     leftover.add(left.ring);
     leftover.add(left.emptyDonor);
     const Script settled = hide(leftover);
-    page->opening(sequence(together(fadeOut(left.fading).after(150ms).over(400ms),
+    page->opening(sequence(together(fadeOut(left.fading.afterFirst()).after(150ms).over(250ms),
+                                    fadeOut(left.spot()).after(150ms).over(250ms),
+                                    moveTo(left.spot(), spotWithRingAt(besideDonorRest)).after(150ms).over(250ms),
                                     sequence(moveTo(left.ring, besideDonorRest).after(150ms).over(250ms),
                                              moveTo(left.ring, donorRingRests).over(450ms))),
                            settled));

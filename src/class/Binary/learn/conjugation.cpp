@@ -259,8 +259,11 @@ Lesson c_3_1_19() {
                                             tween(cells.bridge, {.yScale = 0}).over(75ms),
                                             hide(cells.bridge)),
                                    sequence(hold(500ms), hide(cells.bridge), furrow::stepThrough({}, steps, 300ms)),
-                                   fadeOut(left.fading).after(200ms).over(500ms),
-                                   moveTo(left.ring, besideDonorRest).after(500ms).over(300ms)),
+                                   // The enzymes let go and are gone before the ring moves off.
+                                   fadeOut(left.fading.afterFirst()).after(200ms).over(300ms),
+                                   fadeOut(left.spot()).after(200ms).over(500ms),
+                                   moveTo(left.ring, besideDonorRest).after(500ms).over(300ms),
+                                   moveTo(left.spot(), spotWithRingAt(besideDonorRest)).after(500ms).over(300ms)),
                           together(moveBy({cells.donor, left.emptyDonor}, {-25, 0}).after(500ms).over(1s),
                                    moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s),
                                    moveTo(left.ring, donorRingRests - Point{25, 0}).after(500ms).over(1s))));

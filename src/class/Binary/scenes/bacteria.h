@@ -121,7 +121,13 @@ struct Leftovers {
     Node& emptyDonor;
     Node& ring;
     Nodes fading;
+
+    /// The spot where the ring was nicked, which is one of those that fade: it goes with the ring as it fades,
+    /// so that it is never left behind as an empty second ring.
+    Node& spot() const { return fading.first(); }
 };
+/// The spot goes with the ring from where it was copied to `place`.
+inline Point spotWithRingAt(Point place) { return place + (nickingPlace - donorRing); }
 Leftovers leftoversOfCopying(Layer& page, const Partners& cells);
 /// Where the donor's plasmid rests, with the donor where the partners start, and the place level with it by the
 /// channel, through which the plasmid comes back there below the nucleoid.
