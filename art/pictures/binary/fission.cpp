@@ -390,14 +390,13 @@ void coilingUp(Canvas& c, double share) {
     for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
         const Point held{grownAnchorsX[i], firstAnchor.y};
         const Path loop = hangingLoop().transformed(Affine::placement(held, 0, {grownLoopScale, grownLoopScale}));
-        {
-            const auto thin = c.sheet(1 - strands);
+        if (strands > 0) {
+            // The two strands narrow into the thread, whole at every step, rather than fading off it.
+            dnaLoop(c, loop, std::lerp(thread * 0.9 * 1.6, helixWidth * grownLoopScale, strands),
+                    daughterStrands[i]);
+        } else {
             openingNucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, loop,
                             std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i]);
-        }
-        if (strands > 0) {
-            const auto thick = c.sheet(strands);
-            dnaLoop(c, loop, helixWidth * grownLoopScale, daughterStrands[i]);
         }
         anchor(c, held);
     }

@@ -170,8 +170,8 @@ Lesson c_3_1_18() {
                  beside(crossFade(ring, nicked, {.delay = 150ms, .out = 400ms, .in = 100ms}))));
 
     return {std::move(page),
-            "In the donor, a group of proteins called the relaxosome (green) nicks the plasmid: it cuts just "
-            "one of the ring's two DNA strands.",
+            "The plasmid moves into the dashed ring, where a group of proteins called the relaxosome (green) "
+            "nicks it: it cuts just one of the ring's two DNA strands.",
             "3.1.18"};
 }
 
