@@ -4,6 +4,7 @@
 #include "platform/leaves.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -81,6 +82,15 @@ std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first, Size 
     return inner;
 }
 
+std::vector<Nodes> untilTheNeckCloses(std::vector<Nodes> parting) {
+    // The inner pictures leave out the first and the last of the steps, which lie on the frames.
+    const auto steps = static_cast<double>(parting.size() + 1);
+    std::size_t closing = 0;
+    while (closing < parting.size() && static_cast<double>(closing + 1) / steps <= neckClosesAt + 1e-9) ++closing;
+    parting.resize(closing);
+    return parting;
+}
+
 DraggedInBetweens::DraggedInBetweens(const Nodes& frame, const Nodes& frames, std::vector<Nodes> between)
     : frame_(frame), frames_(frames), between_(std::move(between)) {
     for (const Nodes& picture : between_) all_.add(picture);
@@ -106,6 +116,21 @@ Script DraggedInBetweens::leave() const {
                         for (std::size_t i = 0; i < frame.size() && i < was.size(); ++i)
                             std::tie(frame[i].mask, frame[i].maskOffset, frame[i].maskScale) = was[i];
                     }));
+}
+
+Script revealWhenWhole(Node& label, double fromY, double toY, Millis delay, Millis time) {
+    const double half = label.bounds().height() / 2;
+    const double top = label.position.y - half;
+    if (top + fromY >= _TOP) return {};
+    constexpr double maskScale = 4;
+    constexpr double maskHalf = 128 * maskScale;
+    const double rim = 6 * half;
+    label.masked(G_mask256_256, {}, maskScale);
+    label.maskFeather = rim;
+    label.posed({.maskX = 0, .maskY = half + rim - maskHalf});
+    const double whole = std::clamp((_TOP - top - fromY) / (toY - fromY), 0.0, 1.0);
+    const auto wait = Millis(std::lround(std::ceil(whole * static_cast<double>(time.count()))));
+    return tween(label, {.maskX = 0, .maskY = -half - maskHalf}).after(delay + wait).over(250ms);
 }
 
 namespace {

@@ -68,6 +68,15 @@ Script meet(const Nodes& from, const Pose& onTo, const Nodes& to, const Pose& on
 /// stretched as far of the way from the one to the other as it is from the first frame to the next.
 std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first = {1, 1}, Size last = {1, 1});
 
+/// How far of the way from the pinched cell to the two daughters the neck has closed to a point; the pictures
+/// between after it show the two cells parted.
+inline constexpr double neckClosesAt = 3.0 / 7;
+
+/// Of the inner pictures between the pinched cell and the daughters (as `innerSteps` gives them), those in which
+/// the neck is still closing. A drag shows the cell parted only once the finger has gone far enough to part it, so
+/// a finger lifted short of that never sees two cells become one again.
+std::vector<Nodes> untilTheNeckCloses(std::vector<Nodes> parting);
+
 /// The pictures between two frames of the furrow, for a drag that shows the frames by how far the finger has gone:
 /// each shows alone in place of `frame`, the one before, which shows alone among `frames` but is masked out whole
 /// meanwhile.
@@ -88,6 +97,13 @@ private:
     Nodes all_;
     std::vector<std::tuple<Mask, Point, Point>> was_;
 };
+
+/// The furrow's label lies at the top of the screen on some pages, above its edge until the cell comes down.
+/// Sliding in, it would show cut by the edge: where it starts beyond it, this masks `label` whole, and answers what
+/// lets it in, its mask passing off it upward with a rim so much taller than the label that it seems to fade in,
+/// once the move of its layer from height `fromY` to `toY`, after `delay` and over `time`, has brought it whole on
+/// the screen.
+Script revealWhenWhole(Node& label, double fromY, double toY, Millis delay, Millis time);
 
 /// A leader from the pointer of a label at `from` straight up to the contractile ring's bundle at height `to`: a
 /// dark line on a white casing, so that it reads on the stage and on the cytoplasm alike, ending in a dot; hidden.

@@ -2,6 +2,7 @@
 // pinched by a drag must go from one frame to the next through the pictures between them; and a flip-book of a
 // dividing cell must show one membrane through each fade.
 
+#include "globals/globals.h"
 #include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
@@ -24,10 +25,11 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         Millis at;
     };
     const std::vector<Case> cases{
-        {"c_1_1_28", 5s},   // lifted and flattened
-        {"c_1_1_28_2", 1s}, // still flattened
-        {"c_2_1_37_2", 1100ms},
-        {"c_2_1_37_2", 2400ms}, // flattening with its furrow
+        {"c_1_1_28", 5s},                               // lifted and flattened
+        {"c_1_1_28_2", 1s},                             // still flattened
+        {"c_2_1_37_2", 1100ms}, {"c_2_1_37_2", 2400ms}, // flattening with its furrow
+        {"c_2_1_27_3", 200ms},                          // flattening as it slides down
+        {"c_2_1_27_3", 1s},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
@@ -50,12 +52,31 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     }
 }
 
+// A dividing cell keeps a centrosome at each pole: through every fade of the furrowing lessons two stand whole,
+// on their own or in the daughters' asters, which take them over once the cells have parted.
+TEST(Cytokinesis, BothCentrosomesShowWholeAtEveryMomentOfTheDivision) {
+    for (const char* page : {"c_1_1_28", "c_1_1_28_2", "c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        for (Millis at{}; at <= 4500ms; at += 50ms) {
+            const auto seen = sightings(run.subject());
+            const auto whole = std::ranges::count_if(seen, [](const Sighting& one) {
+                return one.alpha >= 0.999 &&
+                       (one.file.ends_with("/centrioles A1.png") || one.file.ends_with("/microtubuleA.png") ||
+                        one.file.ends_with("/microtubuleB.png"));
+            });
+            EXPECT_GE(whole, 2) << page << " at " << at.count() << " ms";
+            run.execute(wait(50ms));
+        }
+    }
+}
+
 // Lowered, so that the label can show above it, the pinching cell must stay above the narration's panel, which
 // reaches a little above its words, on every shape of screen.
 TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
     constexpr double panelAboveWords = 6;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
-        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s)}) {
+        for (const auto& [page, moment] : {std::pair("c_1_1_28_2", 3s), std::pair("c_1_1_28_3", 0s),
+                                           std::pair("c_2_1_27_3", 1s), std::pair("c_2_1_27_4", 0s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
             run.execute(wait(moment));
             const Text& narration = *run.frame().narration();
@@ -72,8 +93,12 @@ TEST(Cytokinesis, TheLoweredCellKeepsClearOfTheNarration) {
 }
 
 // The narration's panel is see-through: wherever the ring's label shows, nothing of it may lie under the panel,
-// where it would show behind the words, as the cell rises with it on one page and falls on the next.
+// where it would show behind the words, as the cell rises with it on one page and falls on the next. Nor may its
+// leader show more than the label's words do, or it would lead to nothing.
 TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
+    // Where the label's pill lies in its picture, as shares of its height.
+    constexpr double pillTop = (67.75 / 2 + 13.4) / 67.75;
+    constexpr double pillBottom = (67.75 / 2 + 31) / 67.75;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         for (const auto& [page, until] : {std::pair("c_1_1_28", 6s), std::pair("c_1_1_28_2", 4s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
@@ -86,7 +111,10 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
             });
             ASSERT_GT(panelTop, 0) << shape;
             bool wasShown = false;
+            bool wasLeaderFading = false;
             for (Millis now{0}; now <= until; now += 10ms) {
+                double pillShown = 0;
+                double leaderAlpha = 0;
                 forEachLeaf(*run.subject(), [&](const Node& node) {
                     const auto* picture = dynamic_cast<const Picture*>(&node);
                     // The label, and the leader's lines and dots, the only shapes on these pages.
@@ -116,11 +144,62 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     }
                     EXPECT_LE(shownTo, panelTop + 0.01)
                         << page << " " << shape << " at " << now.count() << " ms" << (isLabel ? "" : " (leader)");
+                    if (!isLabel) {
+                        leaderAlpha = std::max(leaderAlpha, node.screenAlpha());
+                        return;
+                    }
+                    // How much of the pill's height shows above the mask, at the label's alpha.
+                    const double top = box.top + pillTop * box.height();
+                    const double bottom = box.top + pillBottom * box.height();
+                    const double cover = hidden.width() > 0 ? std::clamp(hidden.top, top, bottom) : bottom;
+                    pillShown = node.screenAlpha() * (cover - top) / (bottom - top);
                 });
+                EXPECT_LE(leaderAlpha, pillShown + 0.02) << page << " " << shape << " at " << now.count() << " ms";
+                wasLeaderFading = wasLeaderFading || (leaderAlpha > 0.1 && leaderAlpha < 0.9);
                 run.execute(wait(10ms));
             }
             EXPECT_TRUE(wasShown) << page << " " << shape;
+            EXPECT_TRUE(wasLeaderFading) << page << " " << shape;
         }
+    }
+}
+
+// The furrow's label waits above the screen and comes into view as the cell comes down: while any of it lies above
+// the screen's top edge, nothing of it may show, or it would show cut; at the end it shows whole.
+TEST(Cytokinesis, TheFurrowLabelNeverShowsCutByTheTopOfTheScreen) {
+    for (const char* page : {"c_1_1_28_2", "c_2_1_27_3"}) {
+        bool wasCut = false;
+        for (const char* shape : {"3:2", "16:9", "4:3"}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            const double screenTop = _TOP;
+            for (Millis now{0}; now <= 4s; now += 10ms) {
+                forEachLeaf(*run.subject(), [&](const Node& node) {
+                    const Picture* picture = node.asPicture();
+                    if (!picture || !picture->path().ends_with("/cleavage.png") || node.screenAlpha() == 0) return;
+                    // The label's paper lies half a unit inside the top of its picture.
+                    constexpr double paperInside = 0.5;
+                    const Rect box = node.bounds();
+                    if (node.screenTransform()(Point{0, box.top + paperInside}).y >= screenTop) return;
+                    wasCut = true;
+                    ASSERT_EQ(node.mask.kind, MaskKind::hidesInside)
+                        << page << " " << shape << " at " << now.count();
+                    const double rim = node.maskFeather.value_or(0);
+                    const Rect mask = node.maskBox();
+                    EXPECT_LE(mask.top + rim, box.top) << page << " " << shape << " at " << now.count() << " ms";
+                    EXPECT_GE(mask.bottom - rim, box.bottom)
+                        << page << " " << shape << " at " << now.count() << " ms";
+                });
+                run.execute(wait(10ms));
+            }
+            bool isWhole = false;
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                if (!picture || !picture->path().ends_with("/cleavage.png")) return;
+                isWhole = node.screenAlpha() == 1 && node.maskBox().intersected(node.bounds()).isEmpty();
+            });
+            EXPECT_TRUE(isWhole) << page << " " << shape;
+        }
+        EXPECT_TRUE(wasCut) << page;
     }
 }
 
@@ -206,6 +285,36 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
     PageRun run(pageNamed("c_1_2_16_2"));
     run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
     EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+}
+
+// A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the
+// furrowed cell back, and had it seen two cells by then, they would become one again.
+TEST(Cytokinesis, ADraggedCellShowsPartedOnlyOnceItStaysParted) {
+    // The pictures between the pinched cell and the daughters part the two from the fifth of eight on.
+    const auto showsParted = [](PageRun& run) {
+        return std::ranges::any_of(sightings(run.subject()), [](const Sighting& one) {
+            const auto at = one.file.find("27f forming ");
+            const bool parting = at != std::string::npos && std::stoi(one.file.substr(at + 12)) >= 5;
+            return one.alpha > 0 && (parting || one.file.ends_with("/27f.png"));
+        });
+    };
+    struct Case {
+        const char* page;
+        Point handle;
+        Millis opening;
+        double farthestShort;
+    };
+    for (const Case& each :
+         {Case{"c_1_2_16_2", at(-20, -120), 700ms, 75}, Case{"c_2_2_28", at(-130, -108), 1s, 20}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(wait(each.opening) + press(each.handle));
+        for (double distance = 0; distance <= each.farthestShort; distance += 0.5) {
+            run.execute(move(each.handle + Point{0, distance}));
+            EXPECT_FALSE(showsParted(run)) << each.page << " at " << distance;
+        }
+        run.execute(release(each.handle + Point{0, each.farthestShort}) + wait(2s));
+        EXPECT_THAT(run.ends(), testing::IsEmpty()) << each.page;
+    }
 }
 
 // In the flip-book of an unequal division, each frame fades into the next while it is cut to what lies within the

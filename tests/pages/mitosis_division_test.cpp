@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace sporivex::probe {
 namespace {
@@ -147,6 +148,40 @@ TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     EXPECT_EQ(showing(run, "/sisterTie.png"), 12);
 }
 
+/// Where the bead of a bent chromatid's centromere shows: its picture is drawn about the middle, the bead a little
+/// to the side that leads and as high as its chromosome's centromere.
+std::optional<Point> beadOfBent(const Sighting& seen) {
+    static const std::map<std::string, double> heights{
+        {"ch1bended", -21.5}, {"ch2bended", -24.5}, {"ch3bended", -6}, {"ch4bended", -9}};
+    const std::string name = seen.file.substr(seen.file.rfind('/') + 1);
+    const auto height = heights.find(name.substr(0, name.find(' ')));
+    if (height == heights.end()) return std::nullopt;
+    const double side = name.find(" left") != std::string::npos ? -1 : 1;
+    // The pictures' source boxes are 31.5 by 81 units.
+    return seen.centre + Point{side * 10.8 * seen.size.width / 31.5, height->second * seen.size.height / 81};
+}
+
+/// Pulled to its pole, a chromatid trails its arms behind its centromere: a fiber that ran on past the bead would
+/// show between them.
+TEST(MitosisDivision, EachPulledChromatidsFiberEndsUnderItsCentromere) {
+    PageRun run(pageNamed("c_1_1_26_2"));
+    Millis now{};
+    for (const Millis at : {1000ms, 1750ms, 1900ms, 2100ms, 3000ms}) {
+        run.execute(wait(at - now));
+        now = at;
+        const std::vector<Point> ends = fiberEnds(run);
+        int beads = 0;
+        for (const Sighting& seen : sightings(run.subject())) {
+            const std::optional<Point> bead = beadOfBent(seen);
+            if (!bead || seen.alpha < 1) continue;
+            ++beads;
+            // The bead is about 6 units wide.
+            EXPECT_LT(nearest(ends, *bead), 3) << seen.file << " at " << at.count() << " ms";
+        }
+        EXPECT_EQ(beads, 8) << at.count() << " ms";
+    }
+}
+
 TEST(MitosisDivision, ThePolarMicrotubulesOutlastAnaphaseAndComeApartInTelophase) {
     {
         PageRun anaphase(pageNamed("c_1_1_26_3"));
@@ -158,6 +193,51 @@ TEST(MitosisDivision, ThePolarMicrotubulesOutlastAnaphaseAndComeApartInTelophase
     EXPECT_EQ(showing(telophase, "/microtubule polar.png"), 1);
     telophase.execute(wait(3s));
     EXPECT_EQ(showing(telophase, "/microtubule polar.png"), 0);
+}
+
+// In the close-up of a centromere, the microtubules that dock on it run on out of view: nothing of them may show on
+// or beyond the frame, before, while or after they slide in, on the lessons and on the question that shows it.
+TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
+    for (const auto& [page, until] :
+         {std::pair("c_1_1_23_2", 9000ms), std::pair("c_2_1_23_2", 9000ms), std::pair("c_2_3_12", 100ms)}) {
+        PageRun run(pageNamed(page));
+        int checked = 0;
+        for (Millis now{0}; now <= until; now += 50ms) {
+            // The frame's inner edge, above and below, on the screen.
+            double top = 0;
+            double bottom = 0;
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                // The mitosis lesson has its own close-up, tied at the centromere only.
+                if (!picture || !(picture->path().ends_with("/base3.png") ||
+                                  picture->path().ends_with("/base3 centromere cohesin.png")))
+                    return;
+                constexpr double frameWidth = 2.3;
+                const Affine toScreen = node.screenTransform();
+                top = toScreen(Point{0, node.bounds().top + frameWidth}).y;
+                bottom = toScreen(Point{0, node.bounds().bottom - frameWidth}).y;
+            });
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                if (!picture || !picture->path().ends_with("/tubule.png") || node.screenAlpha() == 0) return;
+                ++checked;
+                ASSERT_EQ(node.mask.kind, MaskKind::hidesInside) << page;
+                const double rim = node.maskFeather.value_or(0);
+                const Rect mask = node.maskBox();
+                const Rect hidden{mask.left + rim, mask.top + rim, mask.right - rim, mask.bottom - rim};
+                const Rect box = node.bounds();
+                constexpr int steps = 100;
+                for (int i = 0; i <= steps; ++i) {
+                    const Point point = box.at({0.5, double(i) / steps});
+                    if (hidden.contains(point)) continue;
+                    const double y = node.screenTransform()(point).y;
+                    EXPECT_TRUE(y > top && y < bottom) << page << " at " << now.count() << " ms, y " << y;
+                }
+            });
+            run.execute(wait(50ms));
+        }
+        EXPECT_GT(checked, 0) << page;
+    }
 }
 
 } // namespace

@@ -57,6 +57,7 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
     const std::vector<Case> cases{
         {"c_2_1_35_2", wait(1s), 1500ms, "/crossedover ch", "/chromatid "},
         {"c_2_2_25", wait(1500ms) + tap(at(-126, -67)), 200ms, "/crossedover ch4", "/chromatid "},
+        {"c_2_2_25", wait(1250ms), 600ms, "/27f[.]png", "/cellMembrane[.]png"},
         {"c_2_2_28", {}, 600ms, "/cellMembrane.png", "/27c2.png"},
         {"c_2_1_37_3", wait(1s), 1s, "/27e.png", "/27f.png"},
         {"c_2_1_35_3", wait(1s), 1s, "/chromatid ", "/anaphase2 c[0-9][.]png"},

@@ -216,6 +216,13 @@ visiting("a first visit cut short once the menu shows is enough to start with no
 
 visiting("a new build takes over only once its shell is stored whole", devices.plain, async (visit, site) => {
   const version = versionOf();
+  // Storing takes a while on a busy phone: a file is given out before it is stored.
+  await visit.page.addInitScript(() => {
+    const put = Cache.prototype.put;
+    Cache.prototype.put = function (...entry) {
+      return new Promise((resolve) => setTimeout(resolve, 300)).then(() => put.apply(this, entry));
+    };
+  });
   await visit.open(site);
   await visit.reach("installed");
   // It arrives during the visit, one of its files not yet in place; the visit goes on as it was.
@@ -226,9 +233,10 @@ visiting("a new build takes over only once its shell is stored whole", devices.p
   await visit.wait(20_000);
   assert.equal(count(visit, "End of Page Routine"), 1);
 
+  // Started again, it tries the new build once more, in vain, and keeps nothing of it.
   await visit.open(site);
   assert.match(await running(visit), new RegExp(version));
-  await until(async () => (await storedBuilds(visit)).length === 1);
+  await visit.reach("new build not stored");
   assert.deepEqual(await storedBuilds(visit), [`sporivex /some/where/ /some/where/${version}/`]);
 
   site.refuses = () => false;
@@ -237,7 +245,7 @@ visiting("a new build takes over only once its shell is stored whole", devices.p
   assert.match(await running(visit), new RegExp(version));
   await visit.open(site);
   assert.match(await running(visit), /newer/);
-  await until(async () => (await storedBuilds(visit)).length === 1);
+  await visit.reach("installed"); // which lets go of the build before
   assert.deepEqual(await storedBuilds(visit), ["sporivex /some/where/ /some/where/newer/"]);
 });
 
@@ -256,7 +264,7 @@ visiting("with the storage full it runs online, says so once, and keeps the last
   await visit.wait(20_000);
   assert.equal(count(visit, "End of Page Routine"), 1);
   assert.deepEqual(expect(visit, (line) => line.startsWith("Cannot")), ["Cannot keep the app for use with no network: the storage is full"]);
-  await until(async () => (await storedBuilds(visit)).length === 1);
+  await visit.reach("new build not stored");
   assert.deepEqual(await storedBuilds(visit), [`sporivex /some/where/ /some/where/${version}/`]);
 
   site.refuses = () => true;

@@ -141,9 +141,11 @@ const Album activities("class/img_0_2/", [](Album& album) {
         }
     }
 
-    // A little narrower than its box, so that the blank at the right keeps clear of the screen's edge.
+    // A little narrower than its box, so that the blank at the right keeps clear of the screen's edge. A label
+    // dropped on it settles a little below and right of its middle: the blank lies there, a little smaller than
+    // the label's pill, so that none of its dashes shows around a label in place.
     album.add("titleSlot", quarter(409, 114), [](Canvas& c) {
-        blank(c, Path::capsule({}, {c.box(1).width() - 6, c.box(1).height()}));
+        blank(c, Path::capsule({0.5, 1.5}, {c.box(1).width() - 6, 23}));
     });
     album.add("autosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Autosomes"); });
     album.add("alleosomes", quarter(412, 120), [](Canvas& c) { dragLabel(c, "Allosomes"); });

@@ -298,9 +298,13 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     }
     // What lies within each frame's membrane, as a mask: the page cuts the frame before to it, so that only the
     // new membrane shows while the two fade, with none of the old one beside or beneath it.
+    // Where the last frame's membranes touch, its inside narrows to a point, so the cut would leave a small piece
+    // of the ring of the frame before, square at its edges, over the knot: there the frame before is cut away
+    // whole, and the knot beneath shows from the start.
     for (char frame = 'b'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame + " within", mite::cellSize, [frame](Canvas& c) {
             c.fill(furrowing((frame - 'a') / 12.0).offset(mite::membraneThickness / 2), white);
+            if (frame == 'm') c.erase(Path::box(Rect::around({0, 0}, {14, 20}), 4));
         });
     }
     // The ring of each frame with one, alone: the page lays it over the frame before as that frame makes way, so

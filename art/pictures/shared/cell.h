@@ -27,8 +27,12 @@ Path firstFurrowOutline(Size box = cellSize);
 /// The contractile ring that pulls `outline` in at its middle, just under the membrane there, `growth` of the way
 /// from its first filaments (0) to what the first furrow shows (1), so that no groove shows without its ring.
 void ringUnder(Canvas& c, const Path& outline, double growth);
-/// The middle of the envelope of a nucleus that fills a box of that size about the origin.
-inline Path nucleusOutline(Size box = nucleusSize) { return Path::oval({}, {box.width - 5, box.height - 5}, 2.5); }
+/// The middle of the envelope of a nucleus that fills a box of that size about the origin. Its left side stands
+/// further in, so that a centrosome at the box's left edge, where interphase leaves one, lies clear of it.
+inline Path nucleusOutline(Size box = nucleusSize) {
+    const double leftInset = box.width * 0.036;
+    return Path::oval({leftInset / 2, 0}, {box.width - 5 - leftInset, box.height - 5}, 2.5);
+}
 
 /// A chain of amino acids, folded into a ball about `width` across.
 void protein(Canvas& c, Point centre, double width);

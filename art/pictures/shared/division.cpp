@@ -337,6 +337,7 @@ void parting(Canvas& c, double share) {
         return;
     }
     // The first three steps close the neck until the membrane's two sides touch, and the rest part and round off.
+    // A drag shows only the first three short of its end, so that a cell is never seen parted and then whole again.
     constexpr double closes = 3.0 / 7;
     if (share <= closes) {
         // At the last of these, the middle lines of the two sides lie one membrane's thickness apart, so that the

@@ -110,8 +110,8 @@ void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part
 /// In the dark purple that both topics give one of their chromosomes, so that it reads as a close-up of
 /// one of those on the page. Every named part is there faintly, since some pages leave out its layer.
 /// The mitosis close-up stands just right of the chromosome it enlarges, so its panel leaves the left edge
-/// of the box clear for that chromosome to show whole beside it.
-void lyingChromosome(Canvas& c) {
+/// of the box clear for that chromosome to show whole beside it. The cohesin tag points at the ring at `cohesin`.
+void lyingChromosome(Canvas& c, Point cohesin) {
     insetPanel(c, 9.5);
     {
         const auto scope = c.at({0, 2});
@@ -122,7 +122,7 @@ void lyingChromosome(Canvas& c) {
         outerPlates(c);
     }
     tag(c, "Centromere", palette::gold, {-56, -52}, {-19, -10}, 10.5);
-    tag(c, "Cohesin", cohesinColor, {-64, 53}, {-57, 15.5}, 10.5);
+    tag(c, "Cohesin", cohesinColor, {-64, 53}, cohesin, 10.5);
     tag(c, "Inner plate", palette::innerPlate, {66, -52}, {20, -21}, 10.5);
     tag(c, "Outer plate", palette::outerPlate, {65, 53}, {19.5, 32.5}, 10.5);
 }
@@ -181,11 +181,14 @@ void pullingMicrotubules(Canvas& c) {
 }
 
 const Album kinetochores("class/img_1_1/", [](Album& album) {
-    album.add("base3", quarter(830, 527), lyingChromosome);
+    album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-57, 15.5}); });
+    // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
+    album.add("base3 centromere cohesin", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-15, 15.5}); });
     album.add("dots", quarter(160.5, 200.5), centromereDna);
     album.add("innerplate", quarter(173.5, 229.5), innerPlates);
     album.add("outerplate", quarter(150, 254.5), outerPlates);
     album.add("binding", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, 5); });
+    album.add("binding centromere", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, 1); });
     album.add("tubule", quarter(15, 144.4), dockingMicrotubule);
 
     album.add("base4", quarter(853, 1058), uprightChromosome);

@@ -57,7 +57,8 @@ constexpr Size astralBox = quarter(1277, 163);
 /// shorter rays, kept within the box, make up the rest of the star. The side that faces the spindle is
 /// left to its fibers.
 Fibers bothAsters() {
-    const double edge = astralBox.width / 2 - 0.8;
+    // The long rays stop a little short of the edge, so that they end under the membrane and not in it.
+    const double edge = astralBox.width / 2 - 3;
     const double ceiling = astralBox.height / 2 - 1.4;
     Fibers rays;
     Random random(5);
@@ -118,6 +119,20 @@ Fibers halfSpindle(double root, double tip, bool isRagged = false) {
 
 Fibers polarFibers() { return joined(halfSpindle(-121, 26, true), halfSpindle(121, -20, true)); }
 
+/// The half spindle that a pull grows out of its pole, or only the fibers `which` of it: its tips narrow to their
+/// ends, so that it reads as growing where it stops.
+Drawing pulledHalfSpindle(std::vector<std::size_t> which) {
+    return [which = std::move(which)](Canvas& c) {
+        // A little short of each other, but no more than the midzone's fibers reach in under them.
+        constexpr std::array<double, 5> shortOf{1, 0, 1.4, 0.4, 1.1};
+        const Fibers fibers = halfSpindle(-70.7, 70.6);
+        for (const std::size_t i : which) {
+            const Path& one = fibers.at(i);
+            growingFiber(c, one.part(0, 1 - shortOf.at(i) / one.length()), 1.2, polarColor, 6);
+        }
+    };
+}
+
 /// One polar fiber from each pole that fans out lower than the rest and then runs level, under the bundle, through
 /// where the pages' "Polar Microtubules" leader lines end, both before and after the cell stretches.
 Fibers leaderRays() {
@@ -149,10 +164,16 @@ Fibers centralBundle() {
 void polarOverlap(Canvas& c) {
     constexpr double tips = 5.9; // from the middle to where each stretched half ends
     constexpr double reach = 17.5;
+    // The tips that have grown past the middle narrow to their ends, which do not line up.
+    constexpr std::array<double, 5> shortOf{1.5, 0, 2.5, 0.8, 2};
     for (const double side : {-1.0, 1.0}) {
+        std::size_t i = 0;
         for (const double y : {-16.0, -8.9, -1.8, 5.3, 12.4}) {
             const double level = side * (y + 1);
-            fiber(c, Path::line({side * (-tips - 1.2), level}, {side * reach, level}), 1.2, polarColor);
+            const double end = reach - shortOf.at(side > 0 ? i : shortOf.size() - 1 - i);
+            ++i;
+            // Each starts beneath the full width of its half's fiber, before that fiber narrows to its tip.
+            growingFiber(c, Path::line({side * (-tips - 8.7), level}, {side * end, level}), 1.2, polarColor, 6);
         }
     }
 }
@@ -374,7 +395,11 @@ const Album spindle("class/img_2_1/", [](Album& album) {
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
               tipsPast(leaderRays(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
-    album.add("microtubule polar 1", quarter(570, 152), plain(halfSpindle(-70.7, 70.6), 1.2, polarColor));
+    album.add("microtubule polar 1", quarter(570, 152), pulledHalfSpindle({0, 1, 2, 3, 4}));
+    // Laid exactly over it where a pull uncovers it, each with its mask a little ahead of the half's own, so that
+    // the growing tips do not end on the mask's one edge.
+    album.add("microtubule polar 1 tips ahead", quarter(570, 152), pulledHalfSpindle({1, 3}));
+    album.add("microtubule polar 1 tips between", quarter(570, 152), pulledHalfSpindle({4}));
     album.add("microtubule polar midzone", quarter(970.9, 144.4), growing(centralBundle(), 1, polarColor),
               stretched);
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);

@@ -175,8 +175,8 @@ Lesson c_0_1_10() {
 
 Lesson c_0_1_10_2() {
     return {setsInTurn(),
-            "Most animals are diploid, like this kangaroo. Some organisms, such as bread wheat, have more than "
-            "two sets: they are polyploid.",
+            "Most animals are diploid, like this kangaroo: one set from each parent. Some organisms, such as "
+            "bread wheat, have more than two sets: they are polyploid.",
             "1.0.10-2"};
 }
 

@@ -120,9 +120,11 @@ Activity c_2_2_08() {
 
     page->tapEach({{ofLongPair, fadeIn(ofLongPair)}, {ofShortPair, fadeIn(ofShortPair)}}, hold(500ms));
 
-    return {std::move(page),
-            "Tap between the lower arms of each pair of homologs to zip them together with a synaptonemal complex.",
-            "2.2.8"};
+    return {
+        std::move(page),
+        "Tap halfway down the lower arms of each pair of homologs, between the two, to zip them together with a "
+        "synaptonemal complex.",
+        "2.2.8"};
 }
 
 Activity c_2_2_09() {

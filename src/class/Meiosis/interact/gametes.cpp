@@ -108,7 +108,8 @@ Activity c_2_2_28() {
             furrow::innerSteps(narrowing.at(cell), {1, 1 / furrow::flattenedBeforeNarrowing});
         closing.push_back(narrowing.at(cell).back());
         constexpr Size narrowed{1 / furrow::widenedBeforeParting, 1};
-        std::vector<Nodes> partingSteps = furrow::innerSteps(parting.at(cell), narrowed, narrowed);
+        std::vector<Nodes> partingSteps =
+            furrow::untilTheNeckCloses(furrow::innerSteps(parting.at(cell), narrowed, narrowed));
         std::move(partingSteps.begin(), partingSteps.end(), std::back_inserter(closing));
         const furrow::DraggedInBetweens steps(Nodes{pinched[cell]}, {pinched[cell], halves}, std::move(closing));
         std::vector<Band> bands{{10, sequence(stop(fading), hide(fading), dropBetween, show(pinched[cell]))}};

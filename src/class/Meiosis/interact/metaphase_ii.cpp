@@ -104,6 +104,10 @@ Activity c_2_2_25() {
     auto page = InteractionPage::make(folder);
     const Nodes cells = addRoundCells(*page);
     addLongCells(*page).hidden();
+    // Once stretched, the round cells take the long cells' shape through the pictures between, as in the lesson,
+    // so that the next page starts from the cells that this one leaves.
+    const auto lengthening = addLengtheningCells(*page);
+    const Nodes longCells = addLongCells(*page).hidden();
     const Spindles spindles(*page, Moment::aligned);
     const Nodes chromosomes = addChromosomes(*page, Moment::aligned);
     const Nodes chromatids = addChromatids(*page, Moment::stretched).hidden();
@@ -116,7 +120,10 @@ Activity c_2_2_25() {
             together(crossFade(chromosomes[which], sistersOf(which, chromatids), {.out = 200ms, .in = 200ms}),
                      part({which}, chromosomes, chromatids, parting, hold(200ms)))};
     };
-    page->opening(stretch(cells, spindles, chromosomes, hold(750ms).after(500ms)));
+    constexpr Millis reshaping = 600ms;
+    page->opening(sequence(stretch(cells, spindles, chromosomes, hold(750ms).after(500ms)),
+                           together(crossFade(cells, longCells, {.out = reshaping, .in = reshaping}),
+                                    lengthen({cells, longCells}, lengthening, hold(reshaping)))));
     page->tapEach({parts(pink), parts(purple), parts(orange), parts(blue)}, hold(1s));
 
     return {std::move(page),

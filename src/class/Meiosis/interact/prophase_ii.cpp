@@ -1,8 +1,11 @@
 // The student takes both daughter cells through prophase II.
 
+#include "class/Meiosis/interact/growing_tips.h"
 #include "class/Meiosis/scenes/daughter_cells.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
+
+#include <array>
 
 namespace sporivex::meiosis {
 namespace {
@@ -155,11 +158,12 @@ Activity c_2_2_22() {
             "2.2.22"};
 }
 
-/// A pull from `grip` that uncovers polar microtubules.
-Pull growPolarFibers(Layer& page, Node& fibers, Point grip, Way way) {
+/// A pull from `grip` that uncovers polar microtubules, with their staggered `tips`.
+Pull growPolarFibers(Layer& page, Node& fibers, const Nodes& tips, Point grip, Way way) {
     constexpr double stub = 15;
     fibers.masked(G_mask256_256, {stub, 0}).posed({.maskScaleX = 0.35});
-    return Grow{.handle = page.hitCircle(grip, 30), .fibers = fibers, .way = way, .distance = 70, .rest = stub};
+    return growWithStaggeredTips(
+        Grow{.handle = page.hitCircle(grip, 30), .fibers = fibers, .way = way, .distance = 70, .rest = stub}, tips);
 }
 
 Activity c_2_2_23() {
@@ -174,12 +178,17 @@ Activity c_2_2_23() {
     };
     const Nodes inRightCell{polarFibers(at(43, -29)), polarFibers(at(116, -29)).turned(180)};
     const Nodes inLeftCell{polarFibers(at(-142, -30)), polarFibers(at(-74, -31)).turned(180)};
+    const std::array<Nodes, 4> tips{staggeredTips(*page, inLeftCell[0]),
+                                    staggeredTips(*page, inLeftCell[1]),
+                                    staggeredTips(*page, inRightCell[0]),
+                                    staggeredTips(*page, inRightCell[1])};
     const Nodes centrosomes{cells.centrosomes(outerPoles).both(), cells.innerCentrosomes(innerPoles).both()};
-    const Nodes spindles = Nodes{astral, inRightCell, inLeftCell, centrosomes}.hidden();
-    const std::vector pulls{growPolarFibers(*page, inLeftCell[0], at(-162, -31), Way::rightward),
-                            growPolarFibers(*page, inLeftCell[1], at(-54, -31), Way::leftward),
-                            growPolarFibers(*page, inRightCell[0], at(23, -31), Way::rightward),
-                            growPolarFibers(*page, inRightCell[1], at(136, -31), Way::leftward)};
+    const Nodes spindles =
+        Nodes{astral, inRightCell, inLeftCell, tips[0], tips[1], tips[2], tips[3], centrosomes}.hidden();
+    const std::vector pulls{growPolarFibers(*page, inLeftCell[0], tips[0], at(-162, -31), Way::rightward),
+                            growPolarFibers(*page, inLeftCell[1], tips[1], at(-54, -31), Way::leftward),
+                            growPolarFibers(*page, inRightCell[0], tips[2], at(23, -31), Way::rightward),
+                            growPolarFibers(*page, inRightCell[1], tips[3], at(136, -31), Way::leftward)};
     meiosisIIColumns(*page, Stage::prophase);
 
     page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),

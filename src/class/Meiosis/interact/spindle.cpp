@@ -1,5 +1,6 @@
 // The student pulls the spindle of meiosis I out of its two poles, a microtubule at a time.
 
+#include "class/Meiosis/interact/growing_tips.h"
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
@@ -13,10 +14,11 @@ using namespace first_division::activity;
 constexpr double handleRadius = 40;
 
 /// The right polar microtubule is the left one turned round, so one mask serves both.
-Pull polarPull(Node& handle, Node& fiber, Way way, double distance) {
+Pull polarPull(Node& handle, Node& fiber, const Nodes& tips, Way way, double distance) {
     constexpr double rest = 20;
     fiber.masked(G_mask256_256, {rest, 0}, 0.6);
-    return Grow{.handle = handle, .fibers = fiber, .way = way, .distance = distance, .rest = rest};
+    return growWithStaggeredTips(
+        Grow{.handle = handle, .fibers = fiber, .way = way, .distance = distance, .rest = rest}, tips);
 }
 
 struct KinetochorePull {
@@ -74,6 +76,7 @@ Activity c_2_2_14() {
     membrane(*page);
     const Poles polar = polarFibers(*page);
     polar.right.hidden();
+    const Nodes tips = staggeredTips(*page, polar.left);
     mtocs(*page);
     const Chromosomes four = crossedOver(*page, inTheNucleus, tetrads);
     // The pairs stay linked at their chiasmata while they shrink and step apart. Each crossing is drawn for pairs
@@ -91,7 +94,7 @@ Activity c_2_2_14() {
                            moveTo(crossings[1], (besideTheSpindle.purple + besideTheSpindle.orange) * 0.5),
                            tween(crossings[0], {.xScale = 0.78, .yScale = 0.7}),
                            tween(crossings[1], {.xScale = 0.75, .yScale = 0.7})));
-    page->pullPast({polarPull(handle, polar.left, Way::rightward, 130)}, hold(600ms));
+    page->pullPast({polarPull(handle, polar.left, tips, Way::rightward, 130)}, hold(600ms));
 
     return {std::move(page),
             "Now grow the polar microtubules of the spindle. Put your finger on the left centrosome and drag "
@@ -104,6 +107,7 @@ Activity c_2_2_14_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = membrane(*page);
     const Poles polar = polarFibers(*page);
+    const Nodes tips = staggeredTips(*page, polar.right);
     // The fibers grow on at their tips while they slide apart, so they go on overlapping.
     auto& overlap = polarOverlap(*page).hidden();
     const Poles poles = mtocs(*page);
@@ -112,12 +116,12 @@ Activity c_2_2_14_2() {
     auto& handle = page->hitCircle(at(123, -33), handleRadius);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->pullPast({polarPull(handle, polar.right, Way::leftward, 125)},
+    page->pullPast({polarPull(handle, polar.right, tips, Way::leftward, 125)},
                    together(hold(1s),
                             tween(cell, {.xScale = 1.05}),
                             fadeIn(overlap),
                             moveBy({polar.left, poles.left}, {-stretch, 0}),
-                            moveBy({polar.right, poles.right}, {stretch, 0})));
+                            moveBy({polar.right, tips, poles.right}, {stretch, 0})));
 
     return {std::move(page),
             "Drag left from the right centrosome to the middle of the cell. The two sets of polar microtubules "

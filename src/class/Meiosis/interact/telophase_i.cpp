@@ -39,9 +39,12 @@ Activity c_2_2_18() {
     // The cell of anaphase draws in to the furrow through pictures between the two.
     const auto forming = furrow::addInBetweens(*page, "27c from anaphase I", {1460, 905}, furrowed.position);
     shortenedFibers(*page);
-    // Beneath the asters and on their own centrioles, so that only the short rays fade.
+    // Beneath the asters and on their own centrioles.
     cells.centrosomes(poles);
     const Nodes asters = cells.asters(poles).both();
+    // The asters stay through telophase: over those that fade with the cell of anaphase, the same two stay, for
+    // the furrowed cell has none of its own.
+    cells.asters(poles);
     cells.chromosomes(atPoles);
     auto& upArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, -124)).turned(-90);
     auto& downArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, 64)).turned(90);
@@ -66,8 +69,9 @@ Activity c_2_2_18_2() {
     Cells cells(*page, inActivities);
     cells.furrowed();
     const Sides<Nodes> fibers = shortenedFibers(*page);
-    // What the student is asked to tap.
+    // What the student is asked to tap, with the aster that it keeps through telophase.
     cells.centrosomes(poles);
+    cells.asters(poles);
     const Genome chromosomes = cells.chromosomes(atPoles);
     auto& leftPole = page->hitCircle(at(-156, -33), 30).named("left");
     auto& rightPole = page->hitCircle(at(122, -33), 30).named("right");
@@ -92,6 +96,7 @@ Activity c_2_2_18_3() {
     const Twins nuclei = cells.nuclei(newNuclei);
     nuclei.both().posed({.alpha = hitAreaAlpha});
     cells.centrosomes(poles);
+    cells.asters(poles);
     cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
     nucleoli.both().hidden();
@@ -121,24 +126,35 @@ Activity c_2_2_18_4() {
     const Twins nuclei = cells.nuclei(newNuclei);
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
-    // The centrosomes stand where the pages before left them until the furrow deepens, when their asters grow.
+    // The centrosomes and their asters stand where the pages before left them until the furrow deepens; then they
+    // glide to where the deeper furrow's asters stand, and hand over to them.
+    const Sides<Point> deeperPoles{at(-155, -32), at(124, -32)};
     const Nodes centrosomes = cells.centrosomes(poles).both();
-    const Twins asters = cells.asters({at(-155, -32), at(124, -32)});
+    const Twins keptAsters = cells.asters(poles);
+    const Twins asters = cells.asters(deeperPoles);
     asters.both().hidden();
     auto& furrowTop = page->hitCircle(at(-16, -132), 40).named("up");
     meiosisIIColumns(*page, Stage::none);
 
     const Nodes left{nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left, asters.left};
     const Nodes right{nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right, asters.right};
-    page->dragToScrub({{.grips = {{furrowTop, Direction::down}},
-                        .bands = {{22, showAlone({deeper, asters.both()}, {furrowed, centrosomes})},
-                                  {32, showAlone(deepest, deeper)},
-                                  {42,
-                                   sequence(showAlone(divided, deepest),
-                                            furrow::stepThrough(divided, parting, defaultTweenTime / 2))}},
-                        .lastFrame = divided.first(),
-                        .onlyStepsForward = true}},
-                      together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));
+    page->dragToScrub(
+        {{.grips = {{furrowTop, Direction::down}},
+          .bands = {{22,
+                     together(
+                         showAlone(deeper, furrowed),
+                         sequence(
+                             together(
+                                 moveTo(Nodes{keptAsters.left, centrosomes[0]}, deeperPoles.left).over(150ms),
+                                 moveTo(Nodes{keptAsters.right, centrosomes[1]}, deeperPoles.right).over(150ms)),
+                             showAlone(asters.both(), {keptAsters.both(), centrosomes})))},
+                    {32, showAlone(deepest, deeper)},
+                    {42,
+                     sequence(showAlone(divided, deepest),
+                              furrow::stepThrough(divided, parting, defaultTweenTime / 2))}},
+          .lastFrame = divided.first(),
+          .onlyStepsForward = true}},
+        together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));
 
     return {std::move(page),
             "Cytokinesis I ends just before meiosis II. Drag the top of the cleavage furrow down to tighten the "

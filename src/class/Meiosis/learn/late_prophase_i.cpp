@@ -2,6 +2,7 @@
 
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
+#include "class/kinetochore_close_up.h"
 #include "class/pill_label.h"
 
 #include <cmath>
@@ -368,6 +369,7 @@ Lesson c_2_1_23_2() {
     };
     const Nodes above = tubules(-1);
     const Nodes below = tubules(1);
+    close_up::fadeAtFrame({above, below}, at(0, 0));
     prophaseColumns(*page, Substage::diakinesis);
 
     page->script(sequence(beside(sequence(hold(1500ms), show(card), tween(card, cardOpen).over(150ms))),
@@ -377,9 +379,9 @@ Lesson c_2_1_23_2() {
                           fadeIn(binding).after(500ms),
                           fadeIn(outerPlate).after(500ms),
                           show(above),
-                          moveBy(above, {0, 8}),
+                          close_up::moveWithinFrame(above, {0, 8}),
                           show(below),
-                          moveBy(below, {0, -5})));
+                          close_up::moveWithinFrame(below, {0, -5})));
 
     return {std::move(page),
             "Each chromatid has a protein handle, the kinetochore, whose inner plate grips the centromere and "

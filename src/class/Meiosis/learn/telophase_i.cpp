@@ -37,6 +37,13 @@ first_division::Poles stayingCentrosomes(Layer& layer) { return spindle::centros
 /// How far the cell slides to make room for the labels above and below it.
 double roomForLabels() { return G_isIPad ? -15 : 18; }
 
+/// Slid down, the cell at its full height would run under the narration's panel, and the ring's label would cover
+/// the tip of the lower groove: it flattens as it slides, and fills out again as it slides back.
+constexpr double flattenedForLabels = 0.865;
+
+/// The height of the ring's bottom bundle with the cell at `flattened` of its height.
+constexpr double bottomBundle(double flattened) { return middle.y + (at(0, 38.6).y - middle.y) * flattened; }
+
 /// The two new cells, each with its nucleus and its centrosome.
 void restingCells(Cells& cells) {
     cells.bodies();
@@ -137,21 +144,26 @@ Lesson c_2_1_27_3() {
     auto page = LearnPage::make(folder);
     auto& scene = page->layer();
     Cells cells(scene, inLessons);
-    cells.furrowed();
+    auto& furrowed = cells.furrowed();
     cells.chromosomes(gathered);
     envelopes(scene);
     stayingCentrosomes(scene);
-    contractileRing(scene);
+    const Nodes outline{furrowed, contractileRing(scene)};
     const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
-    // The label's stem rises from its pill, beneath the groove, to the ring's bottom bundle; its dot ends on it.
-    const furrow::Leader onBundle(scene, at(-15, 40.6), at(0, 38.6).y);
+    const Script revealLabel = furrow::revealWhenWhole(labels[0], 0, roomForLabels(), 0ms, defaultTweenTime);
+    // The label's stem rises from its pill, beneath the groove, to the ring's bottom bundle; its dot ends on it and
+    // follows it as the cell flattens.
+    const furrow::Leader onBundle(scene, at(-15, 40.6), bottomBundle(1));
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
-    page->script(
-        sequence(beside(tween(scene, {.y = roomForLabels()})), fadeIn({labels, onBundle.all()}).over(250ms)));
+    page->script(sequence(beside(tween(scene, {.y = roomForLabels()}),
+                                 tween(outline, {.yScale = flattenedForLabels}),
+                                 onBundle.reach(bottomBundle(flattenedForLabels), 0ms, defaultTweenTime),
+                                 revealLabel),
+                          fadeIn({labels, onBundle.all()}).over(250ms)));
 
     return {std::move(page),
             "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove "
@@ -167,6 +179,7 @@ Lesson c_2_1_27_4() {
     Cells cells(scene, inLessons);
     auto& furrowed = cells.furrowed();
     auto& ring = contractileRing(scene);
+    Nodes{furrowed, ring}.posed({.yScale = flattenedForLabels});
     auto& deeper = scene.row("27d", {1324, 838}, middle).hidden();
     auto& deepest = scene.row("27e", {1327, 722}, middle).hidden();
     const auto deepening = furrow::addInBetweens(scene, "27d forming", {1420, 905}, middle);
@@ -187,8 +200,8 @@ Lesson c_2_1_27_4() {
     meiosisIColumns(*page, Stage::telophase);
 
     page->script(sequence(
-        tween(scene, {.y = 0}),
-        beside(tween({furrowed, ring}, {.yScale = furrow::flattenedBeforeDeepening}).after(250ms).over(250ms)),
+        // As it slides back, the cell fills out to the height from which the furrow deepens.
+        together(tween(scene, {.y = 0}), tween({furrowed, ring}, {.yScale = furrow::flattenedBeforeDeepening})),
         together(furrow::reshape(
                      furrowed, Nodes{deeper}, {furrowed, ring, deeper}, deepening, {.delay = 500ms, .in = 100ms}),
                  fadeOut(ring).after(500ms).over(100ms)),

@@ -1,4 +1,5 @@
 #include "class/chapters.h"
+#include "class/kinetochore_close_up.h"
 #include "page/test_page.h"
 
 namespace sporivex::meiosis {
@@ -202,8 +203,10 @@ Question c_2_3_12() {
                        {"innerplate", {173.5, 229.5}, at(0, 2)},
                        {"outerplate", {150, 254.5}, at(0, 2)},
                        {"binding", {610.5, 297.5}, at(0, 2)}});
+    Nodes tubules;
     for (const Point place : {at(-15, -47), at(0, -44), at(15, -47), at(-15, 50), at(0, 47), at(15, 50)})
-        kinetochore.row("tubule", {15, 144.4}, place);
+        tubules.add(kinetochore.row("tubule", {15, 144.4}, place));
+    close_up::fadeAtFrame(tubules, at(0, 0));
     page->question("12. When does cohesin at the centromere break down?");
     return {std::move(page), "2.3.12"};
 }

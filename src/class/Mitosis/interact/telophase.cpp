@@ -108,7 +108,9 @@ Activity c_1_2_16_2() {
         furrow::DraggedInBetweens(
             frames.deeper, all, furrow::innerSteps(frames.narrowing, {1, 1 / furrow::flattenedBeforeNarrowing})),
         furrow::DraggedInBetweens(
-            frames.deepest, all, furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1}))};
+            frames.deepest,
+            all,
+            furrow::untilTheNeckCloses(furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1})))};
     // The finger may go any way and any distance at one move, so each band first puts away what any other showed.
     const auto leaveAll = [&steps] {
         Scripts leaving;

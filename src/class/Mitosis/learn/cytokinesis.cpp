@@ -6,6 +6,9 @@
 #include "class/furrow.h"
 #include "globals/globals.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sporivex::mitosis {
 namespace {
 
@@ -82,10 +85,42 @@ void maskUnderPanel(const furrow::Leader& leader, double cellY, double dotY) {
     }
 }
 
+/// The share of the cell's move from `fromY` to `toY` at which a height `below` the ring label's middle passes the
+/// line above the panel under which the label is hidden; 0 or 1 where it lies beyond that line all the way.
+double shareWhenPast(double below, double fromY, double toY) {
+    const double line = _BTM - panelTop - labelRim;
+    const double share = (line - ringLabelPlace.y - below - fromY) / (toY - fromY);
+    return std::clamp(share, 0.0, 1.0);
+}
+
+/// Where the label's pill lies below its middle: the leader leads to the words, so it may show no more than the
+/// pill does.
+constexpr double pillTop = 13.4;
+constexpr double pillBottom = 31;
+
+/// Over a move of the cell from `fromY` to `toY`, after `delay` and over `time`, the leader fades in as the pill
+/// comes out from under the panel, or out before the pill has gone under it, so that it never leads to a label that
+/// is hidden.
+Script fadeWithPill(const furrow::Leader& leader, double fromY, double toY, Millis delay, Millis time) {
+    const auto at = [&](double share) { return Millis(std::lround(share * static_cast<double>(time.count()))); };
+    if (toY < fromY) {
+        // Rising: shown once the pill's top is out, whole once its bottom is.
+        const Millis start = at(shareWhenPast(pillTop, fromY, toY));
+        const Millis end = std::max(at(shareWhenPast(pillBottom, fromY, toY)), start + 1ms);
+        return fadeIn(leader.all()).after(delay + start).over(end - start);
+    }
+    // Falling: gone by the time the pill's top goes under.
+    const Millis end = std::max(at(shareWhenPast(pillTop, fromY, toY)), 1ms);
+    return fadeOut(leader.all()).after(delay).over(end);
+}
+
 Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const BeforeFurrow scene(cell);
+    // The round cell's asters and centrosomes fade with it as the furrow forms; these come in over them as that
+    // begins, and stay, since a dividing cell keeps its poles.
+    const Nodes kept = keptPoles(cell).hidden();
     auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
     const furrow::Leader leader = ringLeader(cell, 1);
     maskUnderPanel(leader, 0, bottomBundle(1));
@@ -93,13 +128,13 @@ Lesson c_1_1_28() {
 
     page->script(sequence(
         hold().after(1s),
-        scene.formFurrow(),
+        together(show(kept), scene.formFurrow()),
         beside(tween(cell, {.y = raised}).after(1s).over(250ms),
                tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms),
                // The label fades in beneath the narration, and its leader as the lift brings it into view; it
                // shows as it comes out from under the panel.
                tween(label, clearOfPanel(raised)).after(1s).over(250ms),
-               fadeIn(leader.all()).after(1s).over(250ms),
+               fadeWithPill(leader, 0, raised, 1s, 250ms),
                tween(leader.lines(), leaderClearOfPanel(raised, bottomBundle(flattenedWhileRaised)))
                    .after(1s)
                    .over(250ms),
@@ -119,22 +154,26 @@ Lesson c_1_1_28_2() {
     const Nodes outline{furrowedCell(cell), wholeRing(cell)};
     for (Node& part : outline) part.scale.y = flattenedWhileRaised;
     newNuclei(cell);
+    keptPoles(cell);
     auto& oldLabel = maskedUnderPanel(ringLabel(cell), raised);
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
     maskUnderPanel(leader, raised, bottomBundle(flattenedWhileRaised));
     auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
+    const Script revealLabel = furrow::revealWhenWhole(label, raised, lowered, 1s, 250ms);
     stageColumns(*page, Stage::telophase);
 
     page->script(
         sequence(hold().after(1s),
                  beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
-                        fadeOut({oldLabel, leader.all()}).after(1s).over(250ms),
+                        fadeOut(oldLabel).after(1s).over(250ms),
+                        fadeWithPill(leader, raised, lowered, 1s, 250ms),
                         tween(oldLabel, clearOfPanel(lowered)).after(1s).over(250ms),
                         tween(leader.lines(), leaderClearOfPanel(lowered, bottomBundle(flattenedWhileLowered)))
                             .after(1s)
                             .over(250ms),
                         tween(outline, {.yScale = flattenedWhileLowered}).after(1s).over(250ms),
+                        revealLabel,
                         leader.reach(bottomBundle(flattenedWhileLowered), 1s, 250ms)),
                  fadeIn(label).over(1s)));
     return {std::move(page),
@@ -150,6 +189,7 @@ Lesson c_1_1_28_3() {
     for (Node& part : frames.furrowed) part.scale.y = flattenedWhileLowered;
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
+    const Nodes kept = keptPoles(cell);
     stageColumns(*page, Stage::telophase);
 
     // Each frame gives way to the next through the pictures between them.
@@ -162,7 +202,7 @@ Lesson c_1_1_28_3() {
                           into(Nodes{frames.deeper}, Nodes{frames.deepest}, frames.narrowing, 250ms),
                           beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
                           into(Nodes{frames.deepest}, frames.daughters, frames.parting, 250ms),
-                          beside(nuclei.moveApart(), fadeIn(poles).over(250ms)),
+                          beside(nuclei.moveApart(), settlePoles(kept, poles)),
                           hold().after(500ms)));
     return {std::move(page),
             "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "

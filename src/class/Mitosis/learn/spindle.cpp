@@ -2,6 +2,8 @@
 
 #include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
+#include "class/kinetochore_close_up.h"
 #include "class/pill_label.h"
 
 namespace sporivex::mitosis {
@@ -16,14 +18,21 @@ Node& mtocLabel(Layer& page) { return page.row("class/img_2_1/mtoc", {239.25, 31
 /// The ends of the polar microtubules while the middle of their picture is hidden: a picture in the same place.
 Node& youngTips(Layer& layer, std::string_view name) { return layer.row(name, {970.9, 144.4}, at(-14, -36)); }
 
-/// The polar and the kinetochore microtubules, which have not yet grown as far as the middle.
-Nodes youngFibers(Layer& page) {
-    Nodes fibers{polarFibers(page),
-                 page.row("class/img_2_1/microtubule kinetochore", {983.25, 425.6}, at(-15, -36))};
+/// The first kinetochore microtubules, which have not yet grown as far as the middle: a fan from each pole.
+Nodes youngKinetochoreFibers(Layer& page) {
+    Nodes fibers{page.row("class/img_2_1/microtubule kinetochore", {983.25, 425.6}, at(-15, -36))};
     coverFibers(fibers, 0);
     // Their ends, which the mask would cut square on one line, carried on to staggered growing tips.
-    fibers.add(youngTips(page, "class/img_2_1/microtubule polar young tips"));
     fibers.add(page.row("class/img_2_1/microtubule kinetochore young tips", {983.25, 425.6}, at(-15, -36)));
+    return fibers;
+}
+
+/// The polar and the kinetochore microtubules, which have not yet grown as far as the middle.
+Nodes youngFibers(Layer& page) {
+    Nodes fibers{polarFibers(page)};
+    coverFibers(fibers, 0);
+    fibers.add(youngTips(page, "class/img_2_1/microtubule polar young tips"));
+    fibers.add(youngKinetochoreFibers(page));
     return fibers;
 }
 
@@ -108,13 +117,26 @@ Lesson c_1_1_22_2() {
     coverFibers(growing, 0);
     const Nodes tips{youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips"),
                      youngTips(cell, "class/img_2_1/microtubule polar1Highlight leader rays young tips")};
-    stubTips(cell, fiberStubs(cell));
+    // The kinetochore microtubules open as the page before left them, a fan from each pole, and turn out of it
+    // towards the chromosomes, through pictures between the two.
+    const Nodes fan = youngKinetochoreFibers(cell);
+    const Nodes stubs = fiberStubs(cell);
+    const Nodes aimed = Nodes{stubs, stubTips(cell, stubs)}.hidden();
+    const std::vector<Nodes> turning =
+        furrow::addInBetweens(cell, "class/img_2_1/microtubule kinetochore turning", {1100, 680}, at(-15, -36));
     auto& labels = page->layer({.alpha = 0});
     pillLabel(
         labels, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(beside(fadeIn(labels).after(500ms)),
+    // The two ends of the turn lie on its first and last pictures, so each gives way to the next at once.
+    Scripts turn{hold(250ms), hide(fan)};
+    for (const Nodes& step : turning)
+        turn.push_back(sequence(show(step), hold(500ms / turning.size()), hide(step)));
+    turn.push_back(show(aimed));
+
+    page->script(sequence(beside(sequence(std::move(turn))),
+                          beside(fadeIn(labels).after(500ms)),
                           beside(fadeOut(tips).after(1s).over(300ms)),
                           tween(growing, {.maskScaleX = 0}).after(1s).over(1s),
                           unmask(growing),
@@ -161,11 +183,11 @@ Lesson c_1_1_23_2() {
     duplicatedChromosomes(cell, Step::caught);
 
     auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});
-    inset.row("base3", {830, 527}, at(0, 0));
+    inset.row("base3 centromere cohesin", {830, 527}, at(0, 0));
     auto& centromere = inset.row("dots", {160.5, 200.5}, at(0, 2)).hidden();
     auto& innerPlates = inset.row("innerplate", {173.5, 229.5}, at(0, 2)).hidden();
     auto& outerPlates = inset.row("outerplate", {150, 254.5}, at(0, 2)).hidden();
-    auto& cohesin = inset.row("binding", {610.5, 297.5}, at(0, 2)).hidden();
+    auto& cohesin = inset.row("binding centromere", {610.5, 297.5}, at(0, 2)).hidden();
     const auto tubules = [&inset](double side) {
         return Nodes{inset.row("tubule", {15, 144.4}, at(-15, side * 55)),
                      inset.row("tubule", {15, 144.4}, at(0, side * 52)),
@@ -174,18 +196,19 @@ Lesson c_1_1_23_2() {
     };
     const Nodes upper = tubules(-1);
     const Nodes lower = tubules(1);
+    close_up::fadeAtFrame({upper, lower}, at(0, 0));
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(fadeTo(inset, 0.95).after(1500ms).over(1500ms),
                           stagger(1s, fadeIn({centromere, innerPlates, cohesin, outerPlates}).after(500ms)),
                           show(upper),
-                          moveBy(upper, {0, 8}),
+                          close_up::moveWithinFrame(upper, {0, 8}),
                           show(lower),
-                          moveBy(lower, {0, -5})));
+                          close_up::moveWithinFrame(lower, {0, -5})));
     return {std::move(page),
             "The box enlarges the dark purple chromosome's centromere, laid on its side. Each sister has a "
             "kinetochore, a patch of protein whose inner plate grips the DNA and outer plate the microtubules. "
-            "Rings of cohesin, another protein, tie the sisters.",
+            "Rings of cohesin, another protein, now tie the sisters only here.",
             "1.1.23-2",
             smallFont};
 }

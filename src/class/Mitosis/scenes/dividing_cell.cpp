@@ -70,14 +70,17 @@ struct FiberPose {
 };
 
 // clang-format off
-/// A row for each step; the columns are purple, pink, dark pink and dark purple, left above right.
+/// A row for each step; the columns are purple, pink, dark pink and dark purple, left above right. Each fiber
+/// ends under the bead of its chromatid's centromere: a bent chromatid's arms trail back from it, and a fiber that
+/// ran on past it would show between them.
 constexpr std::array<std::array<FiberPose, chromatidCount>, 3> fiberPoses{{
     {{{{-66, -86}, -50, 1.35},  {{-53, -64}, -35, 1.45}, {{-75, -12}, -5, 1},     {{-93, -1}, 10, 0.85},
       {{59, -87}, 15, 1},       {{74, -61}, 10, 0.65},   {{50, -14}, -40, 1},     {{29, 1}, -40, 1.35}}},
-    {{{{-76, -85}, -50, 1.2},   {{-72, -51}, -30, 1.1},  {{-74, -17}, -10, 1.05}, {{-74, 7}, 5, 1.2},
-      {{53, -83}, 10, 1.05},    {{51, -48}, -10, 0.95},  {{53, -18}, -35, 0.95},  {{49, 8}, -50, 1.1}}},
-    {{{{-111, -65}, -55, 0.55}, {{-92, -52}, -30, 0.8},  {{-94, -22}, -10, 0.7},  {{-107, -11}, 10, 0.55},
-      {{83, -66}, 15, 0.5},     {{64, -48}, -10, 0.7},   {{69, -21}, -35, 0.65},  {{79, -10}, -55, 0.55}}}}};
+    {{{{-76, -85}, -50, 1.2},   {{-74.3, -51.6}, -30.8, 1.063}, {{-74.9, -17.3}, -10.1, 1.034}, {{-74, 7}, 5, 1.2},
+      {{53, -83}, 10, 1.05},    {{52.5, -48.2}, -9.5, 0.926},   {{54, -17.3}, -35.9, 0.937},   {{49.9, 9.2}, -51.3, 1.096}}},
+    {{{{-113.5, -62.9}, -54.3, 0.496}, {{-94.5, -51.9}, -30.3, 0.759}, {{-96.7, -22.7}, -10.1, 0.653},
+      {{-108.6, -12.1}, 9.9, 0.518},   {{86.1, -62.7}, 13.3, 0.426},   {{65.7, -47.6}, -10.1, 0.671},
+      {{72.2, -21.5}, -35.4, 0.596},   {{80.5, -11.2}, -54.7, 0.518}}}}};
 // clang-format on
 
 Pose fiberPose(std::size_t which, Step step) {
@@ -446,7 +449,8 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
         return sequence(
             tween(centrosome, {.x = pole.position.x, .y = pole.position.y, .xScale = smaller, .yScale = smaller})
                 .over(move),
-            hide(centrosome).after(time - move));
+            hold(time - move),
+            hide(centrosome));
     };
     return together(fadeOut(kept[0]).over(time),
                     settle(kept[1], poles[0]),

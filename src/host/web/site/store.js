@@ -56,6 +56,7 @@ async function fetchOnce(url, early) {
 class Build {
   #downloads = new Map();
   #missing = new Set(); // asked for often enough in this visit
+  #keeping = new Set(); // files on their way into the cache
 
   constructor(folder) {
     this.folder = folder;
@@ -69,7 +70,19 @@ class Build {
   }
 
   /** Keeps a file; answers whether it could. */
-  async keep(url, response) {
+  keep(url, response) {
+    const kept = this.#put(url, response);
+    this.#keeping.add(kept);
+    kept.finally(() => this.#keeping.delete(kept));
+    return kept;
+  }
+
+  /** Resolves once the files now on their way into the cache are in it, or have failed to be. */
+  #kept() {
+    return Promise.all(this.#keeping);
+  }
+
+  async #put(url, response) {
     const cache = await this.cache;
     if (!cache || !isStoring) return false;
     try {
@@ -123,6 +136,8 @@ class Build {
       while (queue.length > 0) await this.file(queue.shift());
     };
     await Promise.all([fetchSome(), fetchSome(), fetchSome()]);
+    // A file is given out as soon as it has come, before it is stored.
+    await this.#kept();
     const cache = await this.cache;
     const isWhole = async () => (await Promise.all(shell.map((name) => cache.match(new URL(name, this.folder))))).every(Boolean);
     if (!cache || !(await isWhole())) return false;
@@ -138,6 +153,7 @@ class Build {
   }
 
   async forget() {
+    await this.#kept();
     await globalThis.caches?.delete(this.cacheName);
   }
 }
@@ -182,8 +198,12 @@ export async function keepForOffline(shell, rest, shellOf) {
   const newer = await newerBuild();
   if (!newer) return;
   const newShell = await shellOf(newer.build).catch(() => null);
-  if (newShell && (await newer.build.install(newShell, newer.entryPage))) performance.mark("new build stored");
-  else await newer.build.forget();
+  if (newShell && (await newer.build.install(newShell, newer.entryPage))) {
+    performance.mark("new build stored");
+  } else {
+    await newer.build.forget();
+    performance.mark("new build not stored");
+  }
 }
 
 /** Runs `job` for each of `names`, a few at a time and while online. */

@@ -1,0 +1,68 @@
+// Where one page hands over to the next, the next starts with what the one before left: no cell changes its
+// shape and no aster comes or goes between them.
+
+#include "probe/run.h"
+#include "probe/sighting.h"
+#include "walkthroughs/walkthrough.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+namespace sporivex::probe {
+namespace {
+
+/// The pictures that show whose files match `pattern`: each file's name and where it stands, to the unit.
+std::vector<std::string> placesShown(PageRun& run, const std::regex& pattern) {
+    std::vector<std::string> places;
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.alpha <= 0 || !std::regex_search(seen.file, pattern)) continue;
+        places.push_back(seen.file.substr(seen.file.rfind('/') + 1) + " at " +
+                         std::to_string(std::lround(seen.centre.x)) + "," +
+                         std::to_string(std::lround(seen.centre.y)));
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+TEST(Handover, TheNextPageStartsWithTheCellsAndAstersThatThePageBeforeLeft) {
+    struct Case {
+        const char* before;
+        const char* next;
+        const char* pictures;
+        std::size_t count;
+    };
+    const std::vector<Case> cases{
+        // Telophase I keeps the asters of the first division while the furrow forms.
+        {"c_2_2_18", "c_2_2_18_2", "/microtubule[AB][.]png", 2},
+        {"c_2_2_18_2", "c_2_2_18_3", "/microtubule[AB][.]png", 2},
+        {"c_2_2_18_3", "c_2_2_18_4", "/microtubule[AB][.]png", 2},
+        // The mitotic cell keeps its asters and centrosomes while the furrow forms and deepens.
+        {"c_1_1_28", "c_1_1_28_2", "/(microtubule astral|centrioles A1)[.]png", 3},
+        {"c_1_1_28_2", "c_1_1_28_3", "/(microtubule astral|centrioles A1)[.]png", 3},
+        // The young kinetochore microtubules open as the page before left them.
+        {"c_1_1_22", "c_1_1_22_2", "/microtubule kinetochore( young tips)?[.]png", 2},
+        // The stretched cells of anaphase II become the long ones before the poles are tapped.
+        {"c_2_2_25", "c_2_2_25_2", "/(27f|cellMembrane|anaphase2 cell [0-9]+)[.]png", 2},
+    };
+    for (const Case& each : cases) {
+        const std::regex pattern(each.pictures);
+        const Walkthrough* played = findWalkthrough(each.before);
+        ASSERT_NE(played, nullptr) << each.before;
+        // One page runs at a time.
+        const std::vector<std::string> left = [&] {
+            PageRun before(pageNamed(each.before));
+            before.execute(played->gestures + wait(played->endsAfter + 1s));
+            return placesShown(before, pattern);
+        }();
+        PageRun next(pageNamed(each.next));
+
+        EXPECT_EQ(left.size(), each.count) << each.before;
+        EXPECT_EQ(placesShown(next, pattern), left) << each.before << " to " << each.next;
+    }
+}
+
+} // namespace
+} // namespace sporivex::probe
