@@ -19,10 +19,13 @@ constexpr FiberPoses toThePlate{
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
 constexpr double lean = 24;
+/// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
+/// of the one behind shows beside the front one's arm.
+constexpr double frontLean = -16;
 /// How far below the line each homolog that passes behind dips at its lowest: little, so that its kinetochore
 /// stays where its partner's is as they pass.
-constexpr double blueDip = 8;
-constexpr double orangeDip = 6;
+constexpr double blueDip = 34;
+constexpr double orangeDip = 30;
 
 struct Spindle {
     Node& plate;
@@ -118,9 +121,9 @@ Activity c_2_2_17() {
     // Under the centrosomes, as the real fibers are.
     constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime};
     const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean};
-    const Glide pinkGlide{onThePlate.pink, onThePlate.blue};
+    const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, frontLean};
     const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -lean};
-    const Glide purpleGlide{onThePlate.purple, onThePlate.orange};
+    const Glide purpleGlide{onThePlate.purple, onThePlate.orange, 0, -frontLean};
     const HoldingFibers blueFibers =
         holdingFibers(*page, {blueGlide, toThePlate.topLeft, -1, toThePlate.topRight}, fibersBothWays);
     const HoldingFibers pinkFibers =
@@ -210,7 +213,8 @@ Activity c_2_2_17() {
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first()))},
             defaultTweenTime,
             blueDip,
-            lean),
+            lean,
+            frontLean),
         moveTo(four.orange, onThePlate.purple),
         moveTo(four.purple, onThePlate.orange),
         changingSides({.behind = four.orange,
@@ -225,7 +229,8 @@ Activity c_2_2_17() {
                                            unlessReeled(four.purple, purple.first()))},
                       defaultTweenTime,
                       orangeDip,
-                      -lean)));
+                      -lean,
+                      -frontLean)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,

@@ -178,10 +178,10 @@ Lesson c_2_1_25_2() {
     const FiberPose toPink = reachingPose(toThePlate.topRight, 1, longKinetochoreOf(onThePlate.pink, 1));
     const FiberPose toPurple = reachingPose(toThePlate.bottomLeft, -1, kinetochoreOf(onThePlate.purple, -1));
     const FiberPose toOrange = reachingPose(toThePlate.bottomRight, 1, kinetochoreOf(onThePlate.orange, 1));
-    const Glide blueGlide{onThePlate.blue, onThePlate.pink, 8, 24};
-    const Glide pinkGlide{onThePlate.pink, onThePlate.blue};
-    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, 6, -24};
-    const Glide purpleGlide{onThePlate.purple, onThePlate.orange};
+    const Glide blueGlide{onThePlate.blue, onThePlate.pink, 20, 24};
+    const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, -16};
+    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, 18, -24};
+    const Glide purpleGlide{onThePlate.purple, onThePlate.orange, 0, 16};
     const std::vector<HoldingFibers> holdingLong{holding(blueGlide, toThePlate.topLeft, -1, toThePlate.topRight),
                                                  holding(blueGlide, toBlue, -1, toPink),
                                                  holding(pinkGlide, toThePlate.topRight, 1, toThePlate.topLeft),
@@ -259,7 +259,8 @@ Lesson c_2_1_25_2() {
                                                 .inPlace = show({behind, front})},
                                                750ms,
                                                dip,
-                                               tilt)));
+                                               tilt,
+                                               -tilt * 2 / 3)));
     };
     page->script(sequence(
         trade(tetrads.blue,

@@ -149,7 +149,7 @@ HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& 
                      sequence(std::move(secondSteps)))};
 }
 
-Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt) {
+Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt, double frontTilt) {
     // How dark the shades are.
     constexpr double veilAlpha = 0.2;
     constexpr double shadowAlpha = 0.4;
@@ -183,6 +183,8 @@ Script changingSides(const SidesChange& pair, Millis glide, double dip, double t
                           tween(behind, {.y = from.y, .yScale = 1, .rotation = 0}).over(half)),
                  sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
                  sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
+                 sequence(tween(Nodes{front, pair.shadow}, {.rotation = frontTilt}).over(half),
+                          tween(Nodes{front, pair.shadow}, {.rotation = 0}).over(half)),
                  sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
                  sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())),
                  sequence(tween(pair.crossing, narrowest).over(half),

@@ -151,7 +151,7 @@ HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& 
 
 /// The stand-ins' part of the change, from the moment the homologs start to glide for `glide`. The one behind
 /// dips `dip` below the line and leans `tilt` degrees halfway.
-Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0);
+Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0, double frontTilt = 0);
 
 /// The cell of the lessons.
 namespace lesson {
