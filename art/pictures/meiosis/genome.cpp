@@ -214,11 +214,13 @@ struct Pull {
     /// Which way across the pull the long arms swing out: away from the homolog that it leaves, so that the
     /// two never cross as they part.
     double longSide;
+    /// How far the long arms swing out across the pull, for each unit that they trail behind the centromere.
+    double longSpread = 0.6;
 };
 
 Pull pullOf(const Chromosome& which) {
-    if (which.color == blue.color) return {{7.6, -2}, 70, -1};
-    if (which.color == pink.color) return {{-7, -3.5}, 106, 1};
+    if (which.color == blue.color) return {{7.6, -2}, 70, 1, 0.3};
+    if (which.color == pink.color) return {{-7, -3.5}, 106, -1, 0.3};
     if (which.color == orange.color) return {{-7.4, -4}, -98, -1};
     return {{7.4, -3.5}, -74, 1};
 }
@@ -239,7 +241,7 @@ void pulledChromosome(Canvas& c, const Chromosome& which) {
             const double along = (t - which.pair.banding.centromere) * length;
             // Round the bend at the centromere, and straight beyond it.
             const double swept = std::hypot(along, 3.5) - 3.5;
-            const double lateral = along > 0 ? 0.6 * along : 0.55 * along;
+            const double lateral = along > 0 ? pull.longSpread * along : 0.55 * along;
             const double away = along / width;
             const double apart = 0.3 + 0.14 * (1 - std::exp(-away * away / 2.2));
             const Point centre = pull.centromere + across * lateral - toPole * (swept * 0.7);
