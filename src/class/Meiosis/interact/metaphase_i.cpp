@@ -168,14 +168,26 @@ Activity c_2_2_17() {
     const Nodes blue = trailing("ch1a", at(-13, -96));
     meiosisIColumns(*page, Stage::anaphase);
 
-    // A pair's chiasma goes as soon as either homolog is reeled in, and does not come back.
+    // A pair's chiasma goes as soon as either homolog is reeled in, and does not come back. The straight homolog
+    // goes with the bent one for a moment while it fades into it, so that the bend grows out of its shape.
     const auto reelIn = [](Node& waiting,
                            const Nodes& drawnOver,
                            const Nodes& crossing,
                            const Motion& travel,
                            const Motion& shorten) {
-        return together(
-            hide({drawnOver, crossing}), hide(waiting), show({travel.targets, shorten.targets}), travel, shorten);
+        constexpr Millis bending = 120ms;
+        const double share = static_cast<double>(bending.count()) / static_cast<double>(defaultTweenTime.count());
+        const Node& pulled = travel.targets.first();
+        const Point way = Point{travel.to.x.value_or(pulled.position.x), travel.to.y.value_or(pulled.position.y)} -
+                          pulled.position;
+        const double turn = travel.to.rotation.value_or(0) - pulled.rotation;
+        return together(hide({drawnOver, crossing}),
+                        moveBy(waiting, way * share).over(bending),
+                        tween(waiting, {.rotation = turn * share, .alpha = 0}).over(bending),
+                        fadeIn(travel.targets).over(bending),
+                        show(shorten.targets),
+                        travel,
+                        shorten);
     };
     // What a homolog's turn shows again, unless the homolog has been reeled in meanwhile: then its pole-ward
     // picture is showing.
