@@ -22,9 +22,9 @@ constexpr double lean = 24;
 /// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
 /// of the one behind shows beside the front one's arm.
 constexpr double frontLean = -16;
-/// How far below the line each homolog that passes behind dips at its lowest: little, so that its kinetochore
-/// stays where its partner's is as they pass.
-constexpr double blueDip = 34;
+/// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore,
+/// and the end of the fiber that holds it, show below its partner's as they pass.
+constexpr double blueDip = 40;
 constexpr double orangeDip = 30;
 
 struct Spindle {
