@@ -83,6 +83,28 @@ TEST(FirstDivision, AHomologReeledInDuringTheSwapStaysGone) {
     EXPECT_EQ(widthsOf(after, "/chiasma short spindle.png").size(), 1u);
 }
 
+// Two quick taps on one pole reel in a homolog of each pair while they pass side-on: the two left on the plate
+// must not stay narrow, where each would read as a single chromatid.
+TEST(FirstDivision, AHomologLeftAloneMidTurnIsWhole) {
+    PageRun run(pageNamed("c_2_2_17"));
+    const auto before = sightings(run.subject());
+    run.execute(wait(150ms) + tap(at(-176, -35)) + wait(50ms) + tap(at(-176, -35)) + wait(20ms));
+    const auto after = sightings(run.subject());
+    for (const char* file : {"/crossedover ch1.png", "/crossedover ch3.png"}) {
+        double whole = 0;
+        for (const Sighting& one : before)
+            if (one.file.ends_with(file)) whole = std::max(whole, std::abs(one.size.width));
+        int shown = 0;
+        for (const Sighting& one : after) {
+            // The veil of the one behind is gone, drawn at no width.
+            if (!one.file.ends_with(file) || one.alpha < 0.5 || std::abs(one.size.width) < 0.01) continue;
+            ++shown;
+            EXPECT_NEAR(std::abs(one.size.width), whole, 0.01) << file;
+        }
+        EXPECT_EQ(shown, 1) << file;
+    }
+}
+
 // While the homologs change sides, each must stay on a kinetochore fiber: the kinetochore of every homolog shown
 // lies at the tip of a fiber shown, at every moment, also once a tap has reeled its partner in.
 TEST(FirstDivision, EachChangingHomologStaysOnAFiber) {

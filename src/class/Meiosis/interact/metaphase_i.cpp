@@ -198,6 +198,18 @@ Activity c_2_2_17() {
             for (Node& target : targets) target.alpha = 1;
         });
     };
+    // A homolog whose partner is reeled in while the two pass side-on is left alone on the plate, where a narrow
+    // homolog would read as a single chromatid: it finishes its turn at its whole width at once, unless it has been
+    // reeled in too. Its veil, the shade of the partner that was in front of it, goes.
+    const auto wholeIfAlone = [](const Nodes& standIn, const Nodes& onItsWay) {
+        return call([standIn, onItsWay] {
+            for (const Node& picture : onItsWay)
+                if (picture.alpha > 0) return;
+            const bool isVeiled = standIn.size() == 3;
+            for (Node& copy : standIn) copy.scale.x = copy.scale.x < 0 ? -1 : 1;
+            if (isVeiled) standIn[1].scale.x = 0;
+        });
+    };
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Each homolog left on the spindle is held by the real fiber from its new pole once the turn is over.
     const auto heldAgain = [unlessReeled](const HoldingFibers& holding, Node& fiber, const Nodes& onItsWay) {
@@ -246,27 +258,33 @@ Activity c_2_2_17() {
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,
-                     {reelIn(four.pink,
-                             {pinkGroup, pinkShadowGroup, pinkFibers.group},
-                             upperChiasmata,
-                             moveTo(pink, at(-92, -73)).turnTo(35),
-                             swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
-                      reelIn(four.orange,
-                             {orangeGroup, orangeFibers.group},
-                             lowerChiasmata,
-                             moveTo(orange, at(-95, 11)).turnTo(-40),
-                             swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}))}},
+                     {together(reelIn(four.pink,
+                                      {pinkGroup, pinkShadowGroup, pinkFibers.group},
+                                      upperChiasmata,
+                                      moveTo(pink, at(-92, -73)).turnTo(35),
+                                      swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
+                               wholeIfAlone(blueStandIn, blue.first())),
+                      together(reelIn(four.orange,
+                                      {orangeGroup, orangeFibers.group},
+                                      lowerChiasmata,
+                                      moveTo(orange, at(-95, 11)).turnTo(-40),
+                                      swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65})),
+                               hide(purpleShadowGroup),
+                               wholeIfAlone(purpleStandIn, purple.first()))}},
                     {poles.right,
-                     {reelIn(four.blue,
-                             {blueGroup, blueFibers.group},
-                             upperChiasmata,
-                             moveTo(blue, at(57, -70)).turnTo(-20),
-                             swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
-                      reelIn(four.purple,
-                             {purpleGroup, purpleShadowGroup, purpleFibers.group},
-                             lowerChiasmata,
-                             moveTo(purple, at(51, 10)).turnTo(25),
-                             swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}))}}},
+                     {together(reelIn(four.blue,
+                                      {blueGroup, blueFibers.group},
+                                      upperChiasmata,
+                                      moveTo(blue, at(57, -70)).turnTo(-20),
+                                      swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
+                               hide(pinkShadowGroup),
+                               wholeIfAlone(pinkStandIn, pink.first())),
+                      together(reelIn(four.purple,
+                                      {purpleGroup, purpleShadowGroup, purpleFibers.group},
+                                      lowerChiasmata,
+                                      moveTo(purple, at(51, 10)).turnTo(25),
+                                      swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6})),
+                               wholeIfAlone(orangeStandIn, orange.first()))}}},
                    hold(1s));
 
     return {std::move(page),
