@@ -87,17 +87,17 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // Each inner chromatid is one strand: it runs down its own homolog, swings across the gap at the crossover and
     // goes on down the other homolog. It changes colour where the strands cross, since the end beyond is the one
     // that the other homolog gave it, so that below the crossing each homolog is again one colour, its own.
-    // Halfway through a swing the two ends would lie exactly on each other, so the one that swings from the right,
-    // beneath, runs a little ahead of the other, most of all halfway: by half of what the two close in a frame of
-    // the close-up's twelve, so that they pass each other between two frames, in even steps, and at every frame
-    // the student sees both of them.
-    const double ahead = swing + std::sin(std::numbers::pi * swing) / 12;
+    // Halfway through a swing the two ends would lie exactly on each other, so each swings at a slant, its tip
+    // ahead of the part nearer the crossing, most of all halfway. So the two cross as an X halfway along the
+    // swapped ends, and their tips lie apart at every frame, each moving on in even steps.
+    const double lead = 0.16 * std::sin(std::numbers::pi * swing);
+    const double pivot = (x + reach + 1) / 2;
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
-        const double reached = from.at(0).x > to.at(0).x ? ahead : swing;
-        return Path::trace([&, reached](double s) {
+        return Path::trace([&](double s) {
             const double t = std::lerp(first, last, s);
             const double u = std::clamp((t - (x - reach)) / (2 * reach), 0.0, 1.0);
             const double eased = u * u * (3 - 2 * u);
+            const double reached = std::clamp(swing + lead * (t - pivot) / (1 - pivot), 0.0, 1.0);
             return mix(from.at(t), to.at(t), reached * eased);
         });
     };
