@@ -206,9 +206,17 @@ Lesson c_2_1_27_4() {
     const first_division::Poles centrosomes = stayingCentrosomes(scene);
     meiosisIColumns(*page, Stage::telophase);
 
+    // The cell keeps the height it flattened to while it slides back, and fills out only as the furrow deepens:
+    // each picture between the two frames is a little taller than the one before, from the flattened cell's
+    // height to the deeper frame's own, so that the neck only ever narrows.
+    const double flattenedShare = flattenedForLabels / furrow::flattenedBeforeDeepening;
+    for (std::size_t i = 0; i < deepening.size(); ++i) {
+        const double share = static_cast<double>(i) / static_cast<double>(deepening.size() - 1);
+        deepening[i].posed({.yScale = flattenedShare + (1 - flattenedShare) * share});
+    }
+
     page->script(sequence(
-        // As it slides back, the cell fills out to the height from which the furrow deepens.
-        together(tween(scene, {.y = 0}), tween({furrowed, ring}, {.yScale = furrow::flattenedBeforeDeepening})),
+        tween(scene, {.y = 0}),
         together(furrow::reshape(
                      furrowed, Nodes{deeper}, {furrowed, ring, deeper}, deepening, {.delay = 500ms, .in = 100ms}),
                  fadeOut(ring).after(500ms).over(100ms)),
