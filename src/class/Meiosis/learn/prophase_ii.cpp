@@ -158,10 +158,14 @@ Lesson c_2_1_32() {
                           repeat(2, sequence(fadeIn(highlights).over(250ms), fadeOut(highlights).over(250ms))),
                           together(moveTo(copies.right, innerPoles.right).turnTo(180).over(1s),
                                    moveTo(copies.left, innerPoles.left).turnTo(0).over(1s),
-                                   // They pass behind the chromosomes, not through them: gone before they reach
-                                   // the first, and back once they are past the second.
-                                   sequence(fadeTo(copies.both(), 0).after(200ms).over(70ms),
-                                            fadeTo(copies.both(), 1).after(410ms).over(60ms)))));
+                                   // They pass behind the chromosomes, not through them: each fades as its edge
+                                   // meets the first chromosome and comes back as it leaves the second, so
+                                   // it is out of sight only while the chromosomes would hide it.
+                                   // Turned across their path half way, they are widest over the chromosomes.
+                                   sequence(fadeTo(copies.left, 0).after(270ms).over(50ms),
+                                            fadeTo(copies.left, 1).after(380ms).over(60ms)),
+                                   sequence(fadeTo(copies.right, 0).after(300ms).over(50ms),
+                                            fadeTo(copies.right, 1).after(370ms).over(60ms)))));
 
     return {std::move(page),
             "The centrosome of each cell is copied, and the two centrosomes move apart to opposite poles.",
