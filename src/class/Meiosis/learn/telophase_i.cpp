@@ -7,7 +7,9 @@
 #include "class/furrow.h"
 #include "class/pill_label.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace sporivex::meiosis {
 namespace {
@@ -268,19 +270,30 @@ Lesson c_2_1_28_2() {
             smallFont};
 }
 
-// The chromosomes unwind, and the columns turn to meiosis II.
+// The chromosomes unwind, and the columns turn to meiosis II. While they fade, the pictures between show each
+// sister unwinding out of its chromosome into its thread, the way prophase II later winds it up, so that the
+// chromosomes and the threads are never seen at once; the ties that hold the sisters together come in with the
+// first of those pictures.
 Lesson c_2_1_29() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
     restingCells(cells);
     const Nodes chromosomes = cells.chromosomes().all();
-    const Nodes chromatin = cells.chromatin().all().hidden();
+    const Genome threads = cells.chromatin();
+    threads.all().hidden();
+    std::vector<Nodes> unwinding = addCondensingThreads(*page, threads);
+    std::ranges::reverse(unwinding);
+    for (Node& tie : tiesOf(threads)) tie.toFront();
     cells.nucleoli();
     const Nodes firstDivision = meiosisIColumns(*page, Stage::telophase);
     const Nodes secondDivision = meiosisIIColumns(*page, Stage::none).hidden();
 
-    page->script(sequence(crossFade(chromosomes, chromatin, {.delay = 1500ms}),
-                          crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));
+    page->script(
+        sequence(together(crossFade(chromosomes, bareThreads(threads), {.delay = 1500ms}),
+                          fadeIn(tiesOf(threads)).after(1500ms).over(100ms),
+                          sequence(hold(1500ms),
+                                   furrow::stepThrough({bareThreads(threads), chromosomes}, unwinding, 500ms))),
+                 crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));
 
     return {std::move(page),
             "The chromosomes unwind into chromatin for interkinesis, the short time between meiosis I and meiosis "
