@@ -78,8 +78,7 @@ void synaptonemalComplexCloseUp(Canvas& c) {
     constexpr double top = -61;
     constexpr double bottom = 67;
     constexpr int teeth = 15;
-    // A little right of the picture's middle, halfway between the homologs, and wide enough to hide the narrow
-    // zipper under it.
+    // A little right of the picture's middle, halfway between the homologs.
     constexpr double middle = 4;
     const Color edge = darker(complexGreen, 0.62);
     // The rails follow the chromatids, which draw back towards their centromeres, sharply so near the top.
@@ -120,7 +119,7 @@ void synaptonemalComplexCloseUp(Canvas& c) {
 
 /// The complex as the activities show it, over the lower arms of each pair: a narrow zipper in the seam between
 /// the two inner chromatids, its teeth reaching no further than their edges, and ending well above their tips.
-/// The close-up lies over it where the lessons show the long pair pulled apart, and its middle hides this.
+/// Where the lessons show the long pair pulled apart, the close-up stands in for it.
 void synaptonemalComplex(Canvas& c) {
     // Both pairs stand so in this picture's frame, which is drawn smaller for the short pair.
     constexpr double seam = 10;
