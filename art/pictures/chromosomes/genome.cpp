@@ -121,7 +121,7 @@ constexpr Point genomeTagPlace{12, -92};
 
 void genomeTag(Canvas& c) {
     const auto page = c.onPage(genomeTagPlace);
-    label(c, "Genome", {52, -110}, {{-64, -63}}, 12);
+    label(c, "Genome", {52, -110}, {{-75, -58.5}}, 12);
 }
 
 /// The large nucleus, in a picture 215 across.
