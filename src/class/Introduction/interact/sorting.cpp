@@ -204,7 +204,7 @@ Activity c_0_2_3() {
 
     return {std::move(page),
             // One line, below the strip, so that the whole karyotype shows above it.
-            "\n\nDrag each to its shade. Longest far left, X and Y far right.",
+            "\n\nDrag each chromosome to its shade. Big left, X, Y right.",
             "0.2.3"};
 }
 
@@ -222,7 +222,9 @@ Activity c_0_2_4() {
     page->dragToSlots(
         {{labels[0], into(blanks[0])}, {labels[1], into(blanks[1])}}, hold(1500ms), {.glideHome = 200ms});
 
-    return {std::move(page), "Drag each label into the blank above the chromosomes that it names.", "0.2.4"};
+    // One line, below the strip, as on the page before: the karyotype opens where that page left it, and rises
+    // clear of the narration only once the page has begun.
+    return {std::move(page), "\n\nDrag each label into the blank above its chromosomes.", "0.2.4"};
 }
 
 /// The last two pages fade in, a little above centre.
