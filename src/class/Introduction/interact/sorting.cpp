@@ -216,7 +216,7 @@ Activity c_0_2_3() {
 
     return {std::move(page),
             // One line, below the strip, so that the whole karyotype shows above it.
-            "\n\nDrag each chromosome to its shade. Big left, X, Y right.",
+            "\n\nDrag each chromosome to its matching slot.",
             "0.2.3"};
 }
 
