@@ -93,7 +93,7 @@ Question c_3_3_07() {
     donor(*page, at(-120, 10));
     page->tapHotspots({{.target = carrier(*page, at(88, 60)).named("a"), .mark = largeMark},
                        {.target = recipient(*page, at(88, -40)).named("b"), .isRight = true, .mark = largeMark}});
-    page->caption("donor bacterium", 15, at(-122, 63), Color::grey(0.6));
+    page->caption("donor bacterium", 15, at(-122, 63), Color::grey(0.66));
     page->question("7. Tap the bacterium that the donor will conjugate with.", at(-180, -115), 15);
     return {std::move(page), "3.3.7"};
 }
