@@ -88,8 +88,9 @@ struct Poles {
 /// The two homologs of a tetrad changing sides, to show the other way it could have lined up: each is played by
 /// a stand-in, a copy facing each way, the second side-on at first; the one behind has a light veil between its
 /// copies. The tetrad turns round on its long axis as one: its chiasma narrows with the gap between its homologs
-/// about the middle that it holds, and is never gone; they pass each other side-on, where the one behind dips a
-/// little below the one in front and leans across it, so that both are seen whole enough to count, and the tetrad
+/// about the middle that it holds, and is never gone; they pass each other side-on, where the one behind dips
+/// below the one in front and the two lean across each other as an X, so that both are seen whole enough to
+/// count and each kinetochore shows with the end of its fiber, and the tetrad
 /// widens again the other way round, linked by its chiasma turned round too. A homolog changes over to its other
 /// copy side-on, the one behind a little before the one in front, so that it is never seen both ways at once.
 struct SidesChange {
@@ -113,7 +114,7 @@ inline constexpr Point shadowOffset{1.5, 2.5};
 inline constexpr Color shade{0.18, 0.1, 0.12, 1};
 /// Where a homolog's stand-in carries a point of it at `progress` (0 to 1) through the glide from `from` to `to`:
 /// `offset` from its middle at the start, and `offsetAtEnd` once it stands at `to`. The one behind dips `dip` and
-/// leans `tilt` degrees as `changingSides` has it; for the one in front, both are 0.
+/// leans `tilt` degrees as `changingSides` has it; the one in front does not dip, and leans its own way.
 struct Glide {
     Point from;
     Point to;
@@ -150,7 +151,7 @@ struct HoldingFibers {
 HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources);
 
 /// The stand-ins' part of the change, from the moment the homologs start to glide for `glide`. The one behind
-/// dips `dip` below the line and leans `tilt` degrees halfway.
+/// dips `dip` below the line and leans `tilt` degrees halfway, the one in front `frontTilt`.
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0, double frontTilt = 0);
 
 /// The cell of the lessons.
