@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -77,10 +78,15 @@ void pilus(Canvas& c) {
     }
 }
 
+/// How far the channel has closed when it parts in two.
+constexpr double pinching = 0.34;
+
 /// Cytoplasm that runs through both envelopes, lined with membrane that joins each cell's own. As `closing` rises
 /// the neck pinches in between the two walls and parts; then each half draws back into its own cell, the wall
-/// showing again behind it, until the cell's membrane is whole.
-void channel(Canvas& c, double closing = 0) {
+/// showing again behind it, until the cell's membrane is whole. Once it has parted, `half` draws only the
+/// donor's half or only the recipient's, so that each can go with its own cell.
+enum class Half : std::uint8_t { both, donor, recipient };
+void channel(Canvas& c, double closing = 0, Half only = Half::both) {
     // A neck of cytoplasm through both walls. Its membranes curve out at each end into the cells' own membranes,
     // which cross the neck's line this far to either side of its middle, so that the two cells read as joined and
     // not as a rod laid across them. Solid, so that no wall shows through it.
@@ -127,7 +133,6 @@ void channel(Canvas& c, double closing = 0) {
     // cell's wall, and each half draws back until it lies flat in its cell's membrane.
     const double waist = (donorSide + recipientSide) / 2;
     const double reach = (recipientSide - donorSide) / 2;
-    constexpr double pinching = 0.34;
     constexpr double narrowest = 0.78;
     const double pinched = std::min(closing / pinching, 1.0) * narrowest;
     const bool isParted = closing >= pinching;
@@ -160,6 +165,7 @@ void channel(Canvas& c, double closing = 0) {
 
     // Each half: its membrane runs from the upper mouth to a round tip and back to the lower mouth.
     for (const bool isDonorHalf : {true, false}) {
+        if (only == (isDonorHalf ? Half::recipient : Half::donor)) continue;
         const double cut = isDonorHalf ? waist - 2.5 : waist + 2.5;
         const double home = isDonorHalf ? donorSide : recipientSide;
         const auto isOnThisSide = [&](Point p) { return isDonorHalf ? p.x <= cut : p.x >= cut; };
@@ -292,9 +298,16 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("pile", {65, 20}, pilus);
     add("pile2", {35, 20}, [](Canvas& c) { channel(c); });
     // The channel closing, by even steps, for a page to show in turn over it.
+    // Once it has parted, each half in a picture of its own, to go with its cell.
     for (int step = 1; step <= channelClosingSteps; ++step) {
-        add("pile2 closing " + std::to_string(step), {35, 20},
-            [step](Canvas& c) { channel(c, step / (channelClosingSteps + 1.0)); });
+        const double closing = step / (channelClosingSteps + 1.0);
+        const std::string name = "pile2 closing " + std::to_string(step);
+        if (closing < pinching) {
+            add(name, {35, 20}, [closing](Canvas& c) { channel(c, closing); });
+        } else {
+            add(name + " donor", {35, 20}, [closing](Canvas& c) { channel(c, closing, Half::donor); });
+            add(name + " recipient", {35, 20}, [closing](Canvas& c) { channel(c, closing, Half::recipient); });
+        }
     }
     add("complex", {11, 10}, relaxosome);
     add("polymerase", {9, 11}, polymerase);
