@@ -253,6 +253,30 @@ TEST_F(Drawing, AHiddenPictureIsDecodedOnTheSideAndShowsWhenItsTimeComes) {
     EXPECT_THAT(diary, IsEmpty());
 }
 
+TEST_F(Drawing, WaitingForWhatWasAskedForUploadsEvenWhatIsDecodedOnTheSide) {
+    // The hidden picture's bytes come only a while after the frame that asked for it.
+    store("green", 40, [](int /*x*/, int /*y*/) { return SDL_Color{0, 255, 0, 255}; });
+    const auto file = folder.path / "folder/green.png";
+    const std::string bytes = contentsOf(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    std::promise<void> drawn;
+    const std::jthread writer([&, isDrawn = drawn.get_future()] {
+        isDrawn.wait_for(2s);
+        std::this_thread::sleep_for(200ms);
+        std::ofstream(file, std::ios::binary) << bytes;
+    });
+
+    layer.picture("green", {40, 40}, {}).hidden();
+    renderer->prepare(intern("folder/green.png"));
+    pixelAt(0, 0);
+    drawn.set_value();
+    EXPECT_FALSE(renderer->holds("folder/green.png"));
+    renderer->uploadAllRequested();
+    EXPECT_TRUE(renderer->holds("folder/green.png"));
+    EXPECT_THAT(diary, IsEmpty());
+}
+
 TEST_F(Drawing, PicturesAreDecodedOnAFewThreadsThatEachReuseTheirMemory) {
     for (int i = 0; i < 16; ++i)
         store("p" + std::to_string(i), 300, [](int x, int y) { return SDL_Color{0, 0, Uint8(x ^ y), 255}; });
