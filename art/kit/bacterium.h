@@ -72,9 +72,11 @@ void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& stra
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
 /// point of the membrane, one more loop runs out to it. Given `strands`, its thread shows both strands in their
-/// colours, so that a copied loop keeps its old and new strands apart once it has coiled up.
+/// colours, so that a copied loop keeps its old and new strands apart once it has coiled up. Fully coiled, paler
+/// loops show behind, unless `loopsBehind` is false.
 void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling = 1,
-              std::optional<Point> heldAt = {}, const std::optional<DnaStrands>& strands = {});
+              std::optional<Point> heldAt = {}, const std::optional<DnaStrands>& strands = {},
+              bool loopsBehind = true);
 /// The ring from which the loops of a nucleoid at `coiling` stand out.
 Path nucleoidRing(Point centre, Size size, double coiling);
 /// The nucleoid at `coiling` laid out, as `opened` rises from 0 to 1, onto the plain ring `loop`: its ring moves
@@ -85,7 +87,8 @@ void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double c
                      double drawnInBy = 1);
 
 /// The nucleoid loosening, as `share` rises from 0 to 1, from `coiling` 1 to 0.5: its ring widens, and one loop at
-/// a time the tight loops draw in while the looser ones grow out between them.
+/// a time the tight loops draw in while the looser ones grow out between them. It has no loops behind, like the
+/// coiled nucleoid that it starts from.
 void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share);
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.

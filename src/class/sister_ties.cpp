@@ -19,6 +19,8 @@ Point centromereOf(const Node& thread, double along, Point position) {
 
 } // namespace
 
+Node& sisterTie(Layer& layer, const Pose& pose) { return layer.picture(tiePicture, tieSize, {}).posed(pose); }
+
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
     return tiePose(pair, onePosition, otherPosition, pair.centromere, 1);
 }
@@ -54,19 +56,16 @@ std::vector<Pose> SisterTies::posesOf(std::size_t pair, Point onePosition, Point
     return poses;
 }
 
-SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places, Hold hold)
-    : pairs_(std::move(pairs)), perPair_(hold == Hold::byEachSister ? 2 : 1) {
+SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places)
+    : pairs_(std::move(pairs)) {
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const Sisters& pair = pairs_[i];
         const std::vector<Pose> poses = places.empty() ? posesOf(i, pair.one.position, pair.other.position)
                                                        : posesOf(i, places.at(2 * i), places.at(2 * i + 1));
-        spans_.push_back({ties_.size(), poses.size() * perPair_});
+        spans_.push_back({ties_.size(), poses.size()});
         for (const Pose& pose : poses) {
-            // Two ties that lie exactly on each other look like one, until the second has gone as well.
-            for (std::size_t copy = 0; copy < perPair_; ++copy) {
-                ties_.add(layer.picture(tiePicture, tieSize, {}).posed(pose));
-                poses_.push_back(pose);
-            }
+            ties_.add(sisterTie(layer, pose));
+            poses_.push_back(pose);
         }
     }
 }
@@ -75,13 +74,13 @@ Nodes SisterTies::of(std::size_t pair) const { return ties_.slice(spans_.at(pair
 
 Nodes SisterTies::alongTheArms() const {
     Nodes arms;
-    for (const Span& span : spans_) arms.add(ties_.slice(span.first + perPair_, span.count - perPair_));
+    for (const Span& span : spans_) arms.add(ties_.slice(span.first + 1, span.count - 1));
     return arms;
 }
 
 Nodes SisterTies::armsOf(std::size_t pair) const {
     const Span& span = spans_.at(pair);
-    return ties_.slice(span.first + perPair_, span.count - perPair_);
+    return ties_.slice(span.first + 1, span.count - 1);
 }
 
 const SisterTies& SisterTies::hidden() const {
@@ -98,7 +97,7 @@ Script SisterTies::glide(const std::vector<Point>& places, Millis delay, Millis 
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const std::vector<Pose> poses = posesOf(i, places.at(2 * i), places.at(2 * i + 1));
         for (std::size_t k = 0; k < spans_[i].count; ++k) {
-            const Pose& to = poses.at(k / perPair_);
+            const Pose& to = poses.at(k);
             glides.emplace_back(tween(ties_[spans_[i].first + k], {.x = to.x, .y = to.y, .rotation = to.rotation})
                                     .after(delay)
                                     .over(time));
@@ -114,20 +113,12 @@ Script SisterTies::growWithCopies(const std::vector<Point>& from, Millis delay, 
         for (std::size_t k = 0; k < spans_[i].count; ++k) {
             const std::size_t which = spans_[i].first + k;
             grows.emplace_back(sequence(hold(delay),
-                                        tween(ties_[which], starts.at(k / perPair_)).atOnce(),
+                                        tween(ties_[which], starts.at(k)).atOnce(),
                                         show(ties_[which]),
                                         tween(ties_[which], poses_.at(which)).over(time)));
         }
     }
     return together(grows);
-}
-
-Script SisterTies::release(std::size_t pair, std::size_t sister) const {
-    // Each tie of the pair has one copy for each sister, or one for both.
-    Nodes held;
-    for (std::size_t k = std::min(sister, perPair_ - 1); k < spans_.at(pair).count; k += perPair_)
-        held.add(ties_[spans_[pair].first + k]);
-    return fadeOut(held);
 }
 
 } // namespace sporivex

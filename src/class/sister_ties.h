@@ -1,7 +1,7 @@
 #pragma once
 
 // After S the two copies of a chromosome stay joined until anaphase. Where they are still loose
-// threads, a small gold tie across the pair at its centromere shows one chromosome of two sisters,
+// threads, a small band of cohesin across the pair at its centromere shows one chromosome of two sisters,
 // not two chromosomes.
 
 #include "page/layer.h"
@@ -24,16 +24,12 @@ struct Sisters {
     std::vector<double> arms{};
 };
 
-/// What lets a tie go. Where each sister condenses on its own, the tie stays until the second has.
-enum class Hold : std::uint8_t { byPair, byEachSister };
-
 /// A tie across each of some pairs of sisters, added on top of the layer that holds them.
 class SisterTies {
 public:
     /// `places` gives where the sisters stand once the copies have arrived, one for each sister, pair by
     /// pair; without it, where they stand now.
-    SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places = {},
-               Hold hold = Hold::byPair);
+    SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places = {});
 
     const Nodes& ties() const { return ties_; }
     /// Of one pair.
@@ -55,8 +51,6 @@ public:
     /// `delay`: it shows at once across the two where they stand at `from` (one place for each sister, pair by
     /// pair), and widens with them to where it was made to lie, so the pair is tied from the moment it is two.
     Script growWithCopies(const std::vector<Point>& from, Millis delay, Millis time) const;
-    /// One sister of a pair lets go (`sister` 0 or 1); held by each sister, the tie fades once both have.
-    Script release(std::size_t pair, std::size_t sister) const;
 
 private:
     std::vector<Sisters> pairs_;
@@ -70,10 +64,11 @@ private:
     /// Where each tie lies once its copies have arrived, one for each in `ties_`.
     std::vector<Pose> poses_;
     std::vector<Span> spans_;
-    /// One for each tie, or two lying on each other where each sister holds its own.
     Nodes ties_;
-    std::size_t perPair_ = 1;
 };
+
+/// One tie on its own, posed where it lies.
+Node& sisterTie(Layer& layer, const Pose& pose);
 
 /// Where a tie lies and how it is turned and stretched, with the sisters at these positions. It lies at the
 /// centromere, or where `along` says, and is `thickness` as thick as a tie at the centromere.

@@ -4,6 +4,8 @@
 #include "walkthroughs/walkthrough.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -167,41 +169,57 @@ TEST(BinaryFission, ThePartingPagesOpenOnTheCopiedPlasmidsAndTheirEnzymes) {
     }
 }
 
-TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGoShort) {
-    PageRun run(pageNamed("c_3_2_10"));
-    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
-    const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png").alpha; };
-    const auto channelWidth = [&run] { return sightingOf(run, "class/img_3_1/pile2.png").size.height; };
-    run.execute(wait(600ms));
-    const double widthOpen = channelWidth();
-    // A little apart, the channel narrows yet stays solid, so that the walls never show through it; nearly
-    // closed, it is a thin neck, still solid, and then it is gone.
-    run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
-    EXPECT_EQ(channel(), 1);
-    EXPECT_LT(channelWidth(), widthOpen);
-    run.execute(move(recipient + Point{9, 0}) + wait(20ms));
-    EXPECT_EQ(channel(), 1);
-    EXPECT_LT(channelWidth(), widthOpen * 0.2);
-    EXPECT_GT(channelWidth(), 0);
-    run.execute(move(recipient + Point{12, 0}) + wait(20ms));
-    EXPECT_EQ(channel(), 0);
-    run.execute(release(recipient + Point{12, 0}) + wait(500ms));
-    EXPECT_EQ(channel(), 1);
+/// Which picture of the channel shows: 0 the open channel, k the kth picture of it closing, -1 none. Fails the
+/// test if more than one shows, or if the open channel shows squashed.
+static int channelShowing(PageRun& run) {
+    std::vector<int> shown;
+    const Sighting open = sightingOf(run, "class/img_3_1/pile2.png");
+    if (open.alpha > 0) {
+        shown.push_back(0);
+        EXPECT_GT(open.size.height, 19.9);
+    }
+    for (int step = 1; step <= 8; ++step) {
+        if (sightingOf(run, "class/img_3_1/pile2 closing " + std::to_string(step) + ".png").alpha > 0)
+            shown.push_back(step);
+    }
+    EXPECT_LE(shown.size(), 1U);
+    return shown.empty() ? -1 : shown.front();
 }
 
-TEST(BinaryFission, ThePartingCellsChannelNarrowsToAThreadAndPinchesOff) {
+TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGoShort) {
+    // The channel pinches in and draws back into the cells by steps, one picture at a time, and is never
+    // squashed into a bar across both walls.
+    PageRun run(pageNamed("c_3_2_10"));
+    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
+    run.execute(wait(600ms));
+    EXPECT_EQ(channelShowing(run), 0);
+    run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
+    const int early = channelShowing(run);
+    run.execute(move(recipient + Point{9, 0}) + wait(20ms));
+    const int late = channelShowing(run);
+    EXPECT_GT(early, 0);
+    EXPECT_GT(late, early);
+    run.execute(move(recipient + Point{12, 0}) + wait(20ms));
+    EXPECT_EQ(channelShowing(run), -1);
+    run.execute(release(recipient + Point{12, 0}) + wait(500ms));
+    EXPECT_EQ(channelShowing(run), 0);
+}
+
+TEST(BinaryFission, ThePartingCellsChannelPinchesOffByStepsAndIsGone) {
     PageRun run(pageNamed("c_3_1_19"));
-    const auto channel = [&run] { return sightingOf(run, "class/img_3_1/pile2.png"); };
-    const double widthOpen = channel().size.height;
-    // Narrowing, it stays solid to the end, so that neither wall shows through it.
-    run.execute(wait(650ms));
-    EXPECT_EQ(channel().alpha, 1);
-    EXPECT_LT(channel().size.height, widthOpen * 0.6);
-    run.execute(wait(110ms));
-    EXPECT_EQ(channel().alpha, 1);
-    EXPECT_LT(channel().size.height, widthOpen * 0.15);
-    run.execute(wait(100ms));
-    EXPECT_EQ(channel().alpha, 0);
+    run.execute(wait(480ms));
+    EXPECT_EQ(channelShowing(run), 0);
+    int last = 0;
+    for (int moment = 0; moment < 12; ++moment) {
+        run.execute(wait(30ms));
+        const int now = channelShowing(run);
+        if (now == -1) break;
+        EXPECT_GE(now, last);
+        last = now;
+    }
+    EXPECT_EQ(last, 8);
+    run.execute(wait(200ms));
+    EXPECT_EQ(channelShowing(run), -1);
 }
 
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {

@@ -83,5 +83,44 @@ TEST(FirstDivision, AHomologReeledInDuringTheSwapStaysGone) {
     EXPECT_EQ(widthsOf(after, "/chiasma short spindle.png").size(), 1u);
 }
 
+// While the homologs change sides, each must stay on a kinetochore fiber: the kinetochore of every homolog shown
+// lies at the tip of a fiber shown, at every moment, also once a tap has reeled its partner in.
+TEST(FirstDivision, EachChangingHomologStaysOnAFiber) {
+    constexpr double pi = 3.141592653589793;
+    const auto turn = [pi](Point way, double degrees) {
+        const double radians = degrees * pi / 180;
+        return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
+                     way.x * std::sin(radians) + way.y * std::cos(radians)};
+    };
+    for (const bool isTapped : {false, true}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        for (int ms = 0; ms <= 700; ms += 10) {
+            if (isTapped && ms == 200) run.execute(tap(at(-176, -35)));
+            const auto seen = sightings(run.subject());
+            std::vector<Point> tips;
+            for (const Sighting& one : seen) {
+                if (!one.file.ends_with("/microtubule kinetochore 2.png") || one.alpha < 0.5) continue;
+                const Point corner = turn({one.size.width / 2, one.size.height / 2}, one.rotation);
+                // Of its two ends, the one nearer the plate.
+                const Point a = one.centre + corner;
+                const Point b = one.centre - corner;
+                tips.push_back(std::abs(a.x - at(-20, 0).x) < std::abs(b.x - at(-20, 0).x) ? a : b);
+            }
+            for (const Sighting& one : seen) {
+                const bool isHomolog = one.file.find("/crossedover ch") != std::string::npos &&
+                                       one.file.ends_with(".png") && !one.file.ends_with(" cut.png");
+                if (!isHomolog || one.alpha < 0.5) continue;
+                // Its centromere lies a tenth of its length above its middle.
+                const Point kinetochore = one.centre + turn({0, -0.1 * std::abs(one.size.height)}, one.rotation);
+                double nearest = 1e9;
+                for (const Point tip : tips)
+                    nearest = std::min(nearest, std::hypot(tip.x - kinetochore.x, tip.y - kinetochore.y));
+                EXPECT_LT(nearest, 8) << one.file << " at " << ms << " ms" << (isTapped ? ", tapped" : "");
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

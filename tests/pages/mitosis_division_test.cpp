@@ -240,5 +240,94 @@ TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
     }
 }
 
+/// The sightings of the pictures whose files end so that show at all.
+std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds) {
+    std::vector<Sighting> shown;
+    for (const Sighting& seen : sightings(run.subject())) {
+        const bool isOne =
+            std::ranges::any_of(fileEnds, [&](std::string_view end) { return seen.file.ends_with(end); });
+        if (isOne && seen.alpha > 0) shown.push_back(seen);
+    }
+    return shown;
+}
+
+/// How many places `seen` stand at, counting those less than `apart` from each other as one.
+std::size_t placesOf(const std::vector<Sighting>& seen, double apart) {
+    std::vector<Point> places;
+    for (const Sighting& one : seen) {
+        const bool isNew = std::ranges::none_of(places, [&](Point place) {
+            return std::hypot(place.x - one.centre.x, place.y - one.centre.y) < apart;
+        });
+        if (isNew) places.push_back(one.centre);
+    }
+    return places.size();
+}
+
+// Condensed sisters touch along their arms but not at their waists: each pair keeps a tie whole there, through
+// every tap and on into the next page, until its centromere comes.
+TEST(MitosisDivision, EachCondensedPairStaysTiedAtItsCentromere) {
+    {
+        PageRun run(pageNamed("c_1_2_07"));
+        run.execute(wait(300ms));
+        const auto wholeTies = [&run] {
+            return std::ranges::count_if(shownOf(run, {"/sisterTie.png"}),
+                                         [](const Sighting& tie) { return tie.alpha >= 0.999; });
+        };
+        std::vector<Point> threads;
+        for (const Sighting& thread :
+             shownOf(run, {"/chromatin1.png", "/chromatin2.png", "/chromatin3.png", "/chromatin4.png"}))
+            threads.push_back(thread.centre + Point{0, 20});
+        ASSERT_EQ(threads.size(), 8U);
+        for (const Point thread : threads) {
+            run.execute(tap(thread));
+            for (int moment = 0; moment < 16; ++moment) {
+                run.execute(wait(25ms));
+                EXPECT_GE(wholeTies(), 4) << "after the tap at " << thread.x << ", " << thread.y;
+            }
+            run.execute(wait(1200ms));
+        }
+        EXPECT_EQ(wholeTies(), 4);
+        EXPECT_EQ(showing(run, "/pink.png") + showing(run, "/darkpink.png") + showing(run, "/purple.png") +
+                      showing(run, "/darkpurple.png"),
+                  8);
+    }
+    PageRun next(pageNamed("c_1_2_07_2"));
+    EXPECT_EQ(shownOf(next, {"/sisterTie.png"}).size(), 4U);
+}
+
+// A centrosome is copied once: the glowing one that moves off and the plain one it turns into lie on each other,
+// so that with the one that stays there are never more than two.
+TEST(MitosisDivision, TheCopiedCentrosomeNeverShowsTwice) {
+    PageRun run(pageNamed("c_1_2_03_2"));
+    const auto centrosomes = [&run] {
+        return placesOf(shownOf(run, {"/centrioles A1.png", "/centriole grey higlited.png"}), 3);
+    };
+    ASSERT_EQ(centrosomes(), 1U);
+    const Sighting lit = shownOf(run, {"/centriole grey higlited.png"}).at(0);
+    run.execute(tap(lit.centre));
+    for (int moment = 0; moment < 60; ++moment) {
+        run.execute(wait(25ms));
+        EXPECT_LE(centrosomes(), 2U) << "at " << 25 * (moment + 1) << " ms";
+    }
+    EXPECT_EQ(centrosomes(), 2U);
+}
+
+// As the cell parts, each centrosome moves out to its daughter's pole before the daughter's own comes in over it:
+// at every moment each daughter shows one centrosome, in one place.
+TEST(MitosisDivision, EachDaughterShowsOneCentrosomeAsTheCellParts) {
+    PageRun run(pageNamed("c_1_2_16_2"));
+    run.execute(wait(600ms) + press(at(-20, -120)) + move(at(-20, -90)) + release(at(-20, -40)));
+    for (int moment = 0; moment < 16; ++moment) {
+        const std::vector<Sighting> poles =
+            shownOf(run, {"/centrioles A1.png", "/microtubuleA.png", "/microtubuleB.png"});
+        std::vector<Sighting> left;
+        std::vector<Sighting> right;
+        for (const Sighting& one : poles) (one.centre.x < at(-16, 0).x ? left : right).push_back(one);
+        EXPECT_EQ(placesOf(left, 1), 1U) << "at " << 25 * moment << " ms";
+        EXPECT_EQ(placesOf(right, 1), 1U) << "at " << 25 * moment << " ms";
+        run.execute(wait(25ms));
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

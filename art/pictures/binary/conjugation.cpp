@@ -4,9 +4,12 @@
 #include "kit/signs.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <sstream>
+#include <string>
 
 namespace sporivex::art {
 namespace {
@@ -74,8 +77,10 @@ void pilus(Canvas& c) {
     }
 }
 
-/// Cytoplasm that runs through both envelopes, lined with membrane that joins each cell's own.
-void channel(Canvas& c) {
+/// Cytoplasm that runs through both envelopes, lined with membrane that joins each cell's own. As `closing` rises
+/// to a half the neck pinches in between the two walls until its membranes meet at a point; then each half draws
+/// back into its own cell, the wall showing again behind it, until the cell's membrane is whole.
+void channel(Canvas& c, double closing = 0) {
     // A neck of cytoplasm through both walls. Its membranes curve out at each end into the cells' own membranes,
     // which cross the neck's line this far to either side of its middle, so that the two cells read as joined and
     // not as a rod laid across them. Solid, so that no wall shows through it.
@@ -110,12 +115,59 @@ void channel(Canvas& c) {
     const Points lower = inside(1);
     outline.insert(outline.end(), lower.rbegin(), lower.rend());
     outline.push_back({donorSide - 1.9, 7.6});
+
+    // Where the neck pinches, halfway between the two membranes, and how far either way it narrows.
+    const double waist = (donorSide + recipientSide) / 2;
+    const double reach = (recipientSide - donorSide) / 2;
+    const double pinched = std::clamp(closing * 2, 0.0, 1.0);
+    const double back = std::clamp(closing * 2 - 1, 0.0, 1.0);
+    if (back >= 1) return;
+    const auto closed = [&](Point p) {
+        const double from = std::clamp((p.x - waist) / reach, -1.0, 1.0);
+        const double narrowing = std::pow(std::cos(from * std::numbers::pi / 2), 2);
+        const Point narrowed{p.x, p.y * (1 - pinched * narrowing)};
+        // Each half draws back to the middle of its cell's membrane.
+        const Point home{p.x < waist ? donorSide - 1.9 : recipientSide + 1.9, 0};
+        return home + (narrowed - home) * (1 - back);
+    };
+    const auto halfOf = [&](const Points& points, bool donorHalf) {
+        Points half;
+        for (const Point p : points) {
+            if ((p.x < waist) == donorHalf) half.push_back(closed(p));
+        }
+        return half;
+    };
+
     // Darker at each end, as each cell's cytoplasm is beside its membrane.
     const Color byMembrane = hex(0xF2DBBE);
-    c.fill(Path::polygon(outline), Paint::linear({donorSide - 1.9, 0}, {recipientSide + 1.9, 0},
-                                                 {byMembrane, fluid, fluid, fluid, byMembrane}));
-    for (const double side : {-1.0, 1.0}) c.rope(edge(side), palette::membrane, 1.7);
+    const Paint fill = Paint::linear({donorSide - 1.9, 0}, {recipientSide + 1.9, 0},
+                                     {byMembrane, fluid, fluid, fluid, byMembrane});
+    // Until the halves draw apart the neck is one piece, so that no seam shows down its middle.
+    const auto whole = [&](const Points& points) {
+        Points shaped;
+        for (const Point p : points) shaped.push_back(closed(p));
+        return shaped;
+    };
+    if (back == 0) {
+        c.fill(Path::polygon(whole(outline)), fill);
+    } else {
+        for (const bool donorHalf : {true, false}) c.fill(Path::polygon(halfOf(outline, donorHalf)), fill);
+    }
+    for (const double side : {-1.0, 1.0}) {
+        Points along;
+        const Path line = edge(side);
+        for (int i = 0; i <= 120; ++i) along.push_back(line.at(i / 120.0));
+        if (back == 0) {
+            c.rope(Path::polyline(whole(along)), palette::membrane, 1.7);
+        } else {
+            for (const bool donorHalf : {true, false})
+                c.rope(Path::polyline(halfOf(along, donorHalf)), palette::membrane, 1.7);
+        }
+    }
 }
+
+/// How many pictures lie between the open channel and the closed one.
+constexpr int channelClosingSteps = 8;
 
 /// Three proteins, with a cleft between them that faces the channel.
 void relaxosome(Canvas& c) {
@@ -169,18 +221,22 @@ void donorAtWork(Canvas& c) {
 
 void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
 
+/// Where the outer strand is cut: at the right of the ring, in the grip of the relaxosome beside it, where the
+/// cut end leaves for the channel; and how much of the ring the cut strand still goes round.
+constexpr double nickAngle = 8;
+constexpr double nickedArc = 312;
+
 /// The outer strand unwinds from the ring as its cut end travels to the right.
 void peeling(Canvas& c, double progress) {
-    constexpr double exitAngle = 8;
     const Point centre{-25 - progress, 0};
-    plasmid(c, centre, ringRadius, {.outerFrom = exitAngle, .outerTo = exitAngle + 305 * (1 - progress)});
+    plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc * (1 - progress)});
     looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-3, 35.3, progress), 1.5}), ringRadius);
 }
 
 /// From the nicked ring, `share` of the way to the first frame of the peeling: the cut end starts to come away.
 void leavingTheNick(Canvas& c, double share) {
     const Point centre{-25, 0};
-    plasmid(c, centre, ringRadius, {.outerFrom = std::lerp(-18, 8, share), .outerTo = std::lerp(320, 313, share)});
+    plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc});
     looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-15.3, -3, share), 1.5}), ringRadius);
 }
 
@@ -201,7 +257,12 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("yellowEmpty", cellSize, donor);
     add("nickingSpot", {31, 31}, [](Canvas& c) { nickingSpot(c, {}); });
     add("pile", {65, 20}, pilus);
-    add("pile2", {35, 20}, channel);
+    add("pile2", {35, 20}, [](Canvas& c) { channel(c); });
+    // The channel closing, by even steps, for a page to show in turn over it.
+    for (int step = 1; step <= channelClosingSteps; ++step) {
+        add("pile2 closing " + std::to_string(step), {35, 20},
+            [step](Canvas& c) { channel(c, step / (channelClosingSteps + 1.0)); });
+    }
     add("complex", {11, 10}, relaxosome);
     add("polymerase", {9, 11}, polymerase);
 
@@ -209,7 +270,8 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("plasmide2", {33, 31}, wholePlasmid);
     add("enzymeKey", {172, 20}, enzymeKey);
     // The whole plasmid with its outer strand cut, just above the relaxosome that holds it on the right.
-    add("nicked", {33, 31}, [](Canvas& c) { plasmid(c, {}, ringRadius, {.outerFrom = -18, .outerTo = 320}); });
+    add("nicked", {33, 31},
+        [](Canvas& c) { plasmid(c, {}, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc}); });
     add("RNA4", {33, 32}, wholePlasmid);
     // The new plasmid's mask, used at a quarter of this size.
     album.add("RNA3", {132, 128}, [](Canvas& c) { c.fill(Path::oval({}, c.size()), white); });

@@ -390,14 +390,13 @@ void coilingUp(Canvas& c, double share) {
     for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
         const Point held{grownAnchorsX[i], firstAnchor.y};
         const Path loop = hangingLoop().transformed(Affine::placement(held, 0, {grownLoopScale, grownLoopScale}));
-        {
-            const auto thin = c.sheet(1 - strands);
+        if (strands > 0) {
+            // The two strands narrow into the thread, whole at every step, rather than fading off it.
+            dnaLoop(c, loop, std::lerp(thread * 0.9 * 1.6, helixWidth * grownLoopScale, strands),
+                    daughterStrands[i]);
+        } else {
             openingNucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, loop,
                             std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i]);
-        }
-        if (strands > 0) {
-            const auto thick = c.sheet(strands);
-            dnaLoop(c, loop, helixWidth * grownLoopScale, daughterStrands[i]);
         }
         anchor(c, held);
     }
@@ -443,8 +442,9 @@ void uncoilingPicture(Canvas& c, const std::vector<Rect>& nucleoids, const std::
 
 void uncoiling(Canvas& c, double coiling) {
     if (coiling > 0) {
-        uncoilingPicture(c, {nucleoidRegion},
-                         [&] { nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling); });
+        uncoilingPicture(c, {nucleoidRegion}, [&] {
+            nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling, {}, {}, false);
+        });
     } else {
         uncoilingPicture(c, {}, [&] { dnaLoop(c, freeLoop(), helixWidth); });
     }
@@ -469,16 +469,15 @@ void opening(Canvas& c, double share) {
     constexpr double laidOut = 0.75;
     const double strands = std::max(0.0, (share - laidOut) / (1 - laidOut));
     uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
-        {
-            const auto thin = c.sheet(1 - strands);
+        if (strands > 0) {
+            // The thread swells into the two strands, whole at every step, rather than a faint helix showing
+            // through it.
+            dnaLoop(c, freeLoop(), std::lerp(thread * 1.6, helixWidth, strands));
+        } else {
             // The coils are gone by the time the ring is halfway out to the loop, so that none is left as a
             // small eye on it.
             openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
                             std::min(1.0, share / laidOut), {}, {}, 0.5);
-        }
-        if (strands > 0) {
-            const auto thick = c.sheet(strands);
-            dnaLoop(c, freeLoop(), helixWidth);
         }
     });
 }

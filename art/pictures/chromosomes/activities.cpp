@@ -48,8 +48,8 @@ Drawing straightened(const Kind& kind, double floor) {
         // In the light shade: the karyotype tints the darker member of each pair.
         const ChromatidStyle style = kangaroo::styleOf(kind, From::father, 11);
         const Path spine = kangaroo::hanging(kind, {0, floor - kind.length * longestInStrip}, longestInStrip);
-        // The rim lets it show through the text field.
-        c.stroke(chromatidOutline(spine, style), white, 2.2);
+        // Outlined only by its own darker edge, as every chromosome is, and exactly as wide as the loose one
+        // that settles onto it, so that no second outline shows while the two fade into each other.
         chromatid(c, spine, style);
     };
 }

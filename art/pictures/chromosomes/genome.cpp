@@ -140,8 +140,8 @@ void nucleusHighlight(Canvas& c) {
 }
 
 /// The lead-in from the cell's small nucleus to the close-up of it, in the coordinates of the page that shows
-/// them: a ring round the small nucleus, a beam of light from it to the close-up, and a rim round the close-up,
-/// which lies over all but the rim.
+/// them: a ring round the small nucleus and a beam of light from it to where the close-up comes to rest. The
+/// close-up's own rim is a picture of its own, which travels out along the beam with it.
 constexpr Point zoomPlace{36, -50};
 constexpr Size zoomSize{206, 178};
 
@@ -169,8 +169,17 @@ void nucleusZoom(Canvas& c) {
     const Path around = Path::circle(small, ring);
     c.glow(around, palette::gold, 3);
     c.stroke(around, palette::gold, 1.8);
-    const Path rim = Path::oval(large, {199 * 0.8 + 5, 190 * 0.8 + 5}, 2.2);
-    c.stroke(rim, palette::gold, 2.2);
+}
+
+/// The lens that the close-up of the nucleus is seen through, drawn like "kernel" so that it can move and grow
+/// with it: a gold rim round an opaque ground of nucleoplasm. It comes in at once, ahead of the close-up's own
+/// slower fade, so that what grows out of the small nucleus reads as that nucleus enlarged in a lens, never as a
+/// second, see-through nucleus lying over the cytoplasm.
+void nucleusLens(Canvas& c) {
+    const auto scope = c.at({0, -3});
+    const Path outline = kangaroo::nucleusOutline();
+    nucleoplasm(c, outline);
+    c.stroke(Path::oval({0, 5}, {199 + 6.25, 190 + 6.25}, 2.2), palette::gold, 2.75);
 }
 
 void dnaUnderLens(Canvas& c) {
@@ -189,12 +198,17 @@ void fork(Canvas& c) {
     c.stroke(Path::svg("M-20,0 C0,0 4,-22 28,-44").part(0, 0.5), palette::gold, 7);
 }
 
-/// Kept to the outer side of its box, which leaves room for the gametes between the two parents.
+/// Kept to the outer side of its box, which leaves room for the gametes between the two parents. Drawn a little
+/// smaller than the box allows, its head where the full size would have it and its feet on the same ground, so
+/// that the tail, which points to the screen's edge on pages that place the box near it, stays clear of that edge.
 Drawing parent(Sex sex, const char* words, Facing facing, double inset) {
     return [=](Canvas& c) {
         const double x = facing == Facing::right ? -inset : inset;
         const double height = c.size().height - 26;
-        kangarooFigure(c, Rect::around({x, -10}, {height * 1.2, height}), sex, facing);
+        constexpr double shrink = 0.9;
+        const double side = facing == Facing::right ? 1 : -1;
+        const Point centre{x + side * height * 1.2 * (1 - shrink) / 2, -10 + height * (1 - shrink) / 2};
+        kangarooFigure(c, Rect::around(centre, {height * 1.2 * shrink, height * shrink}), sex, facing);
         sexLabel(c, sex, words, {x * 1.8, c.box().bottom - 10});
     };
 }
@@ -229,8 +243,8 @@ void smallNucleus(Canvas& c, Point centre, double radius, std::initializer_list<
     kangaroo::chromosomeSets(c, centre, setScale(radius, parents.size()), parents);
 }
 
-/// The two sets in the zygote's nucleus stand at this scale, clear of its envelope.
-const double zygoteSetScale = (zygoteRadius - envelopeThickness - 0.6) / kangaroo::diploidReach();
+/// The two sets in the zygote's nucleus stand at this scale, a clear gap inside its envelope.
+const double zygoteSetScale = (zygoteRadius - envelopeThickness - 2.2) / kangaroo::diploidReach();
 
 void zygoteNucleus(Canvas& c) {
     nucleus(c, Path::circle(zygoteCentre, zygoteRadius), smallEnvelope);
@@ -396,6 +410,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("chromosomes", {215, 213.25}, genomeView(kangaroo::nucleusWithChromosomes));
     album.add("kernelhiglight", {292, 221}, nucleusHighlight);
     album.add("nucleusZoom", zoomSize, nucleusZoom);
+    album.add("nucleusLens", {215, 215}, nucleusLens);
     album.add("dna", {220, 219}, dnaUnderLens);
 
     album.add("egg", quarter(395, 387), [](Canvas& c) {

@@ -88,16 +88,17 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // goes on down the other homolog. It changes colour where the strands cross, since the end beyond is the one
     // that the other homolog gave it, so that below the crossing each homolog is again one colour, its own.
     // Halfway through a swing the two ends would lie exactly on each other, so the one that swings from the right,
-    // beneath, trails a little behind the other's until halfway, and runs a little ahead of it after: the ends pass
-    // each other between one frame and the next, and at every frame the student sees both of them.
-    const double trail = width * 0.9 * std::sin(std::numbers::pi * swing) * (swing <= 0.5 ? 1 : -1);
+    // beneath, runs a little ahead of the other, most of all halfway: by half of what the two close in a frame of
+    // the close-up's twelve, so that they pass each other between two frames, in even steps, and at every frame
+    // the student sees both of them.
+    const double ahead = swing + std::sin(std::numbers::pi * swing) / 12;
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
-        const double behind = from.at(0).x > to.at(0).x ? trail : 0;
-        return Path::trace([&, behind](double s) {
+        const double reached = from.at(0).x > to.at(0).x ? ahead : swing;
+        return Path::trace([&, reached](double s) {
             const double t = std::lerp(first, last, s);
             const double u = std::clamp((t - (x - reach)) / (2 * reach), 0.0, 1.0);
             const double eased = u * u * (3 - 2 * u);
-            return mix(from.at(t), to.at(t), swing * eased) + Point{behind * eased, 0};
+            return mix(from.at(t), to.at(t), reached * eased);
         });
     };
     // A chromatid's bands and coils are laid out by the share of its length, and the swing makes a strand longer
@@ -311,12 +312,13 @@ const Album genome("class/img_2_1/", [](Album& album) {
     // The close-up of the long pair in diplotene, whose homologs stand far apart but for their chiasma.
     // It forms as the zipper goes: the crossed-over ends swing across, each to lie along the other homolog, one
     // frame for each step of the swing.
+    // The ends swing in even steps.
     for (int frame = 1; frame <= wideSwingFrames; ++frame) {
-        const double u = 1.0 * frame / wideSwingFrames;
+        const double swing = 1.0 * frame / wideSwingFrames;
         album.add(frame < wideSwingFrames ? "chiasma long wide " + std::to_string(frame) : "chiasma long wide",
                   quarter(279 * 1.7 * 3.4, 842 * 1.7), [=](Canvas& c) {
                       chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height * 0.98,
-                              Strands::overACut, u * u * (3 - 2 * u));
+                              Strands::overACut, swing);
                   });
     }
     // The close-up's crossing while the pair shrinks back into the nucleus, one frame for each sixteenth of the

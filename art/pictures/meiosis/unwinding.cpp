@@ -92,8 +92,11 @@ const Album unwinding("class/img_2_1/", [](Album& album) {
         const Point rodCentre = Point{gatheredAt.at(i), gatheredHeight} + chromatidOffsets.at(i);
         const Rod rod{uprightRod(which.of.pair, rodCentre), rodWidth(which.of.pair)};
         const Shown shown{threadsInNuclei.at(threadOf(i)), {0.5, 0.5}};
+        // The first picture already shows the coil: nearer the rod, a tight coil as wide as it reads as a plain
+        // rod without the chromatid's bands, which flashes by between the chromatid and the thread.
+        constexpr double firstShare = 0.2;
         for (int step = 1; step <= windingSteps; ++step) {
-            const double share = (step - 0.5) / windingSteps;
+            const double share = firstShare + (1 - firstShare) * (step - 0.5) / windingSteps;
             album.add("chromatid " + std::to_string(i + 1) + " unwinding " + std::to_string(step),
                       quarter(112, 256), [=](Canvas& c) { loosening(c, which, rod, shown, share); });
         }

@@ -29,11 +29,12 @@ Drawing growing(const Fibers& fibers, double width, Color color) {
     };
 }
 
-/// Gold alone would be lost on the cytoplasm, so each fiber keeps a dark core.
+/// Polar fibers lit: a gold glow about each, which keeps its own colour and narrowing tip exactly as the plain
+/// picture beneath draws it, so that lighting them only adds light and never covers or takes away a fiber.
 Drawing highlighted(const Fibers& fibers) {
     return [=](Canvas& c) {
-        for (const Path& one : fibers) c.stroke(one, palette::gold, 3.2);
-        for (const Path& one : fibers) fiber(c, one, 1.15, hex(0xB4500A));
+        for (const Path& one : fibers) growingFiber(c, one, 3.2, palette::gold);
+        for (const Path& one : fibers) growingFiber(c, one, 1, polarColor);
     };
 }
 
@@ -216,9 +217,10 @@ struct PlateSheet {
 /// it, thin dashed edges and a dashed line down its middle where the chromosomes line up, so that it reads as a
 /// place in the cell and never as a wall or a plate the cell builds. Its edges stand clear of a column of
 /// chromosomes on that line, so the plane still shows once they are all on it. Some pages show it from behind
-/// the cytoplasm, which lets only a little of it through against the dark stage: so each dash is a stroke of
-/// light with a thin dark core, which reads there as a faint dashed line of light and in front as a fine dark
-/// dashed line.
+/// the cytoplasm, which lets only a little of it through against the dark stage, and others in front of it: so
+/// each dash is a pale blue stroke with a core a little deeper, both lighter than the stage and darker than the
+/// cytoplasm, which reads either way as a fine dashed line. A dash with a light rim round a core darker than the
+/// stage would show from behind as a row of hollow capsules, like the vesicles of a forming cell plate.
 void metaphasePlate(Canvas& c) {
     const PlateSheet plate(c.box(0.4));
     const double half = plate.half;
@@ -230,15 +232,15 @@ void metaphasePlate(Canvas& c) {
     c.fill(sheet, Paint::linear({-half, 0}, {half, 0},
                                 {sheer(light, 0.3), sheer(light, 0.16), sheer(light, 0.12), sheer(light, 0.16),
                                  sheer(light, 0.3)}));
-    const Color ink = hex(0x2A4A78);
-    for (const double side : {-1.0, 1.0}) {
-        c.dashed(plate.edge(side), sheer(light, 0.9), 3.2, 6, 4.5);
-        c.dashed(plate.edge(side), sheer(ink, 0.8), 1.4, 6, 4.5);
-    }
+    const Color pale = hex(0xBCCCEE);
+    const Color core = hex(0x7F98D0);
+    const auto dashes = [&](const Path& line, double width, double dash, double gap) {
+        c.dashed(line, pale, width, dash, gap);
+        c.dashed(line, core, width * 0.45, dash, gap);
+    };
+    for (const double side : {-1.0, 1.0}) dashes(plate.edge(side), 2.2, 6, 4.5);
     const double reach = c.box(9).bottom;
-    const Path middle = Path::line({0, -reach}, {0, reach});
-    c.dashed(middle, sheer(light, 0.8), 3.4, 8, 7.8);
-    c.dashed(middle, sheer(ink, 0.75), 1.6, 8, 7.8);
+    dashes(Path::line({0, -reach}, {0, reach}), 1.8, 8, 7.8);
 }
 
 /// The dashes along the plate's edges alone, for a page that lays them over the cell, whose cytoplasm veils the
@@ -283,7 +285,7 @@ Drawing tipsPast(const Fibers& fibers, double cut, double width, Color color, bo
             if (to <= from || (to - from) * length < 2) continue;
             const Path tip = one.part(from, to);
             const double taper = std::min(9.0, (to - from) * length * 0.8);
-            // A lit fiber is gold about its dark core, as `highlighted` draws it.
+            // A lit fiber is gold about its own colour, as `highlighted` draws it.
             if (isLit) growingFiber(c, tip, 3.2, palette::gold, taper);
             growingFiber(c, tip, width, color, taper);
         }
@@ -387,14 +389,14 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule polar young tips", quarter(970.9, 144.4),
               tipsPast(polarFibers(), youngHidden, 1, polarColor), stretched);
     album.add("microtubule polar1Highlight young tips", quarter(970.9, 144.4),
-              tipsPast(polarFibers(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
+              tipsPast(polarFibers(), youngHidden, 1, polarColor, true), stretched);
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
               tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
     album.add("microtubule polar1Highlight leader rays", quarter(970.9, 144.4), highlighted(leaderRays()),
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
-              tipsPast(leaderRays(), youngHidden, 1.15, hex(0xB4500A), true), stretched);
+              tipsPast(leaderRays(), youngHidden, 1, polarColor, true), stretched);
     album.add("microtubule polar 1", quarter(570, 152), pulledHalfSpindle({0, 1, 2, 3, 4}));
     // Laid exactly over it where a pull uncovers it, each with its mask a little ahead of the half's own, so that
     // the growing tips do not end on the mask's one edge.

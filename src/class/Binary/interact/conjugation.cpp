@@ -147,7 +147,10 @@ Activity c_3_2_09() {
 Activity c_3_2_10() {
     auto page = InteractionPage::make(folder, closeUp);
     const Partners cells = partners(*page);
+    const Leftovers left = leftoversOfCopying(*page, cells);
+    const Nodes closingSteps = bridgeClosing(*page);
     const auto partedBy = [cells,
+                           closingSteps,
                            donorX = cells.donor.position.x,
                            recipientX = cells.recipient.position.x,
                            plasmidX = cells.newPlasmid.position.x](double dx, Millis glide) {
@@ -160,23 +163,36 @@ Activity c_3_2_10() {
         // both walls through it, like a rod lying across the gap.
         const double open = std::clamp(1 - dx / channelClosedBy, 0.0, 1.0);
         const double reach = open > 0 ? 1 + dx / channelMouth : 1;
+        // Once it has begun to close, a picture of how far it has stands in for it: its neck pinched in between
+        // the walls, then each half drawn back into its cell, never a bar across both walls.
+        const auto shown = static_cast<int>(std::lround((1 - open) * (bridgeClosingSteps + 1)));
         const Motion closing =
-            tween(cells.bridge, {.xScale = reach, .yScale = open, .alpha = open > 0 ? 1.0 : 0.0}).over(glide);
+            tween(cells.bridge, {.xScale = reach, .yScale = open, .alpha = open > 0 && shown == 0 ? 1.0 : 0.0})
+                .over(glide);
+        Scripts stages;
+        int number = 1;
+        for (Node& step : closingSteps) {
+            stages.push_back(tween(step, {.xScale = reach}).atOnce());
+            stages.push_back(number == shown ? show(step) : hide(step));
+            ++number;
+        }
         return together(slide(cells.donor, donorX - dx),
                         slide(cells.recipient, recipientX + dx),
                         slide(cells.newPlasmid, plasmidX + dx),
-                        glide == 0ms ? closing.atOnce() : closing);
+                        glide == 0ms ? closing.atOnce() : closing,
+                        together(std::move(stages)));
     };
     const auto follow = [partedBy](double dx) { return dx > 0 && dx < longestPull ? partedBy(dx, 0ms) : Script(); };
 
     // The page opens as the page before ends: the enzymes and their key fade, and the donor's plasmid drifts back
     // to where it rests, where the donor's own then stands in for it; a press settles them at once.
-    const Leftovers left = leftoversOfCopying(*page, cells);
     Nodes leftover = left.fading;
     leftover.add(left.ring);
     leftover.add(left.emptyDonor);
     const Script settled = hide(leftover);
-    page->opening(sequence(together(fadeOut(left.fading).after(150ms).over(400ms),
+    page->opening(sequence(together(fadeOut(left.fading.afterFirst()).after(150ms).over(250ms),
+                                    fadeOut(left.spot()).after(150ms).over(250ms),
+                                    moveTo(left.spot(), spotWithRingAt(besideDonorRest)).after(150ms).over(250ms),
                                     sequence(moveTo(left.ring, besideDonorRest).after(150ms).over(250ms),
                                              moveTo(left.ring, donorRingRests).over(450ms))),
                            settled));

@@ -72,8 +72,8 @@ Lesson c_3_1_15() {
     page->script(hold().after(1s));
 
     return {std::move(page),
-            "A donor (yellow) can pass a copy of its plasmid to a recipient (blue). This is conjugation. It shares "
-            "genes but makes no new cell.",
+            "A donor (yellow) can pass a copy of its plasmid to a recipient, a cell without one, like the top "
+            "blue cell. This is conjugation. It shares genes but makes no new cell.",
             "3.1.15"};
 }
 
@@ -144,8 +144,8 @@ Lesson c_3_1_17() {
         sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)), restaging));
 
     return {std::move(page),
-            "This blue cell has no plasmid, so it can receive one. Once the donor is beside it, the pilus reaches "
-            "out and holds on. Next, it will pull the two cells together.",
+            "The pilus lets go, and the donor settles beside this blue cell, which has no plasmid and can "
+            "receive one. Then the pilus reaches out again and holds on to it.",
             "3.1.17"};
 }
 
@@ -170,8 +170,8 @@ Lesson c_3_1_18() {
                  beside(crossFade(ring, nicked, {.delay = 150ms, .out = 400ms, .in = 100ms}))));
 
     return {std::move(page),
-            "In the donor, a group of proteins called the relaxosome (green) nicks the plasmid: it cuts just "
-            "one of the ring's two DNA strands.",
+            "The plasmid moves into the dashed ring, where a group of proteins called the relaxosome (green) "
+            "nicks it: it cuts just one of the ring's two DNA strands.",
             "3.1.18"};
 }
 
@@ -249,13 +249,21 @@ Lesson c_3_1_19() {
     // The page opens as the page before ends. The enzymes and their key fade as the channel closes, and the
     // donor's plasmid drifts back from where it was copied to where it rests.
     const Leftovers left = leftoversOfCopying(*page, cells);
+    const Nodes closing = bridgeClosing(*page);
+    std::vector<Nodes> steps;
+    for (Node& step : closing) steps.emplace_back(Nodes{step});
 
-    // The channel narrows to a thread and pinches off, solid to the end so that neither wall shows through it.
+    // The channel closes: pictures shown in turn over it pinch its neck in between the walls and draw each half
+    // back into its own cell, so that it never becomes a bar across both walls.
     page->script(sequence(together(sequence(tween(cells.bridge, {.yScale = 0.15}).after(500ms).over(225ms),
                                             tween(cells.bridge, {.yScale = 0}).over(75ms),
                                             hide(cells.bridge)),
-                                   fadeOut(left.fading).after(200ms).over(500ms),
-                                   moveTo(left.ring, besideDonorRest).after(500ms).over(300ms)),
+                                   sequence(hold(500ms), hide(cells.bridge), furrow::stepThrough({}, steps, 300ms)),
+                                   // The enzymes let go and are gone before the ring moves off.
+                                   fadeOut(left.fading.afterFirst()).after(200ms).over(300ms),
+                                   fadeOut(left.spot()).after(200ms).over(500ms),
+                                   moveTo(left.ring, besideDonorRest).after(500ms).over(300ms),
+                                   moveTo(left.spot(), spotWithRingAt(besideDonorRest)).after(500ms).over(300ms)),
                           together(moveBy({cells.donor, left.emptyDonor}, {-25, 0}).after(500ms).over(1s),
                                    moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s),
                                    moveTo(left.ring, donorRingRests - Point{25, 0}).after(500ms).over(1s))));

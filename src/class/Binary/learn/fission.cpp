@@ -252,11 +252,10 @@ Lesson c_3_1_09() {
     const Nodes frames = longCellFrames(*page, 9, 1, 7);
     page->script(together(playFrames(frames), growSmoothly(*page)));
 
-    return {
-        std::move(page),
-        "The cell membrane and the cell wall grow. As the cell gets longer, the two DNA loops move apart, toward "
-        "opposite ends.",
-        "3.1.9"};
+    return {std::move(page),
+            "The cell membrane and the cell wall grow. As the cell gets longer, the two DNA loops, one lying over "
+            "the other, slide apart toward opposite ends.",
+            "3.1.9"};
 }
 
 Lesson c_3_1_10() {

@@ -106,6 +106,14 @@ Node& bridge(Layer& page) {
     return page.insert(Shape::roundedRectangle(at(7, -19), {35, 20}, 8)).filledWith("class/img_3_1/pile2.png");
 }
 
+Nodes bridgeClosing(Layer& page) {
+    Nodes steps;
+    for (int step = 1; step <= bridgeClosingSteps; ++step) {
+        steps.add(page.picture("pile2 closing " + std::to_string(step), {35, 20}, at(7, -19)).hidden());
+    }
+    return steps;
+}
+
 Node& plasmid(Layer& page, Point centre) { return page.picture("plasmide2", {33, 31}, centre); }
 
 Node& relaxosome(Layer& page, Point centre) { return page.picture("complex", {11, 10}, centre); }

@@ -72,6 +72,10 @@ void touchingCells(Layer& page);
 
 Node& pilus(Layer& page, Point centre);
 Node& bridge(Layer& page);
+/// How many pictures of the channel closing there are, from just closing to nearly closed.
+inline constexpr int bridgeClosingSteps = 8;
+/// The channel as it closes: it pinches in between the walls, then each half draws back into its cell. Hidden.
+Nodes bridgeClosing(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));
 
@@ -117,7 +121,13 @@ struct Leftovers {
     Node& emptyDonor;
     Node& ring;
     Nodes fading;
+
+    /// The spot where the ring was nicked, which is one of those that fade: it goes with the ring as it fades,
+    /// so that it is never left behind as an empty second ring.
+    Node& spot() const { return fading.first(); }
 };
+/// The spot goes with the ring from where it was copied to `place`.
+inline Point spotWithRingAt(Point place) { return place + (nickingPlace - donorRing); }
 Leftovers leftoversOfCopying(Layer& page, const Partners& cells);
 /// Where the donor's plasmid rests, with the donor where the partners start, and the place level with it by the
 /// channel, through which the plasmid comes back there below the nucleoid.

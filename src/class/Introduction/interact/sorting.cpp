@@ -198,7 +198,9 @@ Activity c_0_2_3() {
              .placed = together(settle(piece, pieces.size(), one), crossFade(piece, straightened[pieces.size()]))});
     }
     page->opening(sequence(tween(wound, {.y = _CY - 65}), hide(wound), show({nucleus, loose})));
-    page->dragToSlots(pieces, hold(1500ms), {.glideHome = 200ms});
+    // Once the last chromosome has left it, the empty nucleus fades with it, and the finished karyotype stands
+    // alone, as the next page opens on it.
+    page->dragToSlots(pieces, together(hold(1500ms), fadeOut(nucleus).over(500ms)), {.glideHome = 200ms});
 
     return {std::move(page),
             // One line, below the strip, so that the whole karyotype shows above it.

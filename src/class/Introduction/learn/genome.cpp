@@ -104,6 +104,18 @@ Lesson c_0_1_3() {
             "0.1.3"};
 }
 
+/// The name of the strand in its window: dark words on a white pill, like every other part's, the leader dark on a
+/// white casing, so that it reads on the stage and across the dark window alike, and ending in a dot on the strand.
+Nodes dnaLabel(Layer& page) {
+    constexpr Color ink{0.133, 0.188, 0.235};
+    constexpr Point lineFrom = at(98, 41);
+    constexpr Point onStrand = at(81, 14);
+    Nodes label{page.line(lineFrom, onStrand, 4), page.circle(onStrand, 3.6)};
+    label.add(wordsOnAPill(page, "DNA", {.size = 30, .color = ink, .align = Align::centre}, at(107, 58)));
+    label.add(Nodes{page.line(lineFrom, onStrand, 2, ink), page.circle(onStrand, 2.4, ink)});
+    return label;
+}
+
 // Into the nucleus, and on into one strand of DNA.
 Lesson c_0_1_4() {
     auto page = heredityPage();
@@ -116,33 +128,28 @@ Lesson c_0_1_4() {
     const Nodes genome{page->picture("cellGenome", cellSize, at(-80, -20)),
                        page->picture("genomeTag", {176, 80}, at(12, -92)),
                        page->picture("daughterTag", {104, 22}, at(130, -21))};
-    // Once the close-up has come out of the small nucleus, a ring, a beam and a rim show that it is that nucleus
-    // enlarged; they go as the DNA's window comes out of the close-up.
+    // As the close-up comes out of the small nucleus, a ring round that nucleus, a beam from it and a lens that
+    // travels out along the beam with the close-up show that it is the same nucleus enlarged; the ring, the beam
+    // and the lens's rim go as the DNA's window comes out of the close-up.
     auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50)).hidden();
+    auto& lens = page->picture("nucleusLens", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
-    // Named like every other part: dark words on a white pill, the leader dark on a white casing, so that it reads
-    // on the stage and across the dark window alike, and ending in a dot on the strand.
-    constexpr Color ink{0.133, 0.188, 0.235};
-    constexpr Point lineFrom = at(98, 41);
-    constexpr Point onStrand = at(81, 14);
-    Nodes label{page->line(lineFrom, onStrand, 4), page->circle(onStrand, 3.6)};
-    label.add(wordsOnAPill(*page, "DNA", {.size = 30, .color = ink, .align = Align::centre}, at(107, 58)));
-    label.add(Nodes{page->line(lineFrom, onStrand, 2, ink), page->circle(onStrand, 2.4, ink)});
-    label.hidden();
+    const Nodes label = dnaLabel(*page).hidden();
 
-    page->script(
-        together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
-                 tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
-                 moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
-                 beside(sequence(fadeIn(dot).after(2500ms),
-                                 fadeOut(dot).after(150ms),
-                                 fadeIn(dot).after(150ms),
-                                 fadeOut(dot).after(150ms))),
-                 moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
-                 fadeIn(label).after(4s),
-                 sequence(fadeIn(zoom).after(2500ms).over(250ms), fadeOut(zoom).after(750ms).over(800ms))));
+    page->script(together(
+        fadeOut({offspring, daughterGenomes, genome}).after(200ms),
+        tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
+        moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
+        moveTo(lens, at(50, -50)).scaleTo(0.8).after(2s),
+        beside(sequence(fadeIn(dot).after(2500ms),
+                        fadeOut(dot).after(150ms),
+                        fadeIn(dot).after(150ms),
+                        fadeOut(dot).after(150ms))),
+        moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
+        fadeIn(label).after(4s),
+        sequence(fadeIn({zoom, lens}).after(2s).over(150ms), fadeOut({zoom, lens}).after(1350ms).over(800ms))));
 
     return {
         std::move(page),
@@ -153,11 +160,18 @@ Lesson c_0_1_4() {
 
 Lesson c_0_1_4_2() {
     auto page = heredityPage();
-    const Nodes before{page->picture("cell", cellSize, at(-20, -20)),
-                       page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82)};
+    auto& cell = page->picture("cell", cellSize, at(-20, -20));
+    // The nucleus, its threads still loose, comes in first, under the fading window onto the DNA, so that the
+    // chromosomes wind up inside it and never show loose in the cytoplasm. It is drawn like the nucleus round the
+    // chromosomes and stretched as that one is, so that the two envelopes lie exactly on each other.
+    auto& nucleus = page->picture("kernel", {215, 215 * 215 / 213.25}, at(-10, -20)).hidden();
+    const Nodes before{cell, page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82)};
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden();
+    // The strand's name, as the page before ends, goes with its window.
+    const Nodes label = dnaLabel(*page);
 
-    page->script(crossFade(before, chromosomes, {.in = 1s}));
+    page->script(together(
+        crossFade(before, chromosomes, {.in = 1s}), fadeIn(nucleus).over(250ms), fadeOut(label).over(500ms)));
 
     return {std::move(page),
             "When a cell is about to divide, its DNA winds up tightly into short, thick rods called chromosomes.",

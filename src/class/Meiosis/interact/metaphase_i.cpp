@@ -18,7 +18,11 @@ constexpr FiberPoses toThePlate{
 
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
-constexpr double lean = 20;
+constexpr double lean = 24;
+/// How far below the line each homolog that passes behind dips at its lowest: little, so that its kinetochore
+/// stays where its partner's is as they pass.
+constexpr double blueDip = 8;
+constexpr double orangeDip = 6;
 
 struct Spindle {
     Node& plate;
@@ -111,6 +115,21 @@ Activity c_2_2_17() {
         auto& veil = group.row(picture, size, homolog.position).tinted(shade).hidden();
         return Nodes{copies.first(), veil, copies.last()};
     };
+    // Under the centrosomes, as the real fibers are.
+    constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime};
+    const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean};
+    const Glide pinkGlide{onThePlate.pink, onThePlate.blue};
+    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -lean};
+    const Glide purpleGlide{onThePlate.purple, onThePlate.orange};
+    const HoldingFibers blueFibers =
+        holdingFibers(*page, {blueGlide, toThePlate.topLeft, -1, toThePlate.topRight}, fibersBothWays);
+    const HoldingFibers pinkFibers =
+        holdingFibers(*page, {pinkGlide, toThePlate.topRight, 1, toThePlate.topLeft}, fibersBothWays);
+    const HoldingFibers orangeFibers =
+        holdingFibers(*page, {orangeGlide, toThePlate.bottomRight, 1, toThePlate.bottomLeft}, fibersBothWays);
+    const HoldingFibers purpleFibers =
+        holdingFibers(*page, {purpleGlide, toThePlate.bottomLeft, -1, toThePlate.bottomRight}, fibersBothWays);
+    for (Node& pole : poles.both()) pole.toFront();
     auto& blueGroup = page->layer();
     const Nodes blueStandIn = behindStandInFor(blueGroup, four.blue, "crossedover ch1", onTheSpindle.blue);
     auto& orangeGroup = page->layer();
@@ -152,7 +171,8 @@ Activity c_2_2_17() {
                            const Nodes& crossing,
                            const Motion& travel,
                            const Motion& shorten) {
-        return together(hide({drawnOver, crossing}), hide(waiting), show(travel.targets), travel, shorten);
+        return together(
+            hide({drawnOver, crossing}), hide(waiting), show({travel.targets, shorten.targets}), travel, shorten);
     };
     // What a homolog's turn shows again, unless the homolog has been reeled in meanwhile: then its pole-ward
     // picture is showing.
@@ -164,8 +184,18 @@ Activity c_2_2_17() {
         });
     };
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
+    // Each homolog left on the spindle is held by the real fiber from its new pole once the turn is over.
+    const auto heldAgain = [unlessReeled](const HoldingFibers& holding, Node& fiber, const Nodes& onItsWay) {
+        return sequence(hide({holding.first, holding.second}), unlessReeled(fiber, onItsWay));
+    };
     page->opening(together(
         fadeOut(plate),
+        hide(fibers.all()),
+        sequence(together(blueFibers.follow, pinkFibers.follow, orangeFibers.follow, purpleFibers.follow),
+                 heldAgain(blueFibers, fibers.topRight, blue.first()),
+                 heldAgain(pinkFibers, fibers.topLeft, pink.first()),
+                 heldAgain(orangeFibers, fibers.bottomLeft, orange.first()),
+                 heldAgain(purpleFibers, fibers.bottomRight, purple.first())),
         moveTo(four.blue, onThePlate.pink),
         moveTo(four.pink, onThePlate.blue),
         changingSides(
@@ -179,7 +209,7 @@ Activity c_2_2_17() {
              .linkedAgain = unlessReeled(crossingsTurned[0], {blue.first(), pink.first()}),
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first()))},
             defaultTweenTime,
-            30,
+            blueDip,
             lean),
         moveTo(four.orange, onThePlate.purple),
         moveTo(four.purple, onThePlate.orange),
@@ -194,29 +224,29 @@ Activity c_2_2_17() {
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first()))},
                       defaultTweenTime,
-                      22,
+                      orangeDip,
                       -lean)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,
                      {reelIn(four.pink,
-                             {pinkGroup, pinkShadowGroup},
+                             {pinkGroup, pinkShadowGroup, pinkFibers.group},
                              upperChiasmata,
                              moveTo(pink, at(-92, -73)).turnTo(35),
                              swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
                       reelIn(four.orange,
-                             orangeGroup,
+                             {orangeGroup, orangeFibers.group},
                              lowerChiasmata,
                              moveTo(orange, at(-95, 11)).turnTo(-40),
                              swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}))}},
                     {poles.right,
                      {reelIn(four.blue,
-                             blueGroup,
+                             {blueGroup, blueFibers.group},
                              upperChiasmata,
                              moveTo(blue, at(57, -70)).turnTo(-20),
                              swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
                       reelIn(four.purple,
-                             {purpleGroup, purpleShadowGroup},
+                             {purpleGroup, purpleShadowGroup, purpleFibers.group},
                              lowerChiasmata,
                              moveTo(purple, at(51, 10)).turnTo(25),
                              swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}))}}},

@@ -195,7 +195,8 @@ Lesson c_2_1_15_2() {
             "2.1.15-2"};
 }
 
-// The long pair fills the view, and the complex appears between its arms.
+// The long pair fills the view, pulled apart as in an exploded drawing, and the complex appears between its
+// arms; the words say that in the cell it holds them close.
 Lesson c_2_1_16() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer();
@@ -216,8 +217,8 @@ Lesson c_2_1_16() {
                           fadeIn(label)));
 
     return {std::move(page),
-            "Up close, you can see the zipper of proteins that holds the two homologous chromosomes of a tetrad "
-            "tightly together: the synaptonemal complex.",
+            "Here the two homologs are drawn pulled apart to show the zipper of proteins that holds them tightly "
+            "together along their whole length: the synaptonemal complex.",
             "2.1.16"};
 }
 

@@ -60,6 +60,7 @@ Script stretchTies(const SisterTies& ties, const Nodes& originals, const Nodes& 
 }
 
 struct CentrosomeView {
+    Layer& cell;
     Node& centrosome;
     Node& highlight;
     Layer& inset;
@@ -77,7 +78,7 @@ CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
 
     const CentrosomeInset inset = centrosomeInset(page, centriolePairs);
     interphaseColumns(page, Step::synthesis);
-    return {copied.centrosome, highlight, inset.window, inset.topPair};
+    return {cell, copied.centrosome, highlight, inset.window, inset.topPair};
 }
 
 /// The membrane, with a centrosome at each pole.
@@ -140,15 +141,19 @@ Lesson c_2_1_07() {
             "2.1.7"};
 }
 
-// The centrosome pulses, and an inset opens from it.
+// The centrosome lights up, pulses, and an inset opens from it. The lit picture draws the centrioles
+// themselves, so the plain pair beside it gives way to it: the cell shows one centrosome, as the words say.
 Lesson c_2_1_08() {
     auto page = cellPage();
     const CentrosomeView view = centrosomeView(*page, 1);
+    view.highlight.hidden();
     view.inset.posed(insetClosed);
 
-    page->script(sequence(scaleTo(view.highlight, 1.5).after(500ms).over(200ms),
-                          scaleTo(view.highlight, 1).over(200ms),
-                          moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s)));
+    page->script(together(fadeOut(view.centrosome).over(300ms),
+                          fadeIn(view.highlight).over(300ms),
+                          sequence(scaleTo(view.highlight, 1.5).after(500ms).over(200ms),
+                                   scaleTo(view.highlight, 1).over(200ms),
+                                   moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s))));
 
     return {std::move(page),
             "Outside the nucleus lies the centrosome, which will build the machine that moves the chromosomes. It "
@@ -158,16 +163,28 @@ Lesson c_2_1_08() {
             smallFont};
 }
 
-// A second pair of centrioles appears; the inset closes, and one centrosome crosses the cell.
+// A second pair of centrioles appears; the inset closes, the new centrosome comes out beside the lit one and
+// crosses the cell, and the lit one settles into the plain pair that the next page shows at that pole.
 Lesson c_2_1_08_2() {
     auto page = cellPage();
     const CentrosomeView view = centrosomeView(*page, 2);
     view.centrioles.hidden();
+    Node& crossing = view.centrosome.hidden();
+    // Under the lit picture, where the next page has its right-hand centrosome.
+    Node& settled = centrosome(view.cell, 161).hidden();
+    view.highlight.toFront();
 
     page->script(sequence(moveTo(view.centrioles, at(-72, 36)).fadeIn().after(1500ms),
-                          tween(view.inset, insetClosed).after(1500ms).over(750ms),
-                          call([&crossing = view.centrosome] { crossing.toFront(); }),
-                          tween(view.centrosome, {.x = _CX - 176, .rotation = 180}).over(1500ms)));
+                          together(tween(view.inset, insetClosed).after(1500ms).over(750ms),
+                                   fadeIn(crossing).after(1950ms).over(300ms)),
+                          call([&crossing] { crossing.toFront(); }),
+                          together(tween(crossing, {.x = _CX - 176, .rotation = 180}).over(1500ms),
+                                   // It goes under the nucleus, not through it: gone before it reaches the first
+                                   // thread of chromatin, and back only as it comes out past the envelope.
+                                   sequence(fadeTo(crossing, 0).after(470ms).over(130ms),
+                                            fadeTo(crossing, 1).after(810ms).over(90ms)),
+                                   show(settled),
+                                   fadeOut(view.highlight).after(900ms).over(400ms))));
 
     return {std::move(page),
             "The centrioles are also copied in the S phase, making a second centrosome that will work from the "

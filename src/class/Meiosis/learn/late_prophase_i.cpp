@@ -129,6 +129,8 @@ Lesson c_2_1_19() {
     // swing across, each to lie along the other homolog, through frames shown in turn.
     const LongPair pair = longPairCloseUp(*page);
     cutForTheCrossing(pair);
+    // The fading zipper lies between the homologs, under the crossed-over ends that swing across it.
+    auto& complex = page->row("complex", {635, 612}, at(-18, -28));
     std::vector<Nodes> swing{cutAway(*page)};
     constexpr int frames = 12;
     for (int frame = 1; frame < frames; ++frame) {
@@ -138,7 +140,6 @@ Lesson c_2_1_19() {
                             .hidden());
     }
     swing.push_back(Nodes{closeUpChiasma(*page, pair)}.hidden());
-    auto& complex = page->row("complex", {635, 612}, at(-18, -28));
     prophaseColumns(*page, Substage::diplotene);
 
     constexpr Millis start = 1s;
@@ -227,7 +228,8 @@ Lesson c_2_1_20() {
         together(tween(cell.centrosomes.right, {.x = _CX + 134}), tween(cell.centrosomes.left, {.x = _CX - 163}))));
 
     return {std::move(page),
-            "In diakinesis, the nuclear envelope breaks down, and the dark nucleolus that lay inside it is gone. "
+            "In diakinesis, the nuclear envelope breaks down; the nucleolus it held in interphase has already "
+            "broken up. "
             "The centrosomes move to the cell's two ends, or poles.",
             "2.1.20"};
 }
@@ -346,14 +348,16 @@ Lesson c_2_1_23_2() {
     // It grows about its own middle: a group scales about the page's origin, so its place goes with its scale.
     constexpr Pose cardOpen{.x = 55, .y = 10, .xScale = 1, .yScale = 1};
     constexpr double closed = 0.1;
-    const Point middle = Point{*cardOpen.x, *cardOpen.y} + at(0, 0);
-    auto& card = page->layer({.x = middle.x - closed * at(0, 0).x,
+    constexpr Point middle = Point{*cardOpen.x, *cardOpen.y} + at(0, 0);
+    // The close-up opens out with it, so that nothing of it shows outside the card while both grow.
+    constexpr Pose cardClosed{.x = middle.x - closed * at(0, 0).x,
                               .y = middle.y - closed * at(0, 0).y,
                               .xScale = closed,
                               .yScale = closed,
-                              .alpha = 0});
+                              .alpha = 0};
+    auto& card = page->layer(cardClosed);
     card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
-    auto& detail = page->layer({.x = 55, .y = 10, .alpha = 0});
+    auto& detail = page->layer(cardClosed);
     detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
         return detail.row("class/img_1_1/" + name, source, centre).hidden();
@@ -372,7 +376,7 @@ Lesson c_2_1_23_2() {
     close_up::fadeAtFrame({above, below}, at(0, 0));
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(beside(sequence(hold(1500ms), show(card), tween(card, cardOpen).over(150ms))),
+    page->script(sequence(beside(sequence(hold(1500ms), show(card), tween({card, detail}, cardOpen).over(150ms))),
                           fadeTo(detail, 0.95).after(1500ms).over(1500ms),
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),

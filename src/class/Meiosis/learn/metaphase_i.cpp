@@ -17,36 +17,28 @@ constexpr Sizes sizes{longSize, shortSize, shortSize, longSize};
 
 constexpr FiberPoses toThePlate{{at(-79, -72), -45}, {at(56, -73)}, {at(-80, -4)}, {at(56, 0), -45}};
 
-/// In degrees, as nodes turn.
-double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
-Point along(double length, double degrees) {
-    const double radians = degrees * std::numbers::pi / 180;
-    return Point{std::cos(radians), std::sin(radians)} * length;
-}
-
 /// The pole side of the centromere of a short chromosome standing at `centre`, whose pole is on `side`: -1 left.
 Point kinetochoreOf(Point centre, int side) { return centre + Point{side * 2.9, -1.1}; }
 /// The same for a long chromosome, whose centromere lies higher above its middle.
 Point longKinetochoreOf(Point centre, int side) { return centre + Point{side * 3.2, -5}; }
 
+/// As `kinetochoreFibers` draws them: the left ones a little larger, and each bundle runs corner to corner.
+constexpr Size leftFiber{424.65, 176.7};
+constexpr Size rightFiber{402.3, 167.4};
+
 /// Beside a lower fiber of `toThePlate`, which stops a little short of its chromosome, a fiber from the same
-/// place on the pole to the kinetochore at `to`: the fibers of a bundle need not all end together. Hidden.
+/// place on the pole to the kinetochore at `to`: the fibers of a bundle need not all end together.
+FiberPose reachingPose(const FiberPose& beside, int side, Point to) {
+    const double share = (side < 0 ? leftFiber : rightFiber).width / 447;
+    return joining({endsOf(beside, side, share).pole, to}, beside, side, share);
+}
+
+/// That fiber. Hidden.
 Node& reachingFiber(Layer& layer, const FiberPose& beside, int side, Point to) {
-    // As `kinetochoreFibers` draws them: the left ones a little larger, and each bundle runs corner to corner.
-    const double share = side < 0 ? 424.65 / 447 : 402.3 / 447;
-    const Size source = side < 0 ? Size{424.65, 176.7} : Size{402.3, 167.4};
-    const Point corner = Point{55.3, 22.7} * share;
-    const double cornerAngle = degreesOf(corner);
-    const Point turned = along(std::hypot(corner.x, corner.y) * beside.scale, cornerAngle + beside.rotation);
-    // Of the two corners, the one further from the chromosome is on the pole.
-    const Point pole = beside.centre + (side * turned.x > 0 ? turned : turned * -1);
-    const Point centre = (pole + to) * 0.5;
-    const Point toPole = pole - centre;
-    const Point plusCorner = side * turned.x > 0 ? toPole : toPole * -1;
-    const double scale = std::hypot(toPole.x, toPole.y) / std::hypot(corner.x, corner.y);
-    return layer.row("microtubule kinetochore 2", source, centre)
-        .turned(degreesOf(plusCorner) - cornerAngle)
-        .scaled(scale)
+    const FiberPose pose = reachingPose(beside, side, to);
+    return layer.row("microtubule kinetochore 2", side < 0 ? leftFiber : rightFiber, pose.centre)
+        .turned(pose.rotation)
+        .scaled(pose.scale)
         .hidden();
 }
 
@@ -82,12 +74,20 @@ TurnedRound turnedRound(Layer& layer, const Places& places) {
     return {four, turnedCrossings(layer)};
 }
 
-Chromosomes metaphaseCell(Layer& layer) {
+/// The tetrads on the plate, with the fibers that hold them.
+struct MetaphaseCell {
+    Chromosomes four;
+    Fibers fibers;
+    /// As `reachingFibers` gives them.
+    Nodes companions;
+};
+
+MetaphaseCell metaphaseCell(Layer& layer) {
     cellWithAsters(layer);
     polarFibers(layer);
-    kinetochoreFibers(layer, toThePlate);
-    reachingFibers(layer, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
-    return crossedOver(layer, sizes, onThePlate);
+    const Fibers fibers = kinetochoreFibers(layer, toThePlate);
+    const Nodes companions = reachingFibers(layer, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
+    return {crossedOver(layer, sizes, onThePlate), fibers, companions};
 }
 
 Script tradePlaces(Node& one, Node& other) {
@@ -165,7 +165,42 @@ Lesson c_2_1_25() {
 // First the long homologs change sides, then the short ones.
 Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
-    const Chromosomes tetrads = metaphaseCell(*page);
+    const MetaphaseCell cell = metaphaseCell(*page);
+    const Chromosomes& tetrads = cell.four;
+    // Each homolog stays on its fiber and its fiber's companion while it changes sides: copies of them follow
+    // its kinetochore, from one pole until the two pass, and from the other pole after.
+    constexpr FiberSources sources{leftFiber, rightFiber, 750ms};
+    const auto holding = [&page,
+                          &sources](const Glide& glide, const FiberPose& before, int side, const FiberPose& after) {
+        return holdingFibers(*page, {glide, before, side, after}, sources);
+    };
+    const FiberPose toBlue = reachingPose(toThePlate.topLeft, -1, longKinetochoreOf(onThePlate.blue, -1));
+    const FiberPose toPink = reachingPose(toThePlate.topRight, 1, longKinetochoreOf(onThePlate.pink, 1));
+    const FiberPose toPurple = reachingPose(toThePlate.bottomLeft, -1, kinetochoreOf(onThePlate.purple, -1));
+    const FiberPose toOrange = reachingPose(toThePlate.bottomRight, 1, kinetochoreOf(onThePlate.orange, 1));
+    const Glide blueGlide{onThePlate.blue, onThePlate.pink, 8, 24};
+    const Glide pinkGlide{onThePlate.pink, onThePlate.blue};
+    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, 6, -24};
+    const Glide purpleGlide{onThePlate.purple, onThePlate.orange};
+    const std::vector<HoldingFibers> holdingLong{holding(blueGlide, toThePlate.topLeft, -1, toThePlate.topRight),
+                                                 holding(blueGlide, toBlue, -1, toPink),
+                                                 holding(pinkGlide, toThePlate.topRight, 1, toThePlate.topLeft),
+                                                 holding(pinkGlide, toPink, 1, toBlue)};
+    const std::vector<HoldingFibers> holdingShort{
+        holding(orangeGlide, toThePlate.bottomRight, 1, toThePlate.bottomLeft),
+        holding(orangeGlide, toOrange, 1, toPurple),
+        holding(purpleGlide, toThePlate.bottomLeft, -1, toThePlate.bottomRight),
+        holding(purpleGlide, toPurple, -1, toOrange)};
+    // The real fibers go while their copies hold the homologs, and come back once the turn is over.
+    const auto heldThrough = [](const Nodes& real, const std::vector<HoldingFibers>& copies) {
+        Scripts follow;
+        Nodes held;
+        for (const HoldingFibers& copy : copies) {
+            follow.push_back(copy.follow);
+            held = Nodes{held, copy.first, copy.second};
+        }
+        return sequence(hide(real), together(std::move(follow)), hide(held), show(real));
+    };
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
     // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
@@ -207,8 +242,11 @@ Lesson c_2_1_25_2() {
                            const Nodes& frontStandIn,
                            Node& crossing,
                            Node& crossingTurned,
-                           Node& shadow) {
+                           Node& shadow,
+                           double tilt,
+                           const Script& held) {
         return together(tradePlaces(behind, front),
+                        sequence(hold(glide), held),
                         sequence(hold(glide),
                                  changingSides({.behind = behind,
                                                 .behindStandIn = behindStandIn,
@@ -220,19 +258,32 @@ Lesson c_2_1_25_2() {
                                                 .linkedAgain = show(crossingTurned),
                                                 .inPlace = show({behind, front})},
                                                750ms,
-                                               dip)));
+                                               dip,
+                                               tilt)));
     };
     page->script(sequence(
-        trade(
-            tetrads.blue, blueStandIn, 22, tetrads.pink, pinkStandIn, crossings[0], crossingsTurned[0], pinkShadow),
+        trade(tetrads.blue,
+              blueStandIn,
+              blueGlide.dip,
+              tetrads.pink,
+              pinkStandIn,
+              crossings[0],
+              crossingsTurned[0],
+              pinkShadow,
+              blueGlide.tilt,
+              heldThrough({cell.fibers.topLeft, cell.fibers.topRight, cell.companions[2], cell.companions[3]},
+                          holdingLong)),
         trade(tetrads.orange,
               orangeStandIn,
-              15,
+              orangeGlide.dip,
               tetrads.purple,
               purpleStandIn,
               crossings[1],
               crossingsTurned[1],
-              purpleShadow)));
+              purpleShadow,
+              orangeGlide.tilt,
+              heldThrough({cell.fibers.bottomLeft, cell.fibers.bottomRight, cell.companions[0], cell.companions[1]},
+                          holdingShort))));
 
     return {std::move(page),
             "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "

@@ -78,7 +78,10 @@ std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
     });
 }
 
-Script singleOut(const Nodes& fibers) { return sequence(beside(blink(fibers, 0, 1, 200ms)), hold(2s)); }
+// The light blinks on and off, and stops off, so that the page ends as the next one starts.
+Script singleOut(const Nodes& fibers) {
+    return sequence(beside(blink(fibers, 1, 0, 200ms)), hold(2s), Script::stopping(fibers), hide(fibers));
+}
 
 Lesson c_2_1_31() {
     auto page = LearnPage::make(folder);
@@ -113,6 +116,8 @@ Lesson c_2_1_31_2() {
     const Nodes chromosomes = cells.chromosomes().all();
     Nodes{envelopes.left, envelopes.right, chromosomes}.hidden();
     const std::vector<Nodes> condensing = addCondensingThreads(*page, threads);
+    // Over the pictures of the winding threads, which would otherwise hide them.
+    for (Node& tie : tiesOf(threads)) tie.toFront();
     meiosisIIColumns(*page, Stage::prophase);
 
     const auto dissolve = [](Node& nucleus, const Nodes& frames) {
@@ -123,10 +128,11 @@ Lesson c_2_1_31_2() {
         sequence(hold(1s),
                  together(dissolve(nuclei.left, envelopes.left), dissolve(nuclei.right, envelopes.right)),
                  // While the threads fade into the chromosomes, the pictures between show each winding up
-                 // into its sister, alone; the ties that hold the sisters together stay until the sisters have
-                 // wound up close enough to lie against each other, so that no two are ever seen apart.
+                 // into its sister, alone; the ties that hold the sisters together stay until the chromosomes,
+                 // with their own centromeres, come out from under the last of them, so that no two sisters
+                 // are ever seen apart.
                  together(crossFade({bareThreads(threads), nucleoli}, chromosomes, {.out = 250ms}),
-                          fadeOut(tiesOf(threads)).after(180ms).over(100ms),
+                          fadeOut(tiesOf(threads)).after(400ms).over(100ms),
                           furrow::stepThrough({bareThreads(threads), chromosomes}, condensing, defaultTweenTime))));
 
     return {std::move(page),
@@ -151,7 +157,11 @@ Lesson c_2_1_32() {
     page->script(sequence(hold(1s),
                           repeat(2, sequence(fadeIn(highlights).over(250ms), fadeOut(highlights).over(250ms))),
                           together(moveTo(copies.right, innerPoles.right).turnTo(180).over(1s),
-                                   moveTo(copies.left, innerPoles.left).turnTo(0).over(1s))));
+                                   moveTo(copies.left, innerPoles.left).turnTo(0).over(1s),
+                                   // They pass behind the chromosomes, not through them: gone before they reach
+                                   // the first, and back once they are past the second.
+                                   sequence(fadeTo(copies.both(), 0).after(200ms).over(70ms),
+                                            fadeTo(copies.both(), 1).after(410ms).over(60ms)))));
 
     return {std::move(page),
             "The centrosome of each cell is copied, and the two centrosomes move apart to opposite poles.",

@@ -64,15 +64,22 @@ Layer& labelledCells(Page& page) {
     auto& labels = page.layer();
     for (const Point chromosome : {at(-110, -58), at(-98, -47), at(58, -53), at(86, -46)})
         labels.line(at(-17, -128), chromosome, 1, ink);
-    // The leaders stop short of the chromosomes. Each pair goes on to the two sisters of the long chromosome of
-    // its cell, so that "sister chromatids" names the two halves of one chromosome and never two chromosomes.
-    const std::array<std::pair<Point, Point>, 4> onToSisters{{{at(-110, -58), at(-120.5, -50)},
-                                                              {at(-98, -47), at(-113.5, -45)},
-                                                              {at(58, -53), at(62.5, -49.5)},
-                                                              {at(86, -46), at(70, -45)}}};
-    for (const auto& [end, sister] : onToSisters) {
-        labels.line(end, sister, 1, ink);
-        labels.circle(sister, 2, ink);
+    // The leaders stop short of the chromosomes, above each of the four. Each forks there to the two sisters of
+    // the chromosome beneath it, so that "sister chromatids" names the two halves of one chromosome, and every
+    // chromosome has them, and no leader turns back on itself.
+    struct Fork {
+        Point end;
+        std::array<Point, 2> sisters;
+    };
+    const std::array<Fork, 4> forks{{{at(-110, -58), {at(-121, -50), at(-113.5, -45.5)}},
+                                     {at(-98, -47), {at(-102.8, -37.5), at(-95.8, -37.5)}},
+                                     {at(58, -53), {at(62, -50), at(70, -45.5)}},
+                                     {at(86, -46), {at(82.5, -37.5), at(89.5, -37.5)}}}};
+    for (const Fork& fork : forks) {
+        for (const Point sister : fork.sisters) {
+            labels.line(fork.end, sister, 1, ink);
+            labels.circle(sister, 2, ink);
+        }
     }
     wordsOnAPill(labels, "sister chromatids", lettering, at(-19, -141));
     for (const double x : {84, -109}) wordsOnAPill(labels, "haploid (n)", lettering, at(x, 69));

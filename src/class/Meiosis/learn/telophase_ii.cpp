@@ -82,6 +82,8 @@ Lesson c_2_1_36() {
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
     const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
     const auto [left, right] = addEnvelopeStages(*page);
+    // Inside the new envelopes, not veiled by the nuclei's fill.
+    for (Node& chromatid : chromatids) chromatid.toFront();
     const Nodes threads = addChromatin(*page);
     const Nodes contents = Nodes{threads, addNucleoli(*page)}.hidden();
     const std::vector<Nodes> unwinding = addUnwindingChromatids(*page, threads);
@@ -121,6 +123,19 @@ Lesson c_2_1_37() {
     auto page = LearnPage::make(folder);
     const Nodes longCells = addLongCells(*page);
     const Nodes cells{longCells, addCentrosomes(*page)};
+    // Over the centrosomes that fade with the long cells, the same four stay on and, once those are
+    // gone, settle where the next page has them, so that no cell is ever without its centrosome.
+    const Nodes staying = addCentrosomes(*page);
+    Poses settled;
+    for (const std::size_t pole : {3, 0, 2, 1}) {
+        const Row centrosome = daughterCell(pole).centrosome;
+        const double scale = centrosome.source.width / 65;
+        settled.push_back({.x = centrosome.position.x,
+                           .y = centrosome.position.y,
+                           .xScale = scale,
+                           .yScale = scale,
+                           .rotation = centrosome.rotation});
+    }
     const Nodes dentedCells = addToBothCells(*page, "27c", dentedCellSource).hidden();
     // The long cells draw in to the dented ones through pictures between the two.
     const auto [forming, formingFrames] =
@@ -142,7 +157,8 @@ Lesson c_2_1_37() {
                                                  dentedCells,
                                                  {longCells, dentedCells, rings[0], rings[1], rings[2]},
                                                  forming,
-                                                 {.delay = 1500ms, .in = 100ms})),
+                                                 {.delay = 1500ms, .in = 100ms}),
+                                 glide(staying, settled, hold(300ms).after(2000ms))),
                           hold(100ms).after(1500ms),
                           fadeIn(rings[0]).over(250ms),
                           fadeIn(rings[1]).over(250ms),
@@ -171,7 +187,8 @@ Lesson c_2_1_37_2() {
                              .hidden();
     const Nodes pinched = addToBothCells(*page, "27d", pinchedCellSource).hidden();
     const Nodes nearlyDivided = addToBothCells(*page, "27e", nearlyDividedSource).hidden();
-    const Nodes centrosomes = addSmallCentrosomes(*page).hidden();
+    // On from the start, as the page before ends.
+    const Nodes centrosomes = addSmallCentrosomes(*page);
     // From each label's pointer up to its ring's bottom bundle, which rises as the furrow flattens and deepens:
     // where it lies in the first furrow, flattened, in the second and in the last. The dot goes a little above the
     // bundle's outer end, onto it.

@@ -1,5 +1,9 @@
 #include "class/Meiosis/scenes/first_division.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace sporivex::meiosis::first_division {
 namespace {
 
@@ -44,11 +48,113 @@ Motion swingTo(Node& fiber, const FiberPose& pose) {
     return moveTo(fiber, pose.centre).turnTo(pose.rotation).scaleTo(pose.scale);
 }
 
+double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
+
+Point along(double length, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return Point{std::cos(radians), std::sin(radians)} * length;
+}
+
+namespace {
+
+constexpr Point fiberCorner{55.3, 22.7};
+
+/// From the middle of a fiber posed so to the corner that lies bottom right when it is not turned.
+Point plusCornerOf(const FiberPose& pose, double share) {
+    const Point corner = fiberCorner * share;
+    return along(std::hypot(corner.x, corner.y) * pose.scale, degreesOf(corner) + pose.rotation);
+}
+
+/// Of the two corners, the one further from the chromosome is on the pole.
+bool isPlusCornerOnThePole(const FiberPose& pose, int side, double share) {
+    return side * plusCornerOf(pose, share).x > 0;
+}
+
+// How much smaller the homolog behind is drawn at its lowest.
+constexpr double farther = 0.2;
+
+} // namespace
+
+FiberEnds endsOf(const FiberPose& pose, int side, double share) {
+    const Point plus = plusCornerOf(pose, share);
+    const Point toPole = isPlusCornerOnThePole(pose, side, share) ? plus : plus * -1;
+    return {pose.centre + toPole, pose.centre - toPole};
+}
+
+FiberPose joining(const FiberEnds& ends, const FiberPose& like, int side, double share) {
+    const Point corner = fiberCorner * share;
+    const Point centre = (ends.pole + ends.tip) * 0.5;
+    const Point toPole = ends.pole - centre;
+    const Point plus = isPlusCornerOnThePole(like, side, share) ? toPole : toPole * -1;
+    return {centre,
+            degreesOf(plus) - degreesOf(corner),
+            std::hypot(toPole.x, toPole.y) / std::hypot(corner.x, corner.y)};
+}
+
+Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress) {
+    const double u = std::clamp(progress, 0.0, 1.0);
+    // As `changingSides` moves a stand-in: narrowed to side-on over the first quarter, dipping and leaning most
+    // halfway, and widened again over the last quarter.
+    const double low = u < 0.25 ? 0 : u < 0.5 ? (u - 0.25) * 4 : u < 0.75 ? (0.75 - u) * 4 : 0;
+    const double width = u < 0.25 ? 1 - 2 * u : u < 0.75 ? sideOn : sideOn + 2 * (u - 0.75);
+    const Point middle{glide.from.x + (glide.to.x - glide.from.x) * u, glide.from.y + glide.dip * low};
+    const Point local = offset + (offsetAtEnd - offset) * u;
+    const Point scaled{local.x * width, local.y * (1 - farther * low)};
+    const double radians = glide.tilt * low * std::numbers::pi / 180;
+    return middle + Point{scaled.x * std::cos(radians) - scaled.y * std::sin(radians),
+                          scaled.x * std::sin(radians) + scaled.y * std::cos(radians)};
+}
+
+HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources) {
+    constexpr int steps = 10;
+    // Each step as long as it takes the glide to its next share, so that the steps add up to half of it.
+    const auto each = [&](int step) {
+        return sources.glide * step / (2 * steps) - sources.glide * (step - 1) / (2 * steps);
+    };
+    const int sideAfter = -held.sideBefore;
+    const auto sourceOn = [&](int side) { return side < 0 ? sources.left : sources.right; };
+    const auto shareOn = [&](int side) { return sourceOn(side).width / 447; };
+    const Point offset = endsOf(held.before, held.sideBefore, shareOn(held.sideBefore)).tip - held.glide.from;
+    const Point offsetAtEnd = endsOf(held.after, sideAfter, shareOn(sideAfter)).tip - held.glide.to;
+    const auto poseAt = [&](double progress, const FiberPose& pole, int side) {
+        const double share = shareOn(side);
+        return joining({endsOf(pole, side, share).pole, carried(held.glide, offset, offsetAtEnd, progress)},
+                       pole,
+                       side,
+                       share);
+    };
+    auto& group = layer.layer();
+    const auto fiberAt = [&](const FiberPose& pose, int side) -> Node& {
+        return group.row("microtubule kinetochore 2", sourceOn(side), pose.centre)
+            .turned(pose.rotation)
+            .scaled(pose.scale)
+            .hidden();
+    };
+    auto& first = fiberAt(poseAt(0, held.before, held.sideBefore), held.sideBefore);
+    auto& second = fiberAt(poseAt(0.5, held.after, sideAfter), sideAfter);
+    Scripts firstSteps;
+    Scripts secondSteps;
+    for (int step = 1; step <= steps; ++step) {
+        const double progress = 0.5 * step / steps;
+        firstSteps.push_back(swingTo(first, poseAt(progress, held.before, held.sideBefore)).over(each(step)));
+        secondSteps.push_back(swingTo(second, poseAt(0.5 + progress, held.after, sideAfter)).over(each(step)));
+    }
+    return {group,
+            first,
+            second,
+            sequence(show(first),
+                     sequence(std::move(firstSteps)),
+                     hide(first),
+                     show(second),
+                     sequence(std::move(secondSteps)))};
+}
+
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt) {
-    // How much smaller the homolog behind is drawn at its lowest, and how dark the shades are.
-    constexpr double farther = 0.2;
-    constexpr double veilAlpha = 0.3;
-    constexpr double shadowAlpha = 0.55;
+    // How dark the shades are.
+    constexpr double veilAlpha = 0.2;
+    constexpr double shadowAlpha = 0.4;
+    // How narrow the chiasma is drawn at its narrowest, when the two homologs pass: it never vanishes.
+    constexpr double edgeOn = 0.2;
     const Millis quarter = glide / 4;
     const Millis passing = glide / 2;
     const Millis half = passing / 2;
@@ -59,24 +165,38 @@ Script changingSides(const SidesChange& pair, Millis glide, double dip, double t
     Node& veil = behind[1];
     const Nodes oneWay{behind.first(), veil, front.first(), pair.crossing};
     const Nodes otherWay{behind.last(), front.last(), pair.crossingTurned};
-    // Further away, the one behind is drawn smaller and lower, so that the two never read as one chromosome.
+    // The chiasma lies halfway between the two, so it goes half as low and leans half as far as the one behind,
+    // and narrows with the gap between them, which it spans at every moment.
+    const double crossingY = pair.crossing.position.y;
+    const Pose crossingLowest{.y = crossingY + dip / 2, .yScale = 1 - farther / 2, .rotation = tilt / 2};
+    const Pose crossingLevel{.y = crossingY, .yScale = 1, .rotation = 0};
+    Pose narrowest = crossingLowest;
+    narrowest.xScale = edgeOn;
+    Pose turnedNarrowest = crossingLowest;
+    turnedNarrowest.xScale = -edgeOn;
+    Pose turnedSideOn = crossingLevel;
+    turnedSideOn.xScale = -sideOn;
+    // Further away, the one behind is drawn smaller and lower, leaning across the one in front, so that the two
+    // never read as one chromosome.
     const Script passingSideOn =
         together(sequence(tween(behind, {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt}).over(half),
                           tween(behind, {.y = from.y, .yScale = 1, .rotation = 0}).over(half)),
                  sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
                  sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
                  sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
-                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())));
+                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())),
+                 sequence(tween(pair.crossing, narrowest).over(half),
+                          hide(pair.crossing),
+                          tween(pair.crossingTurned, turnedNarrowest).atOnce(),
+                          pair.linkedAgain,
+                          tween(pair.crossingTurned, turnedSideOn).over(half)));
     return together(moveTo(pair.shadow, from + shadowOffset).over(glide),
                     sequence(hide({pair.behind, pair.front}),
                              show({behind.first(), front.first()}),
                              together(tween(behind, {.x = to.x}).over(glide),
                                       tween(front, {.x = from.x}).over(glide),
                                       sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
-                                               hide(pair.crossing),
                                                passingSideOn,
-                                               tween(pair.crossingTurned, {.xScale = -sideOn}).atOnce(),
-                                               pair.linkedAgain,
                                                tween(otherWay, {.xScale = -1}).over(glide - quarter - passing))),
                              pair.inPlace));
 }

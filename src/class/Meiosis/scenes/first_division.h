@@ -51,6 +51,20 @@ struct FiberPose {
 };
 Motion swingTo(Node& fiber, const FiberPose& pose);
 
+/// In degrees, as nodes turn.
+double degreesOf(Point way);
+Point along(double length, double degrees);
+
+/// A kinetochore fiber picture runs corner to corner; `share` is its source width over 447.
+struct FiberEnds {
+    Point pole;
+    Point tip;
+};
+/// The ends of a fiber posed so, whose pole is on `side` of its chromosome (-1 left).
+FiberEnds endsOf(const FiberPose& pose, int side, double share = 1);
+/// The pose that joins a pole to a tip, the same corner of the picture on the pole as in `like`.
+FiberPose joining(const FiberEnds& ends, const FiberPose& like, int side, double share = 1);
+
 /// Something for each of the four kinetochore microtubules, one to a chromosome.
 template <class T> struct ByFiber {
     T topLeft;
@@ -72,12 +86,12 @@ struct Poles {
 };
 
 /// The two homologs of a tetrad changing sides, to show the other way it could have lined up: each is played by
-/// a stand-in, a copy facing each way, the second side-on at first; the one behind has a dark veil between its
-/// copies. The tetrad turns round on its long axis as one: its chiasma narrows with its homologs about the middle
-/// that it holds until they are side-on, still one chromatid thick; they pass each other side-on, where the one in
-/// front hides where they are linked and the one behind dips below it, and the tetrad widens again the other way
-/// round, linked by its chiasma turned round too. A homolog changes over to its other copy side-on, the one behind
-/// a little before the one in front, so that it is never seen both ways at once.
+/// a stand-in, a copy facing each way, the second side-on at first; the one behind has a light veil between its
+/// copies. The tetrad turns round on its long axis as one: its chiasma narrows with the gap between its homologs
+/// about the middle that it holds, and is never gone; they pass each other side-on, where the one behind dips a
+/// little below the one in front and leans across it, so that both are seen whole enough to count, and the tetrad
+/// widens again the other way round, linked by its chiasma turned round too. A homolog changes over to its other
+/// copy side-on, the one behind a little before the one in front, so that it is never seen both ways at once.
 struct SidesChange {
     Node& behind;
     /// Its first copy, its veil, and its copy that faces the other way.
@@ -88,7 +102,8 @@ struct SidesChange {
     Node& crossingTurned;
     /// Cast by the one in front on the one behind while they pass, and drawn side-on.
     Node& shadow;
-    /// What shows the turned crossing, and then the two homologs under their stand-ins once the turn is over.
+    /// What shows the turned crossing halfway, and then the two homologs under their stand-ins once the turn is
+    /// over.
     Script linkedAgain;
     Script inPlace;
 };
@@ -96,6 +111,44 @@ struct SidesChange {
 inline constexpr double sideOn = 0.5;
 inline constexpr Point shadowOffset{1.5, 2.5};
 inline constexpr Color shade{0.18, 0.1, 0.12, 1};
+/// Where a homolog's stand-in carries a point of it at `progress` (0 to 1) through the glide from `from` to `to`:
+/// `offset` from its middle at the start, and `offsetAtEnd` once it stands at `to`. The one behind dips `dip` and
+/// leans `tilt` degrees as `changingSides` has it; for the one in front, both are 0.
+struct Glide {
+    Point from;
+    Point to;
+    double dip = 0;
+    double tilt = 0;
+};
+Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress);
+
+/// While the homologs of a tetrad change sides, each stays on a kinetochore fiber: on one from the pole it faced
+/// until they pass each other, where their kinetochores meet, and from there on one from the other pole. Each is
+/// a copy of a fiber, which follows the homolog's kinetochore step by step; the real fibers show again once the
+/// turn is over.
+struct Held {
+    Glide glide;
+    /// The fiber it stands on before the change, and the one after.
+    FiberPose before;
+    int sideBefore;
+    FiberPose after;
+};
+/// The source sizes of the fibers from the left and from the right pole, and how long the glide takes.
+struct FiberSources {
+    Size left;
+    Size right;
+    Millis glide;
+};
+/// The fiber that holds it first, then the one that holds it once they have passed, both hidden, in a group
+/// that goes as a whole when the homolog is reeled in; and what moves them through the glide.
+struct HoldingFibers {
+    Layer& group;
+    Node& first;
+    Node& second;
+    Script follow;
+};
+HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources);
+
 /// The stand-ins' part of the change, from the moment the homologs start to glide for `glide`. The one behind
 /// dips `dip` below the line and leans `tilt` degrees halfway.
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0);

@@ -83,8 +83,14 @@ Activity c_1_2_03_2() {
     auto& copy = centrosome(*page, newCentrosomePlace).hidden();
     stageColumns(*page, Stage::G1);
 
-    page->tapEach({{lit, moveTo(lit, newCentrosomePlace).over(400ms)}},
-                  together(hold(1s), crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms})));
+    // The plain one comes in only where the glowing one has arrived, so that there are never three. The glowing
+    // picture draws its centrosome a little left of its middle: it stops that much to the right, so that the two
+    // lie exactly on each other as they cross-fade.
+    const Point litOnPlain{2.1, 0};
+    page->tapEach({{lit,
+                    sequence(moveTo(lit, newCentrosomePlace + litOnPlain).over(400ms),
+                             crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms}))}},
+                  hold(1s));
 
     return {
         std::move(page), "Tap the glowing centrosome at the right edge of the cell to duplicate it.", "1.2.3-2"};

@@ -63,8 +63,9 @@ Activity c_1_2_07() {
     // Each thread coils up through pictures shown in turn while it fades into its chromatid, so that a coil and
     // a rod never show at once.
     const std::vector<Nodes> coiling = condensingChromatids(cell, sisterOffsets);
-    // Each pair stays tied until its second thread has condensed too.
-    const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread, Hold::byEachSister);
+    // Each pair stays tied at its centromere throughout: as its first thread condenses, the tie goes to where the
+    // pair's waists meet, and stays there until the next page's bead covers it.
+    const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread);
     stageColumns(*page, Stage::prophase);
 
     constexpr std::array<std::size_t, 8> sisterOverStrand{7, 4, 3, 0, 6, 5, 2, 1};
@@ -75,9 +76,9 @@ Activity c_1_2_07() {
                                         furrow::stepThrough(Nodes{chromatin[i], sisters[sisterOverStrand[i]]},
                                                             stepsOf(coiling, sisterOverStrand[i]),
                                                             defaultTweenTime),
-                                        ties.release(i % 4, i / 4),
+                                        tween(ties.of(i % 4).first(), centromereTie(i % 4)).over(defaultTweenTime),
                                         // Condensing frees the arms: only the tie at the centromere holds the
-                                        // pair until its second thread has condensed too.
+                                        // pair.
                                         fadeOut(ties.armsOf(i % 4)))});
     }
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
@@ -93,6 +94,8 @@ Activity c_1_2_07_2() {
     auto& cell = page->layer(stretched);
     cellWithoutNucleolus(cell);
     const Nodes sisters = sisterPairs(cell);
+    // The ties that held each pair at the end of condensing, until its bead comes over them.
+    for (std::size_t pair = 0; pair < 4; ++pair) sisterTie(cell, centromereTie(pair));
     const Nodes beads = centromeres(cell).hidden();
     stageColumns(*page, Stage::prophase);
 
@@ -112,10 +115,12 @@ Activity c_1_2_08() {
     auto& traveler = cellWithoutNucleolus(cell);
     joinedSisters(cell);
     auto& marker = cell.circle(leftPole, 16, {1, 1, 0, 0.5});
-    // The spot reaches over the membrane there: the membrane, laid again over it, keeps it inside the cell.
+    // Its rim keeps the spot round inside the cell: drawn on the spot's own edge, so that the membrane laid over
+    // it hides all of it that lies outside.
+    auto& rim = cell.row("drop ring", {144, 144}, leftPole).scaled(0.9);
+    // The spot and its rim reach over the membrane there: the membrane, laid again over both, keeps them inside
+    // the cell.
     cell.row("membraneOverLeftPole", {160, 160}, leftPole).scaled(1);
-    // Its rim, whole, keeps the spot round where the membrane covers its edge.
-    auto& rim = cell.row("drop ring", {144, 144}, leftPole).scaled(1);
     stageColumns(*page, Stage::prophase);
 
     page->opening(blink(marker, 0, 0.5, 250ms));
@@ -135,14 +140,28 @@ Activity c_1_2_08_2() {
     auto& cell = page->layer(stretched);
     membrane(cell);
     auto& envelope = nucleus(cell);
+    // Over the fading envelope, the pieces it breaks into, fewer and shorter at each tap, so that it breaks up
+    // rather than only fading.
+    const Nodes pieces{part(cell, "class/img_2_1/nucleus A2", {771, 670}, at(0, -38)),
+                       part(cell, "class/img_2_1/nucleus A3", {771, 670}, at(0, -38)),
+                       part(cell, "class/img_2_1/nucleus A4", {771, 670}, at(0, -38))};
+    pieces.hidden();
     centrosome(cell, centrosomePlace);
     centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
     auto& inside = cell.hitCircle(at(0, -38), 50);
     stageColumns(*page, Stage::prophase);
 
+    const std::array<Script, 6> breaking{show(pieces[0]),
+                                         together(hide(pieces[0]), show(pieces[1])),
+                                         together(hide(pieces[1]), show(pieces[2])),
+                                         fadeTo(pieces[2], 0.6).atOnce(),
+                                         fadeTo(pieces[2], 0.3).atOnce(),
+                                         hide(pieces[2])};
     Scripts fading;
-    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0}) fading.emplace_back(fadeTo(envelope, alpha).atOnce());
+    std::size_t tap = 0;
+    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0})
+        fading.emplace_back(together(fadeTo(envelope, alpha).atOnce(), breaking.at(tap++)));
     page->tapSteps({{envelope, fading}}, hold(1s), inside);
 
     return {std::move(page),
@@ -177,19 +196,23 @@ Activity c_1_2_09() {
         together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(200ms).over(700ms)));
 
     return {std::move(page),
-            "Tap the centrosome at each pole to grow its astral microtubules, which anchor it to the cell "
-            "membrane.",
+            "Tap the centrosome at each pole to grow its astral microtubules, which spread out toward the cell "
+            "membrane and help hold each pole in place.",
             "1.2.9"};
 }
 
-/// Both asters, and the polar microtubules of the left pole, which it answers.
-Node& halfSpindle(Layer& cell) {
+/// Both asters, and the polar microtubules of the left pole, which it answers, with those of the right pole when
+/// `bothPoles`, which it answers then. The chromosomes lie over the fibers: the polar microtubules pass them by.
+Node& halfSpindle(Layer& cell, bool bothPoles = false) {
     membrane(cell);
     part(cell, "class/img_2_1/microtubule astral", astersSource, at(1, -38));
     cell.row("centrioles A1", {65, 137}, at(109, -38));
     cell.row("centrioles A1", {65, 137}, at(-108, -38)).turned(180);
+    auto& left = part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(-51, -37));
+    Node* right =
+        bothPoles ? &part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(51, -38)).turned(180) : nullptr;
     joinedSisters(cell);
-    return part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(-51, -37));
+    return right != nullptr ? *right : left;
 }
 
 /// Hides all but the roots of the fibers until they are pulled `inward`.
@@ -216,8 +239,7 @@ Activity c_1_2_10() {
 Activity c_1_2_10_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    halfSpindle(cell);
-    auto& fibers = part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(51, -38)).turned(180);
+    auto& fibers = halfSpindle(cell, true);
     auto& handle = page->hitCircle(at(100, -40), 40);
     stageColumns(*page, Stage::prophase);
 

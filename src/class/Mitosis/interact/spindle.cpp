@@ -72,6 +72,11 @@ public:
     Script follow(const Node& carried) const {
         return call([fibers = *this, &carried] { fibers.reach(carried.position); });
     }
+    /// Brings the fibers and their stand-ins to the front of their layer.
+    void toFront() const {
+        for (Node& fiber : own_) fiber.toFront();
+        for (Node& fiber : standIns_) fiber.toFront();
+    }
     /// Where the chromosome was caught, the fibers themselves stand exactly as their stand-ins do.
     Script putBack() const { return together(show(own_), hide(standIns_)); }
     /// In short straight steps, so that the ends stay on the kinetochores all the way, while the chromosome
@@ -162,11 +167,22 @@ Activity c_1_2_11() {
             "1.2.11"};
 }
 
+/// Where the chromosomes drift, the right pole's fiber to the dark purple one runs across the dark pink one's
+/// lower arm: laid over that, so that it reads as passing by rather than as a second bundle on the arm.
+void overDarkPink(Node& fiber, const Duplicated& chromosomes) {
+    fiber.toFront();
+    for (const std::size_t sister : {darkPurple + chromosomeCount, std::size_t{darkPurple}}) {
+        chromosomes.chromatids[sister].toFront();
+        chromosomes.ownCentromeres[sister].toFront();
+    }
+    chromosomes.centromeres[darkPurple].toFront();
+}
+
 Activity c_1_2_11_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::caught);
-    duplicatedChromosomes(cell, Step::caught, true);
+    overDarkPink(fibers[darkPurple + chromosomeCount], duplicatedChromosomes(cell, Step::caught, true));
     pullFibers(*page, at(122, -40), rightOf(fibers), Way::leftward);
     stageColumns(*page, Stage::prophase);
 
@@ -190,8 +206,13 @@ Activity c_1_2_12() {
         Slot::xBetween(-25, -13), Slot::xBetween(-51, -39), Slot::xBetween(-1, 12), Slot::xBetween(35, 48)};
     std::vector<CarriedFibers> carried;
     for (const Chromosome which : {purple, pink, darkPink, darkPurple}) carried.emplace_back(cell, fibers, which);
-    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
+    // Behind the chromosomes, so that they meet each sister's kinetochore from its own pole's side.
     const Nodes reaches = fibersOnToKinetochores(cell);
+    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
+    // As on the page before, the dark purple one's fibers pass over the dark pink one.
+    carried.at(darkPurple).toFront();
+    for (const Handled& chromosome : chromosomes)
+        if (chromosome.which == darkPurple) chromosome.whole.toFront();
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
@@ -224,8 +245,8 @@ Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithSpindle(cell, Step::aligned);
-    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
     fibersOnToKinetochores(cell).posed({.alpha = 1});
+    const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
     // What a tap breaks is the cohesin: the bead that joined the sisters fades, and each keeps its own centromere.
     const Cohesin cohesin(cell);
     page->opening(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms));
@@ -245,9 +266,9 @@ Activity c_1_2_14() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
+    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned, true);
     parted.centromeres.hidden();
-    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const SettingOff bent(cell, Step::aligned);
     bent.bent.hidden();
     // The top chromosome's fibers leave its kinetochores as they start to pull.

@@ -1,5 +1,7 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 
+#include <algorithm>
+
 namespace sporivex::mitosis::dividing {
 namespace {
 
@@ -442,7 +444,9 @@ Nodes keptPoles(Layer& cell) { return {asters(cell), centrosomes(cell)}; }
 
 Script settlePoles(const Nodes& kept, const Nodes& poles) {
     constexpr Millis time = 250ms;
-    // The daughters' poles draw the same centrosome, smaller: each one arrives early on its own, then gives way.
+    // The daughters' poles draw the same centrosome, smaller. Each centrosome first moves out to its daughter's
+    // pole, its fan of astral fibers going with it as it fades; only then does the daughter's pole come in over it,
+    // so that each daughter has one centrosome at every moment.
     constexpr Millis move = 150ms;
     constexpr double smaller = 0.78;
     const auto settle = [&](Node& centrosome, const Node& pole) {
@@ -452,10 +456,16 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
             hold(time - move),
             hide(centrosome));
     };
-    return together(fadeOut(kept[0]).over(time),
+    // Both fans are one picture: widened about its middle, each goes outward with its own centrosome, as far as
+    // the picture stays sharp; by then it has all but faded.
+    Node& fans = kept[0];
+    const double from = kept[1].position.x - kept[2].position.x;
+    const double to = poles[0].position.x - poles[1].position.x;
+    constexpr double sharpest = 1.2;
+    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, sharpest), .alpha = 0}).over(move),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
-                    fadeIn(poles).over(time));
+                    fadeIn(poles).after(move).over(time - move));
 }
 
 DaughterNuclei::DaughterNuclei(Layer& cell)

@@ -73,8 +73,7 @@ Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Milli
     return together(glides);
 }
 
-SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces,
-                      Hold hold) {
+SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces) {
     // Where the pictures draw each centromere, and how much of its box each coil fills. The long pair has
     // it high on its thread, the short pair nearer the middle, just where the condensed chromosomes have it.
     constexpr std::array<double, 4> centromeres{-0.276, -0.262, -0.098, -0.093};
@@ -85,7 +84,7 @@ SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, c
     std::vector<Sisters> pairs;
     for (std::size_t i = 0; i < places.size(); ++i)
         pairs.push_back({threads[i], threads[i], centromeres[i], coils[i], arms[i]});
-    return {cell, pairs, pairwise(places, copyPlaces), hold};
+    return {cell, pairs, pairwise(places, copyPlaces)};
 }
 
 const std::array<Organelle, 5>& organelles() {
@@ -242,11 +241,22 @@ std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which) {
     return own;
 }
 
+namespace {
+
+const std::array<Point, 4> beadPlaces{at(-45, -59), at(-7, -80), at(17, -11), at(54, -43)};
+
+} // namespace
+
 Nodes centromeres(Layer& cell) {
     Nodes beads;
-    for (const Point place : {at(-45, -59), at(-7, -80), at(17, -11), at(54, -43)})
-        beads.add(cell.row("centromer", {62, 45}, place).scaled(0.9));
+    for (const Point place : beadPlaces) beads.add(cell.row("centromer", {62, 45}, place).scaled(0.9));
     return beads;
+}
+
+Pose centromereTie(std::size_t pair) {
+    const Point place = beadPlaces.at(pair);
+    // A little narrower and thinner than the bead, which covers it whole.
+    return {.x = place.x, .y = place.y, .xScale = 0.38, .yScale = 0.42, .rotation = 0};
 }
 
 } // namespace sporivex::mitosis::growing

@@ -52,8 +52,7 @@ Nodes strands(Layer& cell, const Places& places);
 Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Millis time);
 /// A tie across each chromosome's two threads, which stand at `places` and `copyPlaces`; `threads` are
 /// four of them, one of each chromosome.
-SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces,
-                      Hold hold = Hold::byPair);
+SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces);
 
 struct Organelle {
     std::string_view name;
@@ -102,5 +101,8 @@ std::vector<Nodes> condensingChromatids(Layer& cell, const SisterOffsets& offset
 std::vector<Nodes> stepsOf(const std::vector<Nodes>& all, std::size_t which);
 /// From dark purple to pink, which is the reverse of the chromatids.
 Nodes centromeres(Layer& cell);
+/// Where the tie that holds a pair of condensed sisters lies, across their waists under the bead of
+/// `centromeres`: the waists leave a gap there, which the tie closes until the bead comes. Dark purple to pink.
+Pose centromereTie(std::size_t pair);
 
 } // namespace sporivex::mitosis::growing
