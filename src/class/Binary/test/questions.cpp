@@ -63,11 +63,11 @@ Question c_3_3_04() {
 
 Question c_3_3_05() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"A spindle pulls the two loops apart"},
-                                    {"A nucleus forms around each loop"},
+    page->singleChoice({.options = {{"A spindle forms and pulls the loops apart"},
+                                    {"A nuclear envelope forms around each loop"},
                                     {"The cell splits in two before it grows"},
-                                    {"The two loops swap pieces of DNA"},
-                                    {"The cell grows, and the loops move apart", 16}},
+                                    {"The two loops pair up and swap DNA"},
+                                    {"The cell grows and the loops move apart", 16}},
                         .right = 'e',
                         .size = 15});
     page->question("5. Both loops have attached. What happens next?");
@@ -93,7 +93,7 @@ Question c_3_3_07() {
     donor(*page, at(-120, 10));
     page->tapHotspots({{.target = carrier(*page, at(88, 60)).named("a"), .mark = largeMark},
                        {.target = recipient(*page, at(88, -40)).named("b"), .isRight = true, .mark = largeMark}});
-    page->caption("donor bacterium", 15, at(-122, 63), Color::grey(0.6));
+    page->caption("donor bacterium", 15, at(-122, 63), Color::grey(0.66));
     page->question("7. Tap the bacterium that the donor will conjugate with.", at(-180, -115), 15);
     return {std::move(page), "3.3.7"};
 }
