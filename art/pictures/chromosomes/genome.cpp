@@ -121,7 +121,7 @@ constexpr Point genomeTagPlace{12, -92};
 
 void genomeTag(Canvas& c) {
     const auto page = c.onPage(genomeTagPlace);
-    label(c, "Genome", {52, -110}, {{-64, -63}}, 12);
+    label(c, "Genome", {52, -110}, {{-75, -58.5}}, 12);
 }
 
 /// The large nucleus, in a picture 215 across.
@@ -140,8 +140,9 @@ void nucleusHighlight(Canvas& c) {
 }
 
 /// The lead-in from the cell's small nucleus to the close-up of it, in the coordinates of the page that shows
-/// them: a ring round the small nucleus and a beam of light from it to where the close-up comes to rest. The
-/// close-up's own rim is a picture of its own, which travels out along the beam with it.
+/// them: a ring round the small nucleus and a beam of light from it to where the close-up comes to rest, a gold
+/// wash between two gold edges that shows on the pale cytoplasm. The close-up's own rim is a picture of its own,
+/// which travels out along the beam with it.
 constexpr Point zoomPlace{36, -50};
 constexpr Size zoomSize{206, 178};
 
@@ -161,9 +162,11 @@ void nucleusZoom(Canvas& c) {
     {
         const auto beam = c.sheet();
         c.fill(Path::polygon({near1, far1, large, far2, near2}),
-               Paint::linear(small, large, {sheer(white, 0.16), sheer(white, 0.34)}));
-        for (const auto& [from, to] : {std::pair{near1, far1}, std::pair{near2, far2}})
-            c.stroke(Path::line(from, to), sheer(palette::gold, 0.8), 1.2);
+               Paint::linear(small, large, {sheer(palette::gold, 0.5), sheer(palette::gold, 0.3)}));
+        for (const auto& [from, to] : {std::pair{near1, far1}, std::pair{near2, far2}}) {
+            c.stroke(Path::line(from, to), sheer(darker(palette::gold, 0.3), 0.9), 2.4);
+            c.stroke(Path::line(from, to), palette::gold, 1.2);
+        }
         c.erase(Path::circle(small, ring));
     }
     const Path around = Path::circle(small, ring);
@@ -171,15 +174,13 @@ void nucleusZoom(Canvas& c) {
     c.stroke(around, palette::gold, 1.8);
 }
 
-/// The lens that the close-up of the nucleus is seen through, drawn like "kernel" so that it can move and grow
-/// with it: a gold rim round an opaque ground of nucleoplasm. It comes in at once, ahead of the close-up's own
-/// slower fade, so that what grows out of the small nucleus reads as that nucleus enlarged in a lens, never as a
-/// second, see-through nucleus lying over the cytoplasm.
+/// The rim of the lens that the close-up of the nucleus is seen through, drawn like "kernel" so that it can move
+/// and grow with it: a gold rope laid over the close-up's envelope, as round the window onto the DNA, so that
+/// what grows out of the small nucleus reads as that nucleus enlarged in a lens, never as a second nucleus with
+/// the same envelope lying in the cytoplasm.
 void nucleusLens(Canvas& c) {
     const auto scope = c.at({0, -3});
-    const Path outline = kangaroo::nucleusOutline();
-    nucleoplasm(c, outline);
-    c.stroke(Path::oval({0, 5}, {199 + 6.25, 190 + 6.25}, 2.2), palette::gold, 2.75);
+    c.rope(kangaroo::nucleusOutline(), palette::gold, 8);
 }
 
 void dnaUnderLens(Canvas& c) {

@@ -72,11 +72,14 @@ void allelesCompared(Canvas& c) {
     homologsCompared(c, orange, purple, {24, -13}, {87, -13}, 81, {{0.15, "e", "e"}, {0.86, "G", "g"}});
 }
 
-/// A rail along each homolog, and filaments from both whose heads interlock down the middle like a zipper.
-void synaptonemalComplex(Canvas& c) {
+/// A rail along each homolog, and filaments from both whose heads interlock down the middle like a zipper, as the
+/// close-up of the long pair shows it.
+void synaptonemalComplexCloseUp(Canvas& c) {
     constexpr double top = -61;
     constexpr double bottom = 67;
     constexpr int teeth = 15;
+    // A little right of the picture's middle, halfway between the homologs.
+    constexpr double middle = 4;
     const Color edge = darker(complexGreen, 0.62);
     // The rails follow the chromatids, which draw back towards their centromeres, sharply so near the top.
     // The pink homolog stands a little further out, and bows more, than the blue one on the pages that show this.
@@ -91,17 +94,18 @@ void synaptonemalComplex(Canvas& c) {
         const double y = toothY(i);
         for (const double phase : {0, 180}) {
             c.rope(Path::trace([&](double t) {
-                       return Point{side * std::lerp(railAt(side, y), 6, t), y + polar(1.2, phase + 1260 * t).y};
+                       return Point{std::lerp(side * railAt(side, y), middle + side * 6, t),
+                                    y + polar(1.2, phase + 1260 * t).y};
                    }),
                    phase == 0 ? darker(complexGreen, 0.15) : lighter(complexGreen, 0.15), 1.8);
         }
     }
-    const Path spine = Path::box({-14, top - 7, 14, bottom + 7}, 8);
+    const Path spine = Path::box({middle - 16, top - 7, middle + 16, bottom + 7}, 8);
     c.shape(spine, darker(complexGreen, 0.5), edge, 1.4);
     const Path tooth =
         Path::svg("M-16,-3.2 L0,-2.4 C3,-5.6 10,-5.6 10,0 C10,5.6 3,5.6 0,2.4 L-16,3.2 Q-19,0 -16,-3.2 Z");
     for (int i = 0; i < teeth; ++i) {
-        const auto placed = c.at({0, toothY(i)}, 0, Point{i % 2 == 0 ? 1.0 : -1.0, 1});
+        const auto placed = c.at({middle, toothY(i)}, 0, Point{i % 2 == 0 ? 1.0 : -1.0, 1});
         c.shape(tooth, Paint::downward(tooth.bounds(), lighter(complexGreen, 0.65), complexGreen), edge, 0.8);
     }
     for (const double side : {-1.0, 1.0}) {
@@ -111,6 +115,33 @@ void synaptonemalComplex(Canvas& c) {
             c.shape(bead, Paint::lit(bead.bounds(), darker(complexGreen, 0.12)), edge, 0.8);
         }
     }
+}
+
+/// The complex as the activities show it, over the lower arms of each pair: a narrow zipper in the seam between
+/// the two inner chromatids, its teeth reaching no further than their edges, and ending well above their tips.
+/// Where the lessons show the long pair pulled apart, the close-up stands in for it.
+void synaptonemalComplex(Canvas& c) {
+    // Both pairs stand so in this picture's frame, which is drawn smaller for the short pair.
+    constexpr double seam = 10;
+    constexpr double top = -66;
+    constexpr double bottom = 40;
+    constexpr double rail = 6.4;
+    constexpr int teeth = 13;
+    const Color edge = darker(complexGreen, 0.62);
+    for (const double side : {-1.0, 1.0}) {
+        c.stroke(Path::line({seam + side * rail, top + 3}, {seam + side * rail, bottom - 3}), edge, 2.4);
+        c.stroke(Path::line({seam + side * rail, top + 3}, {seam + side * rail, bottom - 3}),
+                 lighter(complexGreen, 0.2), 1.2);
+    }
+    for (int i = 0; i < teeth; ++i) {
+        const double y = std::lerp(top + 5, bottom - 5, i / (teeth - 1.0));
+        const double side = i % 2 == 0 ? -1 : 1;
+        const Path tooth = Path::line({seam + side * rail, y}, {seam - side * 1.8, y});
+        c.stroke(tooth, edge, 3.2);
+        c.stroke(tooth, lighter(complexGreen, 0.45), 1.8);
+    }
+    const Path spine = Path::box({seam - 2, top, seam + 2, bottom}, 2);
+    c.shape(spine, Paint::downward(spine.bounds(), lighter(complexGreen, 0.3), complexGreen), edge, 0.9);
 }
 
 enum class Step : unsigned char { paired = 1, crossed, rejoined, parted };
@@ -236,6 +267,7 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
     });
 
     album.add("complex", quarter(635, 612), synaptonemalComplex);
+    album.add("complex close-up", quarter(635, 612), synaptonemalComplexCloseUp);
     album.add("description16", quarter(485, 261), [](Canvas& c) {
         arrowToEdge(c, {3, 10}, true, 4.5);
         pill(c, "Synaptonemal\ncomplex", {3, -3}, 13);

@@ -110,18 +110,35 @@ Drawing slimCentrosome(double height) {
     };
 }
 
+/// The gold halo of a lit centrosome, opaque, about `middle`.
+void litHalo(Canvas& c, Point middle) {
+    const Path halo = Path::oval(middle, {13, 30}, 2.3);
+    c.glow(halo, palette::gold, 1.2);
+    c.shape(halo, Paint::radial(middle, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
+            hex(0xE07B00), 1.1);
+}
+
 /// Opaque, since it is laid over the plain centrosome.
 /// Narrow and a little in from the right of its box, so that at the right pole its glow stays inside the
 /// membrane.
 void litCentrosome(Canvas& c) {
     constexpr Point middle{-1.6, 0};
-    const Path halo = Path::oval(middle, {13, 30}, 2.3);
-    c.glow(halo, palette::gold, 1.2);
-    c.shape(halo, Paint::radial(middle, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
-            hex(0xE07B00), 1.1);
+    litHalo(c, middle);
     // The slim centrosome sits a little right of its own middle.
     const auto scope = c.at(middle - Point{0.9, 0});
     slimCentrosome(21)(c);
+}
+
+/// The lit centrosome as it stands at a spindle pole, in the plain pole centrosome's smaller box: the same halo
+/// in the same place, round the pole's own pair of centrioles, so that lighting a pole changes nothing but the
+/// light.
+void litPoleCentrosome(Canvas& c) {
+    {
+        // The lit picture's box, shrunk into this one as the pages show it.
+        const auto scope = c.at({}, 0, 65.0 / 82);
+        litHalo(c, {-1.6, 0});
+    }
+    poleCentrosome(20, 0)(c);
 }
 
 void addParts(Album& album) {
@@ -169,6 +186,7 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
         },
         1.1);
     album.add("centriole grey higlited", quarter(82, 173), litCentrosome, 1.5);
+    album.add("centrioles A1 lit", quarter(65, 137), litPoleCentrosome, 1.3);
 });
 
 } // namespace

@@ -306,11 +306,12 @@ Path anaphaseOutline(Size shown) {
 constexpr double partedEnd = daughterSpread - daughterSize.width / 2;
 
 /// The top of a daughter cell that has just come apart from the other, on the side `way` (-1 left, 1 right) of the
-/// middle, with its inner end at `tip` from the middle. Its membrane runs from that end in a point whose flanks
-/// rise `steepness` for each unit inward, and softly joins the daughter cell's own rounded outline, which cuts the
-/// point's flanks off: the outline stays convex all round, so it rounds off as the point steepens and never shows a
-/// stub. No steepness draws the rounded end itself.
-double partedTop(double x, double way, double tip, double steepness) {
+/// middle, with its inner end at `tip` from the middle. Its membrane runs from that end in a blunt nose, rounded to
+/// `radius` at the end, whose flanks rise `steepness` for each unit inward further up, and softly joins the
+/// daughter cell's own rounded outline, which cuts the nose's flanks off: the outline stays convex all round, so it
+/// rounds off as the nose steepens and widens and never shows a stub or a sharp point. No steepness draws the
+/// rounded end itself.
+double partedTop(double x, double way, double tip, double steepness, double radius) {
     constexpr double squareness = 2.25;
     const double outer = daughterSpread + daughterSize.width / 2;
     const double reach = (outer - tip) / 2;
@@ -320,7 +321,10 @@ double partedTop(double x, double way, double tip, double steepness) {
     const double past = way * x - tip;
     if (steepness <= 0 || own <= 0 || past <= 0) return own;
     constexpr double softness = 4;
-    return std::pow(std::pow(own, -softness) + std::pow(steepness * past, -softness), -1 / softness);
+    // A hyperbola: its flanks run at the given steepness, and its end is a curve of the given radius.
+    const double rounding = radius / (steepness * steepness);
+    const double nose = steepness * std::sqrt(past * (past + 2 * rounding));
+    return std::pow(std::pow(own, -softness) + std::pow(nose, -softness), -1 / softness);
 }
 
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
@@ -360,6 +364,8 @@ void parting(Canvas& c, double share) {
     // Its end, a point where the neck broke, as steep at first as the neck's flanks were where they met, rounds off
     // step by step into the daughter cell's.
     const double steepness = 3.6 / std::pow(1 - apart, 2);
+    // Its end is blunt from the first, and blunter at each step.
+    const double radius = 24 + 60 * apart;
     for (const double way : {-1.0, 1.0}) {
         const double outer = daughterSpread + daughterSize.width / 2;
         const double middle = way * (outer + tip) / 2;
@@ -368,7 +374,7 @@ void parting(Canvas& c, double share) {
             [&](double t) {
                 const double x = middle - reach * std::cos(2 * std::numbers::pi * t);
                 const double side = t < 0.5 ? -1 : 1;
-                return Point{x * widening, side * partedTop(x, way, tip, steepness)};
+                return Point{x * widening, side * partedTop(x, way, tip, steepness, radius)};
             },
             2880, true);
         cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);

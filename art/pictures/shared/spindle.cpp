@@ -54,21 +54,25 @@ Fibers joined(Fibers some, const Fibers& more) {
 /// The pages stand the edges of this box just inside the membrane, on both sides.
 constexpr Size astralBox = quarter(1277, 163);
 
-/// From each pole a fan of long rays runs outward to the membrane, which they anchor the spindle to, and
+/// The middles of the two centrosomes that the pages stand at the poles, in this box.
+constexpr std::array<Point, 2> astralPoles{Point{-127, 2}, Point{128, 2}};
+
+/// From each centrosome a fan of long rays runs outward to the membrane, which they anchor the spindle to, and
 /// shorter rays, kept within the box, make up the rest of the star. The side that faces the spindle is
 /// left to its fibers.
 Fibers bothAsters() {
-    // The long rays stop a little short of the edge, so that they end under the membrane and not in it.
-    const double edge = astralBox.width / 2 - 3;
+    // The pages stand the box's sides just inside the membrane, so the long rays run out to them.
+    const double edge = astralBox.width / 2 - 0.8;
     const double ceiling = astralBox.height / 2 - 1.4;
     Fibers rays;
     Random random(5);
     for (const double side : {-1.0, 1.0}) {
-        const Point pole{side * 130, 1.5};
+        const Point pole = astralPoles.at(side < 0 ? 0 : 1);
         const auto ray = [&](Point tip, double bow) {
-            // Each starts clear of the centrosome, which is taller than it is wide.
+            // Each grows out of the centrosome's haze, which is taller than it is wide, so that every ray points
+            // back at the centrioles; the centrosome drawn over them hides their roots.
             const Point way = (tip - pole) / length(tip - pole);
-            const double root = 4.5 + 5 * std::abs(way.y);
+            const double root = 0.5 / std::hypot(way.x / 5.3, way.y / 10);
             rays.push_back(Path::bowed(pole + way * root, tip, side * bow));
         };
         constexpr int reaching = 9;
@@ -82,9 +86,9 @@ Fibers bothAsters() {
             const double reach = std::min(21.0, room / std::abs(way.y)) * random.between(0.85, 1);
             ray(pole + Point{-side * way.x, way.y} * reach * (std::abs(degrees) > 110 ? 0.7 : 1), 0.4);
         }
-        // One more runs up and out, between the short rays and the long, through where the pages' leader
-        // lines that name the astral microtubules end.
-        ray(pole + Point{side * 14.6, -19.5}, side * 0.3);
+        // One more runs up and out, between the short rays and the long, to where the pages' leader lines
+        // that name the astral microtubules end.
+        ray(Point{side * 144.6, -18}, side * 0.3);
     }
     return rays;
 }
@@ -98,7 +102,7 @@ void highlightedAsters(Canvas& c) {
     const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 0.9 / ray.length()); };
     for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 3.4);
     for (const Path& ray : rays) fiber(c, ray, 1.4, palette::microtubule);
-    for (const double x : {-128.0, 129.0}) c.erase(Path::oval({x, 1.5}, {13, 22}));
+    for (const Point pole : astralPoles) c.erase(Path::oval(pole, {13, 22}));
 }
 
 /// Fans out from a pole at `root` on the x axis and runs level to `tip`. The fibers lie a little off

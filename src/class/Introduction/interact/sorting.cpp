@@ -150,6 +150,18 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
     return sequence(std::move(path));
 }
 
+/// A placed chromosome fades into its straightened picture over half a second, as two fades begun together; but
+/// while it settles it stays all but whole and the straightened one all but unseen, so that the two are never
+/// seen as two chromosomes side by side, and the rest of the fade runs with the one lying on the other.
+Script placing(Node& piece, const Nodes& straightened, const Script& glide) {
+    constexpr double whileSettling = 0.04;
+    constexpr Millis fade = 500ms;
+    return together(
+        glide,
+        sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
+        sequence(fadeTo(straightened, whileSettling).over(settling), fadeIn(straightened).over(fade - settling)));
+}
+
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
 /// that each pair shows one of each, as its slots and the loose chromosomes do. Autosomes 1 to 7, then X.
 constexpr std::array<Color, 8> darkShades{{{0.626, 0.494, 0.849},
@@ -195,7 +207,7 @@ Activity c_0_2_3() {
         pieces.push_back(
             {.parts = piece,
              .slot = Slot::around(at(one.slotX, 76), {20, 60}),
-             .placed = together(settle(piece, pieces.size(), one), crossFade(piece, straightened[pieces.size()]))});
+             .placed = placing(piece, straightened[pieces.size()], settle(piece, pieces.size(), one))});
     }
     page->opening(sequence(tween(wound, {.y = _CY - 65}), hide(wound), show({nucleus, loose})));
     // Once the last chromosome has left it, the empty nucleus fades with it, and the finished karyotype stands
@@ -204,7 +216,7 @@ Activity c_0_2_3() {
 
     return {std::move(page),
             // One line, below the strip, so that the whole karyotype shows above it.
-            "\n\nDrag each to its shade. Longest far left, X and Y far right.",
+            "\n\nDrag each chromosome to its matching slot.",
             "0.2.3"};
 }
 
@@ -222,7 +234,9 @@ Activity c_0_2_4() {
     page->dragToSlots(
         {{labels[0], into(blanks[0])}, {labels[1], into(blanks[1])}}, hold(1500ms), {.glideHome = 200ms});
 
-    return {std::move(page), "Drag each label into the blank above the chromosomes that it names.", "0.2.4"};
+    // One line, below the strip, as on the page before: the karyotype opens where that page left it, and rises
+    // clear of the narration only once the page has begun.
+    return {std::move(page), "\n\nDrag each label into the blank above its chromosomes.", "0.2.4"};
 }
 
 /// The last two pages fade in, a little above centre.

@@ -232,7 +232,8 @@ Lesson c_0_1_12() {
         fusion.push_back(Nodes{page->row("fusion " + std::to_string(step), {341, 353}, at(-35, -24)).hidden()});
     auto& sum = page->caption("2n = 2(8) =16", 24, at(-57, 49)).hidden();
     // The names and the count of the page before stay on at first: the sperm's name goes as it swims off, the
-    // egg's and the count of the two sets as the nuclei fuse, before the diploid count comes in.
+    // egg's and the count of the two sets together, gone as the nuclei start to fuse, before the diploid count
+    // comes in.
     auto& overEgg = page->caption("haploid", 16, at(-69, -78));
     auto& overSperm = page->caption("haploid", 16, at(45, -72));
     auto& halves = page->row("n+n", {548, 70}, at(0, 48));
@@ -252,7 +253,7 @@ Lesson c_0_1_12() {
                           sequence(hold(fusing), furrow::stepThrough({}, fusion, 500ms)),
                           fadeOut(overSperm).after(1s).over(400ms),
                           fadeOut(halves).after(fusing - 500ms).over(500ms),
-                          fadeOut(overEgg).after(fusing).over(500ms)));
+                          fadeOut(overEgg).after(fusing - 500ms).over(500ms)));
 
     return {std::move(page),
             "In fertilization, a sperm joins an egg. Their two sets of 8 add up to 16, so the first cell of the"

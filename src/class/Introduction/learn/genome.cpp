@@ -128,28 +128,30 @@ Lesson c_0_1_4() {
     const Nodes genome{page->picture("cellGenome", cellSize, at(-80, -20)),
                        page->picture("genomeTag", {176, 80}, at(12, -92)),
                        page->picture("daughterTag", {104, 22}, at(130, -21))};
-    // As the close-up comes out of the small nucleus, a ring round that nucleus, a beam from it and a lens that
-    // travels out along the beam with the close-up show that it is the same nucleus enlarged; the ring, the beam
-    // and the lens's rim go as the DNA's window comes out of the close-up.
+    // As the close-up comes out of the small nucleus, a ring round that nucleus and a beam from it show that it
+    // is the same nucleus enlarged, seen through a lens that travels out along the beam: an opaque copy of the
+    // close-up under it, shown at once, so that it never shows see-through over the cytoplasm, and a gold rim over
+    // its envelope. The ring and the beam go as the DNA's window comes out of the close-up; the lens stays under
+    // that window, which covers it.
     auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50)).hidden();
-    auto& lens = page->picture("nucleusLens", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
+    auto& lensGround = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
+    auto& lensRim = page->picture("nucleusLens", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& dot = page->circle(at(10, -80), 12, {1, 1, 1, 0.25}).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
     const Nodes label = dnaLabel(*page).hidden();
 
-    page->script(together(
-        fadeOut({offspring, daughterGenomes, genome}).after(200ms),
-        tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
-        moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
-        moveTo(lens, at(50, -50)).scaleTo(0.8).after(2s),
-        beside(sequence(fadeIn(dot).after(2500ms),
-                        fadeOut(dot).after(150ms),
-                        fadeIn(dot).after(150ms),
-                        fadeOut(dot).after(150ms))),
-        moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
-        fadeIn(label).after(4s),
-        sequence(fadeIn({zoom, lens}).after(2s).over(150ms), fadeOut({zoom, lens}).after(1350ms).over(800ms))));
+    page->script(together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
+                          tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
+                          moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
+                          moveTo({lensGround, lensRim}, at(50, -50)).scaleTo(0.8).after(2s).showing(),
+                          beside(sequence(fadeIn(dot).after(2500ms),
+                                          fadeOut(dot).after(150ms),
+                                          fadeIn(dot).after(150ms),
+                                          fadeOut(dot).after(150ms))),
+                          moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
+                          fadeIn(label).after(4s),
+                          sequence(fadeIn(zoom).after(2s).over(150ms), fadeOut(zoom).after(1350ms).over(800ms))));
 
     return {
         std::move(page),

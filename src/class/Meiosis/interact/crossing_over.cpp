@@ -133,13 +133,25 @@ Activity c_2_2_09() {
     const Chromosomes before = chromosomes(*page, inTheNucleus, paired);
     const Chromosomes after = crossedOver(*page, inTheNucleus, tetrads);
     after.all().hidden();
-    // The crossed-over blue and orange stand 2 units left of where they stood before, so the two fading into each
-    // other would show each of them twice, and see-through. Over them, each chromosome of a tetrad slides across
-    // while its crossed-over drawing comes up on a solid copy of the one before; then the two hand over to it.
+    // The crossed-over blue and purple stand 2 units left of where they stood before, so the two fading into each
+    // other would show each of them twice, and see-through. While they fade, both lie under a mask, and over them
+    // a solid copy of each chromosome slides across with its crossed-over drawing on top; that drawing is the
+    // same down to the crossover, and a wipe runs its swapped end down from there to the tip, so that the new
+    // colour spreads along the inner chromatid instead of blending with the old. Then the copies hand over.
     const Chromosomes solid = chromosomes(*page, inTheNucleus, paired);
     const Chromosomes coming = crossedOver(*page, inTheNucleus, paired);
     solid.all().hidden();
     coming.all().hidden();
+    // In each chromosome's own frame, whose middle is its centre: the swapped end starts a little below the
+    // middle, and the wipe's box runs from just above that to past the tip, then slides down clear of it.
+    constexpr double wipeTop = 7;
+    constexpr Size wipe{44, 46};
+    constexpr double feather = 3;
+    for (Node& drawing : coming.all()) {
+        drawing.masked(G_mask256_256, {0, wipeTop + wipe.height / 2});
+        drawing.maskScale = {wipe.width / 256, wipe.height / 256};
+        drawing.maskFeather = feather;
+    }
     synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::pachytene);
 
@@ -148,11 +160,21 @@ Activity c_2_2_09() {
                                   const Nodes& base,
                                   const Nodes& over,
                                   const std::array<Point, 2>& to) {
+        const Nodes fading{tetrad, becomes};
         Scripts sliding;
         for (std::size_t i = 0; i < 2; ++i) sliding.push_back(moveTo(Nodes{base[i], over[i]}, to.at(i)));
-        return together(
-            crossFade(tetrad, becomes),
-            sequence(show(base), together(together(std::move(sliding)), fadeIn(over)), hide(Nodes{base, over})));
+        return together(crossFade(tetrad, becomes),
+                        sequence(call([fading] {
+                                     for (Node& chromosome : fading) {
+                                         chromosome.masked(G_mask256_256);
+                                         chromosome.maskScale = {0.4, 0.6};
+                                     }
+                                 }),
+                                 show(Nodes{base, over}),
+                                 together(together(std::move(sliding)),
+                                          tween(over, {.maskY = wipeTop + wipe.height * 1.5 + feather})),
+                                 hide(Nodes{base, over}),
+                                 unmask(fading)));
     };
     page->tapEach({{before.shortPair(),
                     crossingOver(before.shortPair(),

@@ -206,7 +206,7 @@ Lesson c_2_1_16() {
     tetradLabels(cell);
     auto& blue = page->row("ch1", paired.blue, inPairs.blue);
     auto& pink = page->row("ch4", paired.pink, inPairs.pink);
-    auto& complex = page->row("complex", {635, 612}, at(-29, 11)).hidden();
+    const Nodes complex = synaptonemalCloseUp(*page, at(-29, 11)).hidden();
     auto& label = page->row("description16", {485, 261}, at(-32, -104)).hidden();
     prophaseColumns(*page, Substage::zygotene);
 

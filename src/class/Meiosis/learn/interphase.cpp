@@ -21,6 +21,8 @@ constexpr double nucleusTravel = 60;
 
 constexpr OrganellePlaces organelleCopies{at(116, -42), at(63, -101), at(69, 33), at(125, -71), at(70, -27)};
 constexpr StrandPlaces strandCopies{at(-57, -8), at(-37, -69), at(-130, -33), at(8, -34)};
+/// Turned by this much, the plain pair's mother centriole stands upright like the lit picture's.
+constexpr double litPairTurn = -22;
 /// The inset's group while it is tucked away at the centrosome.
 constexpr Pose insetClosed{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .alpha = 0};
 
@@ -149,7 +151,10 @@ Lesson c_2_1_08() {
     view.highlight.hidden();
     view.inset.posed(insetClosed);
 
-    page->script(together(fadeOut(view.centrosome).over(300ms),
+    // The plain pair glides and turns onto the lit one's place and angle as it fades, so that the two lie on each
+    // other while the one gives way to the other and the cell never shows two centrosomes.
+    page->script(together(moveTo(view.centrosome, view.highlight.position).turnTo(litPairTurn).over(100ms),
+                          fadeOut(view.centrosome).over(300ms),
                           fadeIn(view.highlight).over(300ms),
                           sequence(scaleTo(view.highlight, 1.5).after(500ms).over(200ms),
                                    scaleTo(view.highlight, 1).over(200ms),

@@ -130,7 +130,7 @@ Lesson c_2_1_19() {
     const LongPair pair = longPairCloseUp(*page);
     cutForTheCrossing(pair);
     // The fading zipper lies between the homologs, under the crossed-over ends that swing across it.
-    auto& complex = page->row("complex", {635, 612}, at(-18, -28));
+    const Nodes complex = synaptonemalCloseUp(*page, at(-18, -28));
     std::vector<Nodes> swing{cutAway(*page)};
     constexpr int frames = 12;
     for (int frame = 1; frame < frames; ++frame) {

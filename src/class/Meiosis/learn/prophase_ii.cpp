@@ -44,40 +44,6 @@ Spindles cellsWithSpindles(Page& page, const Colours<Point>& chromosomePlaces, c
     return spindles;
 }
 
-/// Each chromosome's two threads, without the ties between them.
-Nodes bareThreads(const Genome& threads) {
-    Nodes bare;
-    for (const Nodes& pair : {threads.blue, threads.orange, threads.purple, threads.pink})
-        bare.add(pair.slice(0, 2));
-    return bare;
-}
-
-/// The ties that hold each chromosome's two threads together.
-Nodes tiesOf(const Genome& threads) {
-    Nodes ties;
-    for (const Nodes& pair : {threads.blue, threads.orange, threads.purple, threads.pink})
-        ties.add(pair.slice(2, pair.size() - 2));
-    return ties;
-}
-
-/// For each moment of the threads' winding up into the chromosomes, a picture of each of the eight where its thread
-/// stands, hidden.
-std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
-    // The threads, in the order of their pictures' numbers.
-    const Nodes numbered{threads.blue[0],
-                         threads.orange[0],
-                         threads.purple[0],
-                         threads.pink[0],
-                         threads.blue[1],
-                         threads.orange[1],
-                         threads.pink[1],
-                         threads.purple[1]};
-    return furrow::inBetweensOfEach(numbered.size(), [&](std::size_t i, int step) -> Node& {
-        const std::string name = "chromatin" + std::to_string(i + 1) + " condensing " + std::to_string(step);
-        return page.row(name, {160, 288}, numbered[i].position);
-    });
-}
-
 // The light blinks on and off, and stops off, so that the page ends as the next one starts.
 Script singleOut(const Nodes& fibers) {
     return sequence(beside(blink(fibers, 1, 0, 200ms)), hold(2s), Script::stopping(fibers), hide(fibers));
@@ -158,10 +124,14 @@ Lesson c_2_1_32() {
                           repeat(2, sequence(fadeIn(highlights).over(250ms), fadeOut(highlights).over(250ms))),
                           together(moveTo(copies.right, innerPoles.right).turnTo(180).over(1s),
                                    moveTo(copies.left, innerPoles.left).turnTo(0).over(1s),
-                                   // They pass behind the chromosomes, not through them: gone before they reach
-                                   // the first, and back once they are past the second.
-                                   sequence(fadeTo(copies.both(), 0).after(200ms).over(70ms),
-                                            fadeTo(copies.both(), 1).after(410ms).over(60ms)))));
+                                   // They pass behind the chromosomes, not through them: each fades as its edge
+                                   // meets the first chromosome and comes back as it leaves the second, so
+                                   // it is out of sight only while the chromosomes would hide it.
+                                   // Turned across their path half way, they are widest over the chromosomes.
+                                   sequence(fadeTo(copies.left, 0).after(270ms).over(50ms),
+                                            fadeTo(copies.left, 1).after(380ms).over(60ms)),
+                                   sequence(fadeTo(copies.right, 0).after(300ms).over(50ms),
+                                            fadeTo(copies.right, 1).after(370ms).over(60ms)))));
 
     return {std::move(page),
             "The centrosome of each cell is copied, and the two centrosomes move apart to opposite poles.",

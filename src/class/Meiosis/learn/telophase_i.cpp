@@ -7,7 +7,9 @@
 #include "class/furrow.h"
 #include "class/pill_label.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace sporivex::meiosis {
 namespace {
@@ -206,9 +208,17 @@ Lesson c_2_1_27_4() {
     const first_division::Poles centrosomes = stayingCentrosomes(scene);
     meiosisIColumns(*page, Stage::telophase);
 
+    // The cell keeps the height it flattened to while it slides back, and fills out only as the furrow deepens:
+    // each picture between the two frames is a little taller than the one before, from the flattened cell's
+    // height to the deeper frame's own, so that the neck only ever narrows.
+    const double flattenedShare = flattenedForLabels / furrow::flattenedBeforeDeepening;
+    for (std::size_t i = 0; i < deepening.size(); ++i) {
+        const double share = static_cast<double>(i) / static_cast<double>(deepening.size() - 1);
+        deepening[i].posed({.yScale = flattenedShare + (1 - flattenedShare) * share});
+    }
+
     page->script(sequence(
-        // As it slides back, the cell fills out to the height from which the furrow deepens.
-        together(tween(scene, {.y = 0}), tween({furrowed, ring}, {.yScale = furrow::flattenedBeforeDeepening})),
+        tween(scene, {.y = 0}),
         together(furrow::reshape(
                      furrowed, Nodes{deeper}, {furrowed, ring, deeper}, deepening, {.delay = 500ms, .in = 100ms}),
                  fadeOut(ring).after(500ms).over(100ms)),
@@ -260,19 +270,30 @@ Lesson c_2_1_28_2() {
             smallFont};
 }
 
-// The chromosomes unwind, and the columns turn to meiosis II.
+// The chromosomes unwind, and the columns turn to meiosis II. While they fade, the pictures between show each
+// sister unwinding out of its chromosome into its thread, the way prophase II later winds it up, so that the
+// chromosomes and the threads are never seen at once; the ties that hold the sisters together come in with the
+// first of those pictures.
 Lesson c_2_1_29() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
     restingCells(cells);
     const Nodes chromosomes = cells.chromosomes().all();
-    const Nodes chromatin = cells.chromatin().all().hidden();
+    const Genome threads = cells.chromatin();
+    threads.all().hidden();
+    std::vector<Nodes> unwinding = addCondensingThreads(*page, threads);
+    std::ranges::reverse(unwinding);
+    for (Node& tie : tiesOf(threads)) tie.toFront();
     cells.nucleoli();
     const Nodes firstDivision = meiosisIColumns(*page, Stage::telophase);
     const Nodes secondDivision = meiosisIIColumns(*page, Stage::none).hidden();
 
-    page->script(sequence(crossFade(chromosomes, chromatin, {.delay = 1500ms}),
-                          crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));
+    page->script(
+        sequence(together(crossFade(chromosomes, bareThreads(threads), {.delay = 1500ms}),
+                          fadeIn(tiesOf(threads)).after(1500ms).over(100ms),
+                          sequence(hold(1500ms),
+                                   furrow::stepThrough({bareThreads(threads), chromosomes}, unwinding, 500ms))),
+                 crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));
 
     return {std::move(page),
             "The chromosomes unwind into chromatin for interkinesis, the short time between meiosis I and meiosis "

@@ -1,6 +1,9 @@
 #include "class/Meiosis/scenes/daughter_cells.h"
 
 #include "class/Meiosis/scenes/germ_cell.h"
+#include "class/furrow.h"
+
+#include <string>
 
 namespace sporivex::meiosis::daughters {
 namespace {
@@ -99,6 +102,36 @@ Twins Cells::innerCentrosomes(const Sides<Point>& places) {
 Nodes Cells::astralFibers(std::string_view picture) {
     constexpr Size source{702.35, 89.65};
     return {layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+}
+
+Nodes bareThreads(const Genome& threads) {
+    Nodes bare;
+    for (const Nodes& pair : {threads.blue, threads.orange, threads.purple, threads.pink})
+        bare.add(pair.slice(0, 2));
+    return bare;
+}
+
+Nodes tiesOf(const Genome& threads) {
+    Nodes ties;
+    for (const Nodes& pair : {threads.blue, threads.orange, threads.purple, threads.pink})
+        ties.add(pair.slice(2, pair.size() - 2));
+    return ties;
+}
+
+std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
+    // The threads, in the order of their pictures' numbers.
+    const Nodes numbered{threads.blue[0],
+                         threads.orange[0],
+                         threads.purple[0],
+                         threads.pink[0],
+                         threads.blue[1],
+                         threads.orange[1],
+                         threads.pink[1],
+                         threads.purple[1]};
+    return furrow::inBetweensOfEach(numbered.size(), [&](std::size_t i, int step) -> Node& {
+        const std::string name = "chromatin" + std::to_string(i + 1) + " condensing " + std::to_string(step);
+        return page.row(name, {160, 288}, numbered[i].position);
+    });
 }
 
 } // namespace sporivex::meiosis::daughters

@@ -6,6 +6,8 @@
 #include "class/Meiosis/scenes/setting.h"
 #include "page/page.h"
 
+#include <vector>
+
 namespace sporivex::meiosis::daughters {
 
 /// One of something for the left cell and one for the right.
@@ -99,5 +101,13 @@ private:
     Layer& layer_;
     const Layout& layout_;
 };
+
+/// Each chromosome's two threads, without the ties between them.
+Nodes bareThreads(const Genome& threads);
+/// The ties that hold each chromosome's two threads together.
+Nodes tiesOf(const Genome& threads);
+/// For each moment of the threads' winding up into the chromosomes, a picture of each of the eight where its thread
+/// stands, hidden. Shown the other way round, they unwind the chromosomes into the threads.
+std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads);
 
 } // namespace sporivex::meiosis::daughters

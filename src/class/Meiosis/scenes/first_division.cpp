@@ -228,6 +228,14 @@ Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses) {
     return fibersFromPoles(layer, {424.65, 176.7}, {402.3, 167.4}, poses);
 }
 
+Nodes synaptonemalCloseUp(Layer& layer, Point centre) {
+    constexpr Size source{635, 612};
+    auto& narrow = layer.row("complex", source, centre);
+    narrow.masked(G_mask256_256);
+    narrow.maskScale = {source.width / 4 / 200, source.height / 4 / 200};
+    return {narrow, layer.row("complex close-up", source, centre)};
+}
+
 } // namespace lesson
 
 namespace activity {

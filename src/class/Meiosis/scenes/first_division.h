@@ -174,6 +174,9 @@ inline constexpr Size anaphaseCell{1380, 880};
 inline constexpr FiberPoses shortened{
     {at(-107, -67), -55, 0.55}, {at(86, -61), 20, 0.45}, {at(-109, -12), 10, 0.5}, {at(84, -9), -60, 0.45}};
 Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
+/// The synaptonemal complex in close-up, between the long pair pulled apart: the narrow zipper of the activities
+/// stays masked away under it, so that the two can fade together without showing both.
+Nodes synaptonemalCloseUp(Layer& layer, Point centre);
 
 } // namespace lesson
 

@@ -13,6 +13,12 @@ using namespace dividing;
 
 constexpr std::string_view litCentrosome = "class/img_2_1/centriole grey higlited";
 
+/// The lit centrosomes, and over them the same halos round the poles' own pairs of centrioles, so that the
+/// centrosomes keep their look when they light.
+Nodes litPoles(Layer& page) {
+    return {centrosomes(page, litCentrosome), centrosomes(page, "class/img_2_1/centrioles A1 lit")};
+}
+
 Node& mtocLabel(Layer& page) { return page.row("class/img_2_1/mtoc", {239.25, 319.5}, at(86, -91)); }
 
 /// The ends of the polar microtubules while the middle of their picture is hidden: a picture in the same place.
@@ -60,7 +66,7 @@ Nodes stubTips(Layer& cell, const Nodes& stubs) {
 Lesson c_1_1_21() {
     auto page = LearnPage::make(folder);
     cellWithPoles(*page);
-    const Nodes lit = centrosomes(*page, litCentrosome).hidden();
+    const Nodes lit = litPoles(*page).hidden();
     auto& label = mtocLabel(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
@@ -75,7 +81,7 @@ Lesson c_1_1_21_2() {
     auto page = LearnPage::make(folder);
     membrane(*page);
     asters(*page);
-    centrosomes(*page, litCentrosome);
+    litPoles(*page);
     mtocLabel(*page);
     const Nodes fibers = youngFibers(*page).hidden();
     auto& label = page->row("class/img_2_1/msa", {460.5, 770.25}, at(-10, -31)).hidden();
