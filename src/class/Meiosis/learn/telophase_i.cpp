@@ -282,7 +282,7 @@ Lesson c_2_1_29() {
     const Genome threads = cells.chromatin();
     threads.all().hidden();
     std::vector<Nodes> unwinding = addCondensingThreads(*page, threads);
-    std::ranges::reverse(unwinding);
+    std::reverse(unwinding.begin(), unwinding.end());
     for (Node& tie : tiesOf(threads)) tie.toFront();
     cells.nucleoli();
     const Nodes firstDivision = meiosisIColumns(*page, Stage::telophase);
