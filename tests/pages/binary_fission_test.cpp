@@ -178,9 +178,16 @@ static int channelShowing(PageRun& run) {
         shown.push_back(0);
         EXPECT_GT(open.size.height, 19.9);
     }
-    for (int step = 1; step <= 8; ++step) {
+    // Until it parts the channel is one picture; then each half is a picture of its own, both shown at once.
+    for (int step = 1; step < 4; ++step) {
         if (sightingOf(run, "class/img_3_1/pile2 closing " + std::to_string(step) + ".png").alpha > 0)
             shown.push_back(step);
+    }
+    for (int step = 4; step <= 8; ++step) {
+        const std::string name = "class/img_3_1/pile2 closing " + std::to_string(step);
+        const bool donorHalf = sightingOf(run, name + " donor.png").alpha > 0;
+        EXPECT_EQ(sightingOf(run, name + " recipient.png").alpha > 0, donorHalf);
+        if (donorHalf) shown.push_back(step);
     }
     EXPECT_LE(shown.size(), 1U);
     return shown.empty() ? -1 : shown.front();
@@ -193,15 +200,38 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
     run.execute(wait(600ms));
     EXPECT_EQ(channelShowing(run), 0);
+    const double channelFromDonor =
+        sightingOf(run, "class/img_3_1/pile2.png").centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
     run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
     const int early = channelShowing(run);
     run.execute(move(recipient + Point{9, 0}) + wait(20ms));
     const int late = channelShowing(run);
     EXPECT_GT(early, 0);
     EXPECT_GT(late, early);
+    // Once parted, each half goes with its own cell, unstretched, so that its tip stays inside that cell's wall.
+    ASSERT_GE(late, 4);
+    const Sighting donorHalf =
+        sightingOf(run, "class/img_3_1/pile2 closing " + std::to_string(late) + " donor.png");
+    EXPECT_NEAR(donorHalf.centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x, channelFromDonor, 1e-6);
+    EXPECT_NEAR(donorHalf.size.width, 35 * 1.2, 1e-6);
     run.execute(move(recipient + Point{12, 0}) + wait(20ms));
     EXPECT_EQ(channelShowing(run), -1);
-    run.execute(release(recipient + Point{12, 0}) + wait(500ms));
+    // Let go short, the channel comes back through the pictures it closed through, in reverse, and never shows
+    // as a thin or see-through bar in the gap.
+    run.execute(release(recipient + Point{12, 0}));
+    std::vector<int> reopening;
+    for (int moment = 0; moment < 12; ++moment) {
+        run.execute(wait(10ms));
+        const int shown = channelShowing(run);
+        if (shown == 0) {
+            EXPECT_EQ(sightingOf(run, "class/img_3_1/pile2.png").alpha, 1);
+        }
+        if (shown >= 0 && (reopening.empty() || reopening.back() != shown)) reopening.push_back(shown);
+    }
+    ASSERT_GE(reopening.size(), 3U);
+    EXPECT_TRUE(std::is_sorted(reopening.rbegin(), reopening.rend()));
+    EXPECT_EQ(reopening.back(), 0);
+    run.execute(wait(500ms));
     EXPECT_EQ(channelShowing(run), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -77,25 +78,36 @@ void pilus(Canvas& c) {
     }
 }
 
+/// How far the channel has closed when it parts in two.
+constexpr double pinching = 0.34;
+
 /// Cytoplasm that runs through both envelopes, lined with membrane that joins each cell's own. As `closing` rises
-/// to a half the neck pinches in between the two walls until its membranes meet at a point; then each half draws
-/// back into its own cell, the wall showing again behind it, until the cell's membrane is whole.
-void channel(Canvas& c, double closing = 0) {
+/// the neck pinches in between the two walls and parts; then each half draws back into its own cell, the wall
+/// showing again behind it, until the cell's membrane is whole. Once it has parted, `half` draws only the
+/// donor's half or only the recipient's, so that each can go with its own cell.
+enum class Half : std::uint8_t { both, donor, recipient };
+void channel(Canvas& c, double closing = 0, Half only = Half::both) {
     // A neck of cytoplasm through both walls. Its membranes curve out at each end into the cells' own membranes,
     // which cross the neck's line this far to either side of its middle, so that the two cells read as joined and
     // not as a rod laid across them. Solid, so that no wall shows through it.
+    // The neck is nearly as wide as the picture, so that a strand passing through lies inside it, clear of
+    // both membranes and of the walls beyond them.
     constexpr double donorSide = -8.1;
     constexpr double recipientSide = 7.2;
-    constexpr double half = 6.4;
+    constexpr double half = 9.1;
+    constexpr double mouthHalf = 10;
+    // How far the cytoplasm reaches either way of the neck's line, over the cells' own membranes.
+    constexpr double reachOfFill = 9.8;
     const Color fluid = mix(palette::cytoplasmLight, palette::cytoplasmShade, 0.4);
     const auto edge = [&](double side) {
         const double y = side * half;
-        const double mouth = side * 10;
+        const double mouth = side * mouthHalf;
+        const double bend = side * (half + (mouthHalf - half) * 0.4);
         std::ostringstream svg;
-        svg << 'M' << donorSide << ',' << mouth << " C" << donorSide << ',' << side * 7.9 << ' ' << donorSide + 1.6
-            << ',' << y << ' ' << donorSide + 3.6 << ',' << y << " L" << recipientSide - 3.2 << ',' << y << " C"
-            << recipientSide - 1.2 << ',' << y << ' ' << recipientSide << ',' << side * 7.9 << ' ' << recipientSide
-            << ',' << mouth;
+        svg << 'M' << donorSide << ',' << mouth << " C" << donorSide << ',' << bend << ' ' << donorSide + 1.6 << ','
+            << y << ' ' << donorSide + 3.6 << ',' << y << " L" << recipientSide - 3.2 << ',' << y << " C"
+            << recipientSide - 1.2 << ',' << y << ' ' << recipientSide << ',' << bend << ' ' << recipientSide << ','
+            << mouth;
         return Path::svg(svg.str());
     };
     // Between the two edges, and over the cells' own membranes where the neck opens into each.
@@ -104,65 +116,92 @@ void channel(Canvas& c, double closing = 0) {
         const Path line = edge(side);
         for (int i = 0; i <= 60; ++i) {
             const Point p = line.at(i / 60.0);
-            if (std::abs(p.y) <= 7.6) points.push_back(p);
+            if (std::abs(p.y) <= reachOfFill) points.push_back(p);
         }
         return points;
     };
-    Points outline{{donorSide - 1.9, -7.6}};
+    Points outline{{donorSide - 1.9, -reachOfFill}};
     for (const Point p : inside(-1)) outline.push_back(p);
-    outline.push_back({recipientSide + 1.9, -7.6});
-    outline.push_back({recipientSide + 1.9, 7.6});
+    outline.push_back({recipientSide + 1.9, -reachOfFill});
+    outline.push_back({recipientSide + 1.9, reachOfFill});
     const Points lower = inside(1);
     outline.insert(outline.end(), lower.rbegin(), lower.rend());
-    outline.push_back({donorSide - 1.9, 7.6});
+    outline.push_back({donorSide - 1.9, reachOfFill});
 
-    // Where the neck pinches, halfway between the two membranes, and how far either way it narrows.
+    // Where the neck pinches, halfway between the two membranes, and how far either way it narrows. It narrows
+    // to a thin waist, never to a point; then it parts into two halves, each ending in a round tip inside its own
+    // cell's wall, and each half draws back until it lies flat in its cell's membrane.
     const double waist = (donorSide + recipientSide) / 2;
     const double reach = (recipientSide - donorSide) / 2;
-    const double pinched = std::clamp(closing * 2, 0.0, 1.0);
-    const double back = std::clamp(closing * 2 - 1, 0.0, 1.0);
+    constexpr double narrowest = 0.78;
+    const double pinched = std::min(closing / pinching, 1.0) * narrowest;
+    const bool isParted = closing >= pinching;
+    const double back = std::clamp((closing - pinching) / (1 - pinching), 0.0, 1.0);
     if (back >= 1) return;
-    const auto closed = [&](Point p) {
+    const auto narrowed = [&](Point p) {
         const double from = std::clamp((p.x - waist) / reach, -1.0, 1.0);
         const double narrowing = std::pow(std::cos(from * std::numbers::pi / 2), 2);
-        const Point narrowed{p.x, p.y * (1 - pinched * narrowing)};
-        // Each half draws back to the middle of its cell's membrane.
-        const Point home{p.x < waist ? donorSide - 1.9 : recipientSide + 1.9, 0};
-        return home + (narrowed - home) * (1 - back);
-    };
-    const auto halfOf = [&](const Points& points, bool donorHalf) {
-        Points half;
-        for (const Point p : points) {
-            if ((p.x < waist) == donorHalf) half.push_back(closed(p));
-        }
-        return half;
+        return Point{p.x, p.y * (1 - pinched * narrowing)};
     };
 
     // Darker at each end, as each cell's cytoplasm is beside its membrane.
     const Color byMembrane = hex(0xF2DBBE);
     const Paint fill = Paint::linear({donorSide - 1.9, 0}, {recipientSide + 1.9, 0},
                                      {byMembrane, fluid, fluid, fluid, byMembrane});
-    // Until the halves draw apart the neck is one piece, so that no seam shows down its middle.
-    const auto whole = [&](const Points& points) {
-        Points shaped;
-        for (const Point p : points) shaped.push_back(closed(p));
-        return shaped;
-    };
-    if (back == 0) {
-        c.fill(Path::polygon(whole(outline)), fill);
-    } else {
-        for (const bool donorHalf : {true, false}) c.fill(Path::polygon(halfOf(outline, donorHalf)), fill);
-    }
-    for (const double side : {-1.0, 1.0}) {
-        Points along;
+    const auto along = [&](double side) {
+        Points points;
         const Path line = edge(side);
-        for (int i = 0; i <= 120; ++i) along.push_back(line.at(i / 120.0));
-        if (back == 0) {
-            c.rope(Path::polyline(whole(along)), palette::membrane, 1.7);
-        } else {
-            for (const bool donorHalf : {true, false})
-                c.rope(Path::polyline(halfOf(along, donorHalf)), palette::membrane, 1.7);
+        for (int i = 0; i <= 120; ++i) points.push_back(narrowed(line.at(i / 120.0)));
+        return points;
+    };
+
+    if (!isParted) {
+        Points shaped;
+        for (const Point p : outline) shaped.push_back(narrowed(p));
+        c.fill(Path::polygon(shaped), fill);
+        for (const double side : {-1.0, 1.0}) c.rope(Path::polyline(along(side)), palette::membrane, 1.7);
+        return;
+    }
+
+    // Each half: its membrane runs from the upper mouth to a round tip and back to the lower mouth.
+    for (const bool isDonorHalf : {true, false}) {
+        if (only == (isDonorHalf ? Half::recipient : Half::donor)) continue;
+        const double cut = isDonorHalf ? waist - 2.5 : waist + 2.5;
+        const double home = isDonorHalf ? donorSide : recipientSide;
+        const auto isOnThisSide = [&](Point p) { return isDonorHalf ? p.x <= cut : p.x >= cut; };
+        const auto drawnBack = [&](Point p) { return Point{home + (p.x - home) * (1 - back), p.y * (1 - back)}; };
+        const double tipHalf = std::abs(narrowed({cut, half}).y);
+        Points upper;
+        for (const Point p : along(-1)) {
+            if (isOnThisSide(p)) upper.push_back(p);
         }
+        Points lower;
+        for (const Point p : along(1)) {
+            if (isOnThisSide(p)) lower.push_back(p);
+        }
+        if (!isDonorHalf) {
+            std::reverse(upper.begin(), upper.end());
+            std::reverse(lower.begin(), lower.end());
+        }
+        // Round the tip: half an ellipse from the upper edge to the lower, bulging toward the other cell.
+        Points membrane = upper;
+        const double outward = isDonorHalf ? 1 : -1;
+        for (int i = 0; i <= 24; ++i) {
+            const double angle = -std::numbers::pi / 2 + std::numbers::pi * i / 24;
+            membrane.push_back({cut + outward * 1.5 * std::cos(angle), tipHalf * std::sin(angle)});
+        }
+        membrane.insert(membrane.end(), lower.rbegin(), lower.rend());
+
+        const double edgeX = isDonorHalf ? donorSide - 1.9 : recipientSide + 1.9;
+        Points body{{edgeX, -reachOfFill}};
+        for (const Point p : membrane) {
+            if (std::abs(p.y) <= reachOfFill) body.push_back(p);
+        }
+        body.push_back({edgeX, reachOfFill});
+        for (Point& p : body) p = drawnBack(p);
+        for (Point& p : membrane) p = drawnBack(p);
+        c.fill(Path::polygon(body), fill);
+        c.rope(Path::polyline(membrane), palette::membrane, 1.7);
     }
 }
 
@@ -230,14 +269,14 @@ constexpr double nickedArc = 312;
 void peeling(Canvas& c, double progress) {
     const Point centre{-25 - progress, 0};
     plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc * (1 - progress)});
-    looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-3, 35.3, progress), 1.5}), ringRadius);
+    looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-3, 35.3, progress), 1.44}), ringRadius);
 }
 
 /// From the nicked ring, `share` of the way to the first frame of the peeling: the cut end starts to come away.
 void leavingTheNick(Canvas& c, double share) {
     const Point centre{-25, 0};
     plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc});
-    looseStrand(c, Path::line({-15.3, 1.5}, {std::lerp(-15.3, -3, share), 1.5}), ringRadius);
+    looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-15.3, -3, share), 1.44}), ringRadius);
 }
 
 /// How many pictures lie between each two frames of the peeling, from the nicked ring on.
@@ -259,9 +298,16 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("pile", {65, 20}, pilus);
     add("pile2", {35, 20}, [](Canvas& c) { channel(c); });
     // The channel closing, by even steps, for a page to show in turn over it.
+    // Once it has parted, each half in a picture of its own, to go with its cell.
     for (int step = 1; step <= channelClosingSteps; ++step) {
-        add("pile2 closing " + std::to_string(step), {35, 20},
-            [step](Canvas& c) { channel(c, step / (channelClosingSteps + 1.0)); });
+        const double closing = step / (channelClosingSteps + 1.0);
+        const std::string name = "pile2 closing " + std::to_string(step);
+        if (closing < pinching) {
+            add(name, {35, 20}, [closing](Canvas& c) { channel(c, closing); });
+        } else {
+            add(name + " donor", {35, 20}, [closing](Canvas& c) { channel(c, closing, Half::donor); });
+            add(name + " recipient", {35, 20}, [closing](Canvas& c) { channel(c, closing, Half::recipient); });
+        }
     }
     add("complex", {11, 10}, relaxosome);
     add("polymerase", {9, 11}, polymerase);
@@ -294,7 +340,9 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
         }
     }
     add("RNA1", {20, 20}, keptStrand);
-    add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.5}, {25.3, -1.5}), ringRadius); });
+    // The strand lies along the top of its box, so that where it ends, low in the channel, it is still inside the
+    // neck. The strand in the last frame of the peeling lies on the same line.
+    add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.56}, {25.3, -1.56}), ringRadius); });
     // Both strands, a quarter more in each frame, clockwise from the polymerase at the top.
     for (int quarters = 1; quarters <= 4; ++quarters) {
         const double to = 90.0 * (quarters - 1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace sporivex::binary {
 namespace {
@@ -148,41 +149,64 @@ Activity c_3_2_10() {
     auto page = InteractionPage::make(folder, closeUp);
     const Partners cells = partners(*page);
     const Leftovers left = leftoversOfCopying(*page, cells);
-    const Nodes closingSteps = bridgeClosing(*page);
-    const auto partedBy = [cells,
-                           closingSteps,
-                           donorX = cells.donor.position.x,
-                           recipientX = cells.recipient.position.x,
-                           plasmidX = cells.newPlasmid.position.x](double dx, Millis glide) {
+    const std::vector<Nodes> closingSteps = bridgeClosing(*page);
+    const double channelX = cells.bridge.position.x;
+    const auto cellsAt = [cells,
+                          donorX = cells.donor.position.x,
+                          recipientX = cells.recipient.position.x,
+                          plasmidX = cells.newPlasmid.position.x](double dx, Millis glide) {
         const auto slide = [glide](Node& node, double x) {
             const Motion motion = tween(node, {.x = x}).over(glide);
             return glide == 0ms ? motion.atOnce() : motion;
         };
+        return together(slide(cells.donor, donorX - dx),
+                        slide(cells.recipient, recipientX + dx),
+                        slide(cells.newPlasmid, plasmidX + dx));
+    };
+    const auto channelAt = [cells, closingSteps, channelX](double dx) {
         // The channel closes as soon as the cells draw apart, so that it is never left between them. It stays
         // solid and reaches into both cells while it narrows and pinches off: a see-through channel would show
         // both walls through it, like a rod lying across the gap.
         const double open = std::clamp(1 - dx / channelClosedBy, 0.0, 1.0);
         const double reach = open > 0 ? 1 + dx / channelMouth : 1;
         // Once it has begun to close, a picture of how far it has stands in for it: its neck pinched in between
-        // the walls, then each half drawn back into its cell, never a bar across both walls.
+        // the walls, then each half drawn back into its cell, never a bar across both walls. The pinched neck
+        // stretches across the gap; each half goes with its own cell, so that its tip stays inside that cell's
+        // wall.
         const auto shown = static_cast<int>(std::lround((1 - open) * (bridgeClosingSteps + 1)));
         const Motion closing =
-            tween(cells.bridge, {.xScale = reach, .yScale = open, .alpha = open > 0 && shown == 0 ? 1.0 : 0.0})
-                .over(glide);
+            tween(cells.bridge, {.xScale = reach, .yScale = open, .alpha = open > 0 && shown == 0 ? 1.0 : 0.0});
         Scripts stages;
         int number = 1;
-        for (Node& step : closingSteps) {
-            stages.push_back(tween(step, {.xScale = reach}).atOnce());
+        for (const Nodes& step : closingSteps) {
+            if (step.size() == 1) {
+                stages.push_back(tween(step, {.xScale = reach}).atOnce());
+            } else {
+                stages.push_back(tween(step.first(), {.x = channelX - dx}).atOnce());
+                stages.push_back(tween(step.last(), {.x = channelX + dx}).atOnce());
+            }
             stages.push_back(number == shown ? show(step) : hide(step));
             ++number;
         }
-        return together(slide(cells.donor, donorX - dx),
-                        slide(cells.recipient, recipientX + dx),
-                        slide(cells.newPlasmid, plasmidX + dx),
-                        glide == 0ms ? closing.atOnce() : closing,
-                        together(std::move(stages)));
+        return together(closing.atOnce(), together(std::move(stages)));
     };
-    const auto follow = [partedBy](double dx) { return dx > 0 && dx < longestPull ? partedBy(dx, 0ms) : Script(); };
+    // How far the cells were last drawn apart, so that a pull that falls short can bring the channel back
+    // through the pictures it closed through, in reverse, as the cells glide together.
+    const auto pulled = std::make_shared<double>(0.0);
+    const auto follow = [cellsAt, channelAt, pulled](double dx) {
+        if (dx <= 0 || dx >= longestPull) return Script();
+        *pulled = dx;
+        return together(cellsAt(dx, 0ms), channelAt(dx));
+    };
+    const auto glideBack = [&host = *page, cellsAt, channelAt, pulled] {
+        constexpr int steps = 5;
+        constexpr Millis glide = 100ms;
+        Scripts reopening;
+        for (int step = 1; step <= steps; ++step)
+            reopening.push_back(sequence(hold(glide / steps), channelAt(*pulled * (steps - step) / steps)));
+        *pulled = 0;
+        host.run(together(cellsAt(0, glide), sequence(std::move(reopening))));
+    };
 
     // The page opens as the page before ends: the enzymes and their key fade, and the donor's plasmid drifts back
     // to where it rests, where the donor's own then stands in for it; a press settles them at once.
@@ -201,8 +225,9 @@ Activity c_3_2_10() {
         {{.handle = cells.recipient,
           .threshold = rightwardBy(20),
           .feedback = follow,
-          .pressed = sequence(stop(leftover), settled, stop({cells.donor, cells.newPlasmid}), partedBy(0, 0ms)),
-          .fellShort = partedBy(0, 100ms)}},
+          .pressed = sequence(
+              stop(leftover), settled, stop({cells.donor, cells.newPlasmid}), cellsAt(0, 0ms), channelAt(0)),
+          .fellShort = call(glideBack)}},
         fadeOut(cells.bridge));
 
     return {std::move(page),

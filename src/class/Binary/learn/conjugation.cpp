@@ -249,9 +249,7 @@ Lesson c_3_1_19() {
     // The page opens as the page before ends. The enzymes and their key fade as the channel closes, and the
     // donor's plasmid drifts back from where it was copied to where it rests.
     const Leftovers left = leftoversOfCopying(*page, cells);
-    const Nodes closing = bridgeClosing(*page);
-    std::vector<Nodes> steps;
-    for (Node& step : closing) steps.emplace_back(Nodes{step});
+    const std::vector<Nodes> steps = bridgeClosing(*page);
 
     // The channel closes: pictures shown in turn over it pinch its neck in between the walls and draw each half
     // back into its own cell, so that it never becomes a bar across both walls.

@@ -106,10 +106,16 @@ Node& bridge(Layer& page) {
     return page.insert(Shape::roundedRectangle(at(7, -19), {35, 20}, 8)).filledWith("class/img_3_1/pile2.png");
 }
 
-Nodes bridgeClosing(Layer& page) {
-    Nodes steps;
+std::vector<Nodes> bridgeClosing(Layer& page) {
+    std::vector<Nodes> steps;
     for (int step = 1; step <= bridgeClosingSteps; ++step) {
-        steps.add(page.picture("pile2 closing " + std::to_string(step), {35, 20}, at(7, -19)).hidden());
+        const std::string name = "pile2 closing " + std::to_string(step);
+        if (step < bridgeFirstParted) {
+            steps.push_back({page.picture(name, {35, 20}, at(7, -19)).hidden()});
+        } else {
+            steps.push_back({page.picture(name + " donor", {35, 20}, at(7, -19)).hidden(),
+                             page.picture(name + " recipient", {35, 20}, at(7, -19)).hidden()});
+        }
     }
     return steps;
 }

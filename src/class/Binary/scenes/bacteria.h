@@ -74,8 +74,11 @@ Node& pilus(Layer& page, Point centre);
 Node& bridge(Layer& page);
 /// How many pictures of the channel closing there are, from just closing to nearly closed.
 inline constexpr int bridgeClosingSteps = 8;
-/// The channel as it closes: it pinches in between the walls, then each half draws back into its cell. Hidden.
-Nodes bridgeClosing(Layer& page);
+/// The first of them in which the channel has parted in two.
+inline constexpr int bridgeFirstParted = 4;
+/// The channel as it closes, one entry for each step: it pinches in between the walls (one picture), then each
+/// half draws back into its cell (two pictures, the donor's half first, each to go with its own cell). Hidden.
+std::vector<Nodes> bridgeClosing(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));
 
