@@ -118,6 +118,9 @@ void memoryOverTenPasses(benchmark::State& state) {
     for ([[maybe_unused]] auto pass : state) {
         for (const Listing& listing : allPages()) {
             turnTo(listing, rig);
+            // While the student reads the page, the pictures it shows later are decoded on the side; they
+            // are waited for here, so that what is held after a pass does not depend on how far that went.
+            rig.renderer.uploadAllRequested();
             cached = std::max(cached, rig.renderer.cachedBytes());
         }
         const double resident = residentMegabytes();

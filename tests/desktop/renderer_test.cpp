@@ -87,6 +87,20 @@ protected:
         return {pixel.r, pixel.g, pixel.b};
     }
 
+    /// Stores a green picture in a pipe, whose bytes come only `delay` after `start` is ready (or 2 s pass).
+    std::jthread storeGreenThroughPipe(std::future<void> start, std::chrono::milliseconds delay = {}) const {
+        store("green", 40, [](int /*x*/, int /*y*/) { return SDL_Color{0, 255, 0, 255}; });
+        const auto file = folder.path / "folder/green.png";
+        std::string bytes = contentsOf(file);
+        std::filesystem::remove(file);
+        EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+        return std::jthread([file, bytes = std::move(bytes), start = std::move(start), delay] {
+            start.wait_for(2s);
+            std::this_thread::sleep_for(delay);
+            std::ofstream(file, std::ios::binary) << bytes;
+        });
+    }
+
     /// A PNG file whose header claims a size of its own.
     void storeClaiming(const std::string& name, std::uint32_t width, std::uint32_t height) const {
         store(name, 2, [](int /*x*/, int /*y*/) { return SDL_Color{255, 0, 0, 255}; });
@@ -228,17 +242,9 @@ TEST_F(Drawing, APictureLargerThanAnyThatIsMadeIsTakenForACorruptOneAndNeverDeco
 }
 
 TEST_F(Drawing, AHiddenPictureIsDecodedOnTheSideAndShowsWhenItsTimeComes) {
-    // The hidden picture's file is a pipe, whose bytes come only once the first frame has been drawn.
-    store("green", 40, [](int /*x*/, int /*y*/) { return SDL_Color{0, 255, 0, 255}; });
-    const auto file = folder.path / "folder/green.png";
-    const std::string bytes = contentsOf(file);
-    std::filesystem::remove(file);
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    // The hidden picture's bytes come only once the first frame has been drawn.
     std::promise<void> drawn;
-    const std::jthread writer([&, isDrawn = drawn.get_future()] {
-        isDrawn.wait_for(2s);
-        std::ofstream(file, std::ios::binary) << bytes;
-    });
+    const std::jthread writer = storeGreenThroughPipe(drawn.get_future());
 
     layer.picture("halves", {40, 40}, {});
     Node& later = layer.picture("green", {40, 40}, {}).hidden();
@@ -250,6 +256,21 @@ TEST_F(Drawing, AHiddenPictureIsDecodedOnTheSideAndShowsWhenItsTimeComes) {
     drawn.set_value();
     later.faded(1);
     EXPECT_THAT(pixelAt(-10, 0), IsAbout(green));
+    EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST_F(Drawing, WaitingForWhatWasAskedForUploadsEvenWhatIsDecodedOnTheSide) {
+    // The hidden picture's bytes come only a while after the frame that asked for it.
+    std::promise<void> drawn;
+    const std::jthread writer = storeGreenThroughPipe(drawn.get_future(), 200ms);
+
+    layer.picture("green", {40, 40}, {}).hidden();
+    renderer->prepare(intern("folder/green.png"));
+    pixelAt(0, 0);
+    drawn.set_value();
+    EXPECT_FALSE(renderer->holds("folder/green.png"));
+    renderer->uploadAllRequested();
+    EXPECT_TRUE(renderer->holds("folder/green.png"));
     EXPECT_THAT(diary, IsEmpty());
 }
 

@@ -89,6 +89,12 @@ std::vector<std::pair<std::string_view, Surface>> Decoder::takeDecoded() {
     return decoded;
 }
 
+void Decoder::awaitRequested() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(
+        lock, [&] { return std::ranges::all_of(jobs_, [](const auto& entry) { return entry.second->isDone; }); });
+}
+
 void Decoder::clear() {
     const std::scoped_lock lock(mutex_);
     jobs_.clear();

@@ -32,6 +32,8 @@ public:
     Surface take(std::string_view path);
     /// The pictures decoded so far, now in the caller's hands; null for those that cannot be.
     std::vector<std::pair<std::string_view, Surface>> takeDecoded();
+    /// Waits until every picture asked for, urgent or not, has been decoded (or found undecodable).
+    void awaitRequested();
     /// Forgets every request; what is being decoded is thrown away when it is ready.
     void clear();
 

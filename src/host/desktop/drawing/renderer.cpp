@@ -230,6 +230,11 @@ void Renderer::uploadDecoded() {
     }
 }
 
+void Renderer::uploadAllRequested() {
+    decoder_.awaitRequested();
+    uploadDecoded();
+}
+
 const Renderer::Image* Renderer::load(std::string_view path) {
     if (const Image* cached = cache_.find({path})) return cached;
     if (resources_.isUnusable(path)) return nullptr;

@@ -20,6 +20,9 @@ public:
     void prepare(std::string_view path) { wanted_.push_back(path); }
     /// Uploads the pictures decoded since the last drawing, and lets go of their pixels.
     void uploadDecoded();
+    /// Waits for every picture asked for, even those decoded on the side, and uploads it: what is held then
+    /// no longer depends on how far the side decoding has gone.
+    void uploadAllRequested();
     void draw(const DrawList& list, const Viewport& viewport, Color background);
     /// The same, for a list that differs from the last one drawn only within `changed`. Where the GPU is
     /// only emulated, this keeps a ticking clock from costing a whole frame each second.
