@@ -87,6 +87,17 @@ constexpr double straightWidth = 11;
 /// How long a placed chromosome takes to settle onto its straightened picture; its fade runs on after it.
 constexpr Millis settling = 200ms;
 
+/// Whether a loose chromosome already lies straight along one side of its picture.
+bool liesStraight(const std::vector<Point>& spine) {
+    const Point along = spine.back() - spine.front();
+    double bend = 0;
+    for (const Point p : spine) {
+        const Point off = p - spine.front();
+        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
+    }
+    return bend < 1.5 && (std::abs(along.y) > 4 * std::abs(along.x) || std::abs(along.x) > 4 * std::abs(along.y));
+}
+
 Point turned(Point p, double radians) {
     return {p.x * std::cos(radians) - p.y * std::sin(radians), p.x * std::sin(radians) + p.y * std::cos(radians)};
 }
@@ -120,15 +131,9 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
     const double scale = straightLength / lengths.back();
     // A chromosome that already lies straight along one side of its picture also takes the straightened one's
     // width, so that it comes to lie exactly on it and no narrower outline shows inside the wider one as they
-    // cross-fade. A bent one keeps its shape, and reads as bending straight while it fades.
-    double bend = 0;
-    for (const Point p : spine) {
-        const Point off = p - spine.front();
-        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
-    }
-    const bool alongY = std::abs(along.y) > 4 * std::abs(along.x);
+    // cross-fade. A bent one keeps its shape, and gives way to the straightened one as it fades.
     const bool alongX = std::abs(along.x) > 4 * std::abs(along.y);
-    const double across = bend < 1.5 && (alongX || alongY) ? straightWidth / looseWidth : scale;
+    const double across = liesStraight(spine) ? straightWidth / looseWidth : scale;
     const Point endScale = alongX ? Point{scale, across} : Point{across, scale};
     // From where it would lie dropped right on its slot: a real drop is near, and the first step makes up the rest.
     const Point from = at(one.slotX, 76) + centromere;
@@ -152,14 +157,25 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
 
 /// A placed chromosome fades into its straightened picture over half a second, as two fades begun together; but
 /// while it settles it stays all but whole and the straightened one all but unseen, so that the two are never
-/// seen as two chromosomes side by side, and the rest of the fade runs with the one lying on the other.
-Script placing(Node& piece, const Nodes& straightened, const Script& glide) {
+/// seen as two chromosomes side by side. One that lies straight then fades with the one lying on the other. A bent
+/// one crosses its straightened picture at the centromere, and the two would read as one chromosome of two
+/// chromatids: it fades out first, while the straightened one still shows only faintly, which then fades in.
+Script placing(Node& piece, const Nodes& straightened, const Script& glide, bool straight) {
     constexpr double whileSettling = 0.04;
     constexpr Millis fade = 500ms;
-    return together(
-        glide,
-        sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
-        sequence(fadeTo(straightened, whileSettling).over(settling), fadeIn(straightened).over(fade - settling)));
+    if (straight)
+        return together(
+            glide,
+            sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
+            sequence(fadeTo(straightened, whileSettling).over(settling),
+                     fadeIn(straightened).over(fade - settling)));
+    constexpr Millis givingWay = 100ms;
+    constexpr double whileGivingWay = 0.12;
+    return together(glide,
+                    sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(givingWay)),
+                    sequence(fadeTo(straightened, whileSettling).over(settling),
+                             fadeTo(straightened, whileGivingWay).over(givingWay),
+                             fadeIn(straightened).over(fade - settling - givingWay)));
 }
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
@@ -204,10 +220,12 @@ Activity c_0_2_3() {
     std::vector<Piece> pieces;
     for (const Chromosome& one : chromosomes) {
         auto& piece = loose.row(one.loose, one.looseSize, one.start);
-        pieces.push_back(
-            {.parts = piece,
-             .slot = Slot::around(at(one.slotX, 76), {20, 60}),
-             .placed = placing(piece, straightened[pieces.size()], settle(piece, pieces.size(), one))});
+        pieces.push_back({.parts = piece,
+                          .slot = Slot::around(at(one.slotX, 76), {20, 60}),
+                          .placed = placing(piece,
+                                            straightened[pieces.size()],
+                                            settle(piece, pieces.size(), one),
+                                            liesStraight(looseSpines.at(pieces.size())))});
     }
     page->opening(sequence(tween(wound, {.y = _CY - 65}), hide(wound), show({nucleus, loose})));
     // Once the last chromosome has left it, the empty nucleus fades with it, and the finished karyotype stands
