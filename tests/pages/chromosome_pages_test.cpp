@@ -26,8 +26,14 @@ TEST(KaryotypeBuilder, APlacedChromosomeShowsOnceWhileItSettlesIntoItsSlot) {
         EXPECT_GE(shownAlpha(run, "/chb1a.png"), 0.95);
         EXPECT_LE(shownAlpha(run, "/ch1.png"), 0.05);
     }
+    // This one is bent and crosses its straightened picture at the centromere: the two never show clearly at
+    // once, or they would read as one chromosome of two chromatids.
+    for (int step = 0; step < 13; ++step) {
+        run.execute(wait(25ms));
+        EXPECT_LE(std::min(shownAlpha(run, "/chb1a.png"), shownAlpha(run, "/ch1.png")), 0.15);
+    }
     // Half a second after the drop, the one has faded into the other.
-    run.execute(wait(360ms));
+    run.execute(wait(35ms));
     EXPECT_EQ(shownAlpha(run, "/chb1a.png"), 0);
     EXPECT_EQ(shownAlpha(run, "/ch1.png"), 1);
 }
