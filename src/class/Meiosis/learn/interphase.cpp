@@ -21,8 +21,6 @@ constexpr double nucleusTravel = 60;
 
 constexpr OrganellePlaces organelleCopies{at(116, -42), at(63, -101), at(69, 33), at(125, -71), at(70, -27)};
 constexpr StrandPlaces strandCopies{at(-57, -8), at(-37, -69), at(-130, -33), at(8, -34)};
-/// Turned by this much, the plain pair's mother centriole stands upright like the lit picture's.
-constexpr double litPairTurn = -22;
 /// The inset's group while it is tucked away at the centrosome.
 constexpr Pose insetClosed{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .alpha = 0};
 
@@ -143,22 +141,18 @@ Lesson c_2_1_07() {
             "2.1.7"};
 }
 
-// The centrosome lights up, pulses, and an inset opens from it. The lit picture draws the centrioles
-// themselves, so the plain pair beside it gives way to it: the cell shows one centrosome, as the words say.
+// The centrosome is lit, pulses, and an inset opens from it. The lit picture draws the centrioles themselves,
+// so it stands in for the plain pair from the first moment: the two differ in shape and place, and any blend of
+// them would show the centrioles twice, where the words speak of one centrosome.
 Lesson c_2_1_08() {
     auto page = cellPage();
     const CentrosomeView view = centrosomeView(*page, 1);
-    view.highlight.hidden();
+    view.centrosome.hidden();
     view.inset.posed(insetClosed);
 
-    // The plain pair glides and turns onto the lit one's place and angle as it fades, so that the two lie on each
-    // other while the one gives way to the other and the cell never shows two centrosomes.
-    page->script(together(moveTo(view.centrosome, view.highlight.position).turnTo(litPairTurn).over(100ms),
-                          fadeOut(view.centrosome).over(300ms),
-                          fadeIn(view.highlight).over(300ms),
-                          sequence(scaleTo(view.highlight, 1.5).after(500ms).over(200ms),
-                                   scaleTo(view.highlight, 1).over(200ms),
-                                   moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s))));
+    page->script(sequence(scaleTo(view.highlight, 1.5).after(500ms).over(200ms),
+                          scaleTo(view.highlight, 1).over(200ms),
+                          moveTo(view.inset, {0, 0}).scaleTo(1).fadeIn().after(500ms).over(1s)));
 
     return {std::move(page),
             "Outside the nucleus lies the centrosome, which will build the machine that moves the chromosomes. It "

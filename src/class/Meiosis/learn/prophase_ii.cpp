@@ -124,14 +124,14 @@ Lesson c_2_1_32() {
                           repeat(2, sequence(fadeIn(highlights).over(250ms), fadeOut(highlights).over(250ms))),
                           together(moveTo(copies.right, innerPoles.right).turnTo(180).over(1s),
                                    moveTo(copies.left, innerPoles.left).turnTo(0).over(1s),
-                                   // They pass behind the chromosomes, not through them: each fades as its edge
-                                   // meets the first chromosome and comes back as it leaves the second, so
-                                   // it is out of sight only while the chromosomes would hide it.
-                                   // Turned across their path half way, they are widest over the chromosomes.
-                                   sequence(fadeTo(copies.left, 0).after(270ms).over(50ms),
-                                            fadeTo(copies.left, 1).after(380ms).over(60ms)),
-                                   sequence(fadeTo(copies.right, 0).after(300ms).over(50ms),
-                                            fadeTo(copies.right, 1).after(370ms).over(60ms)))));
+                                   // They pass behind the chromosomes, not through them: each fades just
+                                   // before its drawn centrioles first touch a chromosome and comes back as
+                                   // they clear the last, so it is out of sight only while the chromosomes
+                                   // would hide it. The times follow the pictures, not their wider boxes.
+                                   sequence(fadeTo(copies.left, 0).after(320ms).over(30ms),
+                                            fadeTo(copies.left, 1).after(330ms).over(30ms)),
+                                   sequence(fadeTo(copies.right, 0).after(340ms).over(30ms),
+                                            fadeTo(copies.right, 1).after(320ms).over(30ms)))));
 
     return {std::move(page),
             "The centrosome of each cell is copied, and the two centrosomes move apart to opposite poles.",
