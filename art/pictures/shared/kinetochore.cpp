@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace sporivex::art {
 namespace {
@@ -153,22 +154,35 @@ void uprightCentromere(Canvas& c) {
     }
 }
 
-/// What blinks as anaphase begins: light on the outer plates, which the microtubules pull, and on the cut
-/// cohesin that gave way. It only adds light, so whatever its alpha the rings stay broken.
+/// Clears a band as wide as a stroke of `width` along `path`, round at its ends.
+void eraseBand(Canvas& c, const Path& path, double width) {
+    c.erase(path.tube([=](double) { return width; }));
+    for (const double end : {0.0, 1.0}) c.erase(Path::circle(path.at(end), width / 2));
+}
+
+/// What blinks as anaphase begins: a halo round the outer plates, which the microtubules pull, and round the
+/// cut cohesin that gave way. The parts themselves stay in the pictures beneath, in full colour: the halo is
+/// cleared where they lie, so it only adds light around them, and whatever its alpha the rings stay broken.
 void strainedParts(Canvas& c) {
     const auto scope = upright(c);
-    const Color light = lighter(palette::gold, 0.35);
-    for (const Path& line : outerPlateLines()) {
-        c.stroke(line, sheer(light, 0.35), 9);
-        c.stroke(line, sheer(white, 0.45), 2.4);
+    const auto halo = c.sheet();
+    const Color light = lighter(palette::gold, 0.2);
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const Path& line : outerPlateLines()) c.glow(line, light, 10);
     }
+    std::vector<Path> pieces;
     for (int i = -1; i <= 1; ++i) {
-        for (const double middle : {0.25, 0.75}) {
-            const Path piece = cohesinRing(i).part(middle - 0.18, middle + 0.18);
-            c.stroke(piece, sheer(light, 0.4), 5.5);
-            c.stroke(piece, sheer(white, 0.5), 1.1);
-        }
+        for (const double middle : {0.25, 0.75})
+            pieces.push_back(cohesinRing(i).part(middle - 0.18, middle + 0.18));
     }
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const Path& piece : pieces) c.glow(piece, white, 5);
+    }
+    for (const Path& line : outerPlateLines()) {
+        eraseBand(c, line, 5.6);
+        for (int i = 0; i < 8; ++i) c.erase(Path::circle(line.at(i / 7.0), 2.7));
+    }
+    for (const Path& piece : pieces) eraseBand(c, piece, 2.6);
 }
 
 void pullingMicrotubules(Canvas& c) {
