@@ -189,11 +189,17 @@ Lesson c_1_1_23_2() {
     duplicatedChromosomes(cell, Step::caught);
 
     auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});
+    // A ring round the dark purple chromosome's centromere, and a beam from it into the close-up.
+    inset.row("base3 lens", {240, 560}, at(-100, 0));
     inset.row("base3 centromere cohesin", {830, 527}, at(0, 0));
-    auto& centromere = inset.row("dots", {160.5, 200.5}, at(0, 2)).hidden();
-    auto& innerPlates = inset.row("innerplate", {173.5, 229.5}, at(0, 2)).hidden();
-    auto& outerPlates = inset.row("outerplate", {150, 254.5}, at(0, 2)).hidden();
-    auto& cohesin = inset.row("binding centromere", {610.5, 297.5}, at(0, 2)).hidden();
+    // Each part's tag shows with the part, so that no leader ends on a part still to come.
+    const auto tagged = [&inset](Node& part, std::string_view tag) {
+        return Nodes{part, inset.row("base3 tag " + std::string(tag), {830, 527}, at(0, 0))}.hidden();
+    };
+    const Nodes centromere = tagged(inset.row("dots", {160.5, 200.5}, at(0, 2)), "centromere");
+    const Nodes innerPlates = tagged(inset.row("innerplate", {173.5, 229.5}, at(0, 2)), "inner plate");
+    const Nodes outerPlates = tagged(inset.row("outerplate", {150, 254.5}, at(0, 2)), "outer plate");
+    const Nodes cohesin = tagged(inset.row("binding centromere", {610.5, 297.5}, at(0, 2)), "cohesin");
     const auto tubules = [&inset](double side) {
         return Nodes{inset.row("tubule", {15, 144.4}, at(-15, side * 55)),
                      inset.row("tubule", {15, 144.4}, at(0, side * 52)),
@@ -206,7 +212,10 @@ Lesson c_1_1_23_2() {
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(fadeTo(inset, 0.95).after(1500ms).over(1500ms),
-                          stagger(1s, fadeIn({centromere, innerPlates, cohesin, outerPlates}).after(500ms)),
+                          fadeIn(centromere).after(500ms),
+                          fadeIn(innerPlates).after(500ms),
+                          fadeIn(cohesin).after(500ms),
+                          fadeIn(outerPlates).after(500ms),
                           show(upper),
                           close_up::moveWithinFrame(upper, {0, 8}),
                           show(lower),
