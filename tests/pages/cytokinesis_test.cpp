@@ -16,9 +16,9 @@
 namespace sporivex::probe {
 namespace {
 
-// The leader's dot must sit on a bottom bundle of each ring strip that shows: under the membrane at the bottom of
-// the furrow, not short of it and not in the clear middle. The furrow is flattened on some of these moments, and
-// the strip with it, so the dot is measured against the strip as it stands.
+// The leader's dot must sit on a bottom bundle of each ring strip that shows: the flat bundle under the membrane at
+// the bottom of the furrow, not short of it on the faint band and not in the middle. The furrow is flattened on
+// some of these moments, and the strip with it, so the dot is measured against the strip as it stands.
 TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     struct Case {
         const char* page;
@@ -45,7 +45,7 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         for (const Sighting& strip : strips) {
             const bool isLed = std::ranges::any_of(dots, [&](Point dot) {
                 const double along = (dot.y - strip.centre.y) / (strip.size.height / 2);
-                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.7 && along < 0.9;
+                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.82 && along < 0.88;
             });
             EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, strip at x " << strip.centre.x;
         }

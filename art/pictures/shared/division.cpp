@@ -381,12 +381,38 @@ void parting(Canvas& c, double share) {
     }
 }
 
+/// Between the two bundles of a ring `height` high whose filaments reach `filaments` in from them, the rest of the
+/// ring seen edge-on: a faint band, its near and far side each a thin thread, palest at the middle, so that the
+/// two bundles read as one ring under the membrane and not as two stubs.
+void ringBand(Canvas& c, double height, double filaments) {
+    const Point radius{(4.3 - 1) / 2, (height - 2) / 2};
+    const double clearFrom = radius.y - filaments;
+    constexpr int pieces = 12;
+    for (int i = 0; i < pieces; ++i) {
+        const double from = -clearFrom + 2 * clearFrom * i / pieces;
+        const double to = -clearFrom + 2 * clearFrom * (i + 1) / pieces;
+        const double away = std::abs(from + to) / 2 / clearFrom;
+        const double strength = 0.2 + 0.2 * away * away;
+        for (const double way : {-1.0, 1.0}) {
+            const Path thread = Path::trace(
+                [&](double t) {
+                    const double y = from + (to - from) * t;
+                    return Point{way * radius.x * std::sqrt(std::max(0.0, 1 - y * y / (radius.y * radius.y))), y};
+                },
+                20);
+            c.stroke(thread, sheer(lighter(palette::actin, way < 0 ? 0.7 : 0.5), strength), way < 0 ? 0.5 : 0.6,
+                     Ends::cut);
+        }
+    }
+}
+
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one. Their filaments stop
-/// well short of the middle: the second division shows them at about half size, where the usual reach would all but
-/// close the gap between the two ends into a line across the cell.
+/// well short of the middle, and only a faint band joins them there: the second division shows them at about half
+/// size, where the usual reach would all but close the gap between the two ends into a line across the cell.
 Drawing ringStage(int stage) {
     return [=](Canvas& c) {
         contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16);
+        ringBand(c, firstWaist - 3, 16);
         // Over their filaments, the small bundles that the first furrow already shows beneath them.
         if (stage < 3) formingRing(c, {4.3, firstWaist - 3}, 1);
     };
