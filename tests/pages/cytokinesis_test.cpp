@@ -52,6 +52,37 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     }
 }
 
+// As the cells part, the old fans of astral fibers widen and fade over the daughters' new outlines: at no moment
+// may a ray reach the membrane of its daughter cell, whose box holds the membrane just inside its edge.
+TEST(Cytokinesis, TheFadingAstersStayInsideTheDaughterCells) {
+    for (const char* page : {"c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        int checked = 0;
+        for (Millis at{}; at <= 4000ms; at += 10ms) {
+            const auto seen = sightings(run.subject());
+            std::vector<Sighting> daughters;
+            for (const Sighting& one : seen) {
+                if (one.file.ends_with("/27f.png") && one.alpha > 0) daughters.push_back(one);
+            }
+            for (const Sighting& one : seen) {
+                if (!one.file.ends_with("/microtubule astral.png") || one.alpha == 0 || daughters.size() != 2)
+                    continue;
+                ++checked;
+                // The membrane's middle lies 2.3 inside the box and is 4.2 thick.
+                constexpr double membraneInside = 2.3 + 2.1;
+                const auto [left, right] =
+                    std::ranges::minmax(daughters, {}, [](const Sighting& d) { return d.centre.x; });
+                EXPECT_GE(one.centre.x - one.size.width / 2, left.centre.x - left.size.width / 2 + membraneInside)
+                    << page << " at " << at.count() << " ms";
+                EXPECT_LE(one.centre.x + one.size.width / 2, right.centre.x + right.size.width / 2 - membraneInside)
+                    << page << " at " << at.count() << " ms";
+            }
+            run.execute(wait(10ms));
+        }
+        EXPECT_GT(checked, 0) << page;
+    }
+}
+
 // A dividing cell keeps a centrosome at each pole: through every fade of the furrowing lessons two stand whole,
 // on their own or in the daughters' asters, which take them over once the cells have parted.
 TEST(Cytokinesis, BothCentrosomesShowWholeAtEveryMomentOfTheDivision) {
