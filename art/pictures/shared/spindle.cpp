@@ -38,6 +38,34 @@ Drawing highlighted(const Fibers& fibers) {
     };
 }
 
+/// Fibers grow at differing speeds: the page that grows the polar fibers uncovers these groups of them sooner than
+/// the rest, so that their tips never stand on one line. Group 0 is the rest.
+constexpr std::array<int, 6> speedGroups{2, 0, 3, 1, 0, 2};
+
+double crossing(const Path& fiber, double x);
+
+/// Of each fiber, the part that lies on its own pole's side of the middle, a little short of it, narrowing to a
+/// tip of its own: drawn over the whole fiber, it shows nothing new, and while the middle is hidden it shows no
+/// piece of a fiber beyond the middle, cut off from its pole.
+Fibers shortOfMiddle(const Fibers& fibers) {
+    constexpr double short_ = 3;
+    Fibers parts;
+    for (const Path& one : fibers) {
+        const double side = one.at(0).x < 0 ? -1 : 1;
+        parts.push_back(one.part(0, crossing(one, side * short_)));
+    }
+    return parts;
+}
+
+Fibers inGroup(const Fibers& fibers, int group) {
+    Fibers some;
+    for (std::size_t i = 0; i < fibers.size(); ++i) {
+        if (speedGroups.at((i * 5 + i / speedGroups.size()) % speedGroups.size()) == group)
+            some.push_back(fibers[i]);
+    }
+    return some;
+}
+
 /// The same light round fibers that keep their own colour, for fibers that run to an orange chromosome.
 Drawing lit(const Fibers& fibers) {
     return [=](Canvas& c) {
@@ -397,6 +425,9 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
               tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
+    for (int group = 1; group <= 3; ++group)
+        album.add("microtubule polar1Highlight faster " + std::to_string(group), quarter(970.9, 144.4),
+                  highlighted(shortOfMiddle(inGroup(polarFibers(), group))), stretched);
     album.add("microtubule polar1Highlight leader rays", quarter(970.9, 144.4), highlighted(leaderRays()),
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),

@@ -6,6 +6,8 @@
 #include "class/kinetochore_close_up.h"
 #include "class/pill_label.h"
 
+#include <array>
+
 namespace sporivex::mitosis {
 namespace {
 
@@ -121,6 +123,18 @@ Lesson c_1_1_22_2() {
     // One lit fiber from each pole runs through where a leader line ends, and grows with the rest.
     const Nodes growing{polar, polarFibers(cell, "class/img_2_1/microtubule polar1Highlight leader rays")};
     coverFibers(growing, 0);
+    // Over them, some of the same fibers again, which grow faster, so that the growing tips are staggered rather
+    // than cut on one line by the edge of the mask.
+    constexpr std::array<Millis, 3> fasterGrowth{880ms, 760ms, 640ms};
+    Nodes faster;
+    Scripts growFaster;
+    for (std::size_t i = 0; i < fasterGrowth.size(); ++i) {
+        Node& group =
+            polarFibers(cell, "class/img_2_1/microtubule polar1Highlight faster " + std::to_string(i + 1));
+        coverFibers(group, 0);
+        faster.add(group);
+        growFaster.push_back(tween(group, {.maskScaleX = 0}).after(1s).over(fasterGrowth[i]));
+    }
     const Nodes tips{youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips"),
                      youngTips(cell, "class/img_2_1/microtubule polar1Highlight leader rays young tips")};
     // The kinetochore microtubules open as the page before left them, a fan from each pole, and turn out of it
@@ -144,8 +158,9 @@ Lesson c_1_1_22_2() {
     page->script(sequence(beside(sequence(std::move(turn))),
                           beside(fadeIn(labels).after(500ms)),
                           beside(fadeOut(tips).after(1s).over(300ms)),
+                          beside(std::move(growFaster)),
                           tween(growing, {.maskScaleX = 0}).after(1s).over(1s),
-                          unmask(growing),
+                          unmask(Nodes{growing, faster}),
                           tween(cell, stretched).over(1s)));
     return {std::move(page),
             "Polar microtubules grow from both poles until they overlap in the middle of the cell. They hold no "
