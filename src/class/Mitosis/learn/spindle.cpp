@@ -65,6 +65,14 @@ Nodes stubTips(Layer& cell, const Nodes& stubs) {
     return tips;
 }
 
+/// The dark purple chromosome's fiber from the right pole passes behind the dark pink chromosome's lower arm: laid
+/// again over that arm, posed as `fiber`, the last of the eight, it runs on across it to its own centromere.
+Node& fiberOverArm(Layer& cell, const Nodes& fibers) {
+    const Node& fiber = fibers[2 * chromosomeCount - 1];
+    return cell.row("class/img_2_1/microtubule kinetochore 2 over darkpink", {447, 186}, fiber.position)
+        .posed({.xScale = fiber.scale.x, .yScale = fiber.scale.y, .rotation = fiber.rotation});
+}
+
 Lesson c_1_1_21() {
     auto page = LearnPage::make(folder);
     cellWithPoles(*page);
@@ -182,11 +190,14 @@ Lesson c_1_1_23() {
     // exactly over these, and change nothing that shows.
     duplicatedChromosomes(cell, Step::caught);
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
+    // Grows with the fiber it lies on, under the same mask.
+    Node& overArm = fiberOverArm(cell, fibers);
+    coverFibers(overArm, -40);
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeOut(tips).after(1s).over(250ms)),
                           beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
-                                 tween(rightOf(fibers), {.maskX = -150}).after(1s).over(1200ms)),
+                                 tween(Nodes{rightOf(fibers), overArm}, {.maskX = -150}).after(1s).over(1200ms)),
                           hold().after(1s),
                           beside(fadeIn(chromosomes)),
                           hold().after(1s)));
@@ -200,8 +211,9 @@ Lesson c_1_1_23() {
 Lesson c_1_1_23_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithSpindle(cell, Step::caught);
+    const Nodes fibers = cellWithSpindle(cell, Step::caught);
     duplicatedChromosomes(cell, Step::caught);
+    fiberOverArm(cell, fibers);
 
     auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});
     // A ring round the dark purple chromosome's centromere, and a beam from it into the close-up.
