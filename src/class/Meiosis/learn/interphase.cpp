@@ -41,20 +41,29 @@ Script slideApart(const Nodes& copies, std::span<const Point> places) {
     return together(slides);
 }
 
-/// Each copy's tie stands on its original as the copy starts to slide and stretches with it, so that from the
-/// moment the copy exists it reads as held to the thread it was copied from.
+/// Each copy's ties stand on its original as the copy starts to slide and stretch with it, so that from the
+/// moment the copy exists it reads as held to the thread it was copied from. The page before shows no ties, so
+/// they fade in as the copies come out from under their originals.
 Script stretchTies(const SisterTies& ties, const Nodes& originals, const Nodes& copies,
                    std::span<const Point> places) {
     Scripts stretches;
     const std::vector<Point> inFrame = shifted(places);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const Sisters pair = sisterThreads(originals[i], copies[i], static_cast<int>(i + 1));
-        const Pose to = tiePose(pair, originals[i].position, inFrame[i]);
-        Pose from = tiePose(pair, originals[i].position, copies[i].position);
-        from.rotation = to.rotation;
-        Node& tie = ties.ties()[i];
-        tie.posed(from);
-        stretches.emplace_back(tween(tie, to).over(1500ms));
+        const Sisters pair = tiedSisters(originals[i], copies[i], static_cast<int>(i + 1));
+        const Nodes pairTies = ties.of(i);
+        std::vector<double> along{pair.centromere};
+        along.insert(along.end(), pair.arms.begin(), pair.arms.end());
+        for (std::size_t k = 0; k < pairTies.size(); ++k) {
+            Node& tie = pairTies[k];
+            const double thickness = tie.scale.y / pairTies[0].scale.y;
+            const Pose to = tiePose(pair, originals[i].position, inFrame[i], along[k], thickness);
+            Pose from = tiePose(pair, originals[i].position, copies[i].position, along[k], thickness);
+            from.rotation = to.rotation;
+            from.alpha = 0;
+            tie.posed(from);
+            stretches.emplace_back(tween(tie, to).over(1500ms));
+            stretches.emplace_back(fadeIn(tie).over(300ms));
+        }
     }
     return together(stretches);
 }
