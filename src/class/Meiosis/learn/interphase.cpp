@@ -75,6 +75,8 @@ struct CentrosomeView {
     Layer& inset;
     /// The uppermost pair of centrioles in the inset.
     Node& centrioles;
+    /// The chromatin, originals first.
+    Nodes threads;
 };
 
 /// The cell after the S phase, under an inset that shows its centrosome.
@@ -87,7 +89,7 @@ CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
 
     const CentrosomeInset inset = centrosomeInset(page, centriolePairs);
     interphaseColumns(page, Step::synthesis);
-    return {cell, copied.centrosome, highlight, inset.window, inset.topPair};
+    return {cell, copied.centrosome, highlight, inset.window, inset.topPair, copied.strands};
 }
 
 /// The membrane, with a centrosome at each pole.
@@ -171,6 +173,18 @@ Lesson c_2_1_08() {
             smallFont};
 }
 
+/// Lays `node` just over the nucleus, beneath the chromatin that starts at `firstThread` and everything after it.
+void underTheChromatin(Layer& cell, Node& node, const Node& firstThread) {
+    std::vector<Node*> above;
+    bool isAbove = false;
+    for (const auto& child : cell.children()) {
+        isAbove = isAbove || child.get() == &firstThread;
+        if (isAbove && child.get() != &node) above.push_back(child.get());
+    }
+    node.toFront();
+    for (Node* later : above) later->toFront();
+}
+
 // A second pair of centrioles appears; the inset closes, the new centrosome comes out beside the lit one and
 // crosses the cell, and the lit one settles into the plain pair that the next page shows at that pole.
 Lesson c_2_1_08_2() {
@@ -178,19 +192,27 @@ Lesson c_2_1_08_2() {
     const CentrosomeView view = centrosomeView(*page, 2);
     view.centrioles.hidden();
     Node& crossing = view.centrosome.hidden();
+    // The same pair seen through the nucleus, faint and under the chromatin, while it passes behind.
+    Node& behind = centrosome(view.cell, 149).hidden();
+    underTheChromatin(view.cell, behind, view.threads[0]);
     // Under the lit picture, where the next page has its right-hand centrosome.
     Node& settled = centrosome(view.cell, 161).hidden();
     view.highlight.toFront();
 
+    constexpr Pose across{.x = _CX - 176, .rotation = 180};
+    constexpr double seenThrough = 0.45;
+    // It crosses at an even speed. Its centrioles meet the envelope 490 ms after it sets off and lie wholly
+    // within it 100 ms later; they reach the far side of the envelope at 1400 ms and are out of it at 1455 ms.
     page->script(sequence(moveTo(view.centrioles, at(-72, 36)).fadeIn().after(1500ms),
                           together(tween(view.inset, insetClosed).after(1500ms).over(750ms),
                                    fadeIn(crossing).after(1950ms).over(300ms)),
                           call([&crossing] { crossing.toFront(); }),
-                          together(tween(crossing, {.x = _CX - 176, .rotation = 180}).over(1500ms),
-                                   // It goes under the nucleus, not through it: gone before it reaches the first
-                                   // thread of chromatin, and back only as it comes out past the envelope.
-                                   sequence(fadeTo(crossing, 0).after(470ms).over(130ms),
-                                            fadeTo(crossing, 1).after(810ms).over(90ms)),
+                          together(tween(crossing, across).over(1500ms),
+                                   tween(behind, across).over(1500ms),
+                                   sequence(fadeTo(crossing, 0).after(490ms).over(100ms),
+                                            fadeTo(crossing, 1).after(810ms).over(55ms)),
+                                   sequence(fadeTo(behind, seenThrough).after(490ms).over(100ms),
+                                            fadeTo(behind, 0).after(810ms).over(55ms)),
                                    show(settled),
                                    fadeOut(view.highlight).after(900ms).over(400ms))));
 
