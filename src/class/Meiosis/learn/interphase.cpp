@@ -173,18 +173,6 @@ Lesson c_2_1_08() {
             smallFont};
 }
 
-/// Lays `node` just over the nucleus, beneath the chromatin that starts at `firstThread` and everything after it.
-void underTheChromatin(Layer& cell, Node& node, const Node& firstThread) {
-    std::vector<Node*> above;
-    bool isAbove = false;
-    for (const auto& child : cell.children()) {
-        isAbove = isAbove || child.get() == &firstThread;
-        if (isAbove && child.get() != &node) above.push_back(child.get());
-    }
-    node.toFront();
-    for (Node* later : above) later->toFront();
-}
-
 // A second pair of centrioles appears; the inset closes, the new centrosome comes out beside the lit one and
 // crosses the cell, and the lit one settles into the plain pair that the next page shows at that pole.
 Lesson c_2_1_08_2() {
@@ -194,7 +182,7 @@ Lesson c_2_1_08_2() {
     Node& crossing = view.centrosome.hidden();
     // The same pair seen through the nucleus, faint and under the chromatin, while it passes behind.
     Node& behind = centrosome(view.cell, 149).hidden();
-    underTheChromatin(view.cell, behind, view.threads[0]);
+    layUnder(view.cell, behind, view.threads[0]);
     // Under the lit picture, where the next page has its right-hand centrosome.
     Node& settled = centrosome(view.cell, 161).hidden();
     view.highlight.toFront();

@@ -57,14 +57,17 @@ Node& closeUpChiasma(Layer& layer, const LongPair& pair) {
 struct DiploteneCell {
     Node& nucleus;
     Poles centrosomes;
+    /// The first of the chromosomes, over which everything later is drawn.
+    Node& firstChromosome;
 };
 
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
-    DiploteneCell cell{nucleus(layer), centrosomes(layer)};
-    layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
+    auto& envelope = nucleus(layer);
+    const Poles poles = centrosomes(layer);
+    auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
-    return cell;
+    return {envelope, poles, orange};
 }
 
 /// Over the two pairs in the nucleus of diplotene and diakinesis.
@@ -219,13 +222,20 @@ Lesson c_2_1_20() {
     tetradChiasmata(*page);
     const Nodes crumbling =
         Nodes{nucleus(*page, "nucleus A2"), nucleus(*page, "nucleus A3"), nucleus(*page, "nucleus A4")}.hidden();
+    // The pieces of the envelope lie under the chromosomes, as the whole envelope does. Beneath them all, the
+    // inside of the nucleus stays while the whole envelope gives way to its pieces, so that only the envelope
+    // changes there, and then it thins out into the cytoplasm as the pieces go.
+    for (Node& frame : crumbling) layUnder(*page, frame, cell.firstChromosome);
+    auto& inside = nucleus(*page, "nucleoplasm");
+    layUnder(*page, inside, cell.nucleus);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(
-        hold(1s),
-        flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
-        fadeOut(crumbling.last()).over(250ms),
-        together(tween(cell.centrosomes.right, {.x = _CX + 134}), tween(cell.centrosomes.left, {.x = _CX - 163}))));
+    page->script(together(sequence(hold(1s),
+                                   flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
+                                   fadeOut(crumbling.last()).over(250ms),
+                                   together(tween(cell.centrosomes.right, {.x = _CX + 134}),
+                                            tween(cell.centrosomes.left, {.x = _CX - 163}))),
+                          fadeOut(inside).after(1500ms).over(500ms)));
 
     return {std::move(page),
             "In diakinesis, the nuclear envelope breaks down; the nucleolus it held in interphase has already "
