@@ -159,7 +159,7 @@ Lesson c_3_1_18() {
     auto& nicked = page->picture("nicked", {33, 31}, nickingPlace).hidden();
     auto& cutter = relaxosome(*page, at(-34, -17));
     const Polymerases builders = polymerases(*page, at(-37, -45), at(78, -10));
-    auto& channel = bridge(*page).hidden();
+    const Nodes channel = bridge(*page).hidden();
 
     page->script(
         sequence(together(moveBy({giver, ring, cutter, builders.inDonor}, {17, 0}).after(1s),

@@ -102,20 +102,22 @@ void touchingCells(Layer& page) {
 
 Node& pilus(Layer& page, Point centre) { return page.picture("pile", {65, 20}, centre); }
 
-Node& bridge(Layer& page) {
-    return page.insert(Shape::roundedRectangle(at(7, -19), {35, 20}, 8)).filledWith("class/img_3_1/pile2.png");
+Nodes bridge(Layer& page) {
+    return {page.insert(Shape::roundedRectangle(at(7, -19), {35, 20}, 8)).filledWith("class/img_3_1/pile2.png"),
+            page.picture("pile2 open", channelBox, at(7, -19))};
 }
 
 std::vector<Nodes> bridgeClosing(Layer& page) {
     std::vector<Nodes> steps;
-    for (int step = 1; step <= bridgeClosingSteps; ++step) {
+    for (int step = 1; step <= bridgeJoinedSteps + bridgePartedSteps; ++step) {
         const std::string name = "pile2 closing " + std::to_string(step);
-        if (step < bridgeFirstParted) {
-            steps.push_back({page.picture(name, {35, 20}, at(7, -19)).hidden()});
-        } else {
-            steps.push_back({page.picture(name + " donor", {35, 20}, at(7, -19)).hidden(),
-                             page.picture(name + " recipient", {35, 20}, at(7, -19)).hidden()});
-        }
+        // The stretch of neck between the halves lies under them.
+        Nodes pictures;
+        if (step <= bridgeJoinedSteps)
+            pictures.add(page.picture(name + " neck", {5, channelBox.height}, at(7 + bridgeWaist, -19)).hidden());
+        pictures.add(page.picture(name + " donor", channelBox, at(7, -19)).hidden());
+        pictures.add(page.picture(name + " recipient", channelBox, at(7, -19)).hidden());
+        steps.push_back(pictures);
     }
     return steps;
 }
@@ -175,7 +177,7 @@ Partners partners(Layer& page) {
 
 Leftovers leftoversOfCopying(Layer& page, const Partners& cells) {
     auto& emptyDonor = page.picture("yellowEmpty", partnerSize, cells.donor.position);
-    cells.bridge.toFront();
+    for (Node& part : cells.bridge) part.toFront();
     cells.newPlasmid.toFront();
     auto& spot = page.picture("nickingSpot", {31, 31}, nickingPlace);
     auto& ring = plasmid(page, donorRing);
