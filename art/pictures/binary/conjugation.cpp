@@ -380,6 +380,48 @@ void leavingTheNick(Canvas& c, double share) {
     looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-15.3, -3, share), 1.44}), ringRadius);
 }
 
+/// The passed strand's trailing end, which still runs from the nick in the donor's ring through the channel to
+/// where the straight strand begins, so that the strand reads as one strand leaving the plasmid, and not as a
+/// loose rod. In page units, from the middle of its box.
+namespace trailing {
+
+constexpr Point boxCentre{4, -14};
+constexpr Size box{46, 14};
+/// Where the cut end leaves the ring, as the last frame of the peeling has it.
+constexpr Point nick{-15.3, -16.56};
+constexpr double radius = 11;
+
+/// The trailing end while the straight strand, which began at the nick, has slid on by `slid`; its part from
+/// `from` (0 at the nick) on, and run on a little past where the straight strand begins, under it.
+void strandEnd(Canvas& c, Point slid, double from = 0) {
+    const auto placed = c.at(-boxCentre);
+    const Point end = nick + slid;
+    const double reach = length(end - nick) * 0.45;
+    const Point first = nick + Point{reach, 0};
+    const Point second = end - Point{reach, 0};
+    Points points;
+    for (int i = 0; i <= 40; ++i) {
+        const double t = std::lerp(from, 1.0, i / 40.0);
+        const double u = 1 - t;
+        points.push_back(nick * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) +
+                         end * (t * t * t));
+    }
+    points.push_back(end + Point{1.2, 0});
+    if (length(points.back() - points.front()) > 0.8) looseStrand(c, Path::curve(points), radius);
+}
+
+/// How many pictures the trailing end has while the strand slides into the recipient, and while it lets go of the
+/// donor's ring and follows the strand in.
+constexpr int slidingSteps = 10;
+constexpr int followingSteps = 6;
+/// How far the strand slides on a lesson and on an activity, and how far the straight strand goes on while the
+/// trailing end follows it in.
+constexpr Point lessonSlide{21, 4};
+constexpr Point activitySlide{22, 5};
+constexpr double followedFor = 16.5;
+
+} // namespace trailing
+
 /// How many pictures lie between each two frames of the peeling, from the nicked ring on.
 constexpr int peelSteps = 2;
 
@@ -449,6 +491,21 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
                 } else {
                     peeling(c, (frame - 1 + share) / 6.0);
                 }
+            });
+        }
+    }
+    for (const auto& [stem, slide] : {std::pair{"trailing lesson ", trailing::lessonSlide},
+                                      std::pair{"trailing activity ", trailing::activitySlide}}) {
+        for (int step = 1; step <= trailing::slidingSteps; ++step) {
+            add(std::string(stem) + std::to_string(step), trailing::box, [slide, step](Canvas& c) {
+                trailing::strandEnd(c, slide * (step / static_cast<double>(trailing::slidingSteps)));
+            });
+        }
+        for (int step = 1; step <= trailing::followingSteps; ++step) {
+            add(std::string(stem) + "following " + std::to_string(step), trailing::box, [slide, step](Canvas& c) {
+                const double share = step / (trailing::followingSteps + 1.0);
+                const Point followed{trailing::followedFor * step / trailing::followingSteps, 0};
+                trailing::strandEnd(c, slide + followed, share);
             });
         }
     }

@@ -109,13 +109,16 @@ Activity c_3_2_08_3() {
     auto& peeled = frames.last();
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
+    const TrailingEnd trailing = trailingEnd(*page, false);
     relaxosome(*page);
     polymerases(*page);
     auto& handle = page->hitCircle(at(-13, -18), 30);
 
     page->dragToScrub(
         {{.grips = {{handle, Direction::right}}, .bands = bandsShowingAlone(frames, 10), .lastFrame = peeled}},
-        sequence(hide(peeled), show({passed, kept}), moveTo(passed, at(32, -10))));
+        // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
+        sequence(
+            hide(peeled), show({passed, kept}), together(moveTo(passed, at(32, -10)), trailing.slideIn(500ms))));
 
     return {std::move(page),
             "Drag the loose end of the nicked strand to the right, through the channel and far into the recipient.",
@@ -128,6 +131,7 @@ Activity c_3_2_09() {
     bridge(*page);
     auto& passed = strandToCopy(*page, at(32, -10));
     keptStrand(*page);
+    const TrailingEnd trailing = trailingEnd(*page, false);
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     auto& cutter = relaxosome(*page);
@@ -136,8 +140,10 @@ Activity c_3_2_09() {
     page->tapEach(
         {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
-          together(buildUp(inRecipient, 100ms), feedIn(passed))}},
+          together(buildUp(inRecipient, 100ms), feedIn(passed), trailing.followIn())}},
         hold(800ms));
+    // The page opens as the one before ended, the strand's trailing end still in the donor's ring.
+    page->opening(trailing.asSlid());
 
     return {std::move(page),
             "Tap inside the dashed ring. Then tap just below the blue DNA polymerase in the recipient. Each "

@@ -148,6 +148,43 @@ Node& passedStrand(Layer& page, Point centre) { return page.picture("RNA2", {53,
 
 Node& keptStrand(Layer& page) { return page.picture("RNA1", {20, 20}, donorRing); }
 
+TrailingEnd trailingEnd(Layer& page, bool isLesson) {
+    const std::string stem = isLesson ? "trailing lesson " : "trailing activity ";
+    const auto picture = [&](const std::string& name) -> Nodes {
+        return page.picture(stem + name, {46, 14}, at(4, -14)).hidden();
+    };
+    TrailingEnd end;
+    for (int step = 1; step <= 10; ++step) end.sliding.push_back(picture(std::to_string(step)));
+    for (int step = 1; step <= 6; ++step) end.following.push_back(picture("following " + std::to_string(step)));
+    return end;
+}
+
+namespace {
+
+/// Each picture in turn for an even share of `time`; the last stays if `keepsLast`.
+Script inTurn(const std::vector<Nodes>& pictures, Millis time, bool keepsLast) {
+    const Millis each = time / static_cast<int>(pictures.size());
+    Scripts steps;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const bool isLast = i + 1 == pictures.size();
+        steps.push_back(isLast && keepsLast ? show(pictures[i])
+                                            : sequence(show(pictures[i]), hold(each), hide(pictures[i])));
+    }
+    return sequence(std::move(steps));
+}
+
+} // namespace
+
+// Each picture is drawn for the end of its share of the time, a little ahead of the straight strand, so that the
+// two overlap and never leave a gap between them.
+Script TrailingEnd::slideIn(Millis time) const { return inTurn(sliding, time, true); }
+
+Script TrailingEnd::followIn() const {
+    // As long as the straight strand takes to go on as far as the last of these pictures has it.
+    constexpr Millis time = 150ms;
+    return sequence(hide(sliding.back()), inTurn(following, time, false));
+}
+
 Node& ringFrame(Layer& page, int number, Point centre) {
     return page.picture("18-" + std::to_string(number), {27, 26}, centre).hidden();
 }

@@ -103,6 +103,23 @@ Nodes peelingFrames(Layer& page);
 Node& peelingStep(Layer& page, int number);
 Node& passedStrand(Layer& page, Point centre);
 Node& keptStrand(Layer& page);
+/// The passed strand's trailing end, which runs from the nick in the donor's ring through the channel to where the
+/// straight strand begins, so that the two read as one strand leaving the plasmid: pictures of it while the strand
+/// slides into the recipient, and while it lets go of the ring and follows the strand in. Hidden.
+struct TrailingEnd {
+    std::vector<Nodes> sliding;
+    std::vector<Nodes> following;
+
+    /// Shown in turn while the strand slides `time` into the recipient; the last stays.
+    Script slideIn(Millis time) const;
+    /// At the last picture of the slide, as the page before left it.
+    Script asSlid() const { return show(sliding.back()); }
+    /// Shown in turn over the first part of the strand's feed into the recipient; then none.
+    Script followIn() const;
+};
+/// Of the lessons' slide, which ends at the place of the strand that is copied in them, or the activities'.
+TrailingEnd trailingEnd(Layer& page, bool isLesson);
+
 /// Frame 1 to 4 of a double ring being built. Hidden.
 Node& ringFrame(Layer& page, int number, Point centre);
 Nodes ringFrames(Layer& page, int count, Point centre);
