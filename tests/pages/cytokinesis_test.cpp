@@ -99,6 +99,8 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
     // Where the label's pill lies in its picture, as shares of its height.
     constexpr double pillTop = (67.75 / 2 + 13.4) / 67.75;
     constexpr double pillBottom = (67.75 / 2 + 31) / 67.75;
+    // And where the short stem above it, with which its leader starts, begins: the stem may not show alone.
+    constexpr double stemTop = (67.75 / 2 + 5.6) / 67.75;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         for (const auto& [page, until] : {std::pair("c_1_1_28", 6s), std::pair("c_1_1_28_2", 4s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
@@ -153,6 +155,11 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     const double bottom = box.top + pillBottom * box.height();
                     const double cover = hidden.width() > 0 ? std::clamp(hidden.top, top, bottom) : bottom;
                     pillShown = node.screenAlpha() * (cover - top) / (bottom - top);
+                    const double stem = box.top + stemTop * box.height();
+                    const double stemShown = (hidden.width() > 0 ? std::clamp(hidden.top, stem, top) : top) - stem;
+                    if (stemShown > 0.5) {
+                        EXPECT_GT(pillShown, 0) << page << " " << shape << " at " << now.count() << " ms (stem)";
+                    }
                 });
                 EXPECT_LE(leaderAlpha, pillShown + 0.02) << page << " " << shape << " at " << now.count() << " ms";
                 wasLeaderFading = wasLeaderFading || (leaderAlpha > 0.1 && leaderAlpha < 0.9);
