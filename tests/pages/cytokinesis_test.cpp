@@ -259,7 +259,9 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
           {40, {"27e forming"}},
           {51, {"27e"}},
           {60, {"27f forming"}},
-          {76, {"27f", "27f"}},
+          {76, {"27f forming"}},
+          {100, {"27f", "27f"}},
+          {85, {"27f forming"}},
           {60, {"27f forming"}},
           {30, {"27e forming"}},
           {26, {"27d"}},
@@ -289,9 +291,19 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
         }
     }
 
-    PageRun run(pageNamed("c_1_2_16_2"));
-    run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
-    EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+    {
+        PageRun run(pageNamed("c_1_2_16_2"));
+        run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
+        EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+    }
+
+    // Lifted while the two cells are still moving apart, the finger leaves them to finish parting.
+    PageRun parting(pageNamed("c_1_2_16_2"));
+    parting.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -44)));
+    EXPECT_EQ(outlinesShown(parting), (Outlines{"27f forming"}));
+    parting.execute(release(at(-20, -44)) + wait(1s));
+    EXPECT_EQ(outlinesShown(parting), (Outlines{"27f", "27f"}));
+    EXPECT_EQ(parting.ends().size(), 1U);
 }
 
 // A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the
