@@ -158,8 +158,8 @@ Lesson c_2_1_19() {
     page->script(together(std::move(steps)));
 
     return {std::move(page),
-            "In diplotene, the synaptonemal complex breaks down and the homologs move apart. The swapped ends "
-            "stay with the chromatids that received them.",
+            "In diplotene, the synaptonemal complex breaks down. The homologs stay joined only at the crossovers, "
+            "and the swapped ends stay where they are.",
             "2.1.19"};
 }
 
