@@ -310,7 +310,8 @@ Lesson c_2_1_22_2() {
     cellWithAsters(cell);
     auto& polar = halfGrown(polarFibers(cell, "microtubule polar1Highlight"));
     // One lit fiber from each pole runs on through where a leader line ends. The page before has none, so each
-    // grows out of its pole behind a mask that covers it whole at first, as the others reach the middle.
+    // grows out of its pole from behind a mask that covers it whole at first: as far as the others and past the
+    // dot by the time the label comes, and then to the middle with them.
     auto& throughTheDots = polarFibers(cell, "microtubule polar1Highlight leader rays");
     throughTheDots.masked(G_mask256_256).maskFeather = 12;
     halfGrown(kinetochoreFibers(cell));
@@ -319,10 +320,11 @@ Lesson c_2_1_22_2() {
         label, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(
-        together(growToTheMiddle(polar, label),
-                 sequence(tween(throughTheDots, {.maskScaleX = 0}).after(1s).over(1s), unmask(throughTheDots))),
-        tween(cell, stretched).over(1s)));
+    page->script(sequence(together(growToTheMiddle(polar, label),
+                                   sequence(tween(throughTheDots, {.maskScaleX = 0.5}).over(500ms),
+                                            tween(throughTheDots, {.maskScaleX = 0}).after(500ms).over(1s),
+                                            unmask(throughTheDots))),
+                          tween(cell, stretched).over(1s)));
 
     return {std::move(page),
             "Polar microtubules grow from both poles until they overlap in the middle of the cell. There they push "
