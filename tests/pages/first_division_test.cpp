@@ -105,6 +105,26 @@ TEST(FirstDivision, AHomologLeftAloneMidTurnIsWhole) {
     }
 }
 
+// A homolog reeled in gives way to its bent picture at once: never both at once, which would read as two
+// chromosomes, whether the tap comes during the turn or after it.
+TEST(FirstDivision, AReeledHomologIsNeverSeenTwice) {
+    for (const auto tapAt : {200ms, 1000ms}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        run.execute(wait(tapAt) + tap(at(-176, -35)));
+        for (int ms = 0; ms <= 300; ms += 5) {
+            int straight = 0;
+            int bent = 0;
+            for (const Sighting& one : sightings(run.subject())) {
+                if (one.alpha < 0.01 || std::abs(one.size.width) < 0.01) continue;
+                if (one.file.ends_with("/crossedover ch4.png")) ++straight;
+                if (one.file.ends_with("/ch2a.png")) ++bent;
+            }
+            EXPECT_EQ(straight + bent, 1) << "at " << ms << " ms after a tap at " << tapAt.count() << " ms";
+            run.execute(wait(5ms));
+        }
+    }
+}
+
 // While the homologs change sides, each must stay on a kinetochore fiber: the kinetochore of every homolog shown
 // lies at the tip of a fiber shown, at every moment, also once a tap has reeled its partner in.
 TEST(FirstDivision, EachChangingHomologStaysOnAFiber) {

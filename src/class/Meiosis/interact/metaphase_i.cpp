@@ -24,8 +24,12 @@ constexpr double lean = 24;
 constexpr double frontLean = -16;
 /// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore,
 /// and the end of the fiber that holds it, show below its partner's as they pass.
-constexpr double blueDip = 40;
-constexpr double orangeDip = 30;
+constexpr double blueDip = 50;
+constexpr double orangeDip = 38;
+/// It goes down from the start and stays at its lowest while the two overlap, so that its centromere passes
+/// below the arms of the one in front. The chiasma goes down with it, so that its strands stay on the crossover
+/// and never lie over that centromere.
+constexpr Descent goingRound{0, 0.3, 1};
 
 struct Spindle {
     Node& plate;
@@ -120,9 +124,9 @@ Activity c_2_2_17() {
     };
     // Under the centrosomes, as the real fibers are.
     constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime};
-    const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean};
+    const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean, goingRound};
     const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, frontLean};
-    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -lean};
+    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -lean, goingRound};
     const Glide purpleGlide{onThePlate.purple, onThePlate.orange, 0, -frontLean};
     const HoldingFibers blueFibers =
         holdingFibers(*page, {blueGlide, toThePlate.topLeft, -1, toThePlate.topRight}, fibersBothWays);
@@ -169,25 +173,14 @@ Activity c_2_2_17() {
     meiosisIColumns(*page, Stage::anaphase);
 
     // A pair's chiasma goes as soon as either homolog is reeled in, and does not come back. The straight homolog
-    // goes with the bent one for a moment while it fades into it, so that the bend grows out of its shape.
+    // gives way at once to its bent picture, so that the two are never seen together.
     const auto reelIn = [](Node& waiting,
                            const Nodes& drawnOver,
                            const Nodes& crossing,
                            const Motion& travel,
                            const Motion& shorten) {
-        constexpr Millis bending = 120ms;
-        const double share = static_cast<double>(bending.count()) / static_cast<double>(defaultTweenTime.count());
-        const Node& pulled = travel.targets.first();
-        const Point way = Point{travel.to.x.value_or(pulled.position.x), travel.to.y.value_or(pulled.position.y)} -
-                          pulled.position;
-        const double turn = travel.to.rotation.value_or(0) - pulled.rotation;
-        return together(hide({drawnOver, crossing}),
-                        moveBy(waiting, way * share).over(bending),
-                        tween(waiting, {.rotation = turn * share, .alpha = 0}).over(bending),
-                        fadeIn(travel.targets).over(bending),
-                        show(shorten.targets),
-                        travel,
-                        shorten);
+        return together(
+            hide({drawnOver, crossing, waiting}), show(travel.targets), show(shorten.targets), travel, shorten);
     };
     // What a homolog's turn shows again, unless the homolog has been reeled in meanwhile: then its pole-ward
     // picture is showing.
@@ -238,7 +231,8 @@ Activity c_2_2_17() {
             defaultTweenTime,
             blueDip,
             lean,
-            frontLean),
+            frontLean,
+            goingRound),
         moveTo(four.orange, onThePlate.purple),
         moveTo(four.purple, onThePlate.orange),
         changingSides({.behind = four.orange,
@@ -254,7 +248,8 @@ Activity c_2_2_17() {
                       defaultTweenTime,
                       orangeDip,
                       -lean,
-                      -frontLean)));
+                      -frontLean,
+                      goingRound)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,
