@@ -19,17 +19,19 @@ constexpr FiberPoses toThePlate{
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
 constexpr double lean = 24;
+/// The short pair's leans further, so that it need not dip as far, close to the bottom of the cell.
+constexpr double shortLean = 40;
 /// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
 /// of the one behind shows beside the front one's arm.
 constexpr double frontLean = -16;
 /// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore,
 /// and the end of the fiber that holds it, show below its partner's as they pass.
 constexpr double blueDip = 50;
-constexpr double orangeDip = 38;
+constexpr double orangeDip = 31;
 /// It goes down from the start and stays at its lowest while the two overlap, so that its centromere passes
 /// below the arms of the one in front. The chiasma goes down with it, so that its strands stay on the crossover
 /// and never lie over that centromere.
-constexpr Descent goingRound{0, 0.3, 1};
+constexpr Descent goingRound{0, 0.25, 1};
 
 struct Spindle {
     Node& plate;
@@ -126,7 +128,7 @@ Activity c_2_2_17() {
     constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime};
     const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean, goingRound};
     const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, frontLean};
-    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -lean, goingRound};
+    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -shortLean, goingRound};
     const Glide purpleGlide{onThePlate.purple, onThePlate.orange, 0, -frontLean};
     const HoldingFibers blueFibers =
         holdingFibers(*page, {blueGlide, toThePlate.topLeft, -1, toThePlate.topRight}, fibersBothWays);
@@ -247,7 +249,7 @@ Activity c_2_2_17() {
                                            unlessReeled(four.purple, purple.first()))},
                       defaultTweenTime,
                       orangeDip,
-                      -lean,
+                      -shortLean,
                       -frontLean,
                       goingRound)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
