@@ -298,7 +298,11 @@ Node& cellWithNucleus(Layer& layer) {
 }
 
 Complexes synaptonemalComplexes(Layer& layer) {
-    return {layer.row("complex", {142.875, 137.7}, at(8, -22)), layer.row("complex", {127, 122.4}, at(-74, -9))};
+    auto& ofLongPair = layer.row("complex", {142.875, 137.7}, at(8, -22));
+    auto& ofShortPair = layer.row("complex", {127, 122.4}, at(-74, -9));
+    auto& restOfLong = layer.row("complex along long pair", {96, 400}, at(10, -46));
+    auto& restOfShort = layer.row("complex along short pair", {96, 320}, at(-72, -32));
+    return {ofLongPair, ofShortPair, {ofLongPair, restOfLong}, {ofShortPair, restOfShort}};
 }
 
 void bracketedTetrad(Layer& layer) {

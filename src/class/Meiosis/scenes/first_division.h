@@ -224,9 +224,13 @@ Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
 /// The membrane, and the nucleus between the two centrosomes. Answers the nucleus.
 Node& cellWithNucleus(Layer& layer);
 
+/// Where the student taps, over the lower arms of each pair, and the whole ladder of each: that picture and the one
+/// that draws the rest of it, which show and go together.
 struct Complexes {
     Node& ofLongPair;
     Node& ofShortPair;
+    Nodes alongLongPair;
+    Nodes alongShortPair;
 };
 Complexes synaptonemalComplexes(Layer& layer);
 
