@@ -105,6 +105,28 @@ TEST(FirstDivision, AHomologLeftAloneMidTurnIsWhole) {
     }
 }
 
+// The ladder of each pair is two pictures, the one the student taps and the rest of its length: they must show
+// and go as one, or the zipper is seen in pieces, as it comes on the zygotene page and as it goes in diplotene.
+TEST(FirstDivision, EachZipperFadesAsOne) {
+    for (const char* name : {"c_2_2_08", "c_2_2_11"}) {
+        PageRun run(pageNamed(name));
+        run.execute(wait(300ms) + tap(at(8, -22)) + wait(100ms) + tap(at(-74, -9)));
+        for (int ms = 0; ms <= 700; ms += 10) {
+            std::vector<double> tapped;
+            std::vector<double> rest;
+            for (const Sighting& one : sightings(run.subject())) {
+                if (one.file.ends_with("/complex.png")) tapped.push_back(one.alpha);
+                if (one.file.find("/complex along ") != std::string::npos) rest.push_back(one.alpha);
+            }
+            ASSERT_EQ(tapped.size(), 2u) << name;
+            ASSERT_EQ(rest.size(), 2u) << name;
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_NEAR(tapped[i], rest[i], 0.011) << name << " at " << ms << " ms, pair " << i;
+            run.execute(wait(10ms));
+        }
+    }
+}
+
 // A homolog reeled in gives way to its bent picture at once: never both at once, which would read as two
 // chromosomes, whether the tap comes during the turn or after it.
 TEST(FirstDivision, AReeledHomologIsNeverSeenTwice) {
