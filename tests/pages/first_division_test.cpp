@@ -127,6 +127,14 @@ TEST(FirstDivision, EachZipperFadesAsOne) {
     }
 }
 
+// In diplotene the zipper is seen along the whole of each pair: a tap anywhere on it takes it apart, here on the
+// upper arms, well above where the student tapped to build it.
+TEST(FirstDivision, TheWholeZipperTakesTheTap) {
+    PageRun run(pageNamed("c_2_2_11"));
+    run.execute(wait(300ms) + tap(at(10, -75)) + wait(100ms) + tap(at(-72, -55)) + wait(1500ms));
+    EXPECT_EQ(run.ends().size(), 1u);
+}
+
 // A homolog reeled in gives way to its bent picture at once: never both at once, which would read as two
 // chromosomes, whether the tap comes during the turn or after it.
 TEST(FirstDivision, AReeledHomologIsNeverSeenTwice) {

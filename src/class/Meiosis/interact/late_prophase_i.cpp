@@ -35,8 +35,9 @@ Activity c_2_2_11() {
     const Complexes complexes = synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::diplotene);
 
-    page->tapEach({{complexes.ofLongPair, together(fadeOut(complexes.alongLongPair), show(crossings[0]))},
-                   {complexes.ofShortPair, together(fadeOut(complexes.alongShortPair), show(crossings[1]))}},
+    // The zipper takes a tap anywhere along it, as the student sees it.
+    page->tapEach({{complexes.alongLongPair, together(fadeOut(complexes.alongLongPair), show(crossings[0]))},
+                   {complexes.alongShortPair, together(fadeOut(complexes.alongShortPair), show(crossings[1]))}},
                   hold(1s));
 
     return {std::move(page),
