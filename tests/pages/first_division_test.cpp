@@ -57,6 +57,48 @@ TEST(FirstDivision, TheShrinkingPairStaysLinkedAtEveryMoment) {
     }
 }
 
+// The synaptonemal complex holds the homologs together. Where the close-up spreads the long pair apart to show
+// it, it must lie between them, shown, from the moment they have moved apart; and where it breaks down, it must
+// be gone before the crossed-over ends swing away from its rails, never left hanging alone between them.
+TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
+    // The most visible of the pictures drawn from the file.
+    const auto find = [](const std::vector<Sighting>& seen, std::string_view file) {
+        auto found = seen.end();
+        for (auto one = seen.begin(); one != seen.end(); ++one) {
+            if (one->file.ends_with(file) && (found == seen.end() || one->alpha > found->alpha)) found = one;
+        }
+        return found;
+    };
+    {
+        PageRun run(pageNamed("c_2_1_16"));
+        run.execute(wait(1300ms));
+        for (int ms = 1300; ms <= 3000; ms += 10) {
+            const auto seen = sightings(run.subject());
+            const auto blue = find(seen, "/ch1.png");
+            const auto pink = find(seen, "/ch4.png");
+            const auto zipper = find(seen, "/complex close-up.png");
+            ASSERT_TRUE(blue != seen.end() && pink != seen.end() && zipper != seen.end());
+            EXPECT_GE(zipper->alpha, 0.99) << "at " << ms << " ms";
+            EXPECT_GT(zipper->centre.x - zipper->size.width / 2, blue->centre.x) << "at " << ms << " ms";
+            EXPECT_LT(zipper->centre.x + zipper->size.width / 2, pink->centre.x) << "at " << ms << " ms";
+            run.execute(wait(10ms));
+        }
+    }
+    PageRun run(pageNamed("c_2_1_19"));
+    for (int ms = 0; ms <= 2100; ms += 5) {
+        const auto seen = sightings(run.subject());
+        const bool isSwinging = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
+            return one.file.find("/chiasma long wide") != std::string::npos && one.alpha > 0;
+        });
+        const auto zipper = find(seen, "/complex close-up.png");
+        ASSERT_NE(zipper, seen.end());
+        if (isSwinging) {
+            EXPECT_LT(zipper->alpha, 0.01) << "at " << ms << " ms";
+        }
+        run.execute(wait(5ms));
+    }
+}
+
 // A tap on a pole while the tetrads turn round reels one homolog in at once. It must not come back where the
 // turn would have left it, and the rest of the turn, its partner's and the other pair's, must still be finished:
 // each homolog at its whole width, the other pair linked again, the reeled pair's chiasma gone.

@@ -105,6 +105,36 @@ void highlightedAsters(Canvas& c) {
     for (const Point pole : astralPoles) c.erase(Path::oval(pole, {13, 22}));
 }
 
+/// The meiosis II spindles show the asters' picture at this share of its size, where its rays would be thin stubs.
+constexpr double secondSpindleShare = 702.35 / 1277;
+/// Laid over that smaller picture, in a box as wide and taller about the same middle, drawn at the size shown:
+/// its rays lie on those beneath and are wider, so that they cover them, and more rays radiate from each
+/// centrosome up, down and outward, so that each pole reads as a star of microtubules. `isLit` adds the gold light
+/// round every ray, as the highlight beneath it gives its own.
+Drawing secondSpindleAsters(bool isLit) {
+    return [isLit](Canvas& c) {
+        constexpr double width = 1.25;
+        Fibers rays;
+        for (const Path& ray : bothAsters())
+            rays.push_back(ray.transformed(Affine::placement({}, 0, {secondSpindleShare, secondSpindleShare})));
+        Random random(11);
+        for (const Point pole : astralPoles) {
+            const Point middle = pole * secondSpindleShare;
+            const double outward = middle.x > 0 ? 1 : -1;
+            for (const double degrees :
+                 {-128.0, -108.0, -88.0, -68.0, -48.0, -28.0, 28.0, 48.0, 68.0, 88.0, 108.0, 128.0}) {
+                const Point unit{outward * polar(1, degrees).x, polar(1, degrees).y};
+                const double reach = random.between(11, 16);
+                rays.push_back(Path::bowed(middle + unit * 3, middle + unit * reach, random.between(-0.5, 0.5)));
+            }
+        }
+        if (isLit) {
+            for (const Path& ray : rays) c.stroke(ray, palette::gold, width + 2);
+        }
+        for (const Path& ray : rays) fiber(c, ray, width, palette::microtubule);
+    };
+}
+
 /// Fans out from a pole at `root` on the x axis and runs level to `tip`. The fibers lie a little off
 /// centre, so that those of the opposite pole slide in between them. A `ragged` half lets some of them grow
 /// a little further than `tip`, as microtubules do, so that their ends do not line up.
@@ -389,6 +419,8 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     constexpr double stretched = 1.05;
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
+    album.add("microtubule astral second spindle", quarter(702.35, 240), secondSpindleAsters(false), stretched);
+    album.add("microtubule astral second spindle lit", quarter(702.35, 240), secondSpindleAsters(true), stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), growing(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar young tips", quarter(970.9, 144.4),
               tipsPast(polarFibers(), youngHidden, 1, polarColor), stretched);

@@ -144,17 +144,22 @@ Lesson c_2_1_19() {
 
     constexpr Millis start = 1s;
     constexpr Millis time = 1s;
-    Scripts steps{fadeOut(complex).after(start).over(time)};
+    // The zipper is gone before the inner chromatids leave its rails, so that it never hangs alone in the open
+    // between them. The narrow zipper, masked away, keeps the whole second.
+    constexpr Millis zipperGoes = 300ms;
+    constexpr Millis swingStart = start + zipperGoes;
+    constexpr Millis swingTime = start + time - swingStart;
+    Scripts steps{fadeOut(complex[0]).after(start).over(time), fadeOut(complex[1]).after(start).over(zipperGoes)};
     for (int frame = 1; frame <= frames; ++frame) {
-        const Millis at = start + time * frame / frames;
+        const Millis at = swingStart + swingTime * frame / frames;
         steps.push_back(fadeOut(swing.at(frame - 1)).after(at).over(0ms));
         steps.push_back(fadeIn(swing.at(frame)).after(at).over(0ms));
     }
     page->script(together(std::move(steps)));
 
     return {std::move(page),
-            "In diplotene, the synaptonemal complex breaks down and the homologs move apart. The swapped ends "
-            "stay with the chromatids that received them.",
+            "In diplotene, the synaptonemal complex breaks down. The homologs stay joined only at the crossovers, "
+            "and the swapped ends stay where they are.",
             "2.1.19"};
 }
 
