@@ -197,6 +197,28 @@ TEST(FirstDivision, AReeledHomologIsNeverSeenTwice) {
     }
 }
 
+// A tap early in the turn, while the homologs still narrow to pass side-on, leaves the partner alone: it must not
+// go on narrowing, nor its veil come back, at any moment of the rest of the turn.
+TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
+    PageRun run(pageNamed("c_2_2_17"));
+    double whole = 0;
+    for (const Sighting& one : sightings(run.subject()))
+        if (one.file.ends_with("/crossedover ch1.png")) whole = std::max(whole, std::abs(one.size.width));
+    run.execute(wait(60ms) + tap(at(-176, -35)));
+    for (int ms = 60; ms <= 700; ms += 10) {
+        int shown = 0;
+        for (const Sighting& one : sightings(run.subject())) {
+            if (!one.file.ends_with("/crossedover ch1.png") || one.alpha < 0.01) continue;
+            const double width = std::abs(one.size.width);
+            if (width < 0.01) continue;
+            ++shown;
+            EXPECT_NEAR(width, whole, 0.01) << "at " << ms << " ms";
+        }
+        EXPECT_GE(shown, 1) << "at " << ms << " ms";
+        run.execute(wait(10ms));
+    }
+}
+
 // While the homologs change sides, each must stay on a kinetochore fiber: the kinetochore of every homolog shown
 // lies at the tip of a fiber shown, at every moment, also once a tap has reeled its partner in.
 TEST(FirstDivision, EachChangingHomologStaysOnAFiber) {

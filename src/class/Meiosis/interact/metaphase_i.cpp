@@ -4,6 +4,7 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sporivex::meiosis {
@@ -193,24 +194,43 @@ Activity c_2_2_17() {
             for (Node& target : targets) target.alpha = 1;
         });
     };
-    // A homolog whose partner is reeled in while the two pass side-on is left alone on the plate, where a narrow
-    // homolog would read as a single chromatid: it finishes its turn at its whole width at once, unless it has been
-    // reeled in too. Its veil, the shade of the partner that was in front of it, goes.
-    const auto wholeIfAlone = [](const Nodes& standIn, const Nodes& onItsWay) {
-        return call([standIn, onItsWay] {
+    // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
+    // would read as a single chromatid: it finishes its turn at its whole width at once, already facing the way it
+    // ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
+    // narrowing early in the turn, and so does its veil, the shade of the partner that was in front of it.
+    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
+    const auto wholeIfAlone = [](const Nodes& standIn, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
+        return call([standIn, onItsWay, partnerOnItsWay] {
             for (const Node& picture : onItsWay)
                 if (picture.alpha > 0) return;
+            const bool isPartnerReeled =
+                partnerOnItsWay.size() == 0 || std::any_of(partnerOnItsWay.begin(),
+                                                           partnerOnItsWay.end(),
+                                                           [](const Node& picture) { return picture.alpha > 0; });
+            if (!isPartnerReeled) return;
             const bool isVeiled = standIn.size() == 3;
             for (Node& copy : standIn) copy.scale.x = copy.scale.x < 0 ? -1 : 1;
             if (isVeiled) standIn[1].scale.x = 0;
+            if (standIn.first().alpha > 0) {
+                standIn.first().alpha = 0;
+                standIn.last().alpha = 1;
+            }
         });
     };
+    // Early in the turn the copies are still narrowing: once that is over, a homolog left alone meanwhile is made
+    // whole again.
+    const Script stillWholeIfAlone = sequence(hold(defaultTweenTime / 4 + 1ms),
+                                              wholeIfAlone(blueStandIn, blue.first(), pink.first()),
+                                              wholeIfAlone(pinkStandIn, pink.first(), blue.first()),
+                                              wholeIfAlone(orangeStandIn, orange.first(), purple.first()),
+                                              wholeIfAlone(purpleStandIn, purple.first(), orange.first()));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Each homolog left on the spindle is held by the real fiber from its new pole once the turn is over.
     const auto heldAgain = [unlessReeled](const HoldingFibers& holding, Node& fiber, const Nodes& onItsWay) {
         return sequence(hide({holding.first, holding.second}), unlessReeled(fiber, onItsWay));
     };
     page->opening(together(
+        stillWholeIfAlone,
         fadeOut(plate),
         hide(fibers.all()),
         sequence(together(blueFibers.follow, pinkFibers.follow, orangeFibers.follow, purpleFibers.follow),
