@@ -284,12 +284,16 @@ Lesson c_2_1_29() {
     std::vector<Nodes> unwinding = addCondensingThreads(*page, threads);
     std::reverse(unwinding.begin(), unwinding.end());
     for (Node& tie : tiesOf(threads)) tie.toFront();
+    // Over the first pictures, the chromosomes themselves, which fade as those pictures begin to unwind beneath
+    // them, so that the bands melt into the loosening coil and no picture replaces another at once.
+    const Nodes melting = cells.chromosomes().all().hidden();
     cells.nucleoli();
     const Nodes firstDivision = meiosisIColumns(*page, Stage::telophase);
     const Nodes secondDivision = meiosisIIColumns(*page, Stage::none).hidden();
 
     page->script(
         sequence(together(crossFade(chromosomes, bareThreads(threads), {.delay = 1500ms}),
+                          sequence(hold(1500ms), show(melting), fadeOut(melting).over(200ms)),
                           fadeIn(tiesOf(threads)).after(1500ms).over(100ms),
                           sequence(hold(1500ms),
                                    furrow::stepThrough({bareThreads(threads), chromosomes}, unwinding, 500ms))),

@@ -101,7 +101,12 @@ Twins Cells::innerCentrosomes(const Sides<Point>& places) {
 
 Nodes Cells::astralFibers(std::string_view picture) {
     constexpr Size source{702.35, 89.65};
-    return {layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+    const bool isLit = picture == "microtubule astralHighlight";
+    const std::string over = std::string(secondSpindleAsters) + (isLit ? " lit" : "");
+    Nodes fibers{layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+    fibers.add(layer_.row(over, secondSpindleAstersSource, at(79, -31)));
+    fibers.add(layer_.row(over, secondSpindleAstersSource, at(-108, -31)));
+    return fibers;
 }
 
 Nodes bareThreads(const Genome& threads) {
