@@ -111,7 +111,8 @@ Script finishParting(const std::vector<Nodes>& parted, Millis time) {
     Scripts steps{call([parted, shown] {
         *shown = parted.size();
         for (std::size_t i = 0; i < parted.size(); ++i) {
-            if (std::ranges::any_of(parted[i], [](const Node& node) { return node.alpha > 0; })) *shown = i;
+            if (std::any_of(parted[i].begin(), parted[i].end(), [](const Node& node) { return node.alpha > 0; }))
+                *shown = i;
         }
     })};
     const auto count = static_cast<int>(parted.size());
