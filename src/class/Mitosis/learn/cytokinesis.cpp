@@ -189,7 +189,7 @@ Lesson c_1_1_28() {
     return {std::move(page),
             "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
             "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "
-            "ring, seen here edge-on.",
+            "ring, shown here cut through.",
             "1.1.28",
             smallFont};
 }
