@@ -140,7 +140,7 @@ std::function<double(double, double)> heightsOf(const Path& outline) {
 /// The ring of a furrow `height` high. Its filaments reach in from the bundles only a little way, less the lower
 /// the ring, so that the middle of the furrow stays clear and never shows a line across the neck.
 void furrowRing(Canvas& c, double height, double width = 4.3, double bundle = 1) {
-    contractileRing(c, {width, height}, 3, 0, std::min(16.0, height * 0.15), bundle);
+    contractileRing(c, {width, height}, 3, 0, std::min(7.0, height * 0.15), bundle);
 }
 
 constexpr double firstWaist = 156;
@@ -381,38 +381,13 @@ void parting(Canvas& c, double share) {
     }
 }
 
-/// Between the two bundles of a ring `height` high whose filaments reach `filaments` in from them, the rest of the
-/// ring seen edge-on: a faint band, its near and far side each a thin thread, palest at the middle, so that the
-/// two bundles read as one ring under the membrane and not as two stubs.
-void ringBand(Canvas& c, double height, double filaments) {
-    const Point radius{(4.3 - 1) / 2, (height - 2) / 2};
-    const double clearFrom = radius.y - filaments;
-    constexpr int pieces = 12;
-    for (int i = 0; i < pieces; ++i) {
-        const double from = -clearFrom + 2 * clearFrom * i / pieces;
-        const double to = -clearFrom + 2 * clearFrom * (i + 1) / pieces;
-        const double away = std::abs(from + to) / 2 / clearFrom;
-        const double strength = 0.2 + 0.2 * away * away;
-        for (const double way : {-1.0, 1.0}) {
-            const Path thread = Path::trace(
-                [&](double t) {
-                    const double y = from + (to - from) * t;
-                    return Point{way * radius.x * std::sqrt(std::max(0.0, 1 - y * y / (radius.y * radius.y))), y};
-                },
-                20);
-            c.stroke(thread, sheer(lighter(palette::actin, way < 0 ? 0.7 : 0.5), strength), way < 0 ? 0.5 : 0.6,
-                     Ends::cut);
-        }
-    }
-}
-
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one. Their filaments stop
-/// well short of the middle, and only a faint band joins them there: the second division shows them at about half
-/// size, where the usual reach would all but close the gap between the two ends into a line across the cell.
+/// well short of the middle, which stays clear: seen edge-on, anything drawn across the neck reads as a wall, and
+/// the second division shows them at about half size, where the usual reach would all but close the gap between
+/// the two ends into a line across the cell.
 Drawing ringStage(int stage) {
     return [=](Canvas& c) {
-        contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16);
-        ringBand(c, firstWaist - 3, 16);
+        contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 7);
         // Over their filaments, the small bundles that the first furrow already shows beneath them.
         if (stage < 3) formingRing(c, {4.3, firstWaist - 3}, 1);
     };
