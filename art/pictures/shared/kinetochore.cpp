@@ -245,8 +245,9 @@ void strainedParts(Canvas& c) {
     const auto scope = upright(c);
     const auto halo = c.sheet();
     const Color light = lighter(palette::gold, 0.2);
+    // The halo round each plate fades out inside the picture's box, so that no edge of it shows on the panel.
     for (int twice = 0; twice < 2; ++twice) {
-        for (const Path& line : outerPlateLines()) c.glow(line, light, 10);
+        for (const Path& line : outerPlateLines()) c.glow(line.part(0.15, 0.85), light, 8);
     }
     std::vector<Path> pieces;
     for (int i = -1; i <= 1; ++i) {
