@@ -135,6 +135,12 @@ void lyingChromosome(Canvas& c, Point cohesin) {
         sisters(c, lighter(palette::darkPurple, 0.22), -89, 89);
     }
     faintKinetochores(c);
+    {
+        // Faint cohesin too, lying exactly under the full rings, so that its tag ends on a ring before they come.
+        const auto scope = c.at({0, 2});
+        const auto faint = c.sheet(0.45);
+        cohesinRings(c, 5);
+    }
     centromereTag(c);
     cohesinTag(c, cohesin);
     innerPlateTag(c);
