@@ -186,6 +186,14 @@ void mitosisCloseUp(Canvas& c) {
     faintKinetochores(c);
 }
 
+/// Beneath the mitosis close-up, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
+/// that nothing of the cell shows through the window.
+void mitosisCloseUpCard(Canvas& c) {
+    Rect panel = c.box(1.2);
+    panel.left += 9.5;
+    c.fill(panelWithBay(panel, mitosisBay), white);
+}
+
 /// Ties the mitosis close-up to the chromosome that it enlarges: a gold ring round that chromosome's centromere,
 /// and from it a beam of light that widens into the close-up below its bay. Drawn on the page, under the panel.
 void mitosisLens(Canvas& c, Point picture) {
@@ -283,6 +291,7 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-57, 15.5}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
     album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
+    album.add("base3 card", quarter(830, 527), mitosisCloseUpCard);
     album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
     album.add("base3 tag centromere", quarter(830, 527), centromereTag);
     album.add("base3 tag inner plate", quarter(830, 527), innerPlateTag);
