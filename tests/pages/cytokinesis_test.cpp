@@ -99,6 +99,8 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
     // Where the label's pill lies in its picture, as shares of its height.
     constexpr double pillTop = (67.75 / 2 + 13.4) / 67.75;
     constexpr double pillBottom = (67.75 / 2 + 31) / 67.75;
+    // And where the short stem above it, with which its leader starts, begins: the stem may not show alone.
+    constexpr double stemTop = (67.75 / 2 + 5.6) / 67.75;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         for (const auto& [page, until] : {std::pair("c_1_1_28", 6s), std::pair("c_1_1_28_2", 4s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
@@ -153,6 +155,11 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     const double bottom = box.top + pillBottom * box.height();
                     const double cover = hidden.width() > 0 ? std::clamp(hidden.top, top, bottom) : bottom;
                     pillShown = node.screenAlpha() * (cover - top) / (bottom - top);
+                    const double stem = box.top + stemTop * box.height();
+                    const double stemShown = (hidden.width() > 0 ? std::clamp(hidden.top, stem, top) : top) - stem;
+                    if (stemShown > 0.5) {
+                        EXPECT_GT(pillShown, 0) << page << " " << shape << " at " << now.count() << " ms (stem)";
+                    }
                 });
                 EXPECT_LE(leaderAlpha, pillShown + 0.02) << page << " " << shape << " at " << now.count() << " ms";
                 wasLeaderFading = wasLeaderFading || (leaderAlpha > 0.1 && leaderAlpha < 0.9);
@@ -252,7 +259,9 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
           {40, {"27e forming"}},
           {51, {"27e"}},
           {60, {"27f forming"}},
-          {76, {"27f", "27f"}},
+          {76, {"27f forming"}},
+          {100, {"27f", "27f"}},
+          {85, {"27f forming"}},
           {60, {"27f forming"}},
           {30, {"27e forming"}},
           {26, {"27d"}},
@@ -282,9 +291,19 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
         }
     }
 
-    PageRun run(pageNamed("c_1_2_16_2"));
-    run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
-    EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+    {
+        PageRun run(pageNamed("c_1_2_16_2"));
+        run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
+        EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+    }
+
+    // Lifted while the two cells are still moving apart, the finger leaves them to finish parting.
+    PageRun parting(pageNamed("c_1_2_16_2"));
+    parting.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -44)));
+    EXPECT_EQ(outlinesShown(parting), (Outlines{"27f forming"}));
+    parting.execute(release(at(-20, -44)) + wait(1s));
+    EXPECT_EQ(outlinesShown(parting), (Outlines{"27f", "27f"}));
+    EXPECT_EQ(parting.ends().size(), 1U);
 }
 
 // A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the

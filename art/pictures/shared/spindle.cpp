@@ -60,14 +60,14 @@ constexpr std::array<Point, 2> astralPoles{Point{-127, 2}, Point{128, 2}};
 /// From each centrosome a fan of long rays runs outward to the membrane, which they anchor the spindle to, and
 /// shorter rays, kept within the box, make up the rest of the star. The side that faces the spindle is
 /// left to its fibers.
-Fibers bothAsters() {
+Fibers bothAsters(const std::array<Point, 2>& poles = astralPoles) {
     // The pages stand the box's sides just inside the membrane, so the long rays run out to them.
     const double edge = astralBox.width / 2 - 0.8;
     const double ceiling = astralBox.height / 2 - 1.4;
     Fibers rays;
     Random random(5);
     for (const double side : {-1.0, 1.0}) {
-        const Point pole = astralPoles.at(side < 0 ? 0 : 1);
+        const Point pole = poles.at(side < 0 ? 0 : 1);
         const auto ray = [&](Point tip, double bow) {
             // Each grows out of the centrosome's haze, which is taller than it is wide, so that every ray points
             // back at the centrioles; the centrosome drawn over them hides their roots.
@@ -96,15 +96,18 @@ Fibers bothAsters() {
 /// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
 /// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
 /// reads as the membrane's orange.
-void highlightedAsters(Canvas& c) {
+void highlightedAsters(Canvas& c, const std::array<Point, 2>& poles = astralPoles) {
     const auto sheet = c.sheet();
-    const Fibers rays = bothAsters();
+    const Fibers rays = bothAsters(poles);
     const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 0.9 / ray.length()); };
     for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 3.4);
     for (const Path& ray : rays) fiber(c, ray, 1.4, palette::microtubule);
-    for (const Point pole : astralPoles) c.erase(Path::oval(pole, {13, 22}));
+    for (const Point pole : poles) c.erase(Path::oval(pole, {13, 22}));
 }
 
+/// Where the activities that grow the asters stand their centrosomes in this box, which they show smaller and
+/// further out: the asters drawn about these grow out of them.
+constexpr std::array<Point, 2> prophasePoles{Point{-136.25, 0}, Point{135, 0}};
 /// The meiosis II spindles show the asters' picture at this share of its size, where its rays would be thin stubs.
 constexpr double secondSpindleShare = 702.35 / 1277;
 /// Laid over that smaller picture, in a box as wide and taller about the same middle, drawn at the size shown:
@@ -418,7 +421,12 @@ void spindleLabel(Canvas& c) {
 const Album spindle("class/img_2_1/", [](Album& album) {
     constexpr double stretched = 1.05;
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
-    album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
+    album.add(
+        "microtubule astralHighlight", astralBox, [](Canvas& c) { highlightedAsters(c); }, stretched);
+    album.add("microtubule astral prophase", astralBox, plain(bothAsters(prophasePoles), 1.4), stretched);
+    album.add(
+        "microtubule astralHighlight prophase", astralBox, [](Canvas& c) { highlightedAsters(c, prophasePoles); },
+        stretched);
     album.add("microtubule astral second spindle", quarter(702.35, 240), secondSpindleAsters(false), stretched);
     album.add("microtubule astral second spindle lit", quarter(702.35, 240), secondSpindleAsters(true), stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), growing(polarFibers(), 1, polarColor), stretched);
