@@ -177,9 +177,9 @@ Lesson c_2_1_25_2() {
     const auto reaching = [](const Nodes& fibers) { return fadeIn(fibers).over(500ms); };
     // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
     // enough to cross as an X, linked by the chiasma: two chromosomes, never one tangle.
-    constexpr double longDip = 38;
-    constexpr double shortDip = 32;
-    constexpr double lean = 30;
+    constexpr double longDip = 40;
+    constexpr double shortDip = 33;
+    constexpr double lean = 42;
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
     // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
