@@ -251,29 +251,24 @@ Path trailingSpine(std::size_t i, double pulled) {
 constexpr int trailingSteps = 8;
 constexpr double trailingSpan = 0.9;
 
-Drawing trailing(std::size_t i, int step) {
+/// The daughter `i` along `spine`, drawn as the daughter chromosome's own picture is, in a box large enough for
+/// the rod beside it or for its whole V.
+Drawing asTheDaughter(std::size_t i, Path (*spine)(std::size_t, double), double share) {
     return [=](Canvas& c) {
         const Arrival& arrival = arrivals.at(i);
         const auto unmirrored = c.at({}, 0, Point{i % 2 == 1 ? -1.0 : 1.0, 1});
         const auto unturned = c.at({}, -arrival.turn);
         const auto page = c.onPage(arrival.centre);
         const Chromatid& which = chromatids.at(i);
-        rimmedChromatid(c, trailingSpine(i, trailingSpan * step / trailingSteps),
-                        styleOf(which, sisterWidth(which.of.pair)));
+        rimmedChromatid(c, spine(i, share), styleOf(which, sisterWidth(which.of.pair)));
     };
 }
 
-/// Drawn as the daughter chromosome's own picture is, in a box large enough for the rod beside it.
-Drawing bending(std::size_t i, double share) {
-    return [=](Canvas& c) {
-        const Arrival& arrival = trailingArrivals.at(i);
-        const auto unmirrored = c.at({}, 0, Point{i % 2 == 1 ? -1.0 : 1.0, 1});
-        const auto unturned = c.at({}, -arrival.turn);
-        const auto page = c.onPage(arrival.centre);
-        const Chromatid& which = chromatids.at(i);
-        rimmedChromatid(c, bendingSpine(i, share), styleOf(which, sisterWidth(which.of.pair)));
-    };
+Drawing trailing(std::size_t i, int step) {
+    return asTheDaughter(i, trailingSpine, trailingSpan * step / trailingSteps);
 }
+
+Drawing bending(std::size_t i, double share) { return asTheDaughter(i, bendingSpine, share); }
 
 const Album daughters("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {
