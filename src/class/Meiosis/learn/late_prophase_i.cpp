@@ -405,17 +405,19 @@ Lesson c_2_1_23_2() {
     close_up::fadeAtFrame({above, below}, at(0, 0));
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(
-        sequence(beside(sequence(hold(1500ms), tween({card, detail}, cardOpen).over(150ms))),
-                 together(fadeTo(detail, 0.95).after(1500ms).over(1500ms), fadeIn(card).after(1500ms).over(1500ms)),
-                 fadeIn(dots).after(500ms),
-                 fadeIn(innerPlate).after(500ms),
-                 fadeIn(binding).after(500ms),
-                 fadeIn(outerPlate).after(500ms),
-                 show(above),
-                 close_up::moveWithinFrame(above, {0, 8}),
-                 show(below),
-                 close_up::moveWithinFrame(below, {0, -5})));
+    const Script opening = beside(sequence(hold(1500ms), tween({card, detail}, cardOpen).over(150ms)));
+    const Script fadingIn =
+        together(fadeTo(detail, 0.95).after(1500ms).over(1500ms), fadeIn(card).after(1500ms).over(1500ms));
+    page->script(sequence(opening,
+                          fadingIn,
+                          fadeIn(dots).after(500ms),
+                          fadeIn(innerPlate).after(500ms),
+                          fadeIn(binding).after(500ms),
+                          fadeIn(outerPlate).after(500ms),
+                          show(above),
+                          close_up::moveWithinFrame(above, {0, 8}),
+                          show(below),
+                          close_up::moveWithinFrame(below, {0, -5})));
 
     return {std::move(page),
             "Each chromatid has a protein handle, the kinetochore, whose inner plate grips the centromere and "
