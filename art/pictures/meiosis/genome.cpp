@@ -175,9 +175,23 @@ void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width,
                .stretches = swappedStretch(which)});
 }
 
+ThreadCoil threadCoilOf(const Chromosome& which) {
+    // The copy lies this far across each thread and this far along it: blue 18 and 9, orange 14.6 and 5.3,
+    // purple 12 and 1, pink 14 and 1. The orange box is narrower than its copy lies away; its ties bridge the
+    // rest. Every thread is as thick.
+    struct Coil {
+        double width, pitch;
+    };
+    const Coil coil = which.color == blue.color     ? Coil{18.8, 9}
+                      : which.color == orange.color ? Coil{12.3, 10.6}
+                      : which.color == pink.color   ? Coil{14.8, 9.3}
+                                                    : Coil{12.2, 9.3};
+    return {coil.width, {.thread = 3.2 / coil.width, .pitch = coil.pitch / coil.width}};
+}
+
 Path threadSpine(const Chromatid& which, Size box) {
     const double length = (box.height - 13) * (which.of.pair.length == longPair.length ? 1 : 0.84);
-    const double sway = std::min(2.6, (box.width - threadCoil) / 2 - 0.3);
+    const double sway = std::clamp((box.width - threadCoilOf(which.of).width) / 2 - 0.3, 0.0, 2.6);
     return Path::trace([&](double t) { return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length}; });
 }
 
@@ -259,7 +273,10 @@ Drawing pulled(const Chromosome& which) {
 
 /// A coil that wanders as far as its box allows.
 Drawing thread(const Chromatid& which) {
-    return [=](Canvas& c) { unwound(c, which, threadSpine(which, c.size()), threadCoil); };
+    return [=](Canvas& c) {
+        const ThreadCoil coil = threadCoilOf(which.of);
+        unwound(c, which, threadSpine(which, c.size()), coil.width, coil.tightness);
+    };
 }
 
 const Album genome("class/img_2_1/", [](Album& album) {

@@ -172,6 +172,9 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add("centrioles A1", quarter(65, 137), poleCentrosome(20, 0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
+    // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.
+    album.add(
+        "nucleoplasm", mite::nucleusSize, [](Canvas& c) { nucleoplasm(c, mite::nucleusOutline()); }, 1.1);
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
     album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
     album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);

@@ -190,7 +190,7 @@ Lesson c_2_1_15_2() {
     page->script(fadeIn(labels).after(1500ms));
 
     return {std::move(page),
-            "A pair of homologs joined like this has two names: it is a bivalent because it has two chromosomes, "
+            "A pair of homologs lined up like this has two names: it is a bivalent because it has two chromosomes, "
             "and a tetrad because it has four chromatids.",
             "2.1.15-2"};
 }

@@ -57,14 +57,17 @@ Node& closeUpChiasma(Layer& layer, const LongPair& pair) {
 struct DiploteneCell {
     Node& nucleus;
     Poles centrosomes;
+    /// The first of the chromosomes, over which everything later is drawn.
+    Node& firstChromosome;
 };
 
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
-    DiploteneCell cell{nucleus(layer), centrosomes(layer)};
-    layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
+    auto& envelope = nucleus(layer);
+    const Poles poles = centrosomes(layer);
+    auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
-    return cell;
+    return {envelope, poles, orange};
 }
 
 /// Over the two pairs in the nucleus of diplotene and diakinesis.
@@ -158,8 +161,8 @@ Lesson c_2_1_19() {
     page->script(together(std::move(steps)));
 
     return {std::move(page),
-            "In diplotene, the synaptonemal complex breaks down. The homologs stay joined only at the crossovers, "
-            "and the swapped ends stay where they are.",
+            "In diplotene, the synaptonemal complex breaks down. Each swapped end lies by the homolog it came "
+            "from, so the homologs stay joined where two chromatids cross.",
             "2.1.19"};
 }
 
@@ -224,13 +227,20 @@ Lesson c_2_1_20() {
     tetradChiasmata(*page);
     const Nodes crumbling =
         Nodes{nucleus(*page, "nucleus A2"), nucleus(*page, "nucleus A3"), nucleus(*page, "nucleus A4")}.hidden();
+    // The pieces of the envelope lie under the chromosomes, as the whole envelope does. Beneath them all, the
+    // inside of the nucleus stays while the whole envelope gives way to its pieces, so that only the envelope
+    // changes there, and then it thins out into the cytoplasm as the pieces go.
+    for (Node& frame : crumbling) layUnder(*page, frame, cell.firstChromosome);
+    auto& inside = nucleus(*page, "nucleoplasm");
+    layUnder(*page, inside, cell.nucleus);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(
-        hold(1s),
-        flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
-        fadeOut(crumbling.last()).over(250ms),
-        together(tween(cell.centrosomes.right, {.x = _CX + 134}), tween(cell.centrosomes.left, {.x = _CX - 163}))));
+    page->script(together(sequence(hold(1s),
+                                   flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
+                                   fadeOut(crumbling.last()).over(250ms),
+                                   together(tween(cell.centrosomes.right, {.x = _CX + 134}),
+                                            tween(cell.centrosomes.left, {.x = _CX - 163}))),
+                          fadeOut(inside).after(1500ms).over(500ms)));
 
     return {std::move(page),
             "In diakinesis, the nuclear envelope breaks down; the nucleolus it held in interphase has already "
@@ -299,13 +309,22 @@ Lesson c_2_1_22_2() {
     auto& cell = page->layer();
     cellWithAsters(cell);
     auto& polar = halfGrown(polarFibers(cell, "microtubule polar1Highlight"));
+    // One lit fiber from each pole runs on through where a leader line ends. The page before has none, so each
+    // grows out of its pole from behind a mask that covers it whole at first: as far as the others and past the
+    // dot by the time the label comes, and then to the middle with them.
+    auto& throughTheDots = polarFibers(cell, "microtubule polar1Highlight leader rays");
+    throughTheDots.masked(G_mask256_256).maskFeather = 12;
     halfGrown(kinetochoreFibers(cell));
     auto& label = page->layer({.alpha = 0});
     pillLabel(
         label, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(growToTheMiddle(polar, label), tween(cell, stretched).over(1s)));
+    page->script(sequence(together(growToTheMiddle(polar, label),
+                                   sequence(tween(throughTheDots, {.maskScaleX = 0.5}).over(500ms),
+                                            tween(throughTheDots, {.maskScaleX = 0}).after(500ms).over(1s),
+                                            unmask(throughTheDots))),
+                          tween(cell, stretched).over(1s)));
 
     return {std::move(page),
             "Polar microtubules grow from both poles until they overlap in the middle of the cell. There they push "
