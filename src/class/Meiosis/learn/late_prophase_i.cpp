@@ -161,8 +161,8 @@ Lesson c_2_1_19() {
     page->script(together(std::move(steps)));
 
     return {std::move(page),
-            "In diplotene, the synaptonemal complex breaks down. The homologs stay joined only at the crossovers, "
-            "and the swapped ends stay where they are.",
+            "In diplotene, the synaptonemal complex breaks down. Each swapped end lies by the homolog it came "
+            "from, so the homologs stay joined where two chromatids cross.",
             "2.1.19"};
 }
 

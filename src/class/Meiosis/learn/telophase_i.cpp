@@ -44,7 +44,7 @@ double roomForLabels() { return G_isIPad ? -15 : 18; }
 constexpr double flattenedForLabels = 0.865;
 
 /// The height of the ring's bottom bundle with the cell at `flattened` of its height.
-constexpr double bottomBundle(double flattened) { return middle.y + (at(0, 38.6).y - middle.y) * flattened; }
+constexpr double bottomBundle(double flattened) { return middle.y + (at(0, 42).y - middle.y) * flattened; }
 
 /// The two new cells, each with its nucleus and its centrosome.
 void restingCells(Cells& cells) {

@@ -190,12 +190,12 @@ Lesson c_2_1_37_2() {
     // On from the start, as the page before ends.
     const Nodes centrosomes = addSmallCentrosomes(*page);
     // From each label's pointer up to its ring's bottom bundle, which rises as the furrow flattens and deepens:
-    // where it lies in the first furrow, flattened, in the second and in the last. The dot goes a little above the
-    // bundle's outer end, onto it.
+    // where it lies in the first furrow, flattened, in the second and in the last. The dot goes onto the inner edge
+    // of the flat bundle, which lies against the membrane, so that it covers no more than half of it.
     constexpr double shown = 769.66 / 1327;
     // The page shows the ring's strip at 647 of its 700 in height.
-    constexpr double ringBundle = 70.75 * 647 / 700;
-    const auto bundle = [](double belowMiddle) { return at(0, -30 + shown * (belowMiddle - 4.3)).y; };
+    constexpr double ringBundle = 73 * 647 / 700;
+    const auto bundle = [](double belowMiddle) { return at(0, -30 + shown * belowMiddle).y; };
     const std::array<furrow::Leader, 2> leaders{
         furrow::Leader(*page, at(-130, 47 + 5.6 * shown), bundle(ringBundle), shown),
         furrow::Leader(*page, at(78, 47 + 5.6 * shown), bundle(ringBundle), shown)};
@@ -215,9 +215,9 @@ Lesson c_2_1_37_2() {
         hold(1500ms),
         together(furrow::reshape({dented, rings}, pinched, {dented, rings, pinched}, deepening, {.in = 100ms}),
                  fadeIn(centrosomes),
-                 reach(50.41, 0ms, defaultTweenTime)),
+                 reach(51, 0ms, defaultTweenTime)),
         together(furrow::reshape(pinched, nearlyDivided, {pinched, nearlyDivided}, narrowing, {.in = 100ms}),
-                 reach(15.5, 0ms, defaultTweenTime),
+                 reach(15, 0ms, defaultTweenTime),
                  furrow::meet(pinched,
                               {.yScale = furrow::flattenedBeforeNarrowing},
                               {nearlyDivided, narrowingFrames},
