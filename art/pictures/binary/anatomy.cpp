@@ -250,8 +250,9 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
     });
     album.add("proteins", {366, 245}, coatAndAntibiotic);
     album.add("proteinsH", {366, 245}, [](Canvas& c) {
+        // Light added to the coat, which keeps its own colour: a glow round it and its globules brightened.
         c.glow(protectedRod.outline(-7), palette::gold, 14);
-        coat(c, lighter(palette::gold, 0.2));
+        coat(c, lighter(coatProtein, 0.45));
     });
 });
 

@@ -409,6 +409,11 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("kernel", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, false); }));
     album.add("colourChrom", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, true); }));
     album.add("chromosomes", {215, 213.25}, genomeView(kangaroo::nucleusWithChromosomes));
+    // The same nucleus with nothing in it, laid under the two above while one fades into the other, so that
+    // the nucleus itself stays whole and only what it holds changes.
+    album.add("nucleusShell", {215, 215}, genomeView([](Canvas& c) {
+                  nucleus(c, kangaroo::nucleusOutline(), {.thickness = 4.2, .pores = 16});
+              }));
     album.add("kernelhiglight", {292, 221}, nucleusHighlight);
     album.add("nucleusZoom", zoomSize, nucleusZoom);
     album.add("nucleusLens", {215, 215}, nucleusLens);

@@ -37,6 +37,8 @@ Activity c_0_2_2() {
 
 Activity c_0_2_2_2() {
     auto page = InteractionPage::make(folder);
+    // Under both, so that the nucleus stays whole while its chromatin winds up.
+    page->picture("nucleusShell", {215, 213.25}, middle);
     auto& chromatin = page->row("colourChrom", {860, 853}, middle);
     auto& chromosomes = page->row("chromosomes", {860, 853}, middle).hidden();
 

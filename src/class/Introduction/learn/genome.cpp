@@ -190,6 +190,8 @@ Lesson c_0_1_4_2() {
 
 Lesson c_0_1_4_3() {
     auto page = heredityPage();
+    // Under both, so that the nucleus stays whole while its chromosomes unwind.
+    page->picture("nucleusShell", {215, 215}, at(-10, -20));
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20));
     auto& chromatin = page->picture("colourChrom", {215, 215}, at(-10, -20)).hidden();
 
