@@ -338,7 +338,9 @@ Path hangingLoop() { return looseLoop(hangingPeak).moved(-hangingPeak + Point{0,
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
 
-void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
+/// The protein that holds the loop to the membrane, whose middle lies at `centre`: it sits in the membrane's
+/// inner half and below it, clear of the wall, in a teal of its own that neither the capsule nor the DNA uses.
+void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5}, 6, hex(0x1C9C8E)); }
 
 void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false) {
     {
@@ -427,7 +429,8 @@ constexpr Rect nucleoidRegion = Rect::around({4, 0}, {156, 76});
 
 void uncoilingLabels(Canvas& c) {
     label(c, "Cell membrane", {20, -94}, {{34, -49}});
-    label(c, "Cell wall", {124, -84}, {onWall({96, -45})});
+    // On the straight top of the cell, where the wall band runs level and the dot falls in its middle.
+    label(c, "Cell wall", {124, -84}, {onWall({66, -54})});
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 
