@@ -136,7 +136,7 @@ void nucleusHighlight(Canvas& c) {
     const auto page = c.onPage({92, -21});
     highlight(c, Path::oval({57, -19}, {209, 200}, 2.2));
     leader(c, {59, -129.5}, {59, -116});
-    label(c, "Genome", {200, -82}, {{132, -58}}, 14);
+    label(c, "Genome", {186, -86}, {{132, -58}}, 14);
 }
 
 /// The lead-in from the cell's small nucleus to the close-up of it, in the coordinates of the page that shows
