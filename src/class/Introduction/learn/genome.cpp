@@ -194,8 +194,19 @@ Lesson c_0_1_4_3() {
     page->picture("nucleusShell", {215, 215}, at(-10, -20));
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20));
     auto& chromatin = page->picture("colourChrom", {215, 215}, at(-10, -20)).hidden();
+    // Over the cross-fade, the chromosomes as the page opens on them, the pictures of the DNA winding up shown
+    // the other way round, and last the chromatin itself, each opaque, so that the nucleus never holds the
+    // chromosomes and the loose threads at once.
+    Scripts unwinding;
+    const auto step = [&](const std::string& name, Millis time) {
+        auto& frame = page->picture(name, {215, 215}, at(-10, -20)).hidden();
+        unwinding.push_back(sequence(show(frame), hold(time), hide(frame)));
+    };
+    step("chromosomes", 100ms);
+    for (int frame = 4; frame >= 1; --frame) step("winding " + std::to_string(frame), 180ms);
+    step("colourChrom", 180ms);
 
-    page->script(crossFade(chromosomes, chromatin, {.in = 1s}));
+    page->script(together(crossFade(chromosomes, chromatin, {.in = 1s}), sequence(std::move(unwinding))));
 
     return {std::move(page),
             "When the cell is not dividing, the same DNA lies in long, thin threads, dotted with beads of "
