@@ -345,7 +345,7 @@ void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5},
 /// How the copy's loop is drawn in, across and down, while it still lies by the first: smaller, so that it hangs
 /// within the first loop and crosses it only where it leaves its anchor, instead of running along it. It takes
 /// the first loop's shape as the two slide apart.
-constexpr Size copyShape{0.8, 0.6};
+constexpr Size copyShape{0.8, 0.8};
 
 void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false,
                   Size shape = {1, 1}) {
