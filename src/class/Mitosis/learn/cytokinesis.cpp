@@ -56,8 +56,8 @@ Node& maskedUnderPanel(Node& label, double cellY) {
 /// The height of the ring's bottom bundle in the cell, with the ring at `flattened` of its height.
 double bottomBundle(double flattened) {
     constexpr double ringMiddle = -31;
-    // A little above the bundle's outer end, so that the dot lies on it.
-    constexpr double bundleBelowMiddle = 66;
+    // The inner edge of the flat bundle, which lies against the membrane: the dot covers no more than half of it.
+    constexpr double bundleBelowMiddle = 73;
     return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
 }
 
@@ -189,7 +189,7 @@ Lesson c_1_1_28() {
     return {std::move(page),
             "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
             "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "
-            "ring, seen here edge-on.",
+            "ring, shown here cut through.",
             "1.1.28",
             smallFont};
 }

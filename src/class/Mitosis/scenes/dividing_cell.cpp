@@ -458,11 +458,11 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
             hide(centrosome));
     };
     // Both fans are one picture: widened about its middle, each goes outward with its own centrosome, as far as
-    // the picture stays sharp; by then it has all but faded.
+    // its rays stay inside the daughter cells' membranes; by then it has all but faded.
     Node& fans = kept[0];
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
-    constexpr double sharpest = 1.2;
+    constexpr double sharpest = 1.09;
     return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, sharpest), .alpha = 0}).over(move),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
