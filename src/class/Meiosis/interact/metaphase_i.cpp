@@ -26,8 +26,8 @@ constexpr double shortLean = 40;
 /// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
 /// of the one behind shows beside the front one's arm.
 constexpr double frontLean = -16;
-/// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore,
-/// and the end of the fiber that holds it, show below its partner's as they pass.
+/// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore
+/// shows below its partner's as they pass.
 constexpr double blueDip = 50;
 constexpr double orangeDip = 31;
 /// It goes down from the start and stays at its lowest while the two overlap, so that its centromere passes

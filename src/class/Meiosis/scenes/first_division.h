@@ -90,9 +90,9 @@ struct Poles {
 /// copies. The tetrad turns round on its long axis as one: its chiasma narrows with the gap between its homologs
 /// about the middle that it holds, and is never gone; they pass each other side-on, where the one behind dips
 /// below the one in front and the two lean across each other as an X, so that both are seen whole enough to
-/// count and each kinetochore shows with the end of its fiber, and the tetrad
-/// widens again the other way round, linked by its chiasma turned round too. A homolog changes over to its other
-/// copy side-on, the one behind a little before the one in front, so that it is never seen both ways at once.
+/// count and each kinetochore shows, and the tetrad widens again the other way round, linked by its chiasma turned
+/// round too. A homolog changes over to its other copy side-on, the one behind a little before the one in front, so
+/// that it is never seen both ways at once.
 struct SidesChange {
     Node& behind;
     /// Its first copy, its veil, and its copy that faces the other way.
