@@ -60,6 +60,8 @@ constexpr std::array<Arrival, 8> trailingArrivals = [] {
         const double side = off < 0 ? -1 : 1;
         trailing.at(i).longArm = away + side * trailingSpread;
         trailing.at(i).shortArm = away - side * trailingSpread;
+        // Their boxes have room for the whole chromatid, so the two sisters of each pair are equally long.
+        trailing.at(i).length = chromatidRodLength(chromatids.at(i).of.pair);
     }
     return trailing;
 }();
@@ -188,19 +190,24 @@ Drawing parting(const Standing& standing, double share) {
 /// becomes, in the coordinates that the daughter's own picture is drawn in: shown where the daughter stands, these
 /// travel and turn with it as the pull begins. The rod's long arm turns onto the daughter's and its short arm folds
 /// back, about a centromere that moves from the rod's to the daughter's.
+/// Where the centromere of the straight chromatid `i` on its plate lies, in the coordinates that the daughter's
+/// own picture is drawn in, shown where the daughter stands on the plate: where its fiber ends as the pull begins.
+Point plateCentromere(std::size_t i) {
+    const Arrival& arrival = arrivals.at(i);
+    const Placing& plate = onPlates.at(i);
+    const Pair& pair = chromatids.at(i).of.pair;
+    const double rodLength = chromatidRodLength(pair);
+    const Point rodCentre = partedPlaces.at(i) + chromatidOffsets.at(i);
+    const Point from = rodCentre + Point{0, (pair.banding.centromere - 0.5) * rodLength} - plate.centre;
+    return arrival.centre + polar(length(from), angleOf(from) + arrival.turn - plate.turn);
+}
+
 Path bendingSpine(std::size_t i, double share) {
     const Arrival& arrival = arrivals.at(i);
     const Placing& plate = onPlates.at(i);
     const Pair& pair = chromatids.at(i).of.pair;
-    // A point of the page where the daughter stands on the plate, in its picture's coordinates.
     const double turn = arrival.turn - plate.turn;
-    const auto inPicture = [&](Point onPage) {
-        const Point from = onPage - plate.centre;
-        return arrival.centre + polar(length(from), angleOf(from) + turn);
-    };
     const double rodLength = chromatidRodLength(pair);
-    const Point rodCentre = partedPlaces.at(i) + chromatidOffsets.at(i);
-    const Point rodCentromere = rodCentre + Point{0, (pair.banding.centromere - 0.5) * rodLength};
     const double rodLongArm = 90 + turn;
     const double rodShortArm = 270 + turn;
     const double eased = share * share * (3 - 2 * share);
@@ -212,10 +219,10 @@ Path bendingSpine(std::size_t i, double share) {
     const Arrival ending{.longArm = 90 + plateTurn, .shortArm = 270 + plateTurn};
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
-                          .centromere = mix(inPicture(rodCentromere), arrival.centromere, eased),
+                          .centromere = plateCentromere(i),
                           .longArm = rodLongArm + turnBetween(rodLongArm, ending.longArm) * eased,
                           .shortArm = rodShortArm + turnBetween(rodShortArm, ending.shortArm) * folding,
-                          .length = std::lerp(rodLength, arrival.length, eased)};
+                          .length = rodLength};
     return foldedSpine(between, pair.banding.centromere);
 }
 
@@ -239,7 +246,7 @@ Path trailingSpine(std::size_t i, double pulled) {
     const double share = trailed(pulled);
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
-                          .centromere = arrival.centromere,
+                          .centromere = mix(plateCentromere(i), arrival.centromere, pulled),
                           .longArm = 90 + turnBetween(90, arrival.longArm) * share + turnedBy,
                           .shortArm = 270 + turnBetween(270, arrival.shortArm) * share + turnedBy,
                           .length = arrival.length};
