@@ -190,7 +190,7 @@ void partedSisters(Canvas& c, Point place, double trail, double width, double ap
     const double eased = apart * apart * (3 - 2 * apart);
     const double splay = 0.2 * (1 - eased);
     // The left one has more room in the nucleus, away from the parted sister of the other chromosome.
-    const Point left = place - Point{width * (0.3 + 0.55 * eased), 0};
+    const Point left = place - Point{width * (0.3 + 0.8 * eased), 0};
     const Point right = place + Point{width * (0.3 + 0.2 * eased), 0};
     const Path leftSpine = sweptSpine(stuck.pair, stuckLength, left, trail - splay);
     const Path rightSpine = sweptSpine(stuck.pair, stuckLength, right, trail + splay);
