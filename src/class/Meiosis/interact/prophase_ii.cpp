@@ -154,11 +154,33 @@ Activity c_2_2_22() {
     cells.chromosomes(adrift);
     const Nodes centrosomes{cells.centrosomes(originals).both(), cells.innerCentrosomes(otherPoles).both()};
     const Nodes asters = keptInside({cells.asters().both(), cells.innerAsters().both()}).hidden();
+    // Over each aster as it comes, the centrioles that it grows out of, so that they never go from sight.
+    const Nodes centrioles =
+        Nodes{cells.centrosomes(originals).both(), cells.innerCentrosomes(otherPoles).both()}.hidden();
     meiosisIIColumns(*page, Stage::prophase);
 
+    // Each aster grows out of its centrosome where it stood, and settles, with its cell's mask, where the spindle
+    // will have its pole: the centrioles never jump aside as the rays come.
+    const auto growOutOf = [](Node& centrosome, Node& aster, Node& centrioles, Point cell) {
+        const Point own = aster.position;
+        Pose from = daughters::insideCell(centrosome.position, 1, cell, {1, 1}, aster.rotation);
+        from.x = centrosome.position.x;
+        from.y = centrosome.position.y;
+        Pose to = daughters::insideCell(own, 1, cell, {1, 1}, aster.rotation);
+        to.x = own.x;
+        to.y = own.y;
+        return sequence(
+            tween(aster, from).atOnce(),
+            show(centrioles),
+            together(fadeIn(aster).over(300ms), tween(aster, to).over(300ms), moveTo(centrioles, own).over(300ms)),
+            hide(centrioles));
+    };
     std::vector<Tap> taps;
-    for (std::size_t i = 0; i < centrosomes.size(); ++i)
-        taps.push_back({centrosomes[i], together(hide(centrosomes[i]), fadeIn(asters[i]).over(300ms))});
+    for (std::size_t i = 0; i < centrosomes.size(); ++i) {
+        const Point cell = i % 2 == 0 ? inActivities.cells.left : inActivities.cells.right;
+        taps.push_back({centrosomes[i],
+                        together(hide(centrosomes[i]), growOutOf(centrosomes[i], asters[i], centrioles[i], cell))});
+    }
     page->tapEach(taps, hold(600ms));
 
     return {std::move(page),
