@@ -195,6 +195,42 @@ TEST(MitosisDivision, ThePolarMicrotubulesOutlastAnaphaseAndComeApartInTelophase
     EXPECT_EQ(showing(telophase, "/microtubule polar.png"), 0);
 }
 
+/// Two daughter chromosomes whose boxes overlap, the one partly hiding the other.
+int overlappingPairs(const PageRun& run) {
+    std::vector<Sighting> shown;
+    for (const Sighting& seen : sightings(run.subject())) {
+        const std::string_view file = seen.file;
+        const std::size_t slash = file.rfind('/');
+        const std::string_view name = file.substr(slash + 1);
+        const bool isChromosome =
+            name == "pink.png" || name == "darkpink.png" || name == "purple.png" || name == "darkpurple.png";
+        if (isChromosome && seen.alpha > 0) shown.push_back(seen);
+    }
+    EXPECT_EQ(shown.size(), 8U);
+    int overlaps = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Sighting& a = shown[i];
+            const Sighting& b = shown[j];
+            const bool across = std::abs(a.centre.x - b.centre.x) < (a.size.width + b.size.width) / 2;
+            const bool down = std::abs(a.centre.y - b.centre.y) < (a.size.height + b.size.height) / 2;
+            if (across && down) ++overlaps;
+        }
+    return overlaps;
+}
+
+// As the daughter chromosomes gather at the poles none may pass behind another, or a pole would seem to hold three.
+TEST(MitosisDivision, TheGatheringChromosomesStayClearOfEachOther) {
+    for (const auto& [page, from] : {std::pair{"c_1_1_27", 1000ms}, std::pair{"c_1_2_15", 0ms}}) {
+        PageRun run(pageNamed(page));
+        run.execute(wait(from));
+        for (Millis at = 0ms; at <= 750ms; at += 25ms) {
+            EXPECT_EQ(overlappingPairs(run), 0) << page << " at " << (from + at).count() << " ms";
+            run.execute(wait(25ms));
+        }
+    }
+}
+
 // In the close-up of a centromere, the microtubules that dock on it run on out of view: nothing of them may show on
 // or beyond the frame, before, while or after they slide in, on the lessons and on the question that shows it.
 TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {

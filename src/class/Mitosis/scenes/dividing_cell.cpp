@@ -1,6 +1,7 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sporivex::mitosis::dividing {
 namespace {
@@ -238,6 +239,60 @@ Script moveOwnCentromeres(const Nodes& eight, const Places& places, Millis time)
     Scripts moves;
     for (std::size_t i = 0; i < eight.size(); ++i)
         moves.emplace_back(moveTo(eight[i], onScreen(places.at(i) + ownCentromereOffset(i))).over(time));
+    return together(moves);
+}
+
+namespace {
+
+/// A stretch of a move along one axis: from `start` to `end`, shares of the whole move's time, it goes to `to`.
+struct Leg {
+    double start;
+    double end;
+    double to;
+};
+
+struct Way {
+    std::vector<Leg> across;
+    std::vector<Leg> down;
+};
+
+/// From `released` to `gathered`, in the order of the places. At the left pole the pink one rises over the dark
+/// pink one and crosses above the dark purple one, which waits below until it has passed, and the purple one
+/// makes room for it; at the right pole the dark pink one rises over the dark purple one, which steps aside and
+/// waits below, and the pink one follows it only once it has gone.
+const std::array<Way, chromatidCount> gatheringWays{{
+    {{{0, 0.4, -109}}, {{0, 1, -38}}},
+    {{{0.15, 0.75, -96}}, {{0, 0.15, -60}, {0.75, 1, -21}}},
+    {{{0.3, 1, -65}}, {{0.3, 1, -21}}},
+    {{{0.55, 1, -78}}, {{0.55, 1, -38}}},
+    {{{0, 0.5, 79}}, {{0, 1, -38}}},
+    {{{0.4, 1, 33}}, {{0, 1, -23}}},
+    {{{0.25, 0.75, 65}}, {{0, 0.28, -45}, {0.75, 1, -23}}},
+    {{{0, 0.4, 47}}, {{0.55, 1, -38}}},
+}};
+
+Script alongLegs(const Nodes& targets, const std::vector<Leg>& legs, bool across, Point shift, Millis time) {
+    Scripts steps;
+    const auto share = [&](double of) { return Millis{std::lround(of * static_cast<double>(time.count()))}; };
+    for (const Leg& leg : legs) {
+        const Point to = onScreen(Point{leg.to, leg.to} + shift);
+        const Pose pose = across ? Pose{.x = to.x} : Pose{.y = to.y};
+        steps.emplace_back(tween(targets, pose).after(share(leg.start)).over(share(leg.end) - share(leg.start)));
+    }
+    return together(steps);
+}
+
+} // namespace
+
+Script gatherEach(const Nodes& eight, const Nodes& own, Millis time) {
+    Scripts moves;
+    for (std::size_t i = 0; i < chromatidCount; ++i) {
+        const Way& way = gatheringWays.at(i);
+        moves.emplace_back(alongLegs(Nodes{eight[i]}, way.across, true, {}, time));
+        moves.emplace_back(alongLegs(Nodes{eight[i]}, way.down, false, {}, time));
+        moves.emplace_back(alongLegs(Nodes{own[i]}, way.across, true, ownCentromereOffset(i), time));
+        moves.emplace_back(alongLegs(Nodes{own[i]}, way.down, false, ownCentromereOffset(i), time));
+    }
     return together(moves);
 }
 
