@@ -231,6 +231,38 @@ TEST(MitosisDivision, TheGatheringChromosomesStayClearOfEachOther) {
     }
 }
 
+// As the two cells part, the old asters fade as their centrosomes move out to the daughters' poles: their rays
+// must stay inside the daughters, whose membranes curve in well short of the edges of their pictures.
+TEST(MitosisDivision, TheFadingAstersStayInsideTheDaughters) {
+    constexpr double inside = 10;
+    const std::pair<const char*, Gestures> cases[] = {
+        {"c_1_2_16_2", wait(600ms) + dragBy(at(-22, -124), {0, 77})},
+        {"c_1_1_28_3", wait(2500ms)},
+    };
+    for (const auto& [page, gestures] : cases) {
+        PageRun run(pageNamed(page));
+        run.execute(gestures);
+        for (Millis at{}; at <= 300ms; at += 10ms) {
+            double left = 1e9;
+            double right = -1e9;
+            std::optional<Sighting> fans;
+            for (const Sighting& seen : sightings(run.subject())) {
+                if (seen.alpha <= 0) continue;
+                if (seen.file.ends_with("/27f.png")) {
+                    left = std::min(left, seen.centre.x - seen.size.width / 2);
+                    right = std::max(right, seen.centre.x + seen.size.width / 2);
+                }
+                if (seen.file.ends_with("/microtubule astral.png")) fans = seen;
+            }
+            if (fans && left < right) {
+                EXPECT_GE(fans->centre.x - fans->size.width / 2, left + inside) << page << " " << at.count();
+                EXPECT_LE(fans->centre.x + fans->size.width / 2, right - inside) << page << " " << at.count();
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
 // In the close-up of a centromere, the microtubules that dock on it run on out of view: nothing of them may show on
 // or beyond the frame, before, while or after they slide in, on the lessons and on the question that shows it.
 TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {

@@ -512,13 +512,14 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
             hold(time - move),
             hide(centrosome));
     };
-    // Both fans are one picture: widened about its middle, each goes outward with its own centrosome, as far as
-    // the picture stays sharp; by then it has all but faded.
+    // Both fans are one picture: widened about its middle, each goes a little way outward with its own centrosome
+    // as it fades, no further than keeps its rays inside the daughter, whose membrane curves in short of the old
+    // cell's ends.
     Node& fans = kept[0];
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
-    constexpr double sharpest = 1.2;
-    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, sharpest), .alpha = 0}).over(move),
+    constexpr double widest = 1.05;
+    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(move),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
                     fadeIn(poles).after(move).over(time - move));
