@@ -263,6 +263,35 @@ TEST(MitosisDivision, TheFadingAstersStayInsideTheDaughters) {
     }
 }
 
+// A nucleolus lies beside the DNA of its nucleus: drawn over a chromosome's or a thread's end, it would read as a
+// knob on it.
+TEST(MitosisDivision, EachNucleolusLiesClearOfTheChromosomes) {
+    for (const char* page : {"c_1_1_27_2", "c_1_1_27_3", "c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        run.execute(wait(5s));
+        std::vector<Sighting> nucleoli;
+        std::vector<Sighting> dna;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.alpha <= 0) continue;
+            const std::string_view name = std::string_view(seen.file).substr(seen.file.rfind('/') + 1);
+            if (name == "nucleoulus.png") nucleoli.push_back(seen);
+            if (name.starts_with("chromatin") || name == "pink.png" || name == "darkpink.png" ||
+                name == "purple.png" || name == "darkpurple.png")
+                dna.push_back(seen);
+        }
+        ASSERT_EQ(nucleoli.size(), 2U) << page;
+        ASSERT_EQ(dna.size(), 8U) << page;
+        for (const Sighting& nucleolus : nucleoli)
+            for (const Sighting& one : dna) {
+                const bool across =
+                    std::abs(nucleolus.centre.x - one.centre.x) < (nucleolus.size.width + one.size.width) / 2;
+                const bool down =
+                    std::abs(nucleolus.centre.y - one.centre.y) < (nucleolus.size.height + one.size.height) / 2;
+                EXPECT_FALSE(across && down) << page << " " << one.file << " at x " << one.centre.x;
+            }
+    }
+}
+
 // In the close-up of a centromere, the microtubules that dock on it run on out of view: nothing of them may show on
 // or beyond the frame, before, while or after they slide in, on the lessons and on the question that shows it.
 TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {

@@ -97,8 +97,10 @@ constexpr Places bentOnThePlate{
     {{-5, -102}, {-5, -56}, {-8, 0}, {-1, 54}, {-10, -100}, {-8, -55}, {-7, 0}, {-14, 56}}};
 constexpr Places bentAtThePoles{
     {{-80, -62}, {-41, -52}, {-50, -10}, {-74, 20}, {57, -61}, {18, -50}, {29, -9}, {46, 21}}};
+// Each short one that stands over a nucleolus, the pink at the left pole and the dark pink at the right, stands
+// higher than the other, so that its end lies clear of the nucleolus rather than under it, as a chromosome.
 constexpr Places unwound{
-    {{-109, -39}, {-96, -22}, {-65, -22}, {-79, -39}, {79, -39}, {33, -24}, {65, -24}, {47, -39}}};
+    {{-109, -39}, {-96, -31}, {-65, -22}, {-79, -39}, {79, -39}, {33, -24}, {65, -33}, {47, -39}}};
 
 const Places& sisterPlaces(Step step) { return step == Step::caught ? scattered : onThePlate; }
 
@@ -169,8 +171,9 @@ constexpr double nucleusDrift = 22;
 const Places onThePlate{{{-14, -108}, {-14, -52}, {-14, -3}, {-14, 49}, {-5, -108}, {-5, -52}, {-5, -3}, {-5, 49}}};
 const Places released{{{-87, -64}, {-45, -53}, {-55, -9}, {-82, 18}, {65, -65}, {22, -52}, {35, -9}, {55, 20}}};
 // At each pole a homolog never stands beside its partner, so the four read as single chromosomes, not as pairs.
+// The short one over each nucleolus stands higher, as its thread does after it.
 const Places gathered{
-    {{-109, -38}, {-96, -21}, {-65, -21}, {-78, -38}, {79, -38}, {33, -23}, {65, -23}, {47, -38}}};
+    {{-109, -38}, {-96, -30}, {-65, -21}, {-78, -38}, {79, -38}, {33, -23}, {65, -32}, {47, -38}}};
 
 Node& membrane(Layer& cell) { return centred(cell, "cellMembrane", {1327, 905}); }
 
@@ -262,12 +265,12 @@ struct Way {
 /// waits below, and the pink one follows it only once it has gone.
 const std::array<Way, chromatidCount> gatheringWays{{
     {{{0, 0.4, -109}}, {{0, 1, -38}}},
-    {{{0.15, 0.75, -96}}, {{0, 0.15, -60}, {0.75, 1, -21}}},
+    {{{0.15, 0.75, -96}}, {{0, 0.15, -60}, {0.75, 1, -30}}},
     {{{0.3, 1, -65}}, {{0.3, 1, -21}}},
     {{{0.55, 1, -78}}, {{0.55, 1, -38}}},
     {{{0, 0.5, 79}}, {{0, 1, -38}}},
     {{{0.4, 1, 33}}, {{0, 1, -23}}},
-    {{{0.25, 0.75, 65}}, {{0, 0.28, -45}, {0.75, 1, -23}}},
+    {{{0.25, 0.75, 65}}, {{0, 0.28, -45}, {0.75, 1, -32}}},
     {{{0, 0.4, 47}}, {{0.55, 1, -38}}},
 }};
 
