@@ -16,9 +16,9 @@
 namespace sporivex::probe {
 namespace {
 
-// The leader's dot must sit on a bottom bundle of each ring strip that shows: under the membrane at the bottom of
-// the furrow, not short of it and not in the clear middle. The furrow is flattened on some of these moments, and
-// the strip with it, so the dot is measured against the strip as it stands.
+// The leader's dot must sit on a bottom bundle of each ring strip that shows: the flat bundle under the membrane at
+// the bottom of the furrow, not short of it on the faint band and not in the middle. The furrow is flattened on
+// some of these moments, and the strip with it, so the dot is measured against the strip as it stands.
 TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     struct Case {
         const char* page;
@@ -45,10 +45,41 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         for (const Sighting& strip : strips) {
             const bool isLed = std::ranges::any_of(dots, [&](Point dot) {
                 const double along = (dot.y - strip.centre.y) / (strip.size.height / 2);
-                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.7 && along < 0.9;
+                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.82 && along < 0.88;
             });
             EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, strip at x " << strip.centre.x;
         }
+    }
+}
+
+// As the cells part, the old fans of astral fibers widen and fade over the daughters' new outlines: at no moment
+// may a ray reach the membrane of its daughter cell, whose box holds the membrane just inside its edge.
+TEST(Cytokinesis, TheFadingAstersStayInsideTheDaughterCells) {
+    for (const char* page : {"c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        int checked = 0;
+        for (Millis at{}; at <= 4000ms; at += 10ms) {
+            const auto seen = sightings(run.subject());
+            std::vector<Sighting> daughters;
+            for (const Sighting& one : seen) {
+                if (one.file.ends_with("/27f.png") && one.alpha > 0) daughters.push_back(one);
+            }
+            for (const Sighting& one : seen) {
+                if (!one.file.ends_with("/microtubule astral.png") || one.alpha == 0 || daughters.size() != 2)
+                    continue;
+                ++checked;
+                // The membrane's middle lies 2.3 inside the box and is 4.2 thick.
+                constexpr double membraneInside = 2.3 + 2.1;
+                const auto [left, right] =
+                    std::ranges::minmax(daughters, {}, [](const Sighting& d) { return d.centre.x; });
+                EXPECT_GE(one.centre.x - one.size.width / 2, left.centre.x - left.size.width / 2 + membraneInside)
+                    << page << " at " << at.count() << " ms";
+                EXPECT_LE(one.centre.x + one.size.width / 2, right.centre.x + right.size.width / 2 - membraneInside)
+                    << page << " at " << at.count() << " ms";
+            }
+            run.execute(wait(10ms));
+        }
+        EXPECT_GT(checked, 0) << page;
     }
 }
 

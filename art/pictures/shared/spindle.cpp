@@ -38,6 +38,34 @@ Drawing highlighted(const Fibers& fibers) {
     };
 }
 
+/// Fibers grow at differing speeds: the page that grows the polar fibers uncovers these groups of them sooner than
+/// the rest, so that their tips never stand on one line. Group 0 is the rest.
+constexpr std::array<int, 6> speedGroups{2, 0, 3, 1, 0, 2};
+
+double crossing(const Path& fiber, double x);
+
+/// Of each fiber, the part that lies on its own pole's side of the middle, a little short of it, narrowing to a
+/// tip of its own: drawn over the whole fiber, it shows nothing new, and while the middle is hidden it shows no
+/// piece of a fiber beyond the middle, cut off from its pole.
+Fibers shortOfMiddle(const Fibers& fibers) {
+    constexpr double short_ = 3;
+    Fibers parts;
+    for (const Path& one : fibers) {
+        const double side = one.at(0).x < 0 ? -1 : 1;
+        parts.push_back(one.part(0, crossing(one, side * short_)));
+    }
+    return parts;
+}
+
+Fibers inGroup(const Fibers& fibers, int group) {
+    Fibers some;
+    for (std::size_t i = 0; i < fibers.size(); ++i) {
+        if (speedGroups.at((i * 5 + i / speedGroups.size()) % speedGroups.size()) == group)
+            some.push_back(fibers[i]);
+    }
+    return some;
+}
+
 /// The same light round fibers that keep their own colour, for fibers that run to an orange chromosome.
 Drawing lit(const Fibers& fibers) {
     return [=](Canvas& c) {
@@ -351,6 +379,18 @@ constexpr double youngHidden = -64;
 /// The fiber picture that the pages turn and scale to join a pole to a centromere, corner to corner.
 Fibers poleToCentromere() { return bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1); }
 
+/// The fiber from the right pole to the dark purple chromosome, posed as the spindle pages pose it, passes behind
+/// the lower arm of the dark pink one, and would seem to end on it. This is the part of it that lies over that arm,
+/// in the same box and pose as the whole fiber, to be laid over the chromosomes: it runs on across the arm, so
+/// that it plainly ends on its own centromere.
+void fiberOverDarkPinkArm(Canvas& c) {
+    const Affine pose = Affine::placement({29, 1}, -40, {1.35, 1.35});
+    // The arm, below its centromere, as the spindle pages place the dark pink chromosome, and a little round it.
+    const Path arm = Path::box({-26, 9, -5, 26});
+    const auto over = c.clippedTo(arm.transformed(*pose.inverse()));
+    for (const Path& one : poleToCentromere()) fiber(c, one, 1.1, palette::microtubule);
+}
+
 /// Where the metaphase pages pose that picture for the top chromosome, and how it meets it. Its fibers
 /// pass under the sister on their side and would end there, in the arm, short of the kinetochore.
 struct ShortFiber {
@@ -453,6 +493,9 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
               tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
+    for (int group = 1; group <= 3; ++group)
+        album.add("microtubule polar1Highlight faster " + std::to_string(group), quarter(970.9, 144.4),
+                  highlighted(shortOfMiddle(inGroup(polarFibers(), group))), stretched);
     album.add("microtubule polar1Highlight leader rays", quarter(970.9, 144.4), highlighted(leaderRays()),
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
@@ -472,6 +515,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);
     // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
     album.add("microtubule kinetochore 2", quarter(447, 186), plain(poleToCentromere(), 1.1), 1.6);
+    album.add("microtubule kinetochore 2 over darkpink", quarter(447, 186), fiberOverDarkPinkArm, 1.6);
     // Over it where the pages hide all but its end at a pole, the first corner or the second: its tips there.
     album.add("microtubule kinetochore 2 tips first", quarter(447, 186),
               tipsPast(poleToCentromere(), -24, 1.1, palette::microtubule), 1.6);

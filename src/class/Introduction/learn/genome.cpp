@@ -134,9 +134,11 @@ Lesson c_0_1_4() {
     // its envelope. The ring and the beam go as the DNA's window comes out of the close-up; the lens stays under
     // that window, which covers it.
     // While the lens travels out, what lies of the beam beyond it is masked, so that the beam ends at the lens and
-    // never reaches on past it to where the lens is going. The mask's edge goes with the lens, a little past its
-    // middle, and is taken away once the lens is there.
-    const auto beamEndFor = [](double lensX, double lensScale) { return lensX - 36 + 0.7 * 107 * lensScale + 128; };
+    // never reaches on past it to where the lens is going. The beam's edges touch the lens on a line across the
+    // beam some 0.6 of the lens's radius back from its middle; the mask's edge goes with the lens a little behind
+    // that line, since past it the beam would stick out beside the lens as two corners cut off square. The mask is
+    // taken away once the lens is there, which then covers the rest of the beam.
+    const auto beamEndFor = [](double lensX, double lensScale) { return lensX - 36 - 0.7 * 99 * lensScale + 128; };
     auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50))
                      .hidden()
                      .masked(G_mask256_256, {beamEndFor(-34, 0.22), -1});

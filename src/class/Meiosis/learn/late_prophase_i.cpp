@@ -366,9 +366,9 @@ Lesson c_2_1_23_2() {
     reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 
-    // The close-up stays a little sheer, so an opaque card of its shape comes in beneath it: nothing of the cell
-    // shows through the window. The card opens out, opaque from the first moment, as the close-up starts to fade
-    // in, so that the cell never shows through it.
+    // The close-up stays a little sheer, so an opaque card of its panel's shape comes in beneath it: once it is
+    // in, nothing of the cell shows through the window. The card opens out with the close-up and fades in with it,
+    // so that it never shows as a slab of its own.
     // It grows about its own middle: a group scales about the page's origin, so its place goes with its scale.
     constexpr Pose cardOpen{.x = 55, .y = 10, .xScale = 1, .yScale = 1};
     constexpr double closed = 0.1;
@@ -380,7 +380,12 @@ Lesson c_2_1_23_2() {
                               .yScale = closed,
                               .alpha = 0};
     auto& card = page->layer(cardClosed);
-    card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
+    // Exactly the panel's white: its picture leaves a margin of 1.2 round it, and 9.5 more on the left.
+    constexpr Size box{830 / 4.0, 527 / 4.0};
+    constexpr double margin = 1.2;
+    constexpr double leftGap = 9.5;
+    card.insert(Shape::roundedRectangle(
+        at(leftGap / 2, 0), {box.width - 2 * margin - leftGap, box.height - 2 * margin}, 10));
     auto& detail = page->layer(cardClosed);
     detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
@@ -400,8 +405,11 @@ Lesson c_2_1_23_2() {
     close_up::fadeAtFrame({above, below}, at(0, 0));
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(beside(sequence(hold(1500ms), show(card), tween({card, detail}, cardOpen).over(150ms))),
-                          fadeTo(detail, 0.95).after(1500ms).over(1500ms),
+    const Script opening = beside(sequence(hold(1500ms), tween({card, detail}, cardOpen).over(150ms)));
+    const Script fadingIn =
+        together(fadeTo(detail, 0.95).after(1500ms).over(1500ms), fadeIn(card).after(1500ms).over(1500ms));
+    page->script(sequence(opening,
+                          fadingIn,
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),
                           fadeIn(binding).after(500ms),

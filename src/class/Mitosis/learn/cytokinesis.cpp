@@ -66,8 +66,8 @@ Node& maskedUnderPanel(Node& label, double cellY) {
 /// The height of the ring's bottom bundle in the cell, with the ring at `flattened` of its height.
 double bottomBundle(double flattened) {
     constexpr double ringMiddle = -31;
-    // A little above the bundle's outer end, so that the dot lies on it.
-    constexpr double bundleBelowMiddle = 66;
+    // The inner edge of the flat bundle, which lies against the membrane: the dot covers no more than half of it.
+    constexpr double bundleBelowMiddle = 73;
     return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
 }
 
