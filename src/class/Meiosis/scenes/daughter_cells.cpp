@@ -130,6 +130,10 @@ Nodes Cells::astralFibers(std::string_view picture) {
     const bool isLit = picture == "microtubule astralHighlight";
     const std::string over = std::string(secondSpindleAsters) + (isLit ? " lit" : "");
     Nodes fibers{layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+    // The picture beneath shows only where the one over it draws its rays, which stop short of the membrane each by
+    // its own amount: its own, thinner, all run on to one straight line there.
+    const Mask underOnly = Mask::fromPicture("class/img_2_1/" + over + ".png");
+    for (Node& beneath : fibers) beneath.masked(underOnly, {}, 0.25);
     fibers.add(layer_.row(over, secondSpindleAstersSource, at(79, -31)));
     fibers.add(layer_.row(over, secondSpindleAstersSource, at(-108, -31)));
     // The rays of the outer poles would run out over the membrane: each cell's are cut to the inside of the cell

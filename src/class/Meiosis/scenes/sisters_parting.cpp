@@ -30,6 +30,10 @@ Nodes addNumbered(Layer& page, const std::string& stem, Size source, const Poses
 /// at the size shown (the shared one, at this size, shows thin stubs). Each is cut to the inside of its cell.
 Nodes addAsters(Layer& page, const Poses& poses) {
     Nodes asters = addCopies(page, "microtubule astral", {702.35, 89.65}, poses);
+    // Only where the picture over them draws a ray, as the cells' own asters do: their own run on to a cut.
+    const Mask underOnly =
+        Mask::fromPicture("class/img_2_1/" + std::string(daughters::secondSpindleAsters) + ".png");
+    for (Node& beneath : asters) beneath.masked(underOnly, {}, 0.25);
     asters.add(addCopies(page, daughters::secondSpindleAsters, daughters::secondSpindleAstersSource, poses));
     const Mask inside = Mask::fromPicture(daughters::cellInside);
     for (std::size_t i = 0; i < asters.size(); ++i) asters[i].masked(inside).posed(poses.at(i % poses.size()));
