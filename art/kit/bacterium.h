@@ -67,8 +67,10 @@ struct DnaStrands {
     static constexpr Color newStrand = hex(0x3FB6E8);
 };
 
-/// A closed loop of DNA along `course`, its two strands wound about each other.
-void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {});
+/// A closed loop of DNA along `course`, its two strands wound about each other. One that `liesOver` another casts
+/// a shadow on it and has a wider casing, so that where the two cross it reads as passing over the other, and the
+/// two as two loops, not a knot.
+void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {}, bool liesOver = false);
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
 /// point of the membrane, one more loop runs out to it. Given `strands`, its thread shows both strands in their

@@ -31,34 +31,31 @@ Path furrowedOutline(Size size, double waist) {
 
 namespace {
 
-/// Where the eye looks along the belt, its filaments overlap in a thick bundle just under the membrane, cut across
-/// like a cable, which thins out into the band on either side; tall enough to read at half size, and `scale` of
-/// that. Only a finished bundle has a dark rim and the grain of its filaments.
+/// Where the eye looks along the belt, its filaments overlap in a bundle just under the membrane, cut across like a
+/// flat cable: wider along the membrane than it is deep, so that it lies against the membrane and never points into
+/// the cytoplasm like a stub of a wall; `scale` of that. Only a finished bundle has a dark rim and the grain of its
+/// filaments.
 void ringBundles(Canvas& c, Size size, double scale, bool finished) {
-    const Size end = Size{std::min(size.width, 5.0) - 0.2, std::clamp(size.height * 0.075, 6.0, 12.0)} * scale;
-    // The band it thins into keeps the bundle's proportions, so that a small bundle is a small copy of a large
-    // one and never a flat wedge.
-    const double across = std::min(std::max(0.8, size.width - 1) / 2 * 0.8, end.width * 0.37);
+    const double wide = std::min(size.width, 5.0) - 0.2;
+    const Size end = Size{wide, std::min(wide * 0.85, std::max(1.0, size.height * 0.3))} * scale;
     for (const double way : {-1.0, 1.0}) {
         const Point middle{0, way * (size.height - end.height) / 2};
-        c.fill(Path::blob({middle + Point{-end.width / 2, 0}, middle + Point{end.width / 2, 0},
-                           middle + Point{across, -way * end.height * 1.1},
-                           middle + Point{-across, -way * end.height * 1.1}}),
-               lighter(palette::actin, 0.25));
-        const Path cable = Path::oval(middle, end);
+        const Path cable = Path::oval(middle, end, 2.3);
         const Paint lit = Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12));
         if (!finished) {
             c.fill(cable, lit);
             continue;
         }
-        c.shape(cable, lit, darker(palette::actin, 0.45), std::min(0.45, end.width * 0.1));
+        c.shape(cable, lit, darker(palette::actin, 0.45), std::min(0.4, end.height * 0.12));
         Random random(way > 0 ? 7 : 9);
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 7; ++i) {
             const Point dot =
-                middle + Point{random.between(-0.3, 0.3) * end.width, random.between(-0.34, 0.34) * end.height};
-            c.fill(Path::circle(dot, end.width * 0.08), sheer(darker(palette::actin, 0.35), 0.7));
+                middle + Point{random.between(-0.32, 0.32) * end.width, random.between(-0.22, 0.22) * end.height};
+            c.fill(Path::circle(dot, end.height * 0.1), sheer(darker(palette::actin, 0.35), 0.7));
         }
-        c.fill(Path::oval(middle + Point{-0.18 * end.width, -0.22 * end.height}, end * 0.3), sheer(white, 0.45));
+        c.fill(
+            Path::oval(middle + Point{-0.15 * end.width, -0.2 * end.height}, {end.width * 0.4, end.height * 0.3}),
+            sheer(white, 0.45));
     }
 }
 

@@ -82,13 +82,53 @@ std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first, Size 
     return inner;
 }
 
-std::vector<Nodes> untilTheNeckCloses(std::vector<Nodes> parting) {
+namespace {
+
+/// How many of the inner pictures between the pinched cell and the daughters show the neck still closing.
+std::size_t closingSteps(const std::vector<Nodes>& parting) {
     // The inner pictures leave out the first and the last of the steps, which lie on the frames.
     const auto steps = static_cast<double>(parting.size() + 1);
     std::size_t closing = 0;
     while (closing < parting.size() && static_cast<double>(closing + 1) / steps <= neckClosesAt + 1e-9) ++closing;
-    parting.resize(closing);
+    return closing;
+}
+
+} // namespace
+
+std::vector<Nodes> untilTheNeckCloses(std::vector<Nodes> parting) {
+    parting.resize(closingSteps(parting));
     return parting;
+}
+
+std::vector<Nodes> afterTheNeckCloses(std::vector<Nodes> parting) {
+    parting.erase(parting.begin(), parting.begin() + static_cast<std::ptrdiff_t>(closingSteps(parting)));
+    return parting;
+}
+
+Script finishParting(const std::vector<Nodes>& parted, Millis time) {
+    // Which of them shows when the finger is lifted, or how many there are when none does.
+    auto shown = std::make_shared<std::size_t>(parted.size());
+    Scripts steps{call([parted, shown] {
+        *shown = parted.size();
+        for (std::size_t i = 0; i < parted.size(); ++i) {
+            if (std::any_of(parted[i].begin(), parted[i].end(), [](const Node& node) { return node.alpha > 0; }))
+                *shown = i;
+        }
+    })};
+    const auto count = static_cast<int>(parted.size());
+    const Millis each = time / (count + 1);
+    for (std::size_t i = 0; i < parted.size(); ++i) {
+        steps.push_back(hold(each));
+        steps.push_back(call([parted, shown, i] {
+            if (i <= *shown || *shown == parted.size()) return;
+            for (const Nodes& one : parted) {
+                for (Node& node : one) node.alpha = 0;
+            }
+            for (Node& node : parted[i]) node.alpha = 1;
+        }));
+    }
+    steps.push_back(hold(each));
+    return sequence(std::move(steps));
 }
 
 DraggedInBetweens::DraggedInBetweens(const Nodes& frame, const Nodes& frames, std::vector<Nodes> between)

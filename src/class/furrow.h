@@ -76,6 +76,11 @@ inline constexpr double neckClosesAt = 3.0 / 7;
 /// the neck is still closing. A drag shows the cell parted only once the finger has gone far enough to part it, so
 /// a finger lifted short of that never sees two cells become one again.
 std::vector<Nodes> untilTheNeckCloses(std::vector<Nodes> parting);
+/// The rest of them, in which the two cells have parted and move apart.
+std::vector<Nodes> afterTheNeckCloses(std::vector<Nodes> parting);
+/// Where a finger was lifted while one of `parted` showed, the two cells go on apart through those after it, over
+/// `time`; where none showed, nothing changes. Leaves the last showing: the drag's `leave` puts the frame back.
+Script finishParting(const std::vector<Nodes>& parted, Millis time);
 
 /// The pictures between two frames of the furrow, for a drag that shows the frames by how far the finger has gone:
 /// each shows alone in place of `frame`, the one before, which shows alone among `frames` but is masked out whole

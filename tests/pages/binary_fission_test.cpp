@@ -178,15 +178,16 @@ static int channelShowing(PageRun& run) {
         shown.push_back(0);
         EXPECT_GT(open.size.height, 19.9);
     }
-    // Until it parts the channel is one picture; then each half is a picture of its own, both shown at once.
-    for (int step = 1; step < 4; ++step) {
-        if (sightingOf(run, "class/img_3_1/pile2 closing " + std::to_string(step) + ".png").alpha > 0)
-            shown.push_back(step);
-    }
-    for (int step = 4; step <= 8; ++step) {
+    EXPECT_EQ(sightingOf(run, "class/img_3_1/pile2 open.png").alpha, open.alpha);
+    // Each half of the channel is a picture of its own, both shown at once; while the halves are joined the neck
+    // between them shows with them.
+    for (int step = 1; step <= 11; ++step) {
         const std::string name = "class/img_3_1/pile2 closing " + std::to_string(step);
         const bool donorHalf = sightingOf(run, name + " donor.png").alpha > 0;
         EXPECT_EQ(sightingOf(run, name + " recipient.png").alpha > 0, donorHalf);
+        if (step <= 5) {
+            EXPECT_EQ(sightingOf(run, name + " neck.png").alpha > 0, donorHalf);
+        }
         if (donorHalf) shown.push_back(step);
     }
     EXPECT_LE(shown.size(), 1U);
@@ -208,12 +209,13 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     const int late = channelShowing(run);
     EXPECT_GT(early, 0);
     EXPECT_GT(late, early);
-    // Once parted, each half goes with its own cell, unstretched, so that its tip stays inside that cell's wall.
-    ASSERT_GE(late, 4);
+    // Each half goes with its own cell, unstretched, so that its membrane stays on that cell's own.
+    ASSERT_GE(late, 6);
     const Sighting donorHalf =
         sightingOf(run, "class/img_3_1/pile2 closing " + std::to_string(late) + " donor.png");
     EXPECT_NEAR(donorHalf.centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x, channelFromDonor, 1e-6);
-    EXPECT_NEAR(donorHalf.size.width, 35 * 1.2, 1e-6);
+    EXPECT_NEAR(donorHalf.size.width, 44 * 1.2, 1e-6);
+    EXPECT_NEAR(donorHalf.size.height, 36 * 1.2, 1e-6);
     run.execute(move(recipient + Point{12, 0}) + wait(20ms));
     EXPECT_EQ(channelShowing(run), -1);
     // Let go short, the channel comes back through the pictures it closed through, in reverse, and never shows
@@ -247,7 +249,7 @@ TEST(BinaryFission, ThePartingCellsChannelPinchesOffByStepsAndIsGone) {
         EXPECT_GE(now, last);
         last = now;
     }
-    EXPECT_EQ(last, 8);
+    EXPECT_EQ(last, 11);
     run.execute(wait(200ms));
     EXPECT_EQ(channelShowing(run), -1);
 }

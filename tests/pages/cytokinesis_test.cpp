@@ -16,9 +16,9 @@
 namespace sporivex::probe {
 namespace {
 
-// The leader's dot must sit on a bottom bundle of each ring strip that shows: under the membrane at the bottom of
-// the furrow, not short of it and not in the clear middle. The furrow is flattened on some of these moments, and
-// the strip with it, so the dot is measured against the strip as it stands.
+// The leader's dot must sit on a bottom bundle of each ring strip that shows: the flat bundle under the membrane at
+// the bottom of the furrow, not short of it on the faint band and not in the middle. The furrow is flattened on
+// some of these moments, and the strip with it, so the dot is measured against the strip as it stands.
 TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
     struct Case {
         const char* page;
@@ -45,10 +45,41 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         for (const Sighting& strip : strips) {
             const bool isLed = std::ranges::any_of(dots, [&](Point dot) {
                 const double along = (dot.y - strip.centre.y) / (strip.size.height / 2);
-                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.7 && along < 0.9;
+                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.82 && along < 0.88;
             });
             EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, strip at x " << strip.centre.x;
         }
+    }
+}
+
+// As the cells part, the old fans of astral fibers widen and fade over the daughters' new outlines: at no moment
+// may a ray reach the membrane of its daughter cell, whose box holds the membrane just inside its edge.
+TEST(Cytokinesis, TheFadingAstersStayInsideTheDaughterCells) {
+    for (const char* page : {"c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        int checked = 0;
+        for (Millis at{}; at <= 4000ms; at += 10ms) {
+            const auto seen = sightings(run.subject());
+            std::vector<Sighting> daughters;
+            for (const Sighting& one : seen) {
+                if (one.file.ends_with("/27f.png") && one.alpha > 0) daughters.push_back(one);
+            }
+            for (const Sighting& one : seen) {
+                if (!one.file.ends_with("/microtubule astral.png") || one.alpha == 0 || daughters.size() != 2)
+                    continue;
+                ++checked;
+                // The membrane's middle lies 2.3 inside the box and is 4.2 thick.
+                constexpr double membraneInside = 2.3 + 2.1;
+                const auto [left, right] =
+                    std::ranges::minmax(daughters, {}, [](const Sighting& d) { return d.centre.x; });
+                EXPECT_GE(one.centre.x - one.size.width / 2, left.centre.x - left.size.width / 2 + membraneInside)
+                    << page << " at " << at.count() << " ms";
+                EXPECT_LE(one.centre.x + one.size.width / 2, right.centre.x + right.size.width / 2 - membraneInside)
+                    << page << " at " << at.count() << " ms";
+            }
+            run.execute(wait(10ms));
+        }
+        EXPECT_GT(checked, 0) << page;
     }
 }
 
@@ -99,6 +130,8 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
     // Where the label's pill lies in its picture, as shares of its height.
     constexpr double pillTop = (67.75 / 2 + 13.4) / 67.75;
     constexpr double pillBottom = (67.75 / 2 + 31) / 67.75;
+    // And where the short stem above it, with which its leader starts, begins: the stem may not show alone.
+    constexpr double stemTop = (67.75 / 2 + 5.6) / 67.75;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         for (const auto& [page, until] : {std::pair("c_1_1_28", 6s), std::pair("c_1_1_28_2", 4s)}) {
             PageRun run(pageNamed(page), deviceShaped(shape));
@@ -153,6 +186,11 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     const double bottom = box.top + pillBottom * box.height();
                     const double cover = hidden.width() > 0 ? std::clamp(hidden.top, top, bottom) : bottom;
                     pillShown = node.screenAlpha() * (cover - top) / (bottom - top);
+                    const double stem = box.top + stemTop * box.height();
+                    const double stemShown = (hidden.width() > 0 ? std::clamp(hidden.top, stem, top) : top) - stem;
+                    if (stemShown > 0.5) {
+                        EXPECT_GT(pillShown, 0) << page << " " << shape << " at " << now.count() << " ms (stem)";
+                    }
                 });
                 EXPECT_LE(leaderAlpha, pillShown + 0.02) << page << " " << shape << " at " << now.count() << " ms";
                 wasLeaderFading = wasLeaderFading || (leaderAlpha > 0.1 && leaderAlpha < 0.9);
@@ -252,7 +290,9 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
           {40, {"27e forming"}},
           {51, {"27e"}},
           {60, {"27f forming"}},
-          {76, {"27f", "27f"}},
+          {76, {"27f forming"}},
+          {100, {"27f", "27f"}},
+          {85, {"27f forming"}},
           {60, {"27f forming"}},
           {30, {"27e forming"}},
           {26, {"27d"}},
@@ -282,9 +322,19 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
         }
     }
 
-    PageRun run(pageNamed("c_1_2_16_2"));
-    run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
-    EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+    {
+        PageRun run(pageNamed("c_1_2_16_2"));
+        run.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -60)));
+        EXPECT_EQ(alphaOf(run, "/27e.png"), 1) << "the frame that a drag of 60 shows, masked out";
+    }
+
+    // Lifted while the two cells are still moving apart, the finger leaves them to finish parting.
+    PageRun parting(pageNamed("c_1_2_16_2"));
+    parting.execute(wait(700ms) + press(at(-20, -120)) + move(at(-20, -44)));
+    EXPECT_EQ(outlinesShown(parting), (Outlines{"27f forming"}));
+    parting.execute(release(at(-20, -44)) + wait(1s));
+    EXPECT_EQ(outlinesShown(parting), (Outlines{"27f", "27f"}));
+    EXPECT_EQ(parting.ends().size(), 1U);
 }
 
 // A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the

@@ -57,6 +57,48 @@ TEST(FirstDivision, TheShrinkingPairStaysLinkedAtEveryMoment) {
     }
 }
 
+// The synaptonemal complex holds the homologs together. Where the close-up spreads the long pair apart to show
+// it, it must lie between them, shown, from the moment they have moved apart; and where it breaks down, it must
+// be gone before the crossed-over ends swing away from its rails, never left hanging alone between them.
+TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
+    // The most visible of the pictures drawn from the file.
+    const auto find = [](const std::vector<Sighting>& seen, std::string_view file) {
+        auto found = seen.end();
+        for (auto one = seen.begin(); one != seen.end(); ++one) {
+            if (one->file.ends_with(file) && (found == seen.end() || one->alpha > found->alpha)) found = one;
+        }
+        return found;
+    };
+    {
+        PageRun run(pageNamed("c_2_1_16"));
+        run.execute(wait(1300ms));
+        for (int ms = 1300; ms <= 3000; ms += 10) {
+            const auto seen = sightings(run.subject());
+            const auto blue = find(seen, "/ch1.png");
+            const auto pink = find(seen, "/ch4.png");
+            const auto zipper = find(seen, "/complex close-up.png");
+            ASSERT_TRUE(blue != seen.end() && pink != seen.end() && zipper != seen.end());
+            EXPECT_GE(zipper->alpha, 0.99) << "at " << ms << " ms";
+            EXPECT_GT(zipper->centre.x - zipper->size.width / 2, blue->centre.x) << "at " << ms << " ms";
+            EXPECT_LT(zipper->centre.x + zipper->size.width / 2, pink->centre.x) << "at " << ms << " ms";
+            run.execute(wait(10ms));
+        }
+    }
+    PageRun run(pageNamed("c_2_1_19"));
+    for (int ms = 0; ms <= 2100; ms += 5) {
+        const auto seen = sightings(run.subject());
+        const bool isSwinging = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
+            return one.file.find("/chiasma long wide") != std::string::npos && one.alpha > 0;
+        });
+        const auto zipper = find(seen, "/complex close-up.png");
+        ASSERT_NE(zipper, seen.end());
+        if (isSwinging) {
+            EXPECT_LT(zipper->alpha, 0.01) << "at " << ms << " ms";
+        }
+        run.execute(wait(5ms));
+    }
+}
+
 // A tap on a pole while the tetrads turn round reels one homolog in at once. It must not come back where the
 // turn would have left it, and the rest of the turn, its partner's and the other pair's, must still be finished:
 // each homolog at its whole width, the other pair linked again, the reeled pair's chiasma gone.
@@ -102,6 +144,78 @@ TEST(FirstDivision, AHomologLeftAloneMidTurnIsWhole) {
             EXPECT_NEAR(std::abs(one.size.width), whole, 0.01) << file;
         }
         EXPECT_EQ(shown, 1) << file;
+    }
+}
+
+// The ladder of each pair is two pictures, the one the student taps and the rest of its length: they must show
+// and go as one, or the zipper is seen in pieces, as it comes on the zygotene page and as it goes in diplotene.
+TEST(FirstDivision, EachZipperFadesAsOne) {
+    for (const char* name : {"c_2_2_08", "c_2_2_11"}) {
+        PageRun run(pageNamed(name));
+        run.execute(wait(300ms) + tap(at(8, -22)) + wait(100ms) + tap(at(-74, -9)));
+        for (int ms = 0; ms <= 700; ms += 10) {
+            std::vector<double> tapped;
+            std::vector<double> rest;
+            for (const Sighting& one : sightings(run.subject())) {
+                if (one.file.ends_with("/complex.png")) tapped.push_back(one.alpha);
+                if (one.file.find("/complex along ") != std::string::npos) rest.push_back(one.alpha);
+            }
+            ASSERT_EQ(tapped.size(), 2u) << name;
+            ASSERT_EQ(rest.size(), 2u) << name;
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_NEAR(tapped[i], rest[i], 0.011) << name << " at " << ms << " ms, pair " << i;
+            run.execute(wait(10ms));
+        }
+    }
+}
+
+// In diplotene the zipper is seen along the whole of each pair: a tap anywhere on it takes it apart, here on the
+// upper arms, well above where the student tapped to build it.
+TEST(FirstDivision, TheWholeZipperTakesTheTap) {
+    PageRun run(pageNamed("c_2_2_11"));
+    run.execute(wait(300ms) + tap(at(10, -75)) + wait(100ms) + tap(at(-72, -55)) + wait(1500ms));
+    EXPECT_EQ(run.ends().size(), 1u);
+}
+
+// A homolog reeled in gives way to its bent picture at once: never both at once, which would read as two
+// chromosomes, whether the tap comes during the turn or after it.
+TEST(FirstDivision, AReeledHomologIsNeverSeenTwice) {
+    for (const auto tapAt : {200ms, 1000ms}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        run.execute(wait(tapAt) + tap(at(-176, -35)));
+        for (int ms = 0; ms <= 300; ms += 5) {
+            int straight = 0;
+            int bent = 0;
+            for (const Sighting& one : sightings(run.subject())) {
+                if (one.alpha < 0.01 || std::abs(one.size.width) < 0.01) continue;
+                if (one.file.ends_with("/crossedover ch4.png")) ++straight;
+                if (one.file.ends_with("/ch2a.png")) ++bent;
+            }
+            EXPECT_EQ(straight + bent, 1) << "at " << ms << " ms after a tap at " << tapAt.count() << " ms";
+            run.execute(wait(5ms));
+        }
+    }
+}
+
+// A tap early in the turn, while the homologs still narrow to pass side-on, leaves the partner alone: it must not
+// go on narrowing, nor its veil come back, at any moment of the rest of the turn.
+TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
+    PageRun run(pageNamed("c_2_2_17"));
+    double whole = 0;
+    for (const Sighting& one : sightings(run.subject()))
+        if (one.file.ends_with("/crossedover ch1.png")) whole = std::max(whole, std::abs(one.size.width));
+    run.execute(wait(60ms) + tap(at(-176, -35)));
+    for (int ms = 60; ms <= 700; ms += 10) {
+        int shown = 0;
+        for (const Sighting& one : sightings(run.subject())) {
+            if (!one.file.ends_with("/crossedover ch1.png") || one.alpha < 0.01) continue;
+            const double width = std::abs(one.size.width);
+            if (width < 0.01) continue;
+            ++shown;
+            EXPECT_NEAR(width, whole, 0.01) << "at " << ms << " ms";
+        }
+        EXPECT_GE(shown, 1) << "at " << ms << " ms";
+        run.execute(wait(10ms));
     }
 }
 

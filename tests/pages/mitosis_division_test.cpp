@@ -240,6 +240,26 @@ TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
     }
 }
 
+// A tag of the mitosis close-up shows with the part that it names, never before it: its leader would end on
+// nothing.
+TEST(MitosisDivision, EachTagOfTheCloseUpShowsWithItsPart) {
+    const std::map<std::string, std::string> partOfTag{{"/base3 tag centromere.png", "/dots.png"},
+                                                       {"/base3 tag inner plate.png", "/innerplate.png"},
+                                                       {"/base3 tag cohesin.png", "/binding centromere.png"},
+                                                       {"/base3 tag outer plate.png", "/outerplate.png"}};
+    PageRun run(pageNamed("c_1_1_23_2"));
+    for (Millis now{0}; now <= 9000ms; now += 50ms) {
+        std::map<std::string, double> alphaOf;
+        for (const Sighting& seen : sightings(run.subject()))
+            alphaOf[seen.file.substr(seen.file.rfind('/'))] = seen.alpha;
+        for (const auto& [tag, part] : partOfTag) {
+            ASSERT_TRUE(alphaOf.contains(tag) && alphaOf.contains(part)) << tag;
+            EXPECT_DOUBLE_EQ(alphaOf[tag], alphaOf[part]) << tag << " at " << now.count() << " ms";
+        }
+        run.execute(wait(50ms));
+    }
+}
+
 /// The sightings of the pictures whose files end so that show at all.
 std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds) {
     std::vector<Sighting> shown;

@@ -60,10 +60,10 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_2_25", wait(1250ms), 600ms, "/27f[.]png", "/cellMembrane[.]png"},
         {"c_2_2_28", {}, 600ms, "/cellMembrane.png", "/27c2.png"},
         {"c_2_1_37_3", wait(1s), 1s, "/27e.png", "/27f.png"},
-        {"c_2_1_35_3", wait(1s), 1s, "/chromatid ", "/anaphase2 c[0-9][.]png"},
+        {"c_2_1_35_3", wait(1s), 1s, "/chromatid ", "/anaphase2 c[0-9]( trailing)?[.]png"},
         {"c_2_2_27", wait(1s) + tap(at(-174, -28)), 600ms, "/chromatid [17][.]png", "/chromatin[67][.]png"},
         {"c_2_1_31_2", {}, 3s, "/chromatin[0-9][.]png", "/crossedover ch[0-9][.]png"},
-        {"c_2_1_36", {}, 1500ms, "/anaphase2 c[0-9][.]png", "/chromatid [0-9][.]png"},
+        {"c_2_1_36", {}, 1500ms, "/anaphase2 c[0-9]( trailing)?[.]png", "/chromatid [0-9][.]png"},
         {"c_2_1_36", {}, 8s, "/chromatid [0-9][.]png", "/chromatin[0-9][.]png"},
     };
     for (const Case& each : cases) {

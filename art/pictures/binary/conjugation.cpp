@@ -31,7 +31,10 @@ void surfaceProteins(Canvas& c, const Rod& rod, Color color) {
         const double t = (i + 0.5) / count;
         Point inward = surface.normal(t);
         if (rod.depthOf(surface.at(t) + inward) < rod.depthOf(surface.at(t))) inward = -inward;
-        proteinGlobule(c, surface.at(t) - inward * 0.8, 3.1, color, 37.0 * i);
+        // None where the channel to a partner leaves the facing end, so that its membrane never runs over one.
+        const Point place = surface.at(t) - inward * 0.8;
+        if (place.x < -rod.size.width / 2 + 12 && place.y > -8 && place.y < 20) continue;
+        proteinGlobule(c, place, 3.1, color, 37.0 * i);
     }
 }
 
@@ -78,135 +81,233 @@ void pilus(Canvas& c) {
     }
 }
 
-/// How far the channel has closed when it parts in two.
-constexpr double pinching = 0.34;
+/// The channel between two cells that touch: cytoplasm that runs from one cell into the other through both walls,
+/// lined with membrane that is each cell's own membrane bent out into the neck. It is drawn in halves, each with
+/// the mouth of its own cell, so that each half can go with its cell while the cells draw apart; as it closes the
+/// neck pinches in to a thin waist, parts, and each half draws back into its cell until the membrane lies flat.
+namespace channel {
 
-/// Cytoplasm that runs through both envelopes, lined with membrane that joins each cell's own. As `closing` rises
-/// the neck pinches in between the two walls and parts; then each half draws back into its own cell, the wall
-/// showing again behind it, until the cell's membrane is whole. Once it has parted, `half` draws only the
-/// donor's half or only the recipient's, so that each can go with its own cell.
-enum class Half : std::uint8_t { both, donor, recipient };
-void channel(Canvas& c, double closing = 0, Half only = Half::both) {
-    // A neck of cytoplasm through both walls. Its membranes curve out at each end into the cells' own membranes,
-    // which cross the neck's line this far to either side of its middle, so that the two cells read as joined and
-    // not as a rod laid across them. Solid, so that no wall shows through it.
-    // The neck is nearly as wide as the picture, so that a strand passing through lies inside it, clear of
-    // both membranes and of the walls beyond them.
-    constexpr double donorSide = -8.1;
-    constexpr double recipientSide = 7.2;
-    constexpr double half = 9.1;
-    constexpr double mouthHalf = 10;
-    // How far the cytoplasm reaches either way of the neck's line, over the cells' own membranes.
-    constexpr double reachOfFill = 9.8;
-    const Color fluid = mix(palette::cytoplasmLight, palette::cytoplasmShade, 0.4);
-    const auto edge = [&](double side) {
-        const double y = side * half;
-        const double mouth = side * mouthHalf;
-        const double bend = side * (half + (mouthHalf - half) * 0.4);
-        std::ostringstream svg;
-        svg << 'M' << donorSide << ',' << mouth << " C" << donorSide << ',' << bend << ' ' << donorSide + 1.6 << ','
-            << y << ' ' << donorSide + 3.6 << ',' << y << " L" << recipientSide - 3.2 << ',' << y << " C"
-            << recipientSide - 1.2 << ',' << y << ' ' << recipientSide << ',' << bend << ' ' << recipientSide << ','
-            << mouth;
-        return Path::svg(svg.str());
-    };
-    // Between the two edges, and over the cells' own membranes where the neck opens into each.
-    const auto inside = [&](double side) {
-        Points points;
-        const Path line = edge(side);
-        for (int i = 0; i <= 60; ++i) {
-            const Point p = line.at(i / 60.0);
-            if (std::abs(p.y) <= reachOfFill) points.push_back(p);
-        }
-        return points;
-    };
-    Points outline{{donorSide - 1.9, -reachOfFill}};
-    for (const Point p : inside(-1)) outline.push_back(p);
-    outline.push_back({recipientSide + 1.9, -reachOfFill});
-    outline.push_back({recipientSide + 1.9, reachOfFill});
-    const Points lower = inside(1);
-    outline.insert(outline.end(), lower.rbegin(), lower.rend());
-    outline.push_back({donorSide - 1.9, reachOfFill});
+// With the channel's middle as origin and the cells touching: each facing end is a half circle about these
+// centres, and the middle of its membrane lies at this radius (the cells' envelope, outside in: capsule 5.4, wall
+// 2, membrane 2.4).
+constexpr Point donorEnd{-42, 0};
+constexpr Point recipientEnd{41, 0};
+constexpr double membraneMiddle = 43 - 8.6;
+constexpr double membraneWidth = 2.4;
+// The neck's middle line lies low, so that the strands passing through, which lie low in the channel, lie inside
+// it.
+constexpr double neckY = 3.6;
+/// From the middle line to the middle of each of the neck's membranes: open, and at its thinnest, just before it
+/// parts.
+constexpr double openHalf = 8.2;
+constexpr double thinnestHalf = 1.8;
+/// The tip of each half just after the neck has parted.
+constexpr double tipHalf = 2.6;
+/// How far beyond the neck's line each membrane leaves its cell's own, how far into the neck the bend runs, and
+/// how far along the cell's membrane each picture starts, lying on it, so that the two are one line.
+constexpr double leaving = 2;
+constexpr double bend = 2.4;
+constexpr double lyingOn = 1.3;
 
-    // Where the neck pinches, halfway between the two membranes, and how far either way it narrows. It narrows
-    // to a thin waist, never to a point; then it parts into two halves, each ending in a round tip inside its own
-    // cell's wall, and each half draws back until it lies flat in its cell's membrane.
-    const double waist = (donorSide + recipientSide) / 2;
-    const double reach = (recipientSide - donorSide) / 2;
-    constexpr double narrowest = 0.78;
-    const double pinched = std::min(closing / pinching, 1.0) * narrowest;
-    const bool isParted = closing >= pinching;
-    const double back = std::clamp((closing - pinching) / (1 - pinching), 0.0, 1.0);
-    if (back >= 1) return;
-    const auto narrowed = [&](Point p) {
-        const double from = std::clamp((p.x - waist) / reach, -1.0, 1.0);
-        const double narrowing = std::pow(std::cos(from * std::numbers::pi / 2), 2);
-        return Point{p.x, p.y * (1 - pinched * narrowing)};
-    };
+/// The box of a picture of the channel, or of one of its halves.
+constexpr Size box{44, 36};
 
-    // Darker at each end, as each cell's cytoplasm is beside its membrane.
-    const Color byMembrane = hex(0xF2DBBE);
-    const Paint fill = Paint::linear({donorSide - 1.9, 0}, {recipientSide + 1.9, 0},
-                                     {byMembrane, fluid, fluid, fluid, byMembrane});
-    const auto along = [&](double side) {
-        Points points;
-        const Path line = edge(side);
-        for (int i = 0; i <= 120; ++i) points.push_back(narrowed(line.at(i / 120.0)));
-        return points;
-    };
+enum class Cell : std::uint8_t { donor, recipient };
 
-    if (!isParted) {
-        Points shaped;
-        for (const Point p : outline) shaped.push_back(narrowed(p));
-        c.fill(Path::polygon(shaped), fill);
-        for (const double side : {-1.0, 1.0}) c.rope(Path::polyline(along(side)), palette::membrane, 1.7);
-        return;
+Point endOf(Cell cell) { return cell == Cell::donor ? donorEnd : recipientEnd; }
+/// Which way the neck leaves the cell.
+double facing(Cell cell) { return cell == Cell::donor ? 1 : -1; }
+
+/// The point of the cell's membrane middle at height `y`, on its facing side.
+Point onMembrane(Cell cell, double y) {
+    const Point end = endOf(cell);
+    return {end.x + facing(cell) * std::sqrt(membraneMiddle * membraneMiddle - y * y), y};
+}
+
+/// Where the neck's narrowing ends, in the middle between the two cells.
+double waistX() {
+    const double donorMouth = onMembrane(Cell::donor, neckY).x;
+    const double recipientMouth = onMembrane(Cell::recipient, neckY).x;
+    return (donorMouth + recipientMouth) / 2;
+}
+
+/// The middle line of one of the neck's membranes (`side` -1 the upper, 1 the lower), from where it lies on the
+/// cell's own membrane to the waist, where it is `waistHalf` from the neck's middle line.
+Points side(Cell cell, double sideOf, double waistHalf) {
+    const double f = facing(cell);
+    const double leaveY = neckY + sideOf * (openHalf + leaving);
+    const double startY = leaveY + sideOf * lyingOn;
+    Points points;
+    for (int i = 0; i <= 8; ++i) points.push_back(onMembrane(cell, std::lerp(startY, leaveY, i / 8.0)));
+    const Point leave = points.back();
+    const Point toward = leave - points[points.size() - 2];
+    const Point way = toward * (1 / length(toward));
+    const Point neck{leave.x + f * bend, neckY + sideOf * openHalf};
+    const Point first = leave + way * 1.3;
+    const Point second = neck - Point{f * 1.3, 0};
+    for (int i = 1; i <= 16; ++i) {
+        const double t = i / 16.0;
+        const double u = 1 - t;
+        points.push_back(leave * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) +
+                         neck * (t * t * t));
     }
+    const double waist = waistX();
+    for (int i = 1; i <= 24; ++i) {
+        const double t = i / 24.0;
+        const double narrowing = std::pow(std::sin(t * std::numbers::pi / 2), 2);
+        points.push_back({std::lerp(neck.x, waist, t), neckY + sideOf * std::lerp(openHalf, waistHalf, narrowing)});
+    }
+    return points;
+}
 
-    // Each half: its membrane runs from the upper mouth to a round tip and back to the lower mouth.
-    for (const bool isDonorHalf : {true, false}) {
-        if (only == (isDonorHalf ? Half::recipient : Half::donor)) continue;
-        const double cut = isDonorHalf ? waist - 2.5 : waist + 2.5;
-        const double home = isDonorHalf ? donorSide : recipientSide;
-        const auto isOnThisSide = [&](Point p) { return isDonorHalf ? p.x <= cut : p.x >= cut; };
-        const auto drawnBack = [&](Point p) { return Point{home + (p.x - home) * (1 - back), p.y * (1 - back)}; };
-        const double tipHalf = std::abs(narrowed({cut, half}).y);
-        Points upper;
-        for (const Point p : along(-1)) {
-            if (isOnThisSide(p)) upper.push_back(p);
-        }
-        Points lower;
-        for (const Point p : along(1)) {
-            if (isOnThisSide(p)) lower.push_back(p);
-        }
-        if (!isDonorHalf) {
-            std::reverse(upper.begin(), upper.end());
-            std::reverse(lower.begin(), lower.end());
-        }
-        // Round the tip: half an ellipse from the upper edge to the lower, bulging toward the other cell.
-        Points membrane = upper;
-        const double outward = isDonorHalf ? 1 : -1;
-        for (int i = 0; i <= 24; ++i) {
-            const double angle = -std::numbers::pi / 2 + std::numbers::pi * i / 24;
-            membrane.push_back({cut + outward * 1.5 * std::cos(angle), tipHalf * std::sin(angle)});
-        }
-        membrane.insert(membrane.end(), lower.rbegin(), lower.rend());
+/// The cell's membrane middle from where the upper side starts to where the lower one does, `inward` nearer the
+/// cell's middle.
+Points mouth(Cell cell, double inward = 0) {
+    const double top = neckY - (openHalf + leaving + lyingOn);
+    const double bottom = neckY + openHalf + leaving + lyingOn;
+    const Point end = endOf(cell);
+    Points points;
+    for (int i = 0; i <= 30; ++i) {
+        const Point p = onMembrane(cell, std::lerp(top, bottom, i / 30.0));
+        const Point out = p - end;
+        points.push_back(p - out * (inward / length(out)));
+    }
+    return points;
+}
 
-        const double edgeX = isDonorHalf ? donorSide - 1.9 : recipientSide + 1.9;
-        Points body{{edgeX, -reachOfFill}};
-        for (const Point p : membrane) {
-            if (std::abs(p.y) <= reachOfFill) body.push_back(p);
-        }
-        body.push_back({edgeX, reachOfFill});
-        for (Point& p : body) p = drawnBack(p);
-        for (Point& p : membrane) p = drawnBack(p);
-        c.fill(Path::polygon(body), fill);
-        c.rope(Path::polyline(membrane), palette::membrane, 1.7);
+/// A membrane drawn as each cell draws its own: a band with an edge on both sides and a row of lipid heads along
+/// each face.
+void membrane(Canvas& c, const Path& middle, bool hasHeads = true) {
+    c.stroke(middle, palette::membraneEdge, membraneWidth + 0.4, Ends::cut);
+    c.stroke(middle, hex(0xF6BE92), membraneWidth - 0.4, Ends::cut);
+    if (!hasHeads) return;
+    for (const double face : {-0.672, 0.672}) {
+        c.dashed(middle.offset(face), hex(0xDB7433), membraneWidth * 0.38, 0.01, membraneWidth * 0.42);
     }
 }
 
-/// How many pictures lie between the open channel and the closed one.
-constexpr int channelClosingSteps = 8;
+/// Cytoplasm within `outline`, darker beside the membranes `lining`, as each cell's is beside its own.
+void cytoplasm(Canvas& c, const Path& outline, const std::vector<Path>& lining) {
+    c.fill(outline, mix(palette::cytoplasmLight, palette::cytoplasmShade, 0.3));
+    const auto inside = c.clippedTo(outline);
+    for (const Path& line : lining) c.glow(line, sheer(palette::membraneEdge, 0.3), 5);
+}
+
+Points reversed(Points points) {
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
+/// The cell's half of the channel, joined to the other half at the waist, narrowed to `waistHalf` there.
+void joinedHalf(Canvas& c, Cell cell, double waistHalf) {
+    const Points upper = side(cell, -1, waistHalf);
+    const Points lower = side(cell, 1, waistHalf);
+    // Across the mouth the cell's own membrane lies under the neck's cytoplasm: cover it, and the wall in the
+    // neck, and run on a little past the waist, under the other half, so that no seam shows between them.
+    Points outline = upper;
+    const Point past{facing(cell) * 0.3, 0};
+    // Only the cytoplasm runs on, not over the other half's membranes.
+    const Point inside{0, membraneWidth / 2 + 0.2};
+    outline.push_back(upper.back() + inside);
+    outline.push_back(upper.back() + past + inside);
+    outline.push_back(lower.back() + past - inside);
+    outline.push_back(lower.back() - inside);
+    const Points back = reversed(lower);
+    outline.insert(outline.end(), back.begin(), back.end());
+    const Points inner = reversed(mouth(cell, membraneWidth / 2 + 0.6));
+    outline.insert(outline.end(), inner.begin(), inner.end());
+    cytoplasm(c, Path::polygon(outline), {Path::polyline(upper), Path::polyline(lower)});
+    membrane(c, Path::polyline(upper));
+    membrane(c, Path::polyline(lower));
+}
+
+/// How far either way of the waist the stretch of neck between the two halves reaches: far enough to fill the gap
+/// between their waists while they are still joined. It lies under both halves, and as narrow as their waists, so
+/// that wherever they lie over it they hide it.
+constexpr double betweenReach = 2.5;
+
+void neckBetween(Canvas& c, double waistHalf) {
+    const Points upper{{-betweenReach, neckY - waistHalf}, {betweenReach, neckY - waistHalf}};
+    const Points lower{{-betweenReach, neckY + waistHalf}, {betweenReach, neckY + waistHalf}};
+    cytoplasm(c, Path::polygon({upper[0], upper[1], lower[1], lower[0]}),
+              {Path::polyline(upper), Path::polyline(lower)});
+    membrane(c, Path::polyline(upper));
+    membrane(c, Path::polyline(lower));
+}
+
+/// Evenly spaced along the line through `points`, `count` + 1 of them.
+Points evenly(const Points& points, int count) {
+    const Path line = Path::polyline(points);
+    Points spaced;
+    for (int i = 0; i <= count; ++i) spaced.push_back(line.at(i / static_cast<double>(count)));
+    return spaced;
+}
+
+/// The cell's half once the channel has parted, drawn back `back` of the way into the cell: at 0 it ends at the
+/// waist in a round tip, at 1 its membrane lies flat on the cell's own.
+void partedHalf(Canvas& c, Cell cell, double back) {
+    // The tip rounds off short of the waist, so that the two halves' membranes stay clear of each other even
+    // where the cells still touch.
+    const Point waist{waistX() - facing(cell) * (tipHalf + 1.6), neckY};
+    const auto shortOfTip = [&](double sideOf) {
+        Points points;
+        for (const Point p : side(cell, sideOf, tipHalf)) {
+            if (facing(cell) * (p.x - waist.x) < 0) points.push_back(p);
+        }
+        points.push_back({waist.x, neckY + sideOf * tipHalf});
+        return points;
+    };
+    Points tipped = shortOfTip(-1);
+    for (int i = 1; i < 24; ++i) {
+        const double angle = -90 + 180.0 * i / 24;
+        const Point round = polar(tipHalf, angle);
+        tipped.push_back(waist + Point{facing(cell) * round.x, round.y});
+    }
+    const Points lower = reversed(shortOfTip(1));
+    tipped.insert(tipped.end(), lower.begin(), lower.end());
+    constexpr int count = 160;
+    const Points bump = evenly(tipped, count);
+    const Points flat = evenly(mouth(cell), count);
+    Points line;
+    for (int i = 0; i <= count; ++i) {
+        line.push_back(mix(bump[static_cast<std::size_t>(i)], flat[static_cast<std::size_t>(i)], back));
+    }
+    Points outline = line;
+    const Points inner = reversed(mouth(cell, membraneWidth / 2 + 0.6));
+    outline.insert(outline.end(), inner.begin(), inner.end());
+    cytoplasm(c, Path::polygon(outline), {Path::polyline(line)});
+    membrane(c, Path::polyline(line));
+}
+
+/// The channel open, both halves in one picture, its membranes one line from cell to cell.
+void open(Canvas& c) {
+    const Points donorUpper = side(Cell::donor, -1, openHalf);
+    const Points donorLower = side(Cell::donor, 1, openHalf);
+    const Points recipientUpper = side(Cell::recipient, -1, openHalf);
+    const Points recipientLower = side(Cell::recipient, 1, openHalf);
+    Points upper = donorUpper;
+    const Points upperBack = reversed(recipientUpper);
+    upper.insert(upper.end(), upperBack.begin(), upperBack.end());
+    Points lower = donorLower;
+    const Points lowerBack = reversed(recipientLower);
+    lower.insert(lower.end(), lowerBack.begin(), lowerBack.end());
+    Points outline = upper;
+    const Points recipientMouth = mouth(Cell::recipient, membraneWidth / 2 + 0.6);
+    outline.insert(outline.end(), recipientMouth.begin(), recipientMouth.end());
+    const Points lowerReturn = reversed(lower);
+    outline.insert(outline.end(), lowerReturn.begin(), lowerReturn.end());
+    const Points donorMouth = reversed(mouth(Cell::donor, membraneWidth / 2 + 0.6));
+    outline.insert(outline.end(), donorMouth.begin(), donorMouth.end());
+    cytoplasm(c, Path::polygon(outline), {Path::polyline(upper), Path::polyline(lower)});
+    membrane(c, Path::polyline(upper));
+    membrane(c, Path::polyline(lower));
+}
+
+/// How many pictures of the closing channel there are while it is still joined, and once it has parted.
+constexpr int joinedSteps = 5;
+constexpr int partedSteps = 6;
+
+} // namespace channel
 
 /// Three proteins, with a cleft between them that faces the channel.
 void relaxosome(Canvas& c) {
@@ -279,6 +380,48 @@ void leavingTheNick(Canvas& c, double share) {
     looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-15.3, -3, share), 1.44}), ringRadius);
 }
 
+/// The passed strand's trailing end, which still runs from the nick in the donor's ring through the channel to
+/// where the straight strand begins, so that the strand reads as one strand leaving the plasmid, and not as a
+/// loose rod. In page units, from the middle of its box.
+namespace trailing {
+
+constexpr Point boxCentre{4, -14};
+constexpr Size box{46, 14};
+/// Where the cut end leaves the ring, as the last frame of the peeling has it.
+constexpr Point nick{-15.3, -16.56};
+constexpr double radius = 11;
+
+/// The trailing end while the straight strand, which began at the nick, has slid on by `slid`; its part from
+/// `from` (0 at the nick) on, and run on a little past where the straight strand begins, under it.
+void strandEnd(Canvas& c, Point slid, double from = 0) {
+    const auto placed = c.at(-boxCentre);
+    const Point end = nick + slid;
+    const double reach = length(end - nick) * 0.45;
+    const Point first = nick + Point{reach, 0};
+    const Point second = end - Point{reach, 0};
+    Points points;
+    for (int i = 0; i <= 40; ++i) {
+        const double t = std::lerp(from, 1.0, i / 40.0);
+        const double u = 1 - t;
+        points.push_back(nick * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) +
+                         end * (t * t * t));
+    }
+    points.push_back(end + Point{1.2, 0});
+    if (length(points.back() - points.front()) > 0.8) looseStrand(c, Path::curve(points), radius);
+}
+
+/// How many pictures the trailing end has while the strand slides into the recipient, and while it lets go of the
+/// donor's ring and follows the strand in.
+constexpr int slidingSteps = 10;
+constexpr int followingSteps = 6;
+/// How far the strand slides on a lesson and on an activity, and how far the straight strand goes on while the
+/// trailing end follows it in.
+constexpr Point lessonSlide{21, 4};
+constexpr Point activitySlide{22, 5};
+constexpr double followedFor = 16.5;
+
+} // namespace trailing
+
 /// How many pictures lie between each two frames of the peeling, from the nicked ring on.
 constexpr int peelSteps = 2;
 
@@ -296,17 +439,29 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("yellowEmpty", cellSize, donor);
     add("nickingSpot", {31, 31}, [](Canvas& c) { nickingSpot(c, {}); });
     add("pile", {65, 20}, pilus);
-    add("pile2", {35, 20}, [](Canvas& c) { channel(c); });
-    // The channel closing, by even steps, for a page to show in turn over it.
-    // Once it has parted, each half in a picture of its own, to go with its cell.
-    for (int step = 1; step <= channelClosingSteps; ++step) {
-        const double closing = step / (channelClosingSteps + 1.0);
+    add("pile2", {35, 20}, channel::open);
+    // The same, whole: the open channel's membranes bend into the cells' own above and below its box.
+    add("pile2 open", channel::box, channel::open);
+    // The channel closing, by steps, for a page to show in turn over it: each half in a picture of its own, to go
+    // with its cell, and while the halves are joined the stretch of neck between them.
+    for (int step = 1; step <= channel::joinedSteps + channel::partedSteps; ++step) {
         const std::string name = "pile2 closing " + std::to_string(step);
-        if (closing < pinching) {
-            add(name, {35, 20}, [closing](Canvas& c) { channel(c, closing); });
-        } else {
-            add(name + " donor", {35, 20}, [closing](Canvas& c) { channel(c, closing, Half::donor); });
-            add(name + " recipient", {35, 20}, [closing](Canvas& c) { channel(c, closing, Half::recipient); });
+        for (const auto cell : {channel::Cell::donor, channel::Cell::recipient}) {
+            const std::string half = name + (cell == channel::Cell::donor ? " donor" : " recipient");
+            if (step <= channel::joinedSteps) {
+                const double waist = std::lerp(channel::openHalf, channel::thinnestHalf,
+                                               step / static_cast<double>(channel::joinedSteps));
+                add(half, channel::box, [cell, waist](Canvas& c) { channel::joinedHalf(c, cell, waist); });
+            } else {
+                const double back = (step - channel::joinedSteps) / (channel::partedSteps + 1.0);
+                add(half, channel::box, [cell, back](Canvas& c) { channel::partedHalf(c, cell, back); });
+            }
+        }
+        if (step <= channel::joinedSteps) {
+            const double waist = std::lerp(channel::openHalf, channel::thinnestHalf,
+                                           step / static_cast<double>(channel::joinedSteps));
+            add(name + " neck", {2 * channel::betweenReach, channel::box.height},
+                [waist](Canvas& c) { channel::neckBetween(c, waist); });
         }
     }
     add("complex", {11, 10}, relaxosome);
@@ -336,6 +491,21 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
                 } else {
                     peeling(c, (frame - 1 + share) / 6.0);
                 }
+            });
+        }
+    }
+    for (const auto& [stem, slide] : {std::pair{"trailing lesson ", trailing::lessonSlide},
+                                      std::pair{"trailing activity ", trailing::activitySlide}}) {
+        for (int step = 1; step <= trailing::slidingSteps; ++step) {
+            add(std::string(stem) + std::to_string(step), trailing::box, [slide, step](Canvas& c) {
+                trailing::strandEnd(c, slide * (step / static_cast<double>(trailing::slidingSteps)));
+            });
+        }
+        for (int step = 1; step <= trailing::followingSteps; ++step) {
+            add(std::string(stem) + "following " + std::to_string(step), trailing::box, [slide, step](Canvas& c) {
+                const double share = step / (trailing::followingSteps + 1.0);
+                const Point followed{trailing::followedFor * step / trailing::followingSteps, 0};
+                trailing::strandEnd(c, slide + followed, share);
             });
         }
     }

@@ -340,10 +340,10 @@ constexpr int hangingSteps = 4;
 
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
 
-void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1) {
+void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false) {
     {
         const auto placed = c.at(place, 0, scale);
-        dnaLoop(c, hangingLoop(), helixWidth, strands);
+        dnaLoop(c, hangingLoop(), helixWidth, strands, liesOver);
     }
     anchor(c, place);
 }
@@ -356,7 +356,8 @@ void dividingCell(Canvas& c, const Progress& progress) {
     };
     // Each loop keeps one strand of the parent loop and has one new one.
     anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale);
+    // The copy lies over the first loop until they have slid apart.
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale, true);
 }
 
 /// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
@@ -541,7 +542,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond());
+        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond(), 1, true);
     });
 
     // What a page slides over the frames of the growing cell, each piece as it is once the cell has grown.
@@ -561,7 +562,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("firstLoop", {250, 160},
               [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingFirst()); });
     album.add("secondLoop", {250, 160},
-              [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingSecond()); });
+              [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingSecond(), true); });
     album.add("ring", {24, 24}, [](Canvas& c) { plasmid(c, {}, plasmidRadius); });
     // The band that the plasmid's copy crosses, as every frame of its crossing has it but for the copy.
     album.add("copyWay", {401, 132}, [](Canvas& c) {

@@ -117,32 +117,67 @@ void synaptonemalComplexCloseUp(Canvas& c) {
     }
 }
 
-/// The complex as the activities show it, over the lower arms of each pair: a narrow zipper in the seam between
-/// the two inner chromatids, its teeth reaching no further than their edges, and ending well above their tips.
-/// Where the lessons show the long pair pulled apart, the close-up stands in for it.
-void synaptonemalComplex(Canvas& c) {
-    // Both pairs stand so in this picture's frame, which is drawn smaller for the short pair.
-    constexpr double seam = 10;
-    constexpr double top = -66;
-    constexpr double bottom = 40;
-    constexpr double rail = 6.4;
-    constexpr int teeth = 13;
+/// The complex as the activities show it: a ladder of protein down the seam between the two homologs of a pair, a
+/// rail of beads along each homolog and a rung from each bead across to the one beside it on the other homolog,
+/// with a bright knot in the middle where the two halves of the rung interlock. The pages show it in two pictures
+/// for each pair: "complex", which they fade in where the student taps, over the lower arms, and one that draws
+/// the rest of the ladder along the pair's whole length. Each rung stands clear of the next, so that the two
+/// pictures share no rung and fade together without a seam or a doubled rung.
+namespace ladder {
+
+/// In the frame of "complex", which the pages show at these scales, centred so, for the long and the short pair.
+constexpr double seam = 8.3;
+constexpr double pitch = 13;
+constexpr double halfWidth = 15;
+/// The rungs that "complex" itself draws, counted from its middle; the pair's own picture draws the others.
+constexpr int firstInComplex = -5;
+constexpr int lastInComplex = 3;
+
+struct Pair {
+    /// Where the page shows "complex", and at what scale.
+    Point complex;
+    double scale;
+    /// From the tip of the short arms to the tip of the long ones, on the page.
+    double top;
+    double bottom;
+    /// Where the page shows the picture of the rest.
+    Point rest;
+};
+constexpr Pair longPair{{8, -22}, 0.225, -92.4, 0.4, {10, -46}};
+constexpr Pair shortPair{{-74, -9}, 0.2, -68.4, 4.4, {-72, -32}};
+
+void rung(Canvas& c, double y) {
     const Color edge = darker(complexGreen, 0.62);
+    const Path bar = Path::line({seam - halfWidth, y}, {seam + halfWidth, y});
+    c.stroke(bar, edge, 6.4);
+    c.stroke(bar, lighter(complexGreen, 0.25), 3.4);
     for (const double side : {-1.0, 1.0}) {
-        c.stroke(Path::line({seam + side * rail, top + 3}, {seam + side * rail, bottom - 3}), edge, 2.4);
-        c.stroke(Path::line({seam + side * rail, top + 3}, {seam + side * rail, bottom - 3}),
-                 lighter(complexGreen, 0.2), 1.2);
+        const Path bead = Path::oval({seam + side * halfWidth, y}, {12, 10.6});
+        c.shape(bead, Paint::lit(bead.bounds(), complexGreen), edge, 1.6);
     }
-    for (int i = 0; i < teeth; ++i) {
-        const double y = std::lerp(top + 5, bottom - 5, i / (teeth - 1.0));
-        const double side = i % 2 == 0 ? -1 : 1;
-        const Path tooth = Path::line({seam + side * rail, y}, {seam - side * 1.8, y});
-        c.stroke(tooth, edge, 3.2);
-        c.stroke(tooth, lighter(complexGreen, 0.45), 1.8);
-    }
-    const Path spine = Path::box({seam - 2, top, seam + 2, bottom}, 2);
-    c.shape(spine, Paint::downward(spine.bounds(), lighter(complexGreen, 0.3), complexGreen), edge, 0.9);
+    const Path knot = Path::oval({seam, y}, {7.6, 7.6});
+    c.shape(knot, Paint::lit(knot.bounds(), lighter(complexGreen, 0.5)), edge, 1.4);
 }
+
+/// What "complex" draws: the rungs over the lower arms, where the student taps.
+void inComplex(Canvas& c) {
+    for (int i = firstInComplex; i <= lastInComplex; ++i) rung(c, i * pitch);
+}
+
+/// The rest of the pair's ladder, up to the tips of its short arms and down to those of its long ones.
+void rest(Canvas& c, const Pair& pair) {
+    const auto page = c.onPage(pair.rest);
+    const auto frame = c.at(pair.complex, 0, pair.scale);
+    const double inset = 3.5 / pair.scale;
+    const auto first =
+        static_cast<int>(std::ceil((pair.top - pair.complex.y) / pair.scale / pitch + inset / pitch));
+    const auto last =
+        static_cast<int>(std::floor((pair.bottom - pair.complex.y) / pair.scale / pitch - inset / pitch));
+    for (int i = first; i <= last; ++i)
+        if (i < firstInComplex || i > lastInComplex) rung(c, i * pitch);
+}
+
+} // namespace ladder
 
 enum class Step : unsigned char { paired = 1, crossed, rejoined, parted };
 
@@ -266,7 +301,9 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
         pill(c, "Bivalent\nor tetrad", {1.5, -2}, 10.5);
     });
 
-    album.add("complex", quarter(635, 612), synaptonemalComplex);
+    album.add("complex", quarter(635, 612), ladder::inComplex);
+    album.add("complex along long pair", {24, 100}, [](Canvas& c) { ladder::rest(c, ladder::longPair); });
+    album.add("complex along short pair", {24, 80}, [](Canvas& c) { ladder::rest(c, ladder::shortPair); });
     album.add("complex close-up", quarter(635, 612), synaptonemalComplexCloseUp);
     album.add("description16", quarter(485, 261), [](Canvas& c) {
         arrowToEdge(c, {3, 10}, true, 4.5);

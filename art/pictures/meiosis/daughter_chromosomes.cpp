@@ -4,6 +4,7 @@
 #include "pictures/meiosis/genome.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -42,6 +43,27 @@ constexpr std::array<Arrival, 8> arrivals{{{{-163, 5}, -25, {-163, -2}, 90, 320,
                                            {{-153, -59}, 100, {-162, -62}, 90, 290, 29.4},
                                            {{46, 6}, 130, {42.1, 2.9}, 90, 300, 36.3}}};
 
+/// The same, drawn as the pull leaves them in the lesson that watches it: each led by its centromere, both arms
+/// trailing behind it in an open V, away from its pole and toward the plate, the long arm on the side where the
+/// picture above has it. Their pictures have boxes large enough for the whole V.
+constexpr std::array<double, 8> awayFromThePole{31, 338, 197, 143, 158, 216, 328, 20};
+constexpr double trailingSpread = 28;
+
+constexpr std::array<Arrival, 8> trailingArrivals = [] {
+    std::array<Arrival, 8> trailing = arrivals;
+    for (std::size_t i = 0; i < trailing.size(); ++i) {
+        const double away = awayFromThePole.at(i);
+        // The side of the pull that the long arm lies on, the shorter way round from it.
+        double off = arrivals.at(i).longArm - away;
+        while (off > 180) off -= 360;
+        while (off < -180) off += 360;
+        const double side = off < 0 ? -1 : 1;
+        trailing.at(i).longArm = away + side * trailingSpread;
+        trailing.at(i).shortArm = away - side * trailingSpread;
+    }
+    return trailing;
+}();
+
 /// A V with a rounded point, from the tip of the short arm to the tip of the long one.
 Path foldedSpine(const Arrival& arrival, double centromere) {
     constexpr double rounding = 3;
@@ -66,8 +88,8 @@ double turnBetween(double from, double to) { return std::remainder(to - from, 36
 
 /// `share` of the way from the folded daughter chromosome to the straight chromatid that it becomes: the long arm
 /// turns onto the chromatid's and the short arm swings up, about a centromere that moves to the chromatid's.
-Path straighteningSpine(std::size_t i, double share) {
-    const Arrival& arrival = arrivals.at(i);
+Path straighteningSpine(std::size_t i, double share, const std::array<Arrival, 8>& from = arrivals) {
+    const Arrival& arrival = from.at(i);
     const Pair& pair = chromatids.at(i).of.pair;
     const double straightLength = chromatidRodLength(pair);
     const Point straightCentre = straightPlaces.at(i) + chromatidOffsets.at(i);
@@ -95,11 +117,11 @@ Drawing folded(const Chromatid& which, const Arrival& arrival, bool isShownMirro
 }
 
 /// Drawn in a box about the daughter chromosome's centre, upright and wide enough for the straight chromatid.
-Drawing straightening(std::size_t i, double share) {
-    return [=](Canvas& c) {
-        const auto page = c.onPage(arrivals.at(i).centre);
+Drawing straightening(std::size_t i, double share, const std::array<Arrival, 8>& from = arrivals) {
+    return [=, &from](Canvas& c) {
+        const auto page = c.onPage(from.at(i).centre);
         const Chromatid& which = chromatids.at(i);
-        rimmedChromatid(c, straighteningSpine(i, share), styleOf(which, sisterWidth(which.of.pair)));
+        rimmedChromatid(c, straighteningSpine(i, share, from), styleOf(which, sisterWidth(which.of.pair)));
     };
 }
 
@@ -185,26 +207,68 @@ Path bendingSpine(std::size_t i, double share) {
     // The short arm folds back only once the centromeres have drawn apart, so that the short arms of two
     // daughters never meet over the plate as they go.
     const double folding = eased * eased * eased;
+    // It ends as the rod it was, on the fiber's tip: its arms swing back only as the pull goes on.
+    const double plateTurn = arrival.turn - plate.turn;
+    const Arrival ending{.longArm = 90 + plateTurn, .shortArm = 270 + plateTurn};
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
                           .centromere = mix(inPicture(rodCentromere), arrival.centromere, eased),
-                          .longArm = rodLongArm + turnBetween(rodLongArm, arrival.longArm) * eased,
-                          .shortArm = rodShortArm + turnBetween(rodShortArm, arrival.shortArm) * folding,
+                          .longArm = rodLongArm + turnBetween(rodLongArm, ending.longArm) * eased,
+                          .shortArm = rodShortArm + turnBetween(rodShortArm, ending.shortArm) * folding,
                           .length = std::lerp(rodLength, arrival.length, eased)};
     return foldedSpine(between, pair.banding.centromere);
 }
 
-/// Drawn as the daughter chromosome's own picture is, in a box large enough for the rod beside it.
-Drawing bending(std::size_t i, double share) {
+/// How far a daughter's arms have swung back to trail behind it, `pulled` of the way through the pull: they stay
+/// along the rod until the sisters have drawn well apart, so that the arms of two sisters never meet over the
+/// plate, and trail wholly behind well before the pole.
+double trailed(double pulled) {
+    const double share = std::clamp((pulled - 0.12) / 0.6, 0.0, 1.0);
+    return share * share * (3 - 2 * share);
+}
+
+/// The daughter `i`, `pulled` of the way through the pull, as its picture is turned then: led by its centromere
+/// on the fiber's tip, its arms swinging from along the rod it was, straight down and up, to trailing behind it
+/// toward the plate. In the coordinates the daughter's own picture is drawn in, which the pages turn from its turn
+/// on the plate to its turn at the pole as it goes.
+Path trailingSpine(std::size_t i, double pulled) {
+    const Arrival& arrival = trailingArrivals.at(i);
+    const Placing& plate = onPlates.at(i);
+    const Pair& pair = chromatids.at(i).of.pair;
+    const double turnedBy = arrival.turn - std::lerp(plate.turn, arrival.turn, pulled);
+    const double share = trailed(pulled);
+    const Arrival between{.centre = arrival.centre,
+                          .turn = arrival.turn,
+                          .centromere = arrival.centromere,
+                          .longArm = 90 + turnBetween(90, arrival.longArm) * share + turnedBy,
+                          .shortArm = 270 + turnBetween(270, arrival.shortArm) * share + turnedBy,
+                          .length = arrival.length};
+    return foldedSpine(between, pair.banding.centromere);
+}
+
+/// How many of those the pages show in turn through the pull, and how much of it they span: the daughter's own
+/// trailing picture shows for the rest.
+constexpr int trailingSteps = 8;
+constexpr double trailingSpan = 0.9;
+
+/// The daughter `i` along `spine`, drawn as the daughter chromosome's own picture is, in a box large enough for
+/// the rod beside it or for its whole V.
+Drawing asTheDaughter(std::size_t i, Path (*spine)(std::size_t, double), double share) {
     return [=](Canvas& c) {
         const Arrival& arrival = arrivals.at(i);
         const auto unmirrored = c.at({}, 0, Point{i % 2 == 1 ? -1.0 : 1.0, 1});
         const auto unturned = c.at({}, -arrival.turn);
         const auto page = c.onPage(arrival.centre);
         const Chromatid& which = chromatids.at(i);
-        rimmedChromatid(c, bendingSpine(i, share), styleOf(which, sisterWidth(which.of.pair)));
+        rimmedChromatid(c, spine(i, share), styleOf(which, sisterWidth(which.of.pair)));
     };
 }
+
+Drawing trailing(std::size_t i, int step) {
+    return asTheDaughter(i, trailingSpine, trailingSpan * step / trailingSteps);
+}
+
+Drawing bending(std::size_t i, double share) { return asTheDaughter(i, bendingSpine, share); }
 
 const Album daughters("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {
@@ -213,6 +277,16 @@ const Album daughters("class/img_2_1/", [](Album& album) {
         for (int step = 1; step <= straighteningSteps; ++step) {
             album.add("anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step),
                       quarter(256, 256), straightening(i, (step - 0.5) / straighteningSteps));
+        }
+        album.add("anaphase2 c" + std::to_string(i + 1) + " trailing", quarter(384, 384),
+                  folded(chromatids.at(i), trailingArrivals.at(i), i % 2 == 1));
+        for (int step = 1; step <= straighteningSteps; ++step) {
+            album.add("anaphase2 c" + std::to_string(i + 1) + " trailing straightening " + std::to_string(step),
+                      quarter(256, 256), straightening(i, (step - 0.5) / straighteningSteps, trailingArrivals));
+        }
+        for (int step = 0; step < trailingSteps; ++step) {
+            album.add("anaphase2 c" + std::to_string(i + 1) + " trailing " + std::to_string(step),
+                      quarter(384, 384), trailing(i, step));
         }
         for (int step = 1; step <= bendingSteps; ++step) {
             album.add("anaphase2 c" + std::to_string(i + 1) + " bending " + std::to_string(step), quarter(384, 384),

@@ -175,9 +175,23 @@ void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width,
                .stretches = swappedStretch(which)});
 }
 
+ThreadCoil threadCoilOf(const Chromosome& which) {
+    // The copy lies this far across each thread and this far along it: blue 18 and 9, orange 14.6 and 5.3,
+    // purple 12 and 1, pink 14 and 1. The orange box is narrower than its copy lies away; its ties bridge the
+    // rest. Every thread is as thick.
+    struct Coil {
+        double width, pitch;
+    };
+    const Coil coil = which.color == blue.color     ? Coil{18.8, 9}
+                      : which.color == orange.color ? Coil{12.3, 10.6}
+                      : which.color == pink.color   ? Coil{14.8, 9.3}
+                                                    : Coil{12.2, 9.3};
+    return {coil.width, {.thread = 3.2 / coil.width, .pitch = coil.pitch / coil.width}};
+}
+
 Path threadSpine(const Chromatid& which, Size box) {
     const double length = (box.height - 13) * (which.of.pair.length == longPair.length ? 1 : 0.84);
-    const double sway = std::min(2.6, (box.width - threadCoil) / 2 - 0.3);
+    const double sway = std::clamp((box.width - threadCoilOf(which.of).width) / 2 - 0.3, 0.0, 2.6);
     return Path::trace([&](double t) { return Point{polar(sway, 60 + 430 * t).x, (t - 0.5) * length}; });
 }
 
@@ -229,26 +243,86 @@ Pull pullOf(const Chromosome& which) {
 /// long arms to one side of the pull, the short arms to the other. It is as long and as wide as on the plate, so
 /// that it reads as the same chromosome, bent where the fiber holds it; the sisters lie a little apart towards
 /// their tips, held together at the centromere. The recombinant sister keeps its swapped end.
-void pulledChromosome(Canvas& c, const Chromosome& which) {
-    // The long pair stands 65 units tall on the plate, the short one 51.
-    const double length = isLong(which) ? 65 : 51;
+double pulledLength(const Chromosome& which) { return isLong(which) ? 65 : 51; }
+
+/// One sister of it, in its own picture.
+Path pulledSpine(const Chromosome& which, double side) {
+    const double length = pulledLength(which);
     const double width = widthOf(which.pair, length);
     const Pull pull = pullOf(which);
     const Point toPole = polar(1, pull.toPole);
     const Point across = Point{-toPole.y, toPole.x} * pull.longSide;
-    const auto spine = [&](double side) {
-        return Path::trace([&](double t) {
-            const double along = (t - which.pair.banding.centromere) * length;
-            // Round the bend at the centromere, and straight beyond it.
-            const double swept = std::hypot(along, 3.5) - 3.5;
-            const double lateral = along > 0 ? pull.longSpread * along : 0.55 * along;
-            const double away = along / width;
-            const double apart = 0.3 + 0.14 * (1 - std::exp(-away * away / 2.2));
-            const Point centre = pull.centromere + across * lateral - toPole * (swept * 0.7);
-            return centre + across * (side * apart * width);
+    return Path::trace([=](double t) {
+        const double along = (t - which.pair.banding.centromere) * length;
+        // Round the bend at the centromere, and straight beyond it.
+        const double swept = std::hypot(along, 3.5) - 3.5;
+        const double lateral = along > 0 ? pull.longSpread * along : 0.55 * along;
+        const double away = along / width;
+        const double apart = 0.3 + 0.14 * (1 - std::exp(-away * away / 2.2));
+        const Point centre = pull.centromere + across * lateral - toPole * (swept * 0.7);
+        return centre + across * (side * apart * width);
+    });
+}
+
+void pulledChromosome(Canvas& c, const Chromosome& which) {
+    sisters(c, which, Crossover::after, pulledSpine(which, -1), pulledSpine(which, 1),
+            widthOf(which.pair, pulledLength(which)));
+}
+
+Point rotated(Point p, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return {p.x * std::cos(radians) - p.y * std::sin(radians), p.x * std::sin(radians) + p.y * std::cos(radians)};
+}
+
+constexpr int relaxingSteps = 9;
+
+/// Where a chromosome drawn to its pole in anaphase I is left, as seen from the place where it stands upright
+/// at its pole in telophase I, and how far it is turned there.
+struct Left {
+    Point place;
+    double degrees;
+};
+
+/// How long a chromosome stands on the page once upright at its pole: its picture, twice as large, fills
+/// nearly all of the height of its box.
+double uprightLength(const Chromosome& which) { return isLong(which) ? 0.98 * 210.5 / 4 : 0.86 * 168.4 / 4; }
+
+/// The pulled chromosome `share` of the way to upright as the spindle lets go: its arms swing round its
+/// centromere, each as one, from trailing behind it to straight above and below it, while it shrinks to its
+/// size at the pole and turns upright. Drawn in page units about the place where it ends.
+void relaxingChromosome(Canvas& c, const Chromosome& which, Left left, double share) {
+    const double length = uprightLength(which);
+    const double waist = which.pair.banding.centromere;
+    const auto fromSpine = [&](double side) {
+        const Path spine = pulledSpine(which, side);
+        return Path::trace([=](double t) { return left.place + rotated(spine.at(t), left.degrees); });
+    };
+    const std::array<Path, 2> from{fromSpine(-1), fromSpine(1)};
+    const std::array<Path, 2> to{uprightSpine(which.pair, {}, length, -1), uprightSpine(which.pair, {}, length, 1)};
+    const Point fromMiddle = mix(from[0].at(waist), from[1].at(waist), 0.5);
+    const Point toMiddle = mix(to[0].at(waist), to[1].at(waist), 0.5);
+    const auto wrap = [](double degrees) { return std::remainder(degrees, 360.0); };
+    // Each arm swings as one, the shorter way round from where its tips point to where they will.
+    const auto swingOf = [&](double tip) {
+        const Point a = mix(from[0].at(tip), from[1].at(tip), 0.5) - fromMiddle;
+        const Point b = mix(to[0].at(tip), to[1].at(tip), 0.5) - toMiddle;
+        return wrap(angleOf(b) - angleOf(a));
+    };
+    const double shortSwing = swingOf(0);
+    const double longSwing = swingOf(1);
+    const Point middle = mix(fromMiddle, toMiddle, share);
+    const auto spineAt = [&](int i) {
+        return Path::trace([&, i](double t) {
+            const Point a = from.at(i).at(t) - fromMiddle;
+            const Point b = to.at(i).at(t) - toMiddle;
+            const double swing = t < waist ? shortSwing : longSwing;
+            const double turn = swing + wrap(angleOf(b) - angleOf(a) - swing);
+            const double radius = std::lerp(std::hypot(a.x, a.y), std::hypot(b.x, b.y), share);
+            return middle + polar(radius, angleOf(a) + turn * share);
         });
     };
-    sisters(c, which, Crossover::after, spine(-1), spine(1), width);
+    const double width = std::lerp(widthOf(which.pair, pulledLength(which)), widthOf(which.pair, length), share);
+    sisters(c, which, Crossover::after, spineAt(0), spineAt(1), width);
 }
 
 /// The pages show each pulled chromosome in a box too small for it: this picture draws in it what the box holds,
@@ -259,7 +333,10 @@ Drawing pulled(const Chromosome& which) {
 
 /// A coil that wanders as far as its box allows.
 Drawing thread(const Chromatid& which) {
-    return [=](Canvas& c) { unwound(c, which, threadSpine(which, c.size()), threadCoil); };
+    return [=](Canvas& c) {
+        const ThreadCoil coil = threadCoilOf(which.of);
+        unwound(c, which, threadSpine(which, c.size()), coil.width, coil.tightness);
+    };
 }
 
 const Album genome("class/img_2_1/", [](Album& album) {
@@ -272,6 +349,19 @@ const Album genome("class/img_2_1/", [](Album& album) {
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
         album.add(name + "a trailing", quarter(400, 400), pulled(partedChromosomes.at(i)));
+    }
+    // Telophase I: as the spindle lets go, each chromosome that anaphase left bent at its pole relaxes, through
+    // these in-betweens, to the upright chromosome that stands there.
+    constexpr std::array<std::pair<Chromosome, Left>, 4> leftAtThePoles{
+        {{pink, {{3, 2}, 45}}, {purple, {{-6, -10}, 50}}, {orange, {{6, -8}, -55}}, {blue, {{-4, 2}, -45}}}};
+    for (std::size_t i = 0; i < leftAtThePoles.size(); ++i) {
+        for (int step = 1; step <= relaxingSteps; ++step) {
+            const auto [which, left] = leftAtThePoles.at(i);
+            album.add("relaxing " + std::to_string(i + 1) + " " + std::to_string(step), quarter(480, 480),
+                      [which, left, step](Canvas& c) {
+                          relaxingChromosome(c, which, left, 1.0 * step / (relaxingSteps + 1));
+                      });
+        }
     }
     // What the cut of a wide crossing takes away from each of the long pair: shown over the cut while the
     // crossing comes, so that the inner chromatids stand whole until it is there.

@@ -104,8 +104,14 @@ struct Tightness {
 };
 /// A chromatid unwound along `spine`, in a coil of that width: as loose as chromatin, unless it is still winding.
 void unwound(Canvas& c, const Chromatid& which, const Path& spine, double width, Tightness tightness = {});
-/// How wide the coil of a "chromatinN" is, in its picture.
-inline constexpr double threadCoil = 11.4;
+/// The coil of a "chromatinN" of that chromosome, in its picture: as wide as its box allows, so that where the
+/// lessons set a thread's copy beside it the two sisters touch along their whole length, and with its turns as far
+/// apart as the copy lies along it, so that the turns of the two lie side by side.
+struct ThreadCoil {
+    double width;
+    Tightness tightness;
+};
+ThreadCoil threadCoilOf(const Chromosome& which);
 /// The box of a "chromatinN" of that chromosome, and the line that its coil winds along there, about the box's
 /// middle.
 Size threadBox(const Chromosome& which);

@@ -47,7 +47,15 @@ void miteOnLeaf(Canvas& c) {
     c.figure("mite", Rect::around({}, {105, 88}));
 }
 
-void caption(Canvas& c, std::string_view words, Point place) { c.text(words, place, {9.5}); }
+/// A gamete's or a cone's name on a white pill under it, as every label has; a pill of two lines stands a little
+/// higher, so that all end on one line, where the mite's sperm has its own two-line pill.
+void caption(Canvas& c, std::string_view words, double x) {
+    constexpr double size = 9;
+    constexpr double bottom = 38;
+    const bool isTwoLines = words.find('\n') != std::string_view::npos;
+    const double half = (size * 1.45 + (isTwoLines ? size * 1.12 : 0)) / 2;
+    pill(c, words, {x, bottom - half}, size);
+}
 
 void ovum(Canvas& c, Point centre, double radius) {
     eggCell(c, centre, radius);
@@ -68,14 +76,14 @@ void eggAndSperm(Canvas& c) {
     swimmer(c, {17, -30}, 11.5, 168);
     swimmer(c, {19, -14}, 10.5, 184);
     swimmer(c, {16, 2}, 11.5, 196);
-    caption(c, "Egg", {-25, 33});
-    caption(c, "Sperm", {32, 33});
+    caption(c, "Egg", -25);
+    caption(c, "Sperm", 32);
 }
 
 /// Laid over the mite's egg and sperm, which share their picture with the people's: her haploid mates make their
 /// sperm by mitosis, so the sperm's caption says so on a pill that hides the plain one beneath. It stands a little
 /// higher than the plain caption, clear of the narration, with the sperm drawn high enough to leave it room.
-void spermByMitosis(Canvas& c) { pill(c, "Sperm\nby mitosis", {28, 27}, 9); }
+void spermByMitosis(Canvas& c) { pill(c, "Sperm\nby mitosis", {28, 26.8}, 9); }
 
 void needles(Canvas& c, Point base, double degrees, double length) {
     for (int i = -5; i <= 5; ++i) {
@@ -118,6 +126,8 @@ void pollenCone(Canvas& c, Point base, double degrees) {
 }
 
 void pineCones(Canvas& c) {
+    // Raised a little, to leave the pills below them room.
+    const auto raised = c.at({0, -5});
     needles(c, {-24, -37}, 30, 25);
     needles(c, {-32, -37}, 150, 23);
     c.rope(Path::bowed({-38, -38}, {-18, -37}, -1), bark, 3.2);
@@ -135,8 +145,9 @@ void pineCones(Canvas& c) {
     for (int i = 0; i < 22; ++i)
         c.fill(Path::circle(random.within({45, -26, 54, 14}), random.between(0.4, 0.8)), pollenYellow);
 
-    caption(c, "Seed cone", {-31.5, 33});
-    caption(c, "Pollen cones", {27.5, 33});
+    const auto back = c.at({0, 5});
+    caption(c, "Seed\ncone", -28);
+    caption(c, "Pollen\ncones", 27.5);
 }
 
 /// They leave the middle free for the captions, and the corners below for their gametes.

@@ -45,14 +45,20 @@ void poles(Canvas& c) {
     centrosome(c, pole(1), 30);
 }
 
-/// The fibers of one pole that hold no chromosome.
+/// The fibers of one pole that hold no chromosome. The polar ones run from the pole past the middle, where they
+/// lie between those of the other pole, and end at staggered places in tapered tips, so that each reads as one
+/// fiber from its pole.
 void freeFibers(Canvas& c, double side) {
     for (const Path& ray : asterRays(pole(side), {38, 48})) fiber(c, ray, 0.9);
-    for (const double y : {-13.5, -6.0, 1.5, 9.0}) {
+    constexpr std::array<double, 4> heights{-13.5, -6.0, 1.5, 9.0};
+    constexpr std::array<double, 4> beyond{30, 18, 36, 24};
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const double y = heights.at(i);
+        const double end = beyond.at(i);
         const Path polarFiber = Path::trace([=](double t) {
-            return Point{side * std::lerp(poleX, -24, t), side * (y + 0.4) * (1 - std::pow(1 - t, 4))};
+            return Point{side * std::lerp(poleX, -end, t), side * (y + 0.4) * (1 - std::pow(1 - t, 4))};
         });
-        fiber(c, polarFiber, 1, lighter(palette::microtubule, 0.3));
+        growingFiber(c, polarFiber, 1, lighter(palette::microtubule, 0.3), 12);
     }
 }
 
@@ -68,11 +74,11 @@ void kinetochoreFibers(Canvas& c, double side, Point centromere) {
     for (const double spread : {-2.8, 0.0, 2.8}) fiber(c, Path::bowed(pole(side), centromere, bow + spread), 1.1);
 }
 
-/// The fault behind it: both sisters' kinetochores are caught by fibers of the same, left, pole, one bundle
-/// reaching each sister at the centromere, and none from the other pole, so the two can only go left together.
-void bothToOnePole(Canvas& c, Point centromere, double width) {
-    kinetochoreFibers(c, -1, centromere + Point{-width * 0.55, -width * 0.35});
-    kinetochoreFibers(c, -1, centromere + Point{-width * 0.1, width * 0.55});
+/// The upper chromosome is held as the lower one is, each sister's kinetochore by a bundle from the pole it faces:
+/// what goes wrong is only that its cohesin holds, so the pull of one pole drags the whole chromosome its way.
+void toBothPoles(Canvas& c, Point centromere, double width) {
+    kinetochoreFibers(c, -1, centromere + Point{-width * 0.5, 0});
+    kinetochoreFibers(c, 1, centromere + Point{width * 0.5, 0});
 }
 
 /// With its centromere at `place` and both arms swept sideways by `trail` of their length.
@@ -93,7 +99,7 @@ void metaphase(Canvas& c) {
         freeFibers(c, side);
         kinetochoreFibers(c, side, partingStart);
     }
-    bothToOnePole(c, stuckStart, widthOf(stuck.pair, stuckLength));
+    toBothPoles(c, stuckStart, widthOf(stuck.pair, stuckLength));
     poles(c);
     const auto upright = [&c](const Chromosome& which, Point centromere, double length) {
         chromosome(c, which, Crossover::after,
@@ -196,7 +202,7 @@ void unequalDivision(Canvas& c, double progress) {
         const auto fading = c.sheet(1 - stretch(progress, 0, 0.6));
         freeFibers(c, -1);
         freeFibers(c, 1);
-        bothToOnePole(c, stuckPlace + Point{trail * 3, 0}, widthOf(stuck.pair, stuckLength));
+        toBothPoles(c, stuckPlace + Point{trail * 3, 0}, widthOf(stuck.pair, stuckLength));
         kinetochoreFibers(c, -1, leftPlace);
         kinetochoreFibers(c, 1, rightPlace);
     }
@@ -214,20 +220,14 @@ void unequalDivision(Canvas& c, double progress) {
     single(pure(parting), partingLength, leftPlace, trail);
     single(recombinant(parting), partingLength, rightPlace, -trail);
 
-    // The stuck sisters drift apart only in the new nucleus, where they can be counted as two.
-    const double loosened = stretch(progress, 0.5, 1);
+    // The stuck sisters stay one chromosome, tied by their cohesin, all the way into the new nucleus: they can
+    // part only once it has formed and the chromatin loosens, which comes after these frames.
     const double width = widthOf(stuck.pair, stuckLength);
-    const Point gap{std::lerp(width * 0.3, 12, loosened), 0};
-    const double splay = 0.2 * (1 - loosened);
-    if (loosened > 0) {
-        single(pure(stuck), stuckLength, stuckPlace - gap, trail - splay);
-        single(recombinant(stuck), stuckLength, stuckPlace + gap, trail + splay);
-    } else {
-        sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
-                sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
-        const auto fading = c.sheet(1 - stretch(progress, 0.2, 0.5));
-        cohesin(c, stuckPlace + Point{trail * 3, 0}, width);
-    }
+    const Point gap{width * 0.3, 0};
+    constexpr double splay = 0.2;
+    sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
+            sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
+    cohesin(c, stuckPlace + Point{trail * 3, 0}, width);
 
     if (progress == 0) {
         label(c, "Nondisjunction:\nsisters stay joined", {60, -80}, {stuckPlace + Point{6, -1}});
@@ -263,7 +263,7 @@ void earlyAnaphase(Canvas& c, double share) {
     body(c, mite::cellOutline());
     freeFibers(c, -1);
     freeFibers(c, 1);
-    bothToOnePole(c, stuckPlace + Point{trail * 3, 0}, stuckWidth);
+    toBothPoles(c, stuckPlace + Point{trail * 3, 0}, stuckWidth);
     kinetochoreFibers(c, -1, leftPlace);
     kinetochoreFibers(c, 1, rightPlace);
     poles(c);

@@ -37,8 +37,9 @@ void loosening(Canvas& c, const Chromatid& which, const Rod& rod, const Shown& s
     const Path thread = threadSpine(which, threadBox(which.of));
     const Path spine = Path::trace([&](double t) { return mix(inThread(rod.spine.at(t)), thread.at(t), eased); });
     const double rodWidth = rod.width / shown.scale.x;
-    const Tightness loose;
-    unwound(c, which, spine, std::lerp(rodWidth, threadCoil, eased),
+    const ThreadCoil coil = threadCoilOf(which.of);
+    const Tightness loose = coil.tightness;
+    unwound(c, which, spine, std::lerp(rodWidth, coil.width, eased),
             {.thread = std::lerp(0.8, loose.thread, eased), .pitch = std::lerp(0.3, loose.pitch, eased)});
 }
 

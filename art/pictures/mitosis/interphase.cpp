@@ -103,8 +103,9 @@ const Album interphase("class/img_1_1/", [](Album& album) {
     album.add("chromosomes", quarter(629, 318), chromosomesLabel);
     album.add("cellularmembrane", quarter(634, 108),
               naming({107, -112}, "Cell membrane", {131, -116}, {79.5, -120}));
-    // A tag on the nucleus itself: a leader could reach no farther than the envelope.
-    album.add("nucleus2", quarter(664, 71), naming({-102, -108}, "Nucleus", {-59, -107.4}, {-59, -107.4}));
+    // Its box reaches no farther down than the top of the envelope, so its leader ends there, as the other labels'
+    // leaders end on what they name.
+    album.add("nucleus2", quarter(664, 71), naming({-102, -108}, "Nucleus", {-77, -109.5}, {-40.5, -103.2}));
 
     album.add("golgiLabel", quarter(294, 305), naming({120, 22}, "Golgi body", {120, 45}, {96, -6.1}));
     album.add("mitochondriumLabel", quarter(752, 71),

@@ -110,12 +110,14 @@ Drawing slimCentrosome(double height) {
     };
 }
 
-/// The gold halo of a lit centrosome, opaque, about `middle`.
+/// The gold light of a lit centrosome about `middle`: opaque over the centrioles, so that it hides what lies
+/// beneath, then fading out with no rim, so that it reads as light and not as a membrane round a vesicle.
 void litHalo(Canvas& c, Point middle) {
-    const Path halo = Path::oval(middle, {13, 30}, 2.3);
-    c.glow(halo, palette::gold, 1.2);
-    c.shape(halo, Paint::radial(middle, halo.bounds().size(), {white, lighter(palette::gold, 0.5), palette::gold}),
-            hex(0xE07B00), 1.1);
+    constexpr Size reach{17, 40};
+    c.fill(Path::oval(middle, reach),
+           Paint::radial(middle, reach,
+                         {white, lighter(palette::gold, 0.45), palette::gold, palette::gold,
+                          sheer(palette::gold, 0.5), sheer(palette::gold, 0)}));
 }
 
 /// Opaque, since it is laid over the plain centrosome.
@@ -170,6 +172,9 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add("centrioles A1", quarter(65, 137), poleCentrosome(20, 0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
+    // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.
+    album.add(
+        "nucleoplasm", mite::nucleusSize, [](Canvas& c) { nucleoplasm(c, mite::nucleusOutline()); }, 1.1);
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
     album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
     album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);

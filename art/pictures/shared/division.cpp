@@ -140,7 +140,7 @@ std::function<double(double, double)> heightsOf(const Path& outline) {
 /// The ring of a furrow `height` high. Its filaments reach in from the bundles only a little way, less the lower
 /// the ring, so that the middle of the furrow stays clear and never shows a line across the neck.
 void furrowRing(Canvas& c, double height, double width = 4.3, double bundle = 1) {
-    contractileRing(c, {width, height}, 3, 0, std::min(16.0, height * 0.15), bundle);
+    contractileRing(c, {width, height}, 3, 0, std::min(7.0, height * 0.15), bundle);
 }
 
 constexpr double firstWaist = 156;
@@ -382,11 +382,12 @@ void parting(Canvas& c, double share) {
 }
 
 /// The earlier stages have shorter boxes about the same middle, and lie under the last one. Their filaments stop
-/// well short of the middle: the second division shows them at about half size, where the usual reach would all but
-/// close the gap between the two ends into a line across the cell.
+/// well short of the middle, which stays clear: seen edge-on, anything drawn across the neck reads as a wall, and
+/// the second division shows them at about half size, where the usual reach would all but close the gap between
+/// the two ends into a line across the cell.
 Drawing ringStage(int stage) {
     return [=](Canvas& c) {
-        contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 16);
+        contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 7);
         // Over their filaments, the small bundles that the first furrow already shows beneath them.
         if (stage < 3) formingRing(c, {4.3, firstWaist - 3}, 1);
     };

@@ -7,22 +7,24 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace sporivex::art {
 namespace {
 
 constexpr Color cohesinColor = hex(0x46D160);
 
-void sisters(Canvas& c, Color color, double length) {
+/// Two sisters lying side by side, from `left` to `right` of their centromere, which is at x 0.
+void sisters(Canvas& c, Color color, double left, double right) {
     for (const double side : {-1.0, 1.0}) {
         const Path spine = Path::trace([=](double t) {
-            const double x = (t - 0.5) * length;
+            const double x = std::lerp(left, right, t);
             return Point{x, side * (10.5 + 7 * (1 - std::exp(-x * x / 700)) + 0.015 * std::abs(x))};
         });
         chromatid(c, spine,
                   {.color = color,
                    .width = 30,
-                   .banding = {.centromere = 0.5, .pattern = 3, .bands = 6},
+                   .banding = {.centromere = -left / (right - left), .pattern = 3, .bands = 6},
                    .showsCentromere = false});
     }
 }
@@ -107,24 +109,101 @@ void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part
     pill(c, name, centre, size, lighter(color, 0.68));
 }
 
+/// The parts of a centromere that lies on its side, faint: some pages leave out a part's own layer.
+void faintKinetochores(Canvas& c) {
+    const auto scope = c.at({0, 2});
+    const auto faint = c.sheet(0.45);
+    centromereDna(c);
+    innerPlates(c);
+    outerPlates(c);
+}
+
+void centromereTag(Canvas& c) { tag(c, "Centromere", palette::gold, {-56, -52}, {-19, -10}, 10.5); }
+void innerPlateTag(Canvas& c) { tag(c, "Inner plate", palette::innerPlate, {66, -52}, {20, -21}, 10.5); }
+void outerPlateTag(Canvas& c) { tag(c, "Outer plate", palette::outerPlate, {65, 53}, {19.5, 32.5}, 10.5); }
+/// Points at the ring at `cohesin`.
+void cohesinTag(Canvas& c, Point cohesin) { tag(c, "Cohesin", cohesinColor, {-64, 53}, cohesin, 10.5); }
+
 /// In the dark purple that both topics give one of their chromosomes, so that it reads as a close-up of
 /// one of those on the page. Every named part is there faintly, since some pages leave out its layer.
-/// The mitosis close-up stands just right of the chromosome it enlarges, so its panel leaves the left edge
+/// The close-up stands just right of the chromosome it enlarges, so its panel leaves the left edge
 /// of the box clear for that chromosome to show whole beside it. The cohesin tag points at the ring at `cohesin`.
 void lyingChromosome(Canvas& c, Point cohesin) {
     insetPanel(c, 9.5);
     {
         const auto scope = c.at({0, 2});
-        sisters(c, lighter(palette::darkPurple, 0.22), 178);
-        const auto faint = c.sheet(0.45);
-        centromereDna(c);
-        innerPlates(c);
-        outerPlates(c);
+        sisters(c, lighter(palette::darkPurple, 0.22), -89, 89);
     }
-    tag(c, "Centromere", palette::gold, {-56, -52}, {-19, -10}, 10.5);
-    tag(c, "Cohesin", cohesinColor, {-64, 53}, cohesin, 10.5);
-    tag(c, "Inner plate", palette::innerPlate, {66, -52}, {20, -21}, 10.5);
-    tag(c, "Outer plate", palette::outerPlate, {65, 53}, {19.5, 32.5}, 10.5);
+    faintKinetochores(c);
+    centromereTag(c);
+    cohesinTag(c, cohesin);
+    innerPlateTag(c);
+    outerPlateTag(c);
+}
+
+/// Where the mitosis close-up leaves room, in the frame of its box, for the chromosome that it would cover.
+constexpr Rect mitosisBay{-110, -31, -53, 27};
+
+/// The mitosis close-up's panel: a bay in its left edge holds the dark pink chromosome of the cell beneath,
+/// so that the close-up covers only that chromosome's fibers, and every chromosome stays in view.
+Path panelWithBay(Rect panel, Rect bay) {
+    constexpr double corner = 10;
+    constexpr double inner = 6;
+    constexpr double tip = 3;
+    Points points;
+    const auto arc = [&points](Point centre, double radius, double from, double to) {
+        constexpr int steps = 24;
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(centre + polar(radius, std::lerp(from, to, 1.0 * i / steps)));
+    };
+    arc({panel.right - corner, panel.bottom - corner}, corner, 0, 90);
+    arc({panel.left + corner, panel.bottom - corner}, corner, 90, 180);
+    arc({panel.left + tip, bay.bottom + tip}, tip, 180, 270);
+    arc({bay.right - inner, bay.bottom - inner}, inner, 90, 0);
+    arc({bay.right - inner, bay.top + inner}, inner, 0, -90);
+    arc({panel.left + tip, bay.top - tip}, tip, 90, 180);
+    arc({panel.left + corner, panel.top + corner}, corner, 180, 270);
+    arc({panel.right - corner, panel.top + corner}, corner, 270, 360);
+    return Path::polygon(std::move(points));
+}
+
+/// The mitosis close-up, without its tags, which show one by one with their parts. The short arms end short
+/// of the bay, the long arms run on to the right.
+void mitosisCloseUp(Canvas& c) {
+    Rect panel = c.box(1.2);
+    panel.left += 9.5;
+    c.shape(panelWithBay(panel, mitosisBay), white, palette::gold, 2.2);
+    {
+        const auto scope = c.at({0, 2});
+        sisters(c, lighter(palette::darkPurple, 0.22), -47, 91);
+    }
+    faintKinetochores(c);
+}
+
+/// Ties the mitosis close-up to the chromosome that it enlarges: a gold ring round that chromosome's centromere,
+/// and from it a beam of light that widens into the close-up below its bay. Drawn on the page, under the panel.
+void mitosisLens(Canvas& c, Point picture) {
+    const auto page = c.onPage(picture);
+    constexpr Point centromere{187.4, 183};
+    constexpr double ring = 9.5;
+    // The close-up's box is centred at (295, 170).
+    constexpr double panelLeft = 295 - 103.75 + 1.2 + 9.5;
+    const Point near = {panelLeft + 4, 170 + mitosisBay.bottom + 5};
+    const Point far = {panelLeft + 4, 170 + 66};
+    const auto tangent = [&](Point to, double side) {
+        const Point d = to - centromere;
+        const double length = std::hypot(d.x, d.y);
+        const double turn = std::acos(ring / length) * side;
+        const double angle = std::atan2(d.y, d.x) + turn;
+        return centromere + Point{std::cos(angle), std::sin(angle)} * ring;
+    };
+    const Path beam = Path::polygon({tangent(near, -1), near, far, tangent(far, 1)});
+    c.fill(beam, sheer(white, 0.18));
+    for (const Path& edge : {Path::line(tangent(near, -1), near), Path::line(tangent(far, 1), far)})
+        c.stroke(edge, palette::gold, 1.2);
+    const Path circle = Path::circle(centromere, ring);
+    c.stroke(circle, palette::goldEdge, 2.6);
+    c.stroke(circle, palette::gold, 1.4);
 }
 
 Canvas::Scope upright(Canvas& c, double x = 0) { return c.at({x, 0}, 90, 1.36); }
@@ -133,7 +212,7 @@ void uprightChromosome(Canvas& c) {
     insetPanel(c);
     {
         const auto scope = upright(c, -4);
-        sisters(c, lighter(palette::darkPurple, 0.22), 180);
+        sisters(c, lighter(palette::darkPurple, 0.22), -90, 90);
         outerPlates(c);
     }
     tag(c, "Inner\nplate", palette::innerPlate, {-79, -78}, {-35.5, -27}, 12);
@@ -153,22 +232,35 @@ void uprightCentromere(Canvas& c) {
     }
 }
 
-/// What blinks as anaphase begins: light on the outer plates, which the microtubules pull, and on the cut
-/// cohesin that gave way. It only adds light, so whatever its alpha the rings stay broken.
+/// Clears a band as wide as a stroke of `width` along `path`, round at its ends.
+void eraseBand(Canvas& c, const Path& path, double width) {
+    c.erase(path.tube([=](double) { return width; }));
+    for (const double end : {0.0, 1.0}) c.erase(Path::circle(path.at(end), width / 2));
+}
+
+/// What blinks as anaphase begins: a halo round the outer plates, which the microtubules pull, and round the
+/// cut cohesin that gave way. The parts themselves stay in the pictures beneath, in full colour: the halo is
+/// cleared where they lie, so it only adds light around them, and whatever its alpha the rings stay broken.
 void strainedParts(Canvas& c) {
     const auto scope = upright(c);
-    const Color light = lighter(palette::gold, 0.35);
-    for (const Path& line : outerPlateLines()) {
-        c.stroke(line, sheer(light, 0.35), 9);
-        c.stroke(line, sheer(white, 0.45), 2.4);
+    const auto halo = c.sheet();
+    const Color light = lighter(palette::gold, 0.2);
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const Path& line : outerPlateLines()) c.glow(line, light, 10);
     }
+    std::vector<Path> pieces;
     for (int i = -1; i <= 1; ++i) {
-        for (const double middle : {0.25, 0.75}) {
-            const Path piece = cohesinRing(i).part(middle - 0.18, middle + 0.18);
-            c.stroke(piece, sheer(light, 0.4), 5.5);
-            c.stroke(piece, sheer(white, 0.5), 1.1);
-        }
+        for (const double middle : {0.25, 0.75})
+            pieces.push_back(cohesinRing(i).part(middle - 0.18, middle + 0.18));
     }
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const Path& piece : pieces) c.glow(piece, white, 5);
+    }
+    for (const Path& line : outerPlateLines()) {
+        eraseBand(c, line, 5.6);
+        for (int i = 0; i < 8; ++i) c.erase(Path::circle(line.at(i / 7.0), 2.7));
+    }
+    for (const Path& piece : pieces) eraseBand(c, piece, 2.6);
 }
 
 void pullingMicrotubules(Canvas& c) {
@@ -183,7 +275,12 @@ void pullingMicrotubules(Canvas& c) {
 const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-57, 15.5}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
-    album.add("base3 centromere cohesin", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-15, 15.5}); });
+    album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
+    album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
+    album.add("base3 tag centromere", quarter(830, 527), centromereTag);
+    album.add("base3 tag inner plate", quarter(830, 527), innerPlateTag);
+    album.add("base3 tag cohesin", quarter(830, 527), [](Canvas& c) { cohesinTag(c, {-15, 15.5}); });
+    album.add("base3 tag outer plate", quarter(830, 527), outerPlateTag);
     album.add("dots", quarter(160.5, 200.5), centromereDna);
     album.add("innerplate", quarter(173.5, 229.5), innerPlates);
     album.add("outerplate", quarter(150, 254.5), outerPlates);

@@ -38,6 +38,34 @@ Drawing highlighted(const Fibers& fibers) {
     };
 }
 
+/// Fibers grow at differing speeds: the page that grows the polar fibers uncovers these groups of them sooner than
+/// the rest, so that their tips never stand on one line. Group 0 is the rest.
+constexpr std::array<int, 6> speedGroups{2, 0, 3, 1, 0, 2};
+
+double crossing(const Path& fiber, double x);
+
+/// Of each fiber, the part that lies on its own pole's side of the middle, a little short of it, narrowing to a
+/// tip of its own: drawn over the whole fiber, it shows nothing new, and while the middle is hidden it shows no
+/// piece of a fiber beyond the middle, cut off from its pole.
+Fibers shortOfMiddle(const Fibers& fibers) {
+    constexpr double short_ = 3;
+    Fibers parts;
+    for (const Path& one : fibers) {
+        const double side = one.at(0).x < 0 ? -1 : 1;
+        parts.push_back(one.part(0, crossing(one, side * short_)));
+    }
+    return parts;
+}
+
+Fibers inGroup(const Fibers& fibers, int group) {
+    Fibers some;
+    for (std::size_t i = 0; i < fibers.size(); ++i) {
+        if (speedGroups.at((i * 5 + i / speedGroups.size()) % speedGroups.size()) == group)
+            some.push_back(fibers[i]);
+    }
+    return some;
+}
+
 /// The same light round fibers that keep their own colour, for fibers that run to an orange chromosome.
 Drawing lit(const Fibers& fibers) {
     return [=](Canvas& c) {
@@ -60,14 +88,14 @@ constexpr std::array<Point, 2> astralPoles{Point{-127, 2}, Point{128, 2}};
 /// From each centrosome a fan of long rays runs outward to the membrane, which they anchor the spindle to, and
 /// shorter rays, kept within the box, make up the rest of the star. The side that faces the spindle is
 /// left to its fibers.
-Fibers bothAsters() {
+Fibers bothAsters(const std::array<Point, 2>& poles = astralPoles) {
     // The pages stand the box's sides just inside the membrane, so the long rays run out to them.
     const double edge = astralBox.width / 2 - 0.8;
     const double ceiling = astralBox.height / 2 - 1.4;
     Fibers rays;
     Random random(5);
     for (const double side : {-1.0, 1.0}) {
-        const Point pole = astralPoles.at(side < 0 ? 0 : 1);
+        const Point pole = poles.at(side < 0 ? 0 : 1);
         const auto ray = [&](Point tip, double bow) {
             // Each grows out of the centrosome's haze, which is taller than it is wide, so that every ray points
             // back at the centrioles; the centrosome drawn over them hides their roots.
@@ -96,13 +124,46 @@ Fibers bothAsters() {
 /// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
 /// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
 /// reads as the membrane's orange.
-void highlightedAsters(Canvas& c) {
+void highlightedAsters(Canvas& c, const std::array<Point, 2>& poles = astralPoles) {
     const auto sheet = c.sheet();
-    const Fibers rays = bothAsters();
+    const Fibers rays = bothAsters(poles);
     const auto trimmed = [](const Path& ray) { return ray.part(0, 1 - 0.9 / ray.length()); };
     for (const Path& ray : rays) c.stroke(trimmed(ray), palette::gold, 3.4);
     for (const Path& ray : rays) fiber(c, ray, 1.4, palette::microtubule);
-    for (const Point pole : astralPoles) c.erase(Path::oval(pole, {13, 22}));
+    for (const Point pole : poles) c.erase(Path::oval(pole, {13, 22}));
+}
+
+/// Where the activities that grow the asters stand their centrosomes in this box, which they show smaller and
+/// further out: the asters drawn about these grow out of them.
+constexpr std::array<Point, 2> prophasePoles{Point{-136.25, 0}, Point{135, 0}};
+/// The meiosis II spindles show the asters' picture at this share of its size, where its rays would be thin stubs.
+constexpr double secondSpindleShare = 702.35 / 1277;
+/// Laid over that smaller picture, in a box as wide and taller about the same middle, drawn at the size shown:
+/// its rays lie on those beneath and are wider, so that they cover them, and more rays radiate from each
+/// centrosome up, down and outward, so that each pole reads as a star of microtubules. `isLit` adds the gold light
+/// round every ray, as the highlight beneath it gives its own.
+Drawing secondSpindleAsters(bool isLit) {
+    return [isLit](Canvas& c) {
+        constexpr double width = 1.25;
+        Fibers rays;
+        for (const Path& ray : bothAsters())
+            rays.push_back(ray.transformed(Affine::placement({}, 0, {secondSpindleShare, secondSpindleShare})));
+        Random random(11);
+        for (const Point pole : astralPoles) {
+            const Point middle = pole * secondSpindleShare;
+            const double outward = middle.x > 0 ? 1 : -1;
+            for (const double degrees :
+                 {-128.0, -108.0, -88.0, -68.0, -48.0, -28.0, 28.0, 48.0, 68.0, 88.0, 108.0, 128.0}) {
+                const Point unit{outward * polar(1, degrees).x, polar(1, degrees).y};
+                const double reach = random.between(11, 16);
+                rays.push_back(Path::bowed(middle + unit * 3, middle + unit * reach, random.between(-0.5, 0.5)));
+            }
+        }
+        if (isLit) {
+            for (const Path& ray : rays) c.stroke(ray, palette::gold, width + 2);
+        }
+        for (const Path& ray : rays) fiber(c, ray, width, palette::microtubule);
+    };
 }
 
 /// Fans out from a pole at `root` on the x axis and runs level to `tip`. The fibers lie a little off
@@ -302,6 +363,18 @@ constexpr double youngHidden = -64;
 /// The fiber picture that the pages turn and scale to join a pole to a centromere, corner to corner.
 Fibers poleToCentromere() { return bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1); }
 
+/// The fiber from the right pole to the dark purple chromosome, posed as the spindle pages pose it, passes behind
+/// the lower arm of the dark pink one, and would seem to end on it. This is the part of it that lies over that arm,
+/// in the same box and pose as the whole fiber, to be laid over the chromosomes: it runs on across the arm, so
+/// that it plainly ends on its own centromere.
+void fiberOverDarkPinkArm(Canvas& c) {
+    const Affine pose = Affine::placement({29, 1}, -40, {1.35, 1.35});
+    // The arm, below its centromere, as the spindle pages place the dark pink chromosome, and a little round it.
+    const Path arm = Path::box({-26, 9, -5, 26});
+    const auto over = c.clippedTo(arm.transformed(*pose.inverse()));
+    for (const Path& one : poleToCentromere()) fiber(c, one, 1.1, palette::microtubule);
+}
+
 /// Where the metaphase pages pose that picture for the top chromosome, and how it meets it. Its fibers
 /// pass under the sister on their side and would end there, in the arm, short of the kinetochore.
 struct ShortFiber {
@@ -388,7 +461,14 @@ void spindleLabel(Canvas& c) {
 const Album spindle("class/img_2_1/", [](Album& album) {
     constexpr double stretched = 1.05;
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
-    album.add("microtubule astralHighlight", astralBox, highlightedAsters, stretched);
+    album.add(
+        "microtubule astralHighlight", astralBox, [](Canvas& c) { highlightedAsters(c); }, stretched);
+    album.add("microtubule astral prophase", astralBox, plain(bothAsters(prophasePoles), 1.4), stretched);
+    album.add(
+        "microtubule astralHighlight prophase", astralBox, [](Canvas& c) { highlightedAsters(c, prophasePoles); },
+        stretched);
+    album.add("microtubule astral second spindle", quarter(702.35, 240), secondSpindleAsters(false), stretched);
+    album.add("microtubule astral second spindle lit", quarter(702.35, 240), secondSpindleAsters(true), stretched);
     album.add("microtubule polar", quarter(970.9, 144.4), growing(polarFibers(), 1, polarColor), stretched);
     album.add("microtubule polar young tips", quarter(970.9, 144.4),
               tipsPast(polarFibers(), youngHidden, 1, polarColor), stretched);
@@ -397,6 +477,9 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
               tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
+    for (int group = 1; group <= 3; ++group)
+        album.add("microtubule polar1Highlight faster " + std::to_string(group), quarter(970.9, 144.4),
+                  highlighted(shortOfMiddle(inGroup(polarFibers(), group))), stretched);
     album.add("microtubule polar1Highlight leader rays", quarter(970.9, 144.4), highlighted(leaderRays()),
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),
@@ -416,6 +499,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);
     // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
     album.add("microtubule kinetochore 2", quarter(447, 186), plain(poleToCentromere(), 1.1), 1.6);
+    album.add("microtubule kinetochore 2 over darkpink", quarter(447, 186), fiberOverDarkPinkArm, 1.6);
     // Over it where the pages hide all but its end at a pole, the first corner or the second: its tips there.
     album.add("microtubule kinetochore 2 tips first", quarter(447, 186),
               tipsPast(poleToCentromere(), -24, 1.1, palette::microtubule), 1.6);

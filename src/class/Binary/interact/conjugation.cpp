@@ -17,10 +17,10 @@ constexpr Point recipientPlace = at(102, -28);
 constexpr Point captionPlace = at(-107, 24);
 /// A pulled picture follows the finger for less than this.
 constexpr double longestPull = 30;
-/// How far the recipient is pulled before the channel between the two cells has closed.
+/// How far the recipient is pulled before the channel's neck has pinched off, and before each half has drawn back
+/// into its cell.
+constexpr double channelPartedBy = 2;
 constexpr double channelClosedBy = 10;
-/// How far from its middle the channel opens into each cell's membrane, as its picture draws it.
-constexpr double channelMouth = 7.65;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
 
@@ -109,13 +109,16 @@ Activity c_3_2_08_3() {
     auto& peeled = frames.last();
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
+    const TrailingEnd trailing = trailingEnd(*page, false);
     relaxosome(*page);
     polymerases(*page);
     auto& handle = page->hitCircle(at(-13, -18), 30);
 
     page->dragToScrub(
         {{.grips = {{handle, Direction::right}}, .bands = bandsShowingAlone(frames, 10), .lastFrame = peeled}},
-        sequence(hide(peeled), show({passed, kept}), moveTo(passed, at(32, -10))));
+        // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
+        sequence(
+            hide(peeled), show({passed, kept}), together(moveTo(passed, at(32, -10)), trailing.slideIn(500ms))));
 
     return {std::move(page),
             "Drag the loose end of the nicked strand to the right, through the channel and far into the recipient.",
@@ -128,6 +131,7 @@ Activity c_3_2_09() {
     bridge(*page);
     auto& passed = strandToCopy(*page, at(32, -10));
     keptStrand(*page);
+    const TrailingEnd trailing = trailingEnd(*page, false);
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     auto& cutter = relaxosome(*page);
@@ -136,8 +140,10 @@ Activity c_3_2_09() {
     page->tapEach(
         {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
-          together(buildUp(inRecipient, 100ms), feedIn(passed))}},
+          together(buildUp(inRecipient, 100ms), feedIn(passed), trailing.followIn())}},
         hold(800ms));
+    // The page opens as the one before ended, the strand's trailing end still in the donor's ring.
+    page->opening(trailing.asSlid());
 
     return {std::move(page),
             "Tap inside the dashed ring. Then tap just below the blue DNA polymerase in the recipient. Each "
@@ -150,7 +156,7 @@ Activity c_3_2_10() {
     const Partners cells = partners(*page);
     const Leftovers left = leftoversOfCopying(*page, cells);
     const std::vector<Nodes> closingSteps = bridgeClosing(*page);
-    const double channelX = cells.bridge.position.x;
+    const double channelX = cells.bridge.first().position.x;
     const auto cellsAt = [cells,
                           donorX = cells.donor.position.x,
                           recipientX = cells.recipient.position.x,
@@ -164,31 +170,30 @@ Activity c_3_2_10() {
                         slide(cells.newPlasmid, plasmidX + dx));
     };
     const auto channelAt = [cells, closingSteps, channelX](double dx) {
-        // The channel closes as soon as the cells draw apart, so that it is never left between them. It stays
-        // solid and reaches into both cells while it narrows and pinches off: a see-through channel would show
-        // both walls through it, like a rod lying across the gap.
-        const double open = std::clamp(1 - dx / channelClosedBy, 0.0, 1.0);
-        const double reach = open > 0 ? 1 + dx / channelMouth : 1;
-        // Once it has begun to close, a picture of how far it has stands in for it: its neck pinched in between
-        // the walls, then each half drawn back into its cell, never a bar across both walls. The pinched neck
-        // stretches across the gap; each half goes with its own cell, so that its tip stays inside that cell's
-        // wall.
-        const auto shown = static_cast<int>(std::lround((1 - open) * (bridgeClosingSteps + 1)));
-        const Motion closing =
-            tween(cells.bridge, {.xScale = reach, .yScale = open, .alpha = open > 0 && shown == 0 ? 1.0 : 0.0});
+        // The channel closes as the cells draw apart, so that it is never left between them: its neck pinches in,
+        // parts, and each half draws back into its own cell. Each half goes with its cell, so that its membrane
+        // stays on that cell's own; while they are joined, the stretch of neck under them fills the gap.
+        int shown = 0;
+        if (dx >= channelClosedBy) {
+            shown = -1;
+        } else if (dx < channelPartedBy) {
+            shown = static_cast<int>(std::lround(dx / channelPartedBy * bridgeJoinedSteps));
+        } else {
+            shown =
+                bridgeJoinedSteps + 1 +
+                static_cast<int>((dx - channelPartedBy) / (channelClosedBy - channelPartedBy) * bridgePartedSteps);
+        }
         Scripts stages;
+        stages.push_back(tween(cells.bridge, {.alpha = shown == 0 ? 1.0 : 0.0}).atOnce());
         int number = 1;
         for (const Nodes& step : closingSteps) {
-            if (step.size() == 1) {
-                stages.push_back(tween(step, {.xScale = reach}).atOnce());
-            } else {
-                stages.push_back(tween(step.first(), {.x = channelX - dx}).atOnce());
-                stages.push_back(tween(step.last(), {.x = channelX + dx}).atOnce());
-            }
+            // The last two are the halves; the neck between them, if any, stays where it is.
+            stages.push_back(tween(step[step.size() - 2], {.x = channelX - dx}).atOnce());
+            stages.push_back(tween(step.last(), {.x = channelX + dx}).atOnce());
             stages.push_back(number == shown ? show(step) : hide(step));
             ++number;
         }
-        return together(closing.atOnce(), together(std::move(stages)));
+        return together(std::move(stages));
     };
     // How far the cells were last drawn apart, so that a pull that falls short can bring the channel back
     // through the pictures it closed through, in reverse, as the cells glide together.

@@ -159,7 +159,7 @@ Lesson c_3_1_18() {
     auto& nicked = page->picture("nicked", {33, 31}, nickingPlace).hidden();
     auto& cutter = relaxosome(*page, at(-34, -17));
     const Polymerases builders = polymerases(*page, at(-37, -45), at(78, -10));
-    auto& channel = bridge(*page).hidden();
+    const Nodes channel = bridge(*page).hidden();
 
     page->script(
         sequence(together(moveBy({giver, ring, cutter, builders.inDonor}, {17, 0}).after(1s),
@@ -204,15 +204,18 @@ Lesson c_3_1_18_2() {
     auto& standIn = peelingFrame(*page, 'g');
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
+    const TrailingEnd trailing = trailingEnd(*page, true);
     builders.inDonor.toFront();
 
-    page->script(sequence(hide(ring),
-                          show(nicked),
-                          hold(1s),
-                          together(flipThrough(peeled, quickly), sequence(std::move(peeling))),
-                          together(crossFade(frames.last(), {passed, kept}, quickly),
-                                   furrow::stepThrough({frames.last(), passed, kept}, {{standIn}}, quickly.out)),
-                          moveTo(passed, at(31, -11))));
+    page->script(
+        sequence(hide(ring),
+                 show(nicked),
+                 hold(1s),
+                 together(flipThrough(peeled, quickly), sequence(std::move(peeling))),
+                 together(crossFade(frames.last(), {passed, kept}, quickly),
+                          furrow::stepThrough({frames.last(), passed, kept}, {{standIn}}, quickly.out)),
+                 // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
+                 together(moveTo(passed, at(31, -11)), trailing.slideIn(500ms))));
 
     return {std::move(page),
             "The two strands separate. The nicked strand passes through the channel into the recipient, and the "
@@ -229,12 +232,16 @@ Lesson c_3_1_18_3() {
     bridge(*page);
     auto& passed = strandToCopy(*page, at(31, -11));
     keptStrand(*page);
+    const TrailingEnd trailing = trailingEnd(*page, true);
     const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     for (Node& builder : builders.both()) builder.toFront();
 
-    page->script(sequence(hold(500ms),
-                          beside(letGo(cutter), feedIn(passed)),
+    // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
+    // follows the strand in.
+    page->script(sequence(trailing.asSlid(),
+                          hold(500ms),
+                          beside(letGo(cutter), together(feedIn(passed), trailing.followIn())),
                           together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms))));
 
     return {std::move(page),

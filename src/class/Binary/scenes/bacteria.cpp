@@ -102,20 +102,22 @@ void touchingCells(Layer& page) {
 
 Node& pilus(Layer& page, Point centre) { return page.picture("pile", {65, 20}, centre); }
 
-Node& bridge(Layer& page) {
-    return page.insert(Shape::roundedRectangle(at(7, -19), {35, 20}, 8)).filledWith("class/img_3_1/pile2.png");
+Nodes bridge(Layer& page) {
+    return {page.insert(Shape::roundedRectangle(at(7, -19), {35, 20}, 8)).filledWith("class/img_3_1/pile2.png"),
+            page.picture("pile2 open", channelBox, at(7, -19))};
 }
 
 std::vector<Nodes> bridgeClosing(Layer& page) {
     std::vector<Nodes> steps;
-    for (int step = 1; step <= bridgeClosingSteps; ++step) {
+    for (int step = 1; step <= bridgeJoinedSteps + bridgePartedSteps; ++step) {
         const std::string name = "pile2 closing " + std::to_string(step);
-        if (step < bridgeFirstParted) {
-            steps.push_back({page.picture(name, {35, 20}, at(7, -19)).hidden()});
-        } else {
-            steps.push_back({page.picture(name + " donor", {35, 20}, at(7, -19)).hidden(),
-                             page.picture(name + " recipient", {35, 20}, at(7, -19)).hidden()});
-        }
+        // The stretch of neck between the halves lies under them.
+        Nodes pictures;
+        if (step <= bridgeJoinedSteps)
+            pictures.add(page.picture(name + " neck", {5, channelBox.height}, at(7 + bridgeWaist, -19)).hidden());
+        pictures.add(page.picture(name + " donor", channelBox, at(7, -19)).hidden());
+        pictures.add(page.picture(name + " recipient", channelBox, at(7, -19)).hidden());
+        steps.push_back(pictures);
     }
     return steps;
 }
@@ -146,6 +148,43 @@ Node& passedStrand(Layer& page, Point centre) { return page.picture("RNA2", {53,
 
 Node& keptStrand(Layer& page) { return page.picture("RNA1", {20, 20}, donorRing); }
 
+TrailingEnd trailingEnd(Layer& page, bool isLesson) {
+    const std::string stem = isLesson ? "trailing lesson " : "trailing activity ";
+    const auto picture = [&](const std::string& name) -> Nodes {
+        return page.picture(stem + name, {46, 14}, at(4, -14)).hidden();
+    };
+    TrailingEnd end;
+    for (int step = 1; step <= 10; ++step) end.sliding.push_back(picture(std::to_string(step)));
+    for (int step = 1; step <= 6; ++step) end.following.push_back(picture("following " + std::to_string(step)));
+    return end;
+}
+
+namespace {
+
+/// Each picture in turn for an even share of `time`; the last stays if `keepsLast`.
+Script inTurn(const std::vector<Nodes>& pictures, Millis time, bool keepsLast) {
+    const Millis each = time / static_cast<int>(pictures.size());
+    Scripts steps;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const bool isLast = i + 1 == pictures.size();
+        steps.push_back(isLast && keepsLast ? show(pictures[i])
+                                            : sequence(show(pictures[i]), hold(each), hide(pictures[i])));
+    }
+    return sequence(std::move(steps));
+}
+
+} // namespace
+
+// Each picture is drawn for the end of its share of the time, a little ahead of the straight strand, so that the
+// two overlap and never leave a gap between them.
+Script TrailingEnd::slideIn(Millis time) const { return inTurn(sliding, time, true); }
+
+Script TrailingEnd::followIn() const {
+    // As long as the straight strand takes to go on as far as the last of these pictures has it.
+    constexpr Millis time = 150ms;
+    return sequence(hide(sliding.back()), inTurn(following, time, false));
+}
+
 Node& ringFrame(Layer& page, int number, Point centre) {
     return page.picture("18-" + std::to_string(number), {27, 26}, centre).hidden();
 }
@@ -175,7 +214,7 @@ Partners partners(Layer& page) {
 
 Leftovers leftoversOfCopying(Layer& page, const Partners& cells) {
     auto& emptyDonor = page.picture("yellowEmpty", partnerSize, cells.donor.position);
-    cells.bridge.toFront();
+    for (Node& part : cells.bridge) part.toFront();
     cells.newPlasmid.toFront();
     auto& spot = page.picture("nickingSpot", {31, 31}, nickingPlace);
     auto& ring = plasmid(page, donorRing);

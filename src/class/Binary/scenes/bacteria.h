@@ -71,13 +71,19 @@ Node& carrier(Layer& page, Point centre);
 void touchingCells(Layer& page);
 
 Node& pilus(Layer& page, Point centre);
-Node& bridge(Layer& page);
-/// How many pictures of the channel closing there are, from just closing to nearly closed.
-inline constexpr int bridgeClosingSteps = 8;
-/// The first of them in which the channel has parted in two.
-inline constexpr int bridgeFirstParted = 4;
-/// The channel as it closes, one entry for each step: it pinches in between the walls (one picture), then each
-/// half draws back into its cell (two pictures, the donor's half first, each to go with its own cell). Hidden.
+/// The channel between the cells: the bridge, and over it the whole of the open channel, which bends into the
+/// cells' membranes beyond the bridge's box.
+Nodes bridge(Layer& page);
+/// The size of each picture of the channel but the bridge.
+inline constexpr Size channelBox{44, 36};
+/// How many pictures of the channel closing there are while its neck pinches in, and once it has parted.
+inline constexpr int bridgeJoinedSteps = 5;
+inline constexpr int bridgePartedSteps = 6;
+/// Where the neck is narrowest, from the channel's middle, as its pictures draw it.
+inline constexpr double bridgeWaist = -0.5;
+/// The channel as it closes, one entry for each step, each drawn as if the cells still touched: while the halves
+/// are joined, first the stretch of neck that lies under them and fills the gap between their waists as the cells
+/// draw apart; then the donor's half and the recipient's half, each to go with its own cell. Hidden.
 std::vector<Nodes> bridgeClosing(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));
@@ -97,6 +103,23 @@ Nodes peelingFrames(Layer& page);
 Node& peelingStep(Layer& page, int number);
 Node& passedStrand(Layer& page, Point centre);
 Node& keptStrand(Layer& page);
+/// The passed strand's trailing end, which runs from the nick in the donor's ring through the channel to where the
+/// straight strand begins, so that the two read as one strand leaving the plasmid: pictures of it while the strand
+/// slides into the recipient, and while it lets go of the ring and follows the strand in. Hidden.
+struct TrailingEnd {
+    std::vector<Nodes> sliding;
+    std::vector<Nodes> following;
+
+    /// Shown in turn while the strand slides `time` into the recipient; the last stays.
+    Script slideIn(Millis time) const;
+    /// At the last picture of the slide, as the page before left it.
+    Script asSlid() const { return show(sliding.back()); }
+    /// Shown in turn over the first part of the strand's feed into the recipient; then none.
+    Script followIn() const;
+};
+/// Of the lessons' slide, which ends at the place of the strand that is copied in them, or the activities'.
+TrailingEnd trailingEnd(Layer& page, bool isLesson);
+
 /// Frame 1 to 4 of a double ring being built. Hidden.
 Node& ringFrame(Layer& page, int number, Point centre);
 Nodes ringFrames(Layer& page, int count, Point centre);
@@ -111,7 +134,7 @@ Motion letGo(Node& relaxosome);
 struct Partners {
     Node& donor;
     Node& recipient;
-    Node& bridge;
+    Nodes bridge;
     Node& newPlasmid;
 };
 /// Both cells with a whole plasmid, still joined.

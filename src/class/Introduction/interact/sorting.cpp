@@ -159,7 +159,8 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
 /// while it settles it stays all but whole and the straightened one all but unseen, so that the two are never
 /// seen as two chromosomes side by side. One that lies straight then fades with the one lying on the other. A bent
 /// one crosses its straightened picture at the centromere, and the two would read as one chromosome of two
-/// chromatids: it fades out first, while the straightened one still shows only faintly, which then fades in.
+/// chromatids: it all but fades out first, while the straightened one still shows only faintly, which then fades
+/// in.
 Script placing(Node& piece, const Nodes& straightened, const Script& glide, bool straight) {
     constexpr double whileSettling = 0.04;
     constexpr Millis fade = 500ms;
@@ -169,13 +170,22 @@ Script placing(Node& piece, const Nodes& straightened, const Script& glide, bool
             sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
             sequence(fadeTo(straightened, whileSettling).over(settling),
                      fadeIn(straightened).over(fade - settling)));
-    constexpr Millis givingWay = 100ms;
+    // The hand-over is quick, so that the slot is never left nearly empty: the bent one all but goes, then the
+    // straightened one comes in at once as the last of the bent one goes; both then hold for the rest of the fade.
+    constexpr Millis givingWay = 30ms;
+    constexpr Millis takingOver = 60ms;
     constexpr double whileGivingWay = 0.12;
+    constexpr double leftOfBent = 0.15;
+    const Millis rest = fade - settling - givingWay - takingOver;
     return together(glide,
-                    sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(givingWay)),
+                    sequence(fadeTo(piece, 1 - whileSettling).over(settling),
+                             fadeTo(piece, leftOfBent).over(givingWay),
+                             fadeOut(piece).over(takingOver),
+                             hold(rest)),
                     sequence(fadeTo(straightened, whileSettling).over(settling),
                              fadeTo(straightened, whileGivingWay).over(givingWay),
-                             fadeIn(straightened).over(fade - settling - givingWay)));
+                             fadeIn(straightened).over(takingOver),
+                             hold(rest)));
 }
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so

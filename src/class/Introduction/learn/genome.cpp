@@ -133,7 +133,15 @@ Lesson c_0_1_4() {
     // close-up under it, shown at once, so that it never shows see-through over the cytoplasm, and a gold rim over
     // its envelope. The ring and the beam go as the DNA's window comes out of the close-up; the lens stays under
     // that window, which covers it.
-    auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50)).hidden();
+    // While the lens travels out, what lies of the beam beyond it is masked, so that the beam ends at the lens and
+    // never reaches on past it to where the lens is going. The beam's edges touch the lens on a line across the
+    // beam some 0.6 of the lens's radius back from its middle; the mask's edge goes with the lens a little behind
+    // that line, since past it the beam would stick out beside the lens as two corners cut off square. The mask is
+    // taken away once the lens is there, which then covers the rest of the beam.
+    const auto beamEndFor = [](double lensX, double lensScale) { return lensX - 36 - 0.7 * 99 * lensScale + 128; };
+    auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50))
+                     .hidden()
+                     .masked(G_mask256_256, {beamEndFor(-34, 0.22), -1});
     auto& lensGround = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& lensRim = page->picture("nucleusLens", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
@@ -141,17 +149,19 @@ Lesson c_0_1_4() {
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
     const Nodes label = dnaLabel(*page).hidden();
 
-    page->script(together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
-                          tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
-                          moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
-                          moveTo({lensGround, lensRim}, at(50, -50)).scaleTo(0.8).after(2s).showing(),
-                          beside(sequence(fadeIn(dot).after(2500ms),
-                                          fadeOut(dot).after(150ms),
-                                          fadeIn(dot).after(150ms),
-                                          fadeOut(dot).after(150ms))),
-                          moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
-                          fadeIn(label).after(4s),
-                          sequence(fadeIn(zoom).after(2s).over(150ms), fadeOut(zoom).after(1350ms).over(800ms))));
+    page->script(together(
+        fadeOut({offspring, daughterGenomes, genome}).after(200ms),
+        tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
+        moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
+        moveTo({lensGround, lensRim}, at(50, -50)).scaleTo(0.8).after(2s).showing(),
+        beside(sequence(fadeIn(dot).after(2500ms),
+                        fadeOut(dot).after(150ms),
+                        fadeIn(dot).after(150ms),
+                        fadeOut(dot).after(150ms))),
+        moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
+        fadeIn(label).after(4s),
+        sequence(fadeIn(zoom).after(2s).over(150ms), fadeOut(zoom).after(1350ms).over(800ms)),
+        sequence(tween(zoom, {.maskX = beamEndFor(50, 0.8)}).after(2s), tween(zoom, {.maskX = 1000}).atOnce())));
 
     return {
         std::move(page),

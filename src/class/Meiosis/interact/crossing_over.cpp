@@ -114,11 +114,13 @@ Activity c_2_2_08() {
     auto page = InteractionPage::make(folder);
     cellWithNucleus(*page);
     chromosomes(*page, inTheNucleus, paired);
-    const auto [ofLongPair, ofShortPair] = synaptonemalComplexes(*page);
-    Nodes{ofLongPair, ofShortPair}.posed({.alpha = hitAreaAlpha});
+    const Complexes complexes = synaptonemalComplexes(*page);
+    Nodes{complexes.alongLongPair, complexes.alongShortPair}.posed({.alpha = hitAreaAlpha});
     prophaseColumns(*page, Substage::zygotene);
 
-    page->tapEach({{ofLongPair, fadeIn(ofLongPair)}, {ofShortPair, fadeIn(ofShortPair)}}, hold(500ms));
+    page->tapEach({{complexes.ofLongPair, fadeIn(complexes.alongLongPair)},
+                   {complexes.ofShortPair, fadeIn(complexes.alongShortPair)}},
+                  hold(500ms));
 
     return {
         std::move(page),

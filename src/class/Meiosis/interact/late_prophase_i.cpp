@@ -32,11 +32,12 @@ Activity c_2_2_11() {
     // As each zipper goes, the homologs are seen to stay linked where they crossed over. The crossing comes at
     // once, under the fading zipper, so that the inner chromatids are never seen both straight and crossed.
     const Nodes crossings = chiasmata(*page, inTheNucleus, tetrads).hidden();
-    const auto [ofLongPair, ofShortPair] = synaptonemalComplexes(*page);
+    const Complexes complexes = synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::diplotene);
 
-    page->tapEach({{ofLongPair, together(fadeOut(ofLongPair), show(crossings[0]))},
-                   {ofShortPair, together(fadeOut(ofShortPair), show(crossings[1]))}},
+    // The zipper takes a tap anywhere along it, as the student sees it.
+    page->tapEach({{complexes.alongLongPair, together(fadeOut(complexes.alongLongPair), show(crossings[0]))},
+                   {complexes.alongShortPair, together(fadeOut(complexes.alongShortPair), show(crossings[1]))}},
                   hold(1s));
 
     return {std::move(page),

@@ -4,6 +4,7 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sporivex::meiosis {
@@ -19,13 +20,19 @@ constexpr FiberPoses toThePlate{
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
 /// one's at an angle instead of lying along them.
 constexpr double lean = 24;
+/// The short pair's leans further, so that it need not dip as far, close to the bottom of the cell.
+constexpr double shortLean = 40;
 /// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
 /// of the one behind shows beside the front one's arm.
 constexpr double frontLean = -16;
 /// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore,
 /// and the end of the fiber that holds it, show below its partner's as they pass.
-constexpr double blueDip = 40;
-constexpr double orangeDip = 30;
+constexpr double blueDip = 50;
+constexpr double orangeDip = 31;
+/// It goes down from the start and stays at its lowest while the two overlap, so that its centromere passes
+/// below the arms of the one in front. The chiasma goes down with it, so that its strands stay on the crossover
+/// and never lie over that centromere.
+constexpr Descent goingRound{0, 0.25, 1};
 
 struct Spindle {
     Node& plate;
@@ -120,9 +127,9 @@ Activity c_2_2_17() {
     };
     // Under the centrosomes, as the real fibers are.
     constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime};
-    const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean};
+    const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean, goingRound};
     const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, frontLean};
-    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -lean};
+    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -shortLean, goingRound};
     const Glide purpleGlide{onThePlate.purple, onThePlate.orange, 0, -frontLean};
     const HoldingFibers blueFibers =
         holdingFibers(*page, {blueGlide, toThePlate.topLeft, -1, toThePlate.topRight}, fibersBothWays);
@@ -169,25 +176,14 @@ Activity c_2_2_17() {
     meiosisIColumns(*page, Stage::anaphase);
 
     // A pair's chiasma goes as soon as either homolog is reeled in, and does not come back. The straight homolog
-    // goes with the bent one for a moment while it fades into it, so that the bend grows out of its shape.
+    // gives way at once to its bent picture, so that the two are never seen together.
     const auto reelIn = [](Node& waiting,
                            const Nodes& drawnOver,
                            const Nodes& crossing,
                            const Motion& travel,
                            const Motion& shorten) {
-        constexpr Millis bending = 120ms;
-        const double share = static_cast<double>(bending.count()) / static_cast<double>(defaultTweenTime.count());
-        const Node& pulled = travel.targets.first();
-        const Point way = Point{travel.to.x.value_or(pulled.position.x), travel.to.y.value_or(pulled.position.y)} -
-                          pulled.position;
-        const double turn = travel.to.rotation.value_or(0) - pulled.rotation;
-        return together(hide({drawnOver, crossing}),
-                        moveBy(waiting, way * share).over(bending),
-                        tween(waiting, {.rotation = turn * share, .alpha = 0}).over(bending),
-                        fadeIn(travel.targets).over(bending),
-                        show(shorten.targets),
-                        travel,
-                        shorten);
+        return together(
+            hide({drawnOver, crossing, waiting}), show(travel.targets), show(shorten.targets), travel, shorten);
     };
     // What a homolog's turn shows again, unless the homolog has been reeled in meanwhile: then its pole-ward
     // picture is showing.
@@ -198,24 +194,43 @@ Activity c_2_2_17() {
             for (Node& target : targets) target.alpha = 1;
         });
     };
-    // A homolog whose partner is reeled in while the two pass side-on is left alone on the plate, where a narrow
-    // homolog would read as a single chromatid: it finishes its turn at its whole width at once, unless it has been
-    // reeled in too. Its veil, the shade of the partner that was in front of it, goes.
-    const auto wholeIfAlone = [](const Nodes& standIn, const Nodes& onItsWay) {
-        return call([standIn, onItsWay] {
+    // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
+    // would read as a single chromatid: it finishes its turn at its whole width at once, already facing the way it
+    // ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
+    // narrowing early in the turn, and so does its veil, the shade of the partner that was in front of it.
+    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
+    const auto wholeIfAlone = [](const Nodes& standIn, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
+        return call([standIn, onItsWay, partnerOnItsWay] {
             for (const Node& picture : onItsWay)
                 if (picture.alpha > 0) return;
+            const bool isPartnerReeled =
+                partnerOnItsWay.size() == 0 || std::any_of(partnerOnItsWay.begin(),
+                                                           partnerOnItsWay.end(),
+                                                           [](const Node& picture) { return picture.alpha > 0; });
+            if (!isPartnerReeled) return;
             const bool isVeiled = standIn.size() == 3;
             for (Node& copy : standIn) copy.scale.x = copy.scale.x < 0 ? -1 : 1;
             if (isVeiled) standIn[1].scale.x = 0;
+            if (standIn.first().alpha > 0) {
+                standIn.first().alpha = 0;
+                standIn.last().alpha = 1;
+            }
         });
     };
+    // Early in the turn the copies are still narrowing: once that is over, a homolog left alone meanwhile is made
+    // whole again.
+    const Script stillWholeIfAlone = sequence(hold(defaultTweenTime / 4 + 1ms),
+                                              wholeIfAlone(blueStandIn, blue.first(), pink.first()),
+                                              wholeIfAlone(pinkStandIn, pink.first(), blue.first()),
+                                              wholeIfAlone(orangeStandIn, orange.first(), purple.first()),
+                                              wholeIfAlone(purpleStandIn, purple.first(), orange.first()));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Each homolog left on the spindle is held by the real fiber from its new pole once the turn is over.
     const auto heldAgain = [unlessReeled](const HoldingFibers& holding, Node& fiber, const Nodes& onItsWay) {
         return sequence(hide({holding.first, holding.second}), unlessReeled(fiber, onItsWay));
     };
     page->opening(together(
+        stillWholeIfAlone,
         fadeOut(plate),
         hide(fibers.all()),
         sequence(together(blueFibers.follow, pinkFibers.follow, orangeFibers.follow, purpleFibers.follow),
@@ -238,7 +253,8 @@ Activity c_2_2_17() {
             defaultTweenTime,
             blueDip,
             lean,
-            frontLean),
+            frontLean,
+            goingRound),
         moveTo(four.orange, onThePlate.purple),
         moveTo(four.purple, onThePlate.orange),
         changingSides({.behind = four.orange,
@@ -253,8 +269,9 @@ Activity c_2_2_17() {
                                            unlessReeled(four.purple, purple.first()))},
                       defaultTweenTime,
                       orangeDip,
-                      -lean,
-                      -frontLean)));
+                      -shortLean,
+                      -frontLean,
+                      goingRound)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
     page->tapSteps({{poles.left,

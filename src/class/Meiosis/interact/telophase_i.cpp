@@ -5,6 +5,9 @@
 #include "class/furrow.h"
 #include "page/interaction_page.h"
 
+#include <string>
+#include <vector>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -29,6 +32,48 @@ Sides<Nodes> shortenedFibers(Layer& layer) {
     fibers.left.add(fiber(at(-126, -5), 22, 0.6));
     fibers.right.add(fiber(at(85, -7), -60, 0.65));
     return fibers;
+}
+
+/// The pictures between the pinched cell and the two daughters end on daughters a little further apart, and
+/// higher, than the daughter cells of this page. Each picture is moved and narrowed a share of the way onto them,
+/// and once the neck has parted, each daughter in it shows on its own, already where its cell stands, so that the
+/// gap between the two only ever widens, up to theirs, and no edge moves back.
+void partOnto(Layer& layer, std::vector<Nodes>& parting, std::string_view stem, Size source, Point centre,
+              const Nodes& daughters) {
+    // Where the pictures draw the daughters, from their middle, and how wide the two reach.
+    constexpr double drawnApart = 93;
+    constexpr double drawnReach = drawnApart + (721.0 / 4 - 2 * 2.3) / 2;
+    const Point left = daughters[0].position;
+    const Point right = daughters[1].position;
+    const double reach = (right.x - left.x) / 2 + drawnReach - drawnApart;
+    const double middle = (left.x + right.x) / 2;
+    const auto last = static_cast<double>(parting.size() - 1);
+    // The neck closes over the first three steps after the first, which lies on the pinched cell.
+    constexpr std::size_t closed = 3;
+    for (std::size_t i = 0; i < parting.size(); ++i) {
+        const double y = centre.y + (left.y - centre.y) * static_cast<double>(i) / last;
+        Node& picture = parting[i].first();
+        if (i <= closed) {
+            const double share = static_cast<double>(i) / closed;
+            picture.posed({.x = centre.x + (middle - centre.x) * share,
+                           .y = y,
+                           .xScale = 1 + (reach / drawnReach - 1) * share});
+            continue;
+        }
+        // Each half of the picture, the other masked away, on its own daughter.
+        Node& other = layer.row(std::string(stem) + " " + std::to_string(i + 1), source, picture.position).hidden();
+        const Size box{source.width / 4, source.height / 4};
+        const auto onItsOwn = [&](Node& half, double side, Point daughter) {
+            half.masked(G_mask256_256, {-side * box.width / 2, 0});
+            half.maskScale = {box.width / 256, box.height * 2 / 256};
+            // Sharp, so that nothing of the other daughter shows through beside the gap.
+            half.maskFeather = 0.25;
+            half.posed({.x = daughter.x - side * drawnApart, .y = y});
+        };
+        onItsOwn(picture, -1, left);
+        onItsOwn(other, 1, right);
+        parting[i].add(other);
+    }
 }
 
 Activity c_2_2_18() {
@@ -121,8 +166,10 @@ Activity c_2_2_18_4() {
     auto& deepest = page->row("27e", {1324, 838}, furrowed.position).scaled(1327.0 / 1324, 722.0 / 838).hidden();
     // Once the cell splits, its neck narrows to a point and the two draw apart through these, in place of the two
     // cells themselves.
-    const auto parting = furrow::addInBetweens(*page, "27f forming", {1600, 905}, furrowed.position);
+    constexpr Size partingSource{1600, 905};
+    std::vector<Nodes> parting = furrow::addInBetweens(*page, "27f forming", partingSource, furrowed.position);
     const Nodes divided = cells.bodies().both().hidden();
+    partOnto(*page, parting, "27f forming", partingSource, furrowed.position, divided);
     const Twins nuclei = cells.nuclei(newNuclei);
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);

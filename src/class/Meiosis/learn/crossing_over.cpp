@@ -190,13 +190,14 @@ Lesson c_2_1_15_2() {
     page->script(fadeIn(labels).after(1500ms));
 
     return {std::move(page),
-            "A pair of homologs joined like this has two names: it is a bivalent because it has two chromosomes, "
+            "A pair of homologs lined up like this has two names: it is a bivalent because it has two chromosomes, "
             "and a tetrad because it has four chromatids.",
             "2.1.15-2"};
 }
 
-// The long pair fills the view, pulled apart as in an exploded drawing, and the complex appears between its
-// arms; the words say that in the cell it holds them close.
+// The long pair fills the view, spread apart as in an exploded drawing, with the complex that ties its homologs
+// between them. The zipper is there from the moment the pair starts to spread, its rails on both homologs all the
+// way: at first a thin seam between them, then opened out with them, so that they are never seen apart and untied.
 Lesson c_2_1_16() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer();
@@ -206,19 +207,43 @@ Lesson c_2_1_16() {
     tetradLabels(cell);
     auto& blue = page->row("ch1", paired.blue, inPairs.blue);
     auto& pink = page->row("ch4", paired.pink, inPairs.pink);
-    const Nodes complex = synaptonemalCloseUp(*page, at(-29, 11)).hidden();
+
+    constexpr Point complexAt = at(-29, 11);
+    constexpr Point blueSpread = at(-145, -54);
+    constexpr Point pinkSpread = at(94, -54);
+    constexpr double grown = 3;
+    // Across the close-up's own frame, its rails lie on the inner edges of the homologs' long arms.
+    constexpr double blueRail = -65.5;
+    constexpr double pinkRail = 78;
+    // Those edges from each homolog's centre, at the size of the cell.
+    constexpr double blueEdge = (complexAt.x + blueRail - blueSpread.x) / grown;
+    constexpr double pinkEdge = (complexAt.x + pinkRail - pinkSpread.x) / grown;
+    constexpr double seamWidth = (inPairs.pink.x + pinkEdge - inPairs.blue.x - blueEdge) / (pinkRail - blueRail);
+    constexpr double below = (complexAt.y - (blueSpread.y + pinkSpread.y) / 2) / grown;
+    // The homologs move and grow at even speeds, so the edges do too, and one tween keeps the rails on them.
+    auto& spreading = page->row("complex close-up", {635, 612}, complexAt);
+    Nodes{spreading}.posed({.x = inPairs.blue.x + blueEdge - blueRail * seamWidth,
+                            .y = (inPairs.blue.y + inPairs.pink.y) / 2 + below,
+                            .xScale = seamWidth,
+                            .yScale = 1 / grown,
+                            .alpha = 0});
+    const Nodes complex = synaptonemalCloseUp(*page, complexAt).hidden();
     auto& label = page->row("description16", {485, 261}, at(-32, -104)).hidden();
     prophaseColumns(*page, Substage::zygotene);
 
-    page->script(sequence(together(fadeOut(cell).after(1s).over(1s),
-                                   moveTo(blue, at(-145, -54)).scaleTo(3).after(1s).over(1s),
-                                   moveTo(pink, at(94, -54)).scaleTo(3).after(1s).over(1s)),
-                          fadeIn(complex),
-                          fadeIn(label)));
+    page->script(sequence(
+        together(
+            fadeOut(cell).after(1s).over(1s),
+            moveTo(blue, blueSpread).scaleTo(grown).after(1s).over(1s),
+            moveTo(pink, pinkSpread).scaleTo(grown).after(1s).over(1s),
+            tween(spreading, {.x = complexAt.x, .y = complexAt.y, .xScale = 1, .yScale = 1}).after(1s).over(1s),
+            fadeIn(spreading).after(1s).over(300ms)),
+        fadeIn(complex),
+        together(hide(spreading), fadeIn(label))));
 
     return {std::move(page),
-            "Here the two homologs are drawn pulled apart to show the zipper of proteins that holds them tightly "
-            "together along their whole length: the synaptonemal complex.",
+            "Here the pair is drawn spread apart to show the synaptonemal complex, a zipper of proteins that holds "
+            "the homologs tightly together along their length.",
             "2.1.16"};
 }
 

@@ -4,6 +4,7 @@
 #include "class/chapters.h"
 #include "page/page.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -72,10 +73,34 @@ Nodes leaders(Layer& page) {
     return lines;
 }
 
+constexpr int cornerSteps = 20;
+
+/// Where a cell moving `share` of the way to its corner stands: it moves up or down first, and across only once it
+/// is clear of the row, so that it never passes over its neighbour.
+Point onTheWay(Point start, Point corner, double share) {
+    const double down = std::clamp(share / 0.5, 0.0, 1.0);
+    const double across = std::clamp((share - 0.35) / 0.65, 0.0, 1.0);
+    return {start.x + (corner.x - start.x) * across, start.y + (corner.y - start.y) * down};
+}
+
+/// The cells on their way to their corners, step by step.
+Script toTheirCorners(const Nodes& cells, Millis time) {
+    Scripts moves;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        Scripts steps;
+        for (int step = 1; step <= cornerSteps; ++step) {
+            steps.push_back(moveTo(cells[i], onTheWay({0, 0}, toCorners.at(i), 1.0 * step / cornerSteps))
+                                .over(time / cornerSteps));
+        }
+        moves.push_back(sequence(std::move(steps)));
+    }
+    return together(std::move(moves));
+}
+
 /// While the cells move to their corners, each pair of leader lines follows its cell's dot, step by step, so
 /// that it ends on the cell at every moment.
 Script followCells(const Nodes& lines, Millis delay, Millis time) {
-    constexpr int steps = 20;
+    constexpr int steps = cornerSteps;
     Scripts follows;
     for (std::size_t cell = 0; cell < leaderEnds.size(); ++cell) {
         const Point end = leaderEnds.at(cell);
@@ -85,7 +110,7 @@ Script followCells(const Nodes& lines, Millis delay, Millis time) {
         pair.posed(leaderPose(start, degrees));
         Scripts moves{hold(delay)};
         for (int step = 1; step <= steps; ++step) {
-            const Point dot = start + (end - start) * (step / double(steps));
+            const Point dot = onTheWay(start, end, step / double(steps));
             // Turn the short way, whichever side of the label the dot passes.
             degrees += std::remainder(degreesTo(dot) - degrees, 360.0);
             moves.emplace_back(tween(pair, leaderPose(dot, degrees)).over(time / steps));
@@ -124,15 +149,20 @@ CloseUp closeUp(Layer& page, std::string_view which, Point place) {
 Lesson c_2_1_38() {
     auto page = LearnPage::make(folder);
     const auto [cells, dots] = daughterCells(*page);
+    // While the cells move, stand-ins play them, each moving clear of its neighbour before it crosses over.
+    const auto [standIns, standInDots] = daughterCells(*page);
+    standIns.hidden();
     const Nodes lines = leaders(*page).hidden();
     auto& label = haploidLabel(*page).hidden();
     meiosisIIColumns(*page, Stage::telophase);
 
     // The leaders come only once the cells have nearly reached their corners: on the way, a line to a cell would
     // run across its neighbours and the other lines.
-    Scripts moves{fadeIn(label).after(1s).over(1s),
-                  fadeIn({lines, dots}).after(1750ms).over(250ms),
-                  followCells(lines, 1s, 1s)};
+    Scripts moves{
+        fadeIn(label).after(1s).over(1s),
+        fadeIn({lines, dots, standInDots}).after(1750ms).over(250ms),
+        followCells(lines, 1s, 1s),
+        sequence(hold(1s), hide(cells), show(standIns), toTheirCorners(standIns, 1s), show(cells), hide(standIns))};
     for (std::size_t i = 0; i < cells.size(); ++i)
         moves.emplace_back(moveTo(cells[i], toCorners[i]).after(1s).over(1s));
     page->script(together(moves));

@@ -41,20 +41,29 @@ Script slideApart(const Nodes& copies, std::span<const Point> places) {
     return together(slides);
 }
 
-/// Each copy's tie stands on its original as the copy starts to slide and stretches with it, so that from the
-/// moment the copy exists it reads as held to the thread it was copied from.
+/// Each copy's ties stand on its original as the copy starts to slide and stretch with it, so that from the
+/// moment the copy exists it reads as held to the thread it was copied from. The page before shows no ties, so
+/// they fade in as the copies come out from under their originals.
 Script stretchTies(const SisterTies& ties, const Nodes& originals, const Nodes& copies,
                    std::span<const Point> places) {
     Scripts stretches;
     const std::vector<Point> inFrame = shifted(places);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const Sisters pair = sisterThreads(originals[i], copies[i], static_cast<int>(i + 1));
-        const Pose to = tiePose(pair, originals[i].position, inFrame[i]);
-        Pose from = tiePose(pair, originals[i].position, copies[i].position);
-        from.rotation = to.rotation;
-        Node& tie = ties.ties()[i];
-        tie.posed(from);
-        stretches.emplace_back(tween(tie, to).over(1500ms));
+        const Sisters pair = tiedSisters(originals[i], copies[i], static_cast<int>(i + 1));
+        const Nodes pairTies = ties.of(i);
+        std::vector<double> along{pair.centromere};
+        along.insert(along.end(), pair.arms.begin(), pair.arms.end());
+        for (std::size_t k = 0; k < pairTies.size(); ++k) {
+            Node& tie = pairTies[k];
+            const double thickness = tie.scale.y / pairTies[0].scale.y;
+            const Pose to = tiePose(pair, originals[i].position, inFrame[i], along[k], thickness);
+            Pose from = tiePose(pair, originals[i].position, copies[i].position, along[k], thickness);
+            from.rotation = to.rotation;
+            from.alpha = 0;
+            tie.posed(from);
+            stretches.emplace_back(tween(tie, to).over(1500ms));
+            stretches.emplace_back(fadeIn(tie).over(300ms));
+        }
     }
     return together(stretches);
 }
@@ -66,6 +75,8 @@ struct CentrosomeView {
     Layer& inset;
     /// The uppermost pair of centrioles in the inset.
     Node& centrioles;
+    /// The chromatin, originals first.
+    Nodes threads;
 };
 
 /// The cell after the S phase, under an inset that shows its centrosome.
@@ -78,7 +89,7 @@ CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
 
     const CentrosomeInset inset = centrosomeInset(page, centriolePairs);
     interphaseColumns(page, Step::synthesis);
-    return {cell, copied.centrosome, highlight, inset.window, inset.topPair};
+    return {cell, copied.centrosome, highlight, inset.window, inset.topPair, copied.strands};
 }
 
 /// The membrane, with a centrosome at each pole.
@@ -169,19 +180,27 @@ Lesson c_2_1_08_2() {
     const CentrosomeView view = centrosomeView(*page, 2);
     view.centrioles.hidden();
     Node& crossing = view.centrosome.hidden();
+    // The same pair seen through the nucleus, faint and under the chromatin, while it passes behind.
+    Node& behind = centrosome(view.cell, 149).hidden();
+    layUnder(view.cell, behind, view.threads[0]);
     // Under the lit picture, where the next page has its right-hand centrosome.
     Node& settled = centrosome(view.cell, 161).hidden();
     view.highlight.toFront();
 
+    constexpr Pose across{.x = _CX - 176, .rotation = 180};
+    constexpr double seenThrough = 0.45;
+    // It crosses at an even speed. Its centrioles meet the envelope 490 ms after it sets off and lie wholly
+    // within it 100 ms later; they reach the far side of the envelope at 1400 ms and are out of it at 1455 ms.
     page->script(sequence(moveTo(view.centrioles, at(-72, 36)).fadeIn().after(1500ms),
                           together(tween(view.inset, insetClosed).after(1500ms).over(750ms),
                                    fadeIn(crossing).after(1950ms).over(300ms)),
                           call([&crossing] { crossing.toFront(); }),
-                          together(tween(crossing, {.x = _CX - 176, .rotation = 180}).over(1500ms),
-                                   // It goes under the nucleus, not through it: gone before it reaches the first
-                                   // thread of chromatin, and back only as it comes out past the envelope.
-                                   sequence(fadeTo(crossing, 0).after(470ms).over(130ms),
-                                            fadeTo(crossing, 1).after(810ms).over(90ms)),
+                          together(tween(crossing, across).over(1500ms),
+                                   tween(behind, across).over(1500ms),
+                                   sequence(fadeTo(crossing, 0).after(490ms).over(100ms),
+                                            fadeTo(crossing, 1).after(810ms).over(55ms)),
+                                   sequence(fadeTo(behind, seenThrough).after(490ms).over(100ms),
+                                            fadeTo(behind, 0).after(810ms).over(55ms)),
                                    show(settled),
                                    fadeOut(view.highlight).after(900ms).over(400ms))));
 

@@ -57,14 +57,17 @@ Node& closeUpChiasma(Layer& layer, const LongPair& pair) {
 struct DiploteneCell {
     Node& nucleus;
     Poles centrosomes;
+    /// The first of the chromosomes, over which everything later is drawn.
+    Node& firstChromosome;
 };
 
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
-    DiploteneCell cell{nucleus(layer), centrosomes(layer)};
-    layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
+    auto& envelope = nucleus(layer);
+    const Poles poles = centrosomes(layer);
+    auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
-    return cell;
+    return {envelope, poles, orange};
 }
 
 /// Over the two pairs in the nucleus of diplotene and diakinesis.
@@ -144,17 +147,22 @@ Lesson c_2_1_19() {
 
     constexpr Millis start = 1s;
     constexpr Millis time = 1s;
-    Scripts steps{fadeOut(complex).after(start).over(time)};
+    // The zipper is gone before the inner chromatids leave its rails, so that it never hangs alone in the open
+    // between them. The narrow zipper, masked away, keeps the whole second.
+    constexpr Millis zipperGoes = 300ms;
+    constexpr Millis swingStart = start + zipperGoes;
+    constexpr Millis swingTime = start + time - swingStart;
+    Scripts steps{fadeOut(complex[0]).after(start).over(time), fadeOut(complex[1]).after(start).over(zipperGoes)};
     for (int frame = 1; frame <= frames; ++frame) {
-        const Millis at = start + time * frame / frames;
+        const Millis at = swingStart + swingTime * frame / frames;
         steps.push_back(fadeOut(swing.at(frame - 1)).after(at).over(0ms));
         steps.push_back(fadeIn(swing.at(frame)).after(at).over(0ms));
     }
     page->script(together(std::move(steps)));
 
     return {std::move(page),
-            "In diplotene, the synaptonemal complex breaks down and the homologs move apart. The swapped ends "
-            "stay with the chromatids that received them.",
+            "In diplotene, the synaptonemal complex breaks down. Each swapped end lies by the homolog it came "
+            "from, so the homologs stay joined where two chromatids cross.",
             "2.1.19"};
 }
 
@@ -219,13 +227,20 @@ Lesson c_2_1_20() {
     tetradChiasmata(*page);
     const Nodes crumbling =
         Nodes{nucleus(*page, "nucleus A2"), nucleus(*page, "nucleus A3"), nucleus(*page, "nucleus A4")}.hidden();
+    // The pieces of the envelope lie under the chromosomes, as the whole envelope does. Beneath them all, the
+    // inside of the nucleus stays while the whole envelope gives way to its pieces, so that only the envelope
+    // changes there, and then it thins out into the cytoplasm as the pieces go.
+    for (Node& frame : crumbling) layUnder(*page, frame, cell.firstChromosome);
+    auto& inside = nucleus(*page, "nucleoplasm");
+    layUnder(*page, inside, cell.nucleus);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(
-        hold(1s),
-        flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
-        fadeOut(crumbling.last()).over(250ms),
-        together(tween(cell.centrosomes.right, {.x = _CX + 134}), tween(cell.centrosomes.left, {.x = _CX - 163}))));
+    page->script(together(sequence(hold(1s),
+                                   flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
+                                   fadeOut(crumbling.last()).over(250ms),
+                                   together(tween(cell.centrosomes.right, {.x = _CX + 134}),
+                                            tween(cell.centrosomes.left, {.x = _CX - 163}))),
+                          fadeOut(inside).after(1500ms).over(500ms)));
 
     return {std::move(page),
             "In diakinesis, the nuclear envelope breaks down; the nucleolus it held in interphase has already "
@@ -294,13 +309,22 @@ Lesson c_2_1_22_2() {
     auto& cell = page->layer();
     cellWithAsters(cell);
     auto& polar = halfGrown(polarFibers(cell, "microtubule polar1Highlight"));
+    // One lit fiber from each pole runs on through where a leader line ends. The page before has none, so each
+    // grows out of its pole from behind a mask that covers it whole at first: as far as the others and past the
+    // dot by the time the label comes, and then to the middle with them.
+    auto& throughTheDots = polarFibers(cell, "microtubule polar1Highlight leader rays");
+    throughTheDots.masked(G_mask256_256).maskFeather = 12;
     halfGrown(kinetochoreFibers(cell));
     auto& label = page->layer({.alpha = 0});
     pillLabel(
         label, "Polar Microtubules", 15, at(-7, 46), {{at(-10, 32), at(-102, -24)}, {at(-10, 32), at(82, -24)}});
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(growToTheMiddle(polar, label), tween(cell, stretched).over(1s)));
+    page->script(sequence(together(growToTheMiddle(polar, label),
+                                   sequence(tween(throughTheDots, {.maskScaleX = 0.5}).over(500ms),
+                                            tween(throughTheDots, {.maskScaleX = 0}).after(500ms).over(1s),
+                                            unmask(throughTheDots))),
+                          tween(cell, stretched).over(1s)));
 
     return {std::move(page),
             "Polar microtubules grow from both poles until they overlap in the middle of the cell. There they push "
@@ -342,9 +366,9 @@ Lesson c_2_1_23_2() {
     reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 
-    // The close-up stays a little sheer, so an opaque card of its shape comes in beneath it: nothing of the cell
-    // shows through the window. The card opens out, opaque from the first moment, as the close-up starts to fade
-    // in, so that the cell never shows through it.
+    // The close-up stays a little sheer, so an opaque card of its panel's shape comes in beneath it: once it is
+    // in, nothing of the cell shows through the window. The card opens out with the close-up and fades in with it,
+    // so that it never shows as a slab of its own.
     // It grows about its own middle: a group scales about the page's origin, so its place goes with its scale.
     constexpr Pose cardOpen{.x = 55, .y = 10, .xScale = 1, .yScale = 1};
     constexpr double closed = 0.1;
@@ -356,7 +380,12 @@ Lesson c_2_1_23_2() {
                               .yScale = closed,
                               .alpha = 0};
     auto& card = page->layer(cardClosed);
-    card.insert(Shape::roundedRectangle(at(0, 0), {830 / 4.0 - 5, 527 / 4.0 - 5}, 12));
+    // Exactly the panel's white: its picture leaves a margin of 1.2 round it, and 9.5 more on the left.
+    constexpr Size box{830 / 4.0, 527 / 4.0};
+    constexpr double margin = 1.2;
+    constexpr double leftGap = 9.5;
+    card.insert(Shape::roundedRectangle(
+        at(leftGap / 2, 0), {box.width - 2 * margin - leftGap, box.height - 2 * margin}, 10));
     auto& detail = page->layer(cardClosed);
     detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
@@ -376,8 +405,11 @@ Lesson c_2_1_23_2() {
     close_up::fadeAtFrame({above, below}, at(0, 0));
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(beside(sequence(hold(1500ms), show(card), tween({card, detail}, cardOpen).over(150ms))),
-                          fadeTo(detail, 0.95).after(1500ms).over(1500ms),
+    const Script opening = beside(sequence(hold(1500ms), tween({card, detail}, cardOpen).over(150ms)));
+    const Script fadingIn =
+        together(fadeTo(detail, 0.95).after(1500ms).over(1500ms), fadeIn(card).after(1500ms).over(1500ms));
+    page->script(sequence(opening,
+                          fadingIn,
                           fadeIn(dots).after(500ms),
                           fadeIn(innerPlate).after(500ms),
                           fadeIn(binding).after(500ms),

@@ -148,8 +148,20 @@ Lesson c_2_1_04_3() {
     auto page = LearnPage::make(folder);
     const Anatomy mite = miteAnatomy(*page);
     auto& germCell = page->picture("egg", eggSize, at(108, -44)).scaled(0.4).hidden();
+    // Faint, the labels that the germ cell leaves uncovered would read as broken words round it: as they fade,
+    // each is also covered from its middle out, so that it is wholly gone by the end.
+    Scripts coverings;
+    for (Node& label : mite.labels) {
+        constexpr double feather = 10;
+        label.masked(G_mask256_256, {}, 0).maskFeather = feather;
+        const Rect box = label.bounds();
+        const double across = box.width() + 2 * feather + 4;
+        const double down = box.height() + 2 * feather + 4;
+        coverings.emplace_back(tween(label, {.maskScaleX = across / 256, .maskScaleY = down / 256}).over(1s));
+    }
 
-    page->script(together(fadeTo({mite.whole, mite.opened, mite.highlight, mite.labels}, 0.1).over(1s),
+    page->script(together(together(std::move(coverings)),
+                          fadeTo({mite.whole, mite.opened, mite.highlight, mite.labels}, 0.1).over(1s),
                           moveTo(germCell, middle).scaleTo(2.25).fadeIn().over(1s)));
 
     return {std::move(page),

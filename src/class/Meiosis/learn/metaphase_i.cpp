@@ -167,40 +167,19 @@ Lesson c_2_1_25_2() {
     auto page = LearnPage::make(folder);
     const MetaphaseCell cell = metaphaseCell(*page);
     const Chromosomes& tetrads = cell.four;
-    // Each homolog stays on its fiber and its fiber's companion while it changes sides: copies of them follow
-    // its kinetochore, from one pole until the two pass, and from the other pole after.
-    constexpr FiberSources sources{leftFiber, rightFiber, 750ms};
-    const auto holding = [&page,
-                          &sources](const Glide& glide, const FiberPose& before, int side, const FiberPose& after) {
-        return holdingFibers(*page, {glide, before, side, after}, sources);
-    };
-    const FiberPose toBlue = reachingPose(toThePlate.topLeft, -1, longKinetochoreOf(onThePlate.blue, -1));
-    const FiberPose toPink = reachingPose(toThePlate.topRight, 1, longKinetochoreOf(onThePlate.pink, 1));
-    const FiberPose toPurple = reachingPose(toThePlate.bottomLeft, -1, kinetochoreOf(onThePlate.purple, -1));
-    const FiberPose toOrange = reachingPose(toThePlate.bottomRight, 1, kinetochoreOf(onThePlate.orange, 1));
-    const Glide blueGlide{onThePlate.blue, onThePlate.pink, 20, 24};
-    const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, -16};
-    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, 18, -24};
-    const Glide purpleGlide{onThePlate.purple, onThePlate.orange, 0, 16};
-    const std::vector<HoldingFibers> holdingLong{holding(blueGlide, toThePlate.topLeft, -1, toThePlate.topRight),
-                                                 holding(blueGlide, toBlue, -1, toPink),
-                                                 holding(pinkGlide, toThePlate.topRight, 1, toThePlate.topLeft),
-                                                 holding(pinkGlide, toPink, 1, toBlue)};
-    const std::vector<HoldingFibers> holdingShort{
-        holding(orangeGlide, toThePlate.bottomRight, 1, toThePlate.bottomLeft),
-        holding(orangeGlide, toOrange, 1, toPurple),
-        holding(purpleGlide, toThePlate.bottomLeft, -1, toThePlate.bottomRight),
-        holding(purpleGlide, toPurple, -1, toOrange)};
-    // The real fibers go while their copies hold the homologs, and come back once the turn is over.
-    const auto heldThrough = [](const Nodes& real, const std::vector<HoldingFibers>& copies) {
-        Scripts follow;
-        Nodes held;
-        for (const HoldingFibers& copy : copies) {
-            follow.push_back(copy.follow);
-            held = Nodes{held, copy.first, copy.second};
-        }
-        return sequence(hide(real), together(std::move(follow)), hide(held), show(real));
-    };
+    // The way a tetrad faces is settled by chance as it lines up, not by a turn on the spindle: to show the other
+    // way it could have lined up, its fibers let go of it before it changes sides, and new ones reach it from the
+    // poles it then faces once it has turned round.
+    const Nodes longFibers{cell.fibers.topLeft, cell.fibers.topRight, cell.companions[2], cell.companions[3]};
+    const Nodes shortFibers{
+        cell.fibers.bottomLeft, cell.fibers.bottomRight, cell.companions[0], cell.companions[1]};
+    const auto lettingGo = [](const Nodes& fibers) { return sequence(hold(1000ms), fadeOut(fibers).over(500ms)); };
+    const auto reaching = [](const Nodes& fibers) { return fadeIn(fibers).over(500ms); };
+    // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
+    // enough to cross as an X, linked by the chiasma: two chromosomes, never one tangle.
+    constexpr double longDip = 40;
+    constexpr double shortDip = 33;
+    constexpr double lean = 42;
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
     // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
@@ -244,9 +223,9 @@ Lesson c_2_1_25_2() {
                            Node& crossingTurned,
                            Node& shadow,
                            double tilt,
-                           const Script& held) {
+                           const Script& lettingGo) {
         return together(tradePlaces(behind, front),
-                        sequence(hold(glide), held),
+                        lettingGo,
                         sequence(hold(glide),
                                  changingSides({.behind = behind,
                                                 .behindStandIn = behindStandIn,
@@ -262,29 +241,28 @@ Lesson c_2_1_25_2() {
                                                tilt,
                                                -tilt * 2 / 3)));
     };
-    page->script(sequence(
-        trade(tetrads.blue,
-              blueStandIn,
-              blueGlide.dip,
-              tetrads.pink,
-              pinkStandIn,
-              crossings[0],
-              crossingsTurned[0],
-              pinkShadow,
-              blueGlide.tilt,
-              heldThrough({cell.fibers.topLeft, cell.fibers.topRight, cell.companions[2], cell.companions[3]},
-                          holdingLong)),
-        trade(tetrads.orange,
-              orangeStandIn,
-              orangeGlide.dip,
-              tetrads.purple,
-              purpleStandIn,
-              crossings[1],
-              crossingsTurned[1],
-              purpleShadow,
-              orangeGlide.tilt,
-              heldThrough({cell.fibers.bottomLeft, cell.fibers.bottomRight, cell.companions[0], cell.companions[1]},
-                          holdingShort))));
+    page->script(sequence(trade(tetrads.blue,
+                                blueStandIn,
+                                longDip,
+                                tetrads.pink,
+                                pinkStandIn,
+                                crossings[0],
+                                crossingsTurned[0],
+                                pinkShadow,
+                                lean,
+                                lettingGo(longFibers)),
+                          together(trade(tetrads.orange,
+                                         orangeStandIn,
+                                         shortDip,
+                                         tetrads.purple,
+                                         purpleStandIn,
+                                         crossings[1],
+                                         crossingsTurned[1],
+                                         purpleShadow,
+                                         -lean,
+                                         lettingGo(shortFibers)),
+                                   reaching(longFibers)),
+                          beside(reaching(shortFibers))));
 
     return {std::move(page),
             "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "

@@ -4,6 +4,8 @@
 #include "class/chapters.h"
 #include "class/furrow.h"
 
+#include <algorithm>
+
 namespace sporivex::meiosis {
 namespace {
 
@@ -25,6 +27,8 @@ struct Spindles {
     Genome chromosomes;
     Nodes astral;
     Nodes polar;
+    /// Copies of the chromosomes, hidden, lying just above them.
+    Genome standIns;
 };
 
 /// Both cells, each with a spindle between its two centrosomes.
@@ -32,8 +36,11 @@ Spindles cellsWithSpindles(Page& page, const Colours<Point>& chromosomePlaces, c
     Cells cells(page, inLessons);
     cells.bodies();
     Genome chromosomes = cells.chromosomes(chromosomePlaces);
+    Genome standIns = cells.chromosomes(chromosomePlaces);
+    standIns.all().hidden();
     if (fibers.astral != plainAsters) cells.astralFibers(plainAsters);
-    Spindles spindles{.chromosomes = chromosomes, .astral = cells.astralFibers(fibers.astral)};
+    Spindles spindles{
+        .chromosomes = chromosomes, .astral = cells.astralFibers(fibers.astral), .standIns = standIns};
     for (const double x : {-108, 81}) {
         if (fibers.polar != plainPolar) page.row(plainPolar, {562.1, 83.6}, at(x, -29));
         spindles.polar.add(page.row(fibers.polar, {562.1, 83.6}, at(x, -29)));
@@ -145,8 +152,38 @@ Lesson c_2_1_32_2() {
     spindles.astral.hidden();
     for (Node& fibers : spindles.polar) fibers.masked(G_mask256_256).posed({.maskScaleX = 0.6});
 
+    // In each cell the two chromosomes change sides as they go to their places on the spindle. Played by
+    // stand-ins, each first moves mostly up or down, away from the other, and only then across, so that the two
+    // never lie over each other and read as one tangle, or as a pair.
+    const Genome& chromosomes = spindles.chromosomes;
+    const Genome& standIns = spindles.standIns;
+    const auto goingRound = [](const Nodes& standIn, Point from, Point to) {
+        constexpr int steps = 20;
+        Scripts path;
+        for (int step = 1; step <= steps; ++step) {
+            const double u = 1.0 * step / steps;
+            const double down = std::min(1.0, u / 0.6);
+            const double across = std::clamp((u - 0.3) / 0.7, 0.0, 1.0);
+            path.push_back(moveTo(standIn, {from.x + (to.x - from.x) * across, from.y + (to.y - from.y) * down})
+                               .over(Millis{1000} / steps));
+        }
+        return sequence(std::move(path));
+    };
+    const Colours<Point> from = inLessons.chromosomes;
+    const Nodes moving = chromosomes.all();
+    const Nodes playing = standIns.all();
+    const Script roundEachOther = sequence(hold(500ms),
+                                           hide(moving),
+                                           show(playing),
+                                           together(goingRound(standIns.pink, from.pink, onSpindles.pink),
+                                                    goingRound(standIns.purple, from.purple, onSpindles.purple),
+                                                    goingRound(standIns.orange, from.orange, onSpindles.orange),
+                                                    goingRound(standIns.blue, from.blue, onSpindles.blue)),
+                                           show(moving),
+                                           hide(playing));
     page->script(sequence(fadeIn(spindles.astral).after(1s),
-                          together(spindles.chromosomes.glide(onSpindles, hold(1s).after(500ms)),
+                          together(chromosomes.glide(onSpindles, hold(1s).after(500ms)),
+                                   roundEachOther,
                                    tween(spindles.polar, {.maskScaleX = 0.001}).after(500ms).over(1s))));
 
     return {std::move(page),

@@ -44,7 +44,7 @@ double roomForLabels() { return G_isIPad ? -15 : 18; }
 constexpr double flattenedForLabels = 0.865;
 
 /// The height of the ring's bottom bundle with the cell at `flattened` of its height.
-constexpr double bottomBundle(double flattened) { return middle.y + (at(0, 38.6).y - middle.y) * flattened; }
+constexpr double bottomBundle(double flattened) { return middle.y + (at(0, 42).y - middle.y) * flattened; }
 
 /// The two new cells, each with its nucleus and its centrosome.
 void restingCells(Cells& cells) {
@@ -96,18 +96,53 @@ Lesson c_2_1_27() {
     stretchedCell(*page);
     auto& astral = spindle::astralFibers(*page);
     spindle::centrosomes(*page);
-    const Nodes fibers = spindle::kinetochoreFibers(*page, spindle::shortened).all();
-    const Genome chromosomes = cells.chromosomes({at(-83, -76), at(62, 11), at(-83, 6), at(65, -72)});
+    // The polar microtubules as the page before leaves them, stubs at the poles and the bundle that overlaps at
+    // the equator: they go with the rest of the spindle.
+    const Nodes polar{spindle::polarFibers(*page).masked(G_mask256_256).posed({.maskScaleX = 0.8}),
+                      spindle::polarFibers(*page, "microtubule polar midzone")};
+    // Each bundle with the fiber beside it that the page before has drawn in along it.
+    const Nodes fibers{spindle::kinetochoreFibers(*page, spindle::shortened).all(),
+                       spindle::kinetochoreFibers(*page, spindle::shortened).all()};
+    constexpr Colours<Point> atThePoles{at(-83, -76), at(62, 11), at(-83, 6), at(65, -72)};
+    const Genome chromosomes = cells.chromosomes(atThePoles);
+    // The page before leaves each chromosome bent at its pole, its arms trailing: as the spindle lets go, they
+    // relax through pictures in between, each shown alone, into the upright chromosomes of this page.
+    const auto bent = [&page](std::string_view picture, Point place, double degrees) {
+        return Nodes{
+            page->row(picture, first_division::partedSize, place).turned(degrees),
+            page->row(std::string(picture) + " trailing", first_division::trailingSize, place).turned(degrees)};
+    };
+    const Nodes pulled{bent("ch2a", at(-80, -74), 45),
+                       bent("ch4a", at(56, 1), 50),
+                       bent("ch3a", at(-77, -2), -55),
+                       bent("ch1a", at(61, -70), -45)};
+    chromosomes.all().hidden();
+    constexpr int relaxingSteps = 9;
+    constexpr std::array<Point, 4> relaxingAt{
+        atThePoles.pink, atThePoles.purple, atThePoles.orange, atThePoles.blue};
+    Scripts relaxing{hold(1s), hide(pulled)};
+    for (int step = 1; step <= relaxingSteps; ++step) {
+        Nodes frame;
+        for (std::size_t i = 0; i < relaxingAt.size(); ++i) {
+            frame.add(page->row("relaxing " + std::to_string(i + 1) + " " + std::to_string(step),
+                                {480, 480},
+                                relaxingAt.at(i))
+                          .hidden());
+        }
+        relaxing.push_back(sequence(show(frame), hold(Millis{2000} / (relaxingSteps + 1)), hide(frame)));
+    }
+    relaxing.push_back(show(chromosomes.all()));
     Nodes pieces;
     for (int frame = 1; frame <= 4; ++frame) pieces.add(envelopes(*page, frame).hidden());
     auto& whole = envelopes(*page).hidden();
     const Nodes nucleoli = cells.nucleoli(newNucleoli).both().hidden();
     meiosisIColumns(*page, Stage::telophase);
 
-    page->script(sequence(fadeOut({fibers, astral}).after(1s).over(2s),
-                          chromosomes.glide(gathered, hold().after(1s)),
-                          stagger(250ms, fadeIn(pieces).after(500ms).over(250ms)),
-                          fadeIn({whole, nucleoli}).over(250ms)));
+    page->script(
+        sequence(together(fadeOut({fibers, astral, polar}).after(1s).over(2s), sequence(std::move(relaxing))),
+                 chromosomes.glide(gathered, hold().after(1s)),
+                 stagger(250ms, fadeIn(pieces).after(500ms).over(250ms)),
+                 fadeIn({whole, nucleoli}).over(250ms)));
 
     return {std::move(page),
             "In telophase I, the spindle breaks down, leaving one long and one short chromosome at each pole: pink "
@@ -284,12 +319,16 @@ Lesson c_2_1_29() {
     std::vector<Nodes> unwinding = addCondensingThreads(*page, threads);
     std::reverse(unwinding.begin(), unwinding.end());
     for (Node& tie : tiesOf(threads)) tie.toFront();
+    // Over the first pictures, the chromosomes themselves, which fade as those pictures begin to unwind beneath
+    // them, so that the bands melt into the loosening coil and no picture replaces another at once.
+    const Nodes melting = cells.chromosomes().all().hidden();
     cells.nucleoli();
     const Nodes firstDivision = meiosisIColumns(*page, Stage::telophase);
     const Nodes secondDivision = meiosisIIColumns(*page, Stage::none).hidden();
 
     page->script(
         sequence(together(crossFade(chromosomes, bareThreads(threads), {.delay = 1500ms}),
+                          sequence(hold(1500ms), show(melting), fadeOut(melting).over(200ms)),
                           fadeIn(tiesOf(threads)).after(1500ms).over(100ms),
                           sequence(hold(1500ms),
                                    furrow::stepThrough({bareThreads(threads), chromosomes}, unwinding, 500ms))),

@@ -42,28 +42,66 @@ void sendToBack(const Nodes& nodes) {
     for (Node& node : nodes) node.toBack();
 }
 
+/// Over each daughter chromosome, at its place and turn, the same chromosome with its arms trailing behind its
+/// centromere toward the plate, in a box that holds the whole V: the lessons show these, hidden, in its stead.
+Nodes addTrailingDaughters(Layer& page, const Nodes& daughters, const std::string& suffix = "") {
+    Nodes trailing;
+    for (std::size_t i = 0; i < daughters.size(); ++i) {
+        const Node& daughter = daughters[i];
+        Node& picture =
+            page.row("anaphase2 c" + std::to_string(i + 1) + " trailing" + suffix, {384, 384}, daughter.position)
+                .turned(daughter.rotation)
+                .hidden();
+        if (i % 2 == 1) picture.mirrored();
+        trailing.add(picture);
+    }
+    return trailing;
+}
+
 // The chromatids bend as their fibers draw them to the poles.
 Lesson c_2_1_35_3() {
     auto page = LearnPage::make(folder);
     addLongCells(*page);
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched);
+    // Each daughter is seen as its trailing stand-in, which goes with it.
     const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
+    // Through the pull, pictures between show each one's arms swinging back behind it as it goes, only once it
+    // has drawn away from its sister.
+    constexpr int trailingSteps = 8;
+    std::vector<Nodes> trailingFrames;
+    for (int step = 0; step < trailingSteps; ++step)
+        trailingFrames.push_back(addTrailingDaughters(*page, daughters, " " + std::to_string(step)));
+    const Nodes trailing = addTrailingDaughters(*page, daughters);
     const std::vector<Nodes> bending = addBendingDaughters(*page);
     meiosisIIColumns(*page, Stage::anaphase);
 
-    // While the straight chromatids fade into the bent daughters, which the pull already moves, the pictures
-    // between show each bending as it goes, alone.
+    // While the straight chromatids fade into the daughters, which the pull already moves, the pictures between
+    // show each moving onto its fiber's tip, alone.
     constexpr Millis fade = 250ms;
+    constexpr Millis pull = 2s;
+    std::vector<Nodes> alongside = bending;
+    alongside.insert(alongside.end(), trailingFrames.begin(), trailingFrames.end());
+    alongside.push_back(trailing);
     Scripts pulls;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
-        pulls.push_back(pullTo(pole, spindles, daughters, 2s, bending));
+        pulls.push_back(pullTo(pole, spindles, daughters, pull, alongside));
     }
+    // Each step an eighth of nine tenths of the pull, as the pictures are drawn.
+    const Millis each = Millis{pull} * 9 / 10 / trailingSteps;
+    Scripts swinging{hold(each)};
+    for (int step = 1; step < trailingSteps; ++step) {
+        swinging.push_back(hide(trailingFrames.at(step - 1)));
+        swinging.push_back(show(trailingFrames.at(step)));
+        swinging.push_back(hold(each));
+    }
+    swinging.push_back(hide(trailingFrames.back()));
+    swinging.push_back(show(trailing));
     page->script(sequence(hold().after(1s),
-                          beside(together(crossFade(chromatids, daughters, {.out = fade, .in = fade}),
-                                          showInTurn({chromatids, daughters}, bending, fade))),
+                          beside(together(crossFade(chromatids, trailingFrames.front(), {.out = fade, .in = fade}),
+                                          showInTurn({chromatids, trailingFrames.front()}, bending, fade))),
                           hold(100ms),
-                          together(pulls)));
+                          together(together(pulls), sequence(std::move(swinging)))));
 
     return {std::move(page),
             "As in anaphase I, the kinetochore microtubules shorten toward the centrosome (MTOC) at each pole. "
@@ -78,9 +116,18 @@ Lesson c_2_1_36() {
     auto page = LearnPage::make(folder);
     addLongCells(*page);
     const Spindles spindles(*page, Moment::atPoles);
-    const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
+    // The daughters as the page before leaves them, arms trailing, and pictures between in which they
+    // straighten from that shape.
+    const Nodes daughters = addTrailingDaughters(*page, addDaughterChromosomes(*page, Moment::atPoles).hidden());
+    daughters.posed({.alpha = 1});
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
-    const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
+    const std::vector<Nodes> straightening =
+        furrow::inBetweensOfEach(daughters.size(), [&](std::size_t i, int step) -> Node& {
+            return page->row("anaphase2 c" + std::to_string(i + 1) + " trailing straightening " +
+                                 std::to_string(step),
+                             {256, 256},
+                             daughters[i].position);
+        });
     const auto [left, right] = addEnvelopeStages(*page);
     // Inside the new envelopes, not veiled by the nuclei's fill.
     for (Node& chromatid : chromatids) chromatid.toFront();
@@ -190,12 +237,12 @@ Lesson c_2_1_37_2() {
     // On from the start, as the page before ends.
     const Nodes centrosomes = addSmallCentrosomes(*page);
     // From each label's pointer up to its ring's bottom bundle, which rises as the furrow flattens and deepens:
-    // where it lies in the first furrow, flattened, in the second and in the last. The dot goes a little above the
-    // bundle's outer end, onto it.
+    // where it lies in the first furrow, flattened, in the second and in the last. The dot goes onto the inner edge
+    // of the flat bundle, which lies against the membrane, so that it covers no more than half of it.
     constexpr double shown = 769.66 / 1327;
     // The page shows the ring's strip at 647 of its 700 in height.
-    constexpr double ringBundle = 70.75 * 647 / 700;
-    const auto bundle = [](double belowMiddle) { return at(0, -30 + shown * (belowMiddle - 4.3)).y; };
+    constexpr double ringBundle = 73 * 647 / 700;
+    const auto bundle = [](double belowMiddle) { return at(0, -30 + shown * belowMiddle).y; };
     const std::array<furrow::Leader, 2> leaders{
         furrow::Leader(*page, at(-130, 47 + 5.6 * shown), bundle(ringBundle), shown),
         furrow::Leader(*page, at(78, 47 + 5.6 * shown), bundle(ringBundle), shown)};
@@ -215,9 +262,9 @@ Lesson c_2_1_37_2() {
         hold(1500ms),
         together(furrow::reshape({dented, rings}, pinched, {dented, rings, pinched}, deepening, {.in = 100ms}),
                  fadeIn(centrosomes),
-                 reach(50.41, 0ms, defaultTweenTime)),
+                 reach(51, 0ms, defaultTweenTime)),
         together(furrow::reshape(pinched, nearlyDivided, {pinched, nearlyDivided}, narrowing, {.in = 100ms}),
-                 reach(15.5, 0ms, defaultTweenTime),
+                 reach(15, 0ms, defaultTweenTime),
                  furrow::meet(pinched,
                               {.yScale = furrow::flattenedBeforeNarrowing},
                               {nearlyDivided, narrowingFrames},

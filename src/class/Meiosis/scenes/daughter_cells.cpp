@@ -71,7 +71,11 @@ Genome Cells::chromatin() {
                                  std::pair(&threads.orange, 2),
                                  std::pair(&threads.purple, 3),
                                  std::pair(&threads.pink, 4)}) {
-        const SisterTies tie(layer_, {germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture)});
+        // Tied along the arms as well, a third of the way in from each end of the coil, as in the germ cell.
+        Sisters sisters = germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture);
+        const bool isLong = picture == 1 || picture == 4;
+        sisters.arms = isLong ? std::vector{-0.3, 0.28} : std::vector{-0.24, 0.23};
+        const SisterTies tie(layer_, {sisters});
         pair->add(tie.ties());
     }
     return threads;
@@ -101,7 +105,12 @@ Twins Cells::innerCentrosomes(const Sides<Point>& places) {
 
 Nodes Cells::astralFibers(std::string_view picture) {
     constexpr Size source{702.35, 89.65};
-    return {layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+    const bool isLit = picture == "microtubule astralHighlight";
+    const std::string over = std::string(secondSpindleAsters) + (isLit ? " lit" : "");
+    Nodes fibers{layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+    fibers.add(layer_.row(over, secondSpindleAstersSource, at(79, -31)));
+    fibers.add(layer_.row(over, secondSpindleAstersSource, at(-108, -31)));
+    return fibers;
 }
 
 Nodes bareThreads(const Genome& threads) {

@@ -58,6 +58,12 @@ inline constexpr Layout inActivities{
     .pureThreads = {at(-91, -39), at(63, -25), at(-113, -20), at(85, -44)},
     .recombinantThreads = {at(-102, -39), at(73, -25), at(-124, -20), at(96, -44)}};
 
+/// At the size at which the second spindles show the astral microtubules' picture, its rays are thin stubs. Over
+/// it, in the same place and scale, lies this picture, which draws them at that size, with more rays round each
+/// centrosome, in a taller box about the same middle; with " lit" after its name, in the highlight's light.
+inline constexpr std::string_view secondSpindleAsters = "microtubule astral second spindle";
+inline constexpr Size secondSpindleAstersSource{702.35, 240};
+
 /// The centrosomes of the second spindles: at the far ends of the two cells, and where they face each other.
 inline constexpr Sides<Point> outerPoles{at(-183, -31), at(154, -31)};
 inline constexpr Sides<Point> innerPoles{at(-38, -30), at(6, -32)};
@@ -92,7 +98,7 @@ public:
     /// Bare pairs of centrioles.
     Twins centrosomes(const Sides<Point>& places);
     Twins innerCentrosomes(const Sides<Point>& places);
-    /// The astral microtubules of both poles of each cell.
+    /// The astral microtubules of both poles of each cell, each with the picture of its rays laid over it.
     Nodes astralFibers(std::string_view picture = "microtubule astral");
 
 private:

@@ -93,9 +93,15 @@ FiberPose joining(const FiberEnds& ends, const FiberPose& like, int side, double
 
 Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress) {
     const double u = std::clamp(progress, 0.0, 1.0);
-    // As `changingSides` moves a stand-in: narrowed to side-on over the first quarter, dipping and leaning most
-    // halfway, and widened again over the last quarter.
-    const double low = u < 0.25 ? 0 : u < 0.5 ? (u - 0.25) * 4 : u < 0.75 ? (0.75 - u) * 4 : 0;
+    // As `changingSides` moves a stand-in: narrowed to side-on over the first quarter and widened again over the
+    // last, while it goes down and leans as its descent has it.
+    const Descent& way = glide.descent;
+    const double going = way.lowest - way.begins;
+    const double low = u < way.begins       ? 0
+                       : u < way.lowest     ? (u - way.begins) / going
+                       : u < 1 - way.lowest ? 1
+                       : u < 1 - way.begins ? (1 - way.begins - u) / going
+                                            : 0;
     const double width = u < 0.25 ? 1 - 2 * u : u < 0.75 ? sideOn : sideOn + 2 * (u - 0.75);
     const Point middle{glide.from.x + (glide.to.x - glide.from.x) * u, glide.from.y + glide.dip * low};
     const Point local = offset + (offsetAtEnd - offset) * u;
@@ -149,7 +155,8 @@ HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& 
                      sequence(std::move(secondSteps)))};
 }
 
-Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt, double frontTilt) {
+Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt, double frontTilt,
+                     const Descent& descent) {
     // How dark the shades are.
     constexpr double veilAlpha = 0.2;
     constexpr double shadowAlpha = 0.4;
@@ -165,37 +172,48 @@ Script changingSides(const SidesChange& pair, Millis glide, double dip, double t
     Node& veil = behind[1];
     const Nodes oneWay{behind.first(), veil, front.first(), pair.crossing};
     const Nodes otherWay{behind.last(), front.last(), pair.crossingTurned};
-    // The chiasma lies halfway between the two, so it goes half as low and leans half as far as the one behind,
-    // and narrows with the gap between them, which it spans at every moment.
+    // The chiasma lies between the two, so it goes less low and leans less far than the one behind, and narrows
+    // with the gap between them, which it spans at every moment.
     const double crossingY = pair.crossing.position.y;
-    const Pose crossingLowest{.y = crossingY + dip / 2, .yScale = 1 - farther / 2, .rotation = tilt / 2};
-    const Pose crossingLevel{.y = crossingY, .yScale = 1, .rotation = 0};
-    Pose narrowest = crossingLowest;
-    narrowest.xScale = edgeOn;
-    Pose turnedNarrowest = crossingLowest;
-    turnedNarrowest.xScale = -edgeOn;
-    Pose turnedSideOn = crossingLevel;
-    turnedSideOn.xScale = -sideOn;
+    const Nodes crossings{pair.crossing, pair.crossingTurned};
+    const auto share = [glide](double part) {
+        return Millis{static_cast<Millis::rep>(static_cast<double>(glide.count()) * part)};
+    };
+    const Millis start = share(descent.begins);
+    const Millis down = share(descent.lowest - descent.begins);
+    const Millis low = share(1 - 2 * descent.lowest);
+    const double crossingDip = descent.crossing;
     // Further away, the one behind is drawn smaller and lower, leaning across the one in front, so that the two
     // never read as one chromosome.
+    const Script goingRoundBehind = sequence(
+        hold(start),
+        together(sequence(tween(behind, {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt}).over(down),
+                          hold(low),
+                          tween(behind, {.y = from.y, .yScale = 1, .rotation = 0}).over(down)),
+                 sequence(tween(crossings,
+                                {.y = crossingY + dip * crossingDip,
+                                 .yScale = 1 - farther * crossingDip,
+                                 .rotation = tilt * crossingDip})
+                              .over(down),
+                          hold(low),
+                          tween(crossings, {.y = crossingY, .yScale = 1, .rotation = 0}).over(down))));
     const Script passingSideOn =
-        together(sequence(tween(behind, {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt}).over(half),
-                          tween(behind, {.y = from.y, .yScale = 1, .rotation = 0}).over(half)),
-                 sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
+        together(sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
                  sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
                  sequence(tween(Nodes{front, pair.shadow}, {.rotation = frontTilt}).over(half),
                           tween(Nodes{front, pair.shadow}, {.rotation = 0}).over(half)),
                  sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
                  sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())),
-                 sequence(tween(pair.crossing, narrowest).over(half),
+                 sequence(tween(pair.crossing, {.xScale = edgeOn}).over(half),
                           hide(pair.crossing),
-                          tween(pair.crossingTurned, turnedNarrowest).atOnce(),
+                          tween(pair.crossingTurned, {.xScale = -edgeOn}).atOnce(),
                           pair.linkedAgain,
-                          tween(pair.crossingTurned, turnedSideOn).over(half)));
+                          tween(pair.crossingTurned, {.xScale = -sideOn}).over(half)));
     return together(moveTo(pair.shadow, from + shadowOffset).over(glide),
                     sequence(hide({pair.behind, pair.front}),
                              show({behind.first(), front.first()}),
                              together(tween(behind, {.x = to.x}).over(glide),
+                                      goingRoundBehind,
                                       tween(front, {.x = from.x}).over(glide),
                                       sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
                                                passingSideOn,
@@ -280,7 +298,11 @@ Node& cellWithNucleus(Layer& layer) {
 }
 
 Complexes synaptonemalComplexes(Layer& layer) {
-    return {layer.row("complex", {142.875, 137.7}, at(8, -22)), layer.row("complex", {127, 122.4}, at(-74, -9))};
+    auto& ofLongPair = layer.row("complex", {142.875, 137.7}, at(8, -22));
+    auto& ofShortPair = layer.row("complex", {127, 122.4}, at(-74, -9));
+    auto& restOfLong = layer.row("complex along long pair", {96, 400}, at(10, -46));
+    auto& restOfShort = layer.row("complex along short pair", {96, 320}, at(-72, -32));
+    return {ofLongPair, ofShortPair, {ofLongPair, restOfLong}, {ofShortPair, restOfShort}};
 }
 
 void bracketedTetrad(Layer& layer) {

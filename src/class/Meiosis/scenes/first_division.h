@@ -115,11 +115,20 @@ inline constexpr Color shade{0.18, 0.1, 0.12, 1};
 /// Where a homolog's stand-in carries a point of it at `progress` (0 to 1) through the glide from `from` to `to`:
 /// `offset` from its middle at the start, and `offsetAtEnd` once it stands at `to`. The one behind dips `dip` and
 /// leans `tilt` degrees as `changingSides` has it; the one in front does not dip, and leans its own way.
+/// When the one behind goes down, as shares of the glide: it starts down at `begins`, is at its lowest from
+/// `lowest` until `1 - lowest`, and is back up at `1 - begins`. The chiasma between the two goes `crossing` as
+/// far down as the one behind.
+struct Descent {
+    double begins = 0.25;
+    double lowest = 0.5;
+    double crossing = 0.5;
+};
 struct Glide {
     Point from;
     Point to;
     double dip = 0;
     double tilt = 0;
+    Descent descent{};
 };
 Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress);
 
@@ -152,7 +161,8 @@ HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& 
 
 /// The stand-ins' part of the change, from the moment the homologs start to glide for `glide`. The one behind
 /// dips `dip` below the line and leans `tilt` degrees halfway, the one in front `frontTilt`.
-Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0, double frontTilt = 0);
+Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt = 0, double frontTilt = 0,
+                     const Descent& descent = {});
 
 /// The cell of the lessons.
 namespace lesson {
@@ -214,9 +224,13 @@ Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
 /// The membrane, and the nucleus between the two centrosomes. Answers the nucleus.
 Node& cellWithNucleus(Layer& layer);
 
+/// Where the student taps, over the lower arms of each pair, and the whole ladder of each: that picture and the one
+/// that draws the rest of it, which show and go together.
 struct Complexes {
     Node& ofLongPair;
     Node& ofShortPair;
+    Nodes alongLongPair;
+    Nodes alongShortPair;
 };
 Complexes synaptonemalComplexes(Layer& layer);
 

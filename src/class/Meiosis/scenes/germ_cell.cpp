@@ -33,10 +33,19 @@ Sisters sisterThreads(Node& one, Node& other, int picture) {
         double centromere, coil;
     };
     constexpr std::array<Shape, 4> blueOrangePurplePink{
-        {{-0.0869, 0.54}, {-0.0217, 0.912}, {-0.0216, 0.921}, {-0.0873, 0.724}}};
+        {{-0.0869, 0.89}, {-0.0217, 0.984}, {-0.0216, 0.986}, {-0.0873, 0.94}}};
     constexpr std::array<std::size_t, 8> colourOf{0, 1, 2, 3, 0, 1, 3, 2};
     const Shape shape = blueOrangePurplePink.at(colourOf.at(static_cast<std::size_t>(picture - 1)));
     return {one, other, shape.centromere, shape.coil};
+}
+
+Sisters tiedSisters(Node& one, Node& other, int picture) {
+    Sisters pair = sisterThreads(one, other, picture);
+    // A third of the way in from each end of the coil: the long pair's coils reach 0.44 from the middle of
+    // their pictures, the short pair's 0.36.
+    const bool isLong = picture == 1 || picture == 4;
+    pair.arms = isLong ? std::vector{-0.3, 0.28} : std::vector{-0.24, 0.23};
+    return pair;
 }
 
 SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
@@ -44,7 +53,7 @@ SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
     std::vector<Sisters> pairs;
     std::vector<Point> places;
     for (std::size_t i = 0; i < originals.size(); ++i) {
-        pairs.push_back(sisterThreads(originals[i], copies[i], static_cast<int>(i + 1)));
+        pairs.push_back(tiedSisters(originals[i], copies[i], static_cast<int>(i + 1)));
         places.insert(places.end(),
                       {originals[i].position, copiesGoTo.empty() ? copies[i].position : copiesGoTo[i]});
     }

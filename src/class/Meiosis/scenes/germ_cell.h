@@ -28,13 +28,16 @@ void erAndRibosomes(Layer& layer);
 using StrandPlaces = std::array<Point, 4>;
 inline constexpr StrandPlaces strandHomes{at(-75, -17), at(-48, -58), at(-118, -34), at(-6, -35)};
 ImageTable strands(const StrandPlaces& places = strandHomes);
-/// A tie across each chromosome's two threads: `originals` and `copies` as `strands` made them, the
-/// copies at `copiesGoTo` (in the layer's own frame) once they have arrived, or where they stand.
+/// Ties across each chromosome's two threads, at its centromere and along its arms, where cohesin holds the
+/// sisters until meiosis I: `originals` and `copies` as `strands` made them, the copies at `copiesGoTo` (in the
+/// layer's own frame) once they have arrived, or where they stand.
 SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
                       std::span<const Point> copiesGoTo = {});
 /// The same for threads of the eight pictures, as two sisters of one colour: 1 and 5 are blue, 2 and 6
 /// orange, 3 and 8 purple, 4 and 7 pink.
 Sisters sisterThreads(Node& one, Node& other, int picture);
+/// The same, held along the arms as well, as in interphase and prophase I.
+Sisters tiedSisters(Node& one, Node& other, int picture);
 
 Node& membrane(Layer& layer, double sourceWidth);
 Node& nucleus(Layer& layer);

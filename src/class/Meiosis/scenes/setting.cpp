@@ -11,6 +11,17 @@ constexpr double besideMeiosisI = 37;
 
 } // namespace
 
+void layUnder(Group& group, Node& node, const Node& above) {
+    std::vector<Node*> later;
+    bool isLater = false;
+    for (const auto& child : group.children()) {
+        isLater = isLater || child.get() == &above;
+        if (isLater && child.get() != &node) later.push_back(child.get());
+    }
+    node.toFront();
+    for (Node* each : later) each->toFront();
+}
+
 Node& cutTo(Node& node, std::string_view name, Size source, double within) {
     const Mask outline = Mask::fromPicture(std::string(folder).append(name).append(".png"));
     // The mask comes at the size of its file, which depends on how finely the pictures were drawn.

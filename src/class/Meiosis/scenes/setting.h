@@ -14,6 +14,9 @@ inline constexpr std::string_view folder = "class/img_2_1/";
 /// without that light is used at `within` 1.
 Node& cutTo(Node& node, std::string_view name, Size source, double within = 0.98);
 
+/// Moves `node` in its group's drawing order to just beneath `above`, keeping the order of everything else.
+void layUnder(Group& group, Node& node, const Node& above);
+
 // The tiles of the inner column, numbered from its top.
 enum class Step : std::uint8_t { growth = 1, synthesis };
 enum class Substage : std::uint8_t { leptotene = 1, zygotene, pachytene, diplotene, diakinesis };

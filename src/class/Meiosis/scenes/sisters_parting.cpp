@@ -26,6 +26,21 @@ Nodes addNumbered(Layer& page, const std::string& stem, Size source, const Poses
     return pictures;
 }
 
+/// The astral microtubules at their poses, then, over them in the same poses, the picture that draws their rays
+/// at the size shown (the shared one, at this size, shows thin stubs).
+Nodes addAsters(Layer& page, const Poses& poses) {
+    Nodes asters = addCopies(page, "microtubule astral", {702.35, 89.65}, poses);
+    asters.add(addCopies(page, daughters::secondSpindleAsters, daughters::secondSpindleAstersSource, poses));
+    return asters;
+}
+
+/// The poses of the asters' pictures and of those laid over them.
+Poses bothAsterLayers(const Poses& poses) {
+    Poses both = poses;
+    both.insert(both.end(), poses.begin(), poses.end());
+    return both;
+}
+
 /// Where everything but the kinetochore microtubules stands.
 struct Frame {
     Poses astral;
@@ -98,7 +113,7 @@ Nodes sistersOf(Colour chromosome, const Nodes& chromatids) {
 }
 
 Spindles::Spindles(Layer& page, Moment moment)
-    : astral(addCopies(page, "microtubule astral", {702.35, 89.65}, frameAt(moment).astral)),
+    : astral(addAsters(page, frameAt(moment).astral)),
       polar(addCopies(page, "microtubule polar", {562.1, 83.6}, frameAt(moment).polar)),
       kinetochore(addCopies(page, "microtubule kinetochore 2", {447, 186}, kinetochoreFiberPoses(moment))),
       centrosomes(addCentrosomes(page, moment)) {}
@@ -277,7 +292,7 @@ const Poses& chromosomePoses(Moment moment) {
 Script stretch(const Nodes& cells, const Spindles& spindles, const Nodes& chromosomes, const Motion& how) {
     const Frame& frame = frameAt(Moment::stretched);
     return together(glide(cells, stretchedCellPoses(), how),
-                    glide(spindles.astral, frame.astral, how),
+                    glide(spindles.astral, bothAsterLayers(frame.astral), how),
                     glide(spindles.polar, frame.polar, how),
                     glide(spindles.kinetochore, kinetochoreFiberPoses(Moment::stretched), how),
                     glide(spindles.centrosomes, frame.centrosomes, how),

@@ -181,19 +181,26 @@ Activity c_1_2_09() {
             .hidden();
     };
     // Under each lit aster the same aster unlit, which it fades to once both have grown, as the next page shows
-    // them.
-    const Nodes unlit{aster("astral", 100), aster("astral", -100)};
-    auto& leftAster = aster("astralHighlight", 100);
-    auto& rightAster = aster("astralHighlight", -100);
+    // them. The lit asters' own pictures are drawn about the centrosomes where the lessons stand them, short of
+    // where these stand theirs: they stay hidden, and the asters drawn about these centrosomes show in their place.
+    const Nodes unlit{aster("astral prophase", 100), aster("astral prophase", -100)};
+    aster("astralHighlight", 100);
+    aster("astralHighlight", -100);
+    auto& leftAster = aster("astralHighlight prophase", 100);
+    auto& rightAster = aster("astralHighlight prophase", -100);
     auto& right = centrosome(cell, centrosomePlace);
     auto& left = centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
     stageColumns(*page, Stage::prophase);
 
-    page->tapEach(
-        {{left, together(show(leftAster), show(unlit[0]), moveTo(left, at(-108, -38)).scaleTo(1).over(250ms))},
-         {right, together(show(rightAster), show(unlit[1]), moveTo(right, at(109, -38)).scaleTo(1).over(250ms))}},
-        together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(200ms).over(700ms)));
+    // Each aster grows about its centrosome once it has come to its place, so that every ray points back at it.
+    constexpr Millis glide = 250ms;
+    const auto grow = [&](Node& pole, Point place, Node& lit, Node& plain) {
+        return together(moveTo(pole, place).scaleTo(1).over(glide), sequence(hold(glide), show(Nodes{lit, plain})));
+    };
+    page->tapEach({{left, grow(left, at(-108, -38), leftAster, unlit[0])},
+                   {right, grow(right, at(109, -38), rightAster, unlit[1])}},
+                  together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(glide + 200ms).over(450ms)));
 
     return {std::move(page),
             "Tap the centrosome at each pole to grow its astral microtubules, which spread out toward the cell "
@@ -201,11 +208,18 @@ Activity c_1_2_09() {
             "1.2.9"};
 }
 
+/// The asters' picture of the lessons is drawn about their centrosomes, which stand short of where these pages
+/// stand theirs: it stays hidden, and the asters drawn about these centrosomes show over it.
+void prophaseAsters(Layer& cell) {
+    part(cell, "class/img_2_1/microtubule astral", astersSource, at(1, -38)).hidden();
+    part(cell, "class/img_2_1/microtubule astral prophase", astersSource, at(1, -38));
+}
+
 /// Both asters, and the polar microtubules of the left pole, which it answers, with those of the right pole when
 /// `bothPoles`, which it answers then. The chromosomes lie over the fibers: the polar microtubules pass them by.
 Node& halfSpindle(Layer& cell, bool bothPoles = false) {
     membrane(cell);
-    part(cell, "class/img_2_1/microtubule astral", astersSource, at(1, -38));
+    prophaseAsters(cell);
     cell.row("centrioles A1", {65, 137}, at(109, -38));
     cell.row("centrioles A1", {65, 137}, at(-108, -38)).turned(180);
     auto& left = part(cell, "class/img_2_1/microtubule polar 1", {570, 152}, at(-51, -37));

@@ -105,16 +105,18 @@ Activity c_1_2_16_2() {
     // Between the frames, the pictures between each and the next show, one for each few units of the drag, so that
     // the furrow deepens and the neck closes to a point as one motion. The learn pages flatten each frame before it
     // deepens, and widen the last before it parts; here the pictures between take that on the way.
+    // Once the neck has closed, the two cells go on apart as the finger goes on past the last frame's line, and
+    // come back together as it comes back, rather than jump from one cell to two and back.
     const Nodes all = frames.all();
+    const std::vector<Nodes> parting = furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1});
+    const std::vector<Nodes> parted = furrow::afterTheNeckCloses(parting);
     const std::array steps{
         furrow::DraggedInBetweens(
             frames.furrowed, all, furrow::innerSteps(frames.deepening, {1, 1 / furrow::flattenedBeforeDeepening})),
         furrow::DraggedInBetweens(
             frames.deeper, all, furrow::innerSteps(frames.narrowing, {1, 1 / furrow::flattenedBeforeNarrowing})),
-        furrow::DraggedInBetweens(
-            frames.deepest,
-            all,
-            furrow::untilTheNeckCloses(furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1})))};
+        furrow::DraggedInBetweens(frames.deepest, all, furrow::untilTheNeckCloses(parting)),
+        furrow::DraggedInBetweens(frames.daughters, all, parted)};
     // The finger may go any way and any distance at one move, so each band first puts away what any other showed.
     const auto leaveAll = [&steps] {
         Scripts leaving;
@@ -124,13 +126,23 @@ Activity c_1_2_16_2() {
     const auto frame = [&](const Nodes& shown) { return sequence(leaveAll(), showAlone(shown, all)); };
     std::vector<Band> bands;
     const std::array<Nodes, 3> reached{frames.deeper, frames.deepest, frames.daughters};
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        for (Band& between : steps.at(i).bands(25.0 * i, 25.0 * (i + 1))) {
-            between.shows = sequence(leaveAll(), std::move(between.shows));
-            bands.push_back(std::move(between));
+    const auto addBands = [&](const furrow::DraggedInBetweens& between, double from, double to) {
+        for (Band& band : between.bands(from, to)) {
+            band.shows = sequence(leaveAll(), std::move(band.shows));
+            bands.push_back(std::move(band));
         }
+    };
+    constexpr double apart = 75;
+    for (std::size_t i = 0; i < reached.size() - 1; ++i) {
+        addBands(steps.at(i), 25.0 * i, 25.0 * (i + 1));
         bands.push_back({25.0 * (i + 1), frame(reached.at(i))});
     }
+    addBands(steps.at(2), 50, apart);
+    // The first of the parted cells shows as soon as the finger passes the line that parts them.
+    constexpr double partedEvery = 6;
+    const double partedFrom = apart - partedEvery;
+    addBands(steps.at(3), partedFrom, partedFrom + partedEvery * static_cast<double>(parted.size() + 1));
+    bands.push_back({partedFrom + partedEvery * static_cast<double>(parted.size() + 1), frame(frames.daughters)});
 
     const Script unpinched = frame(frames.furrowed);
     page->opening(moveTo(cell, roomForTwo));
@@ -140,7 +152,10 @@ Activity c_1_2_16_2() {
                         .handleFollows = false,
                         .beforeFirstBand = unpinched,
                         .fellShort = unpinched}},
-                      together(nuclei.moveApart(), settlePoles(kept, poles), hold().after(200ms)));
+                      together(nuclei.moveApart(),
+                               settlePoles(kept, poles),
+                               sequence(furrow::finishParting(parted, 250ms), steps.at(3).leave()),
+                               hold().after(200ms)));
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),

@@ -96,8 +96,8 @@ Lesson c_1_1_27() {
                           beside(stagger(500ms, fadeIn(envelopes))),
                           hold().after(2500ms)));
     return {std::move(page),
-            "In telophase four single, unpaired chromosomes gather at each pole as the spindle comes apart. Piece "
-            "by piece, a new nuclear envelope forms around each group.",
+            "In telophase a full set of four chromosomes gathers at each pole as the spindle comes apart. Piece by "
+            "piece, a new nuclear envelope forms around each group.",
             "1.1.27"};
 }
 

@@ -56,8 +56,8 @@ Node& maskedUnderPanel(Node& label, double cellY) {
 /// The height of the ring's bottom bundle in the cell, with the ring at `flattened` of its height.
 double bottomBundle(double flattened) {
     constexpr double ringMiddle = -31;
-    // A little above the bundle's outer end, so that the dot lies on it.
-    constexpr double bundleBelowMiddle = 66;
+    // The inner edge of the flat bundle, which lies against the membrane: the dot covers no more than half of it.
+    constexpr double bundleBelowMiddle = 73;
     return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
 }
 
@@ -98,6 +98,51 @@ double shareWhenPast(double below, double fromY, double toY) {
 constexpr double pillTop = 13.4;
 constexpr double pillBottom = 31;
 
+/// The label's own short stem, the start of its leader, stands above the pill, so it would come out from under
+/// the panel before the pill does, and go under after it. While the pill's top is under the panel the label is
+/// hidden from the stem's top down instead, so that the two show together.
+constexpr double stemTop = 5.6;
+
+Pose hiddenFromStem() {
+    constexpr double maskHalf = 128;
+    return {.maskX = 0, .maskY = stemTop - labelRim + maskHalf};
+}
+
+/// Keeps the label clear of the panel over a move of the cell from `fromY` to `toY`, after `delay` and over
+/// `time`, and hides it from its stem's top down while the stem is out but the pill is not; poses it for the
+/// move's start.
+Script maskOverMove(Node& label, double fromY, double toY, Millis delay, Millis time) {
+    const auto span = static_cast<double>(time.count());
+    const auto cellAt = [&](Millis when) {
+        return fromY + (toY - fromY) * static_cast<double>(when.count()) / span;
+    };
+    // Each turn is rounded so that the label is hidden a moment early rather than late.
+    const bool rising = toY < fromY;
+    const auto when = [&](double below, bool early) {
+        const double share = shareWhenPast(below, fromY, toY) * span;
+        return Millis{std::lround(early ? std::floor(share) : std::ceil(share))};
+    };
+    const Millis stemOut = when(stemTop - labelRim, !rising);
+    const Millis pillOut = when(pillTop, !rising);
+    // Rising, the stem comes out first; falling, the pill goes under first.
+    const Millis first = std::min(stemOut, pillOut);
+    const Millis second = std::max(stemOut, pillOut);
+    const bool stemAloneAtStart = rising ? first.count() == 0 && second.count() > 0 : false;
+    label.posed(stemAloneAtStart ? hiddenFromStem() : clearOfPanel(fromY));
+    if (first >= time) return {};
+    Scripts steps{hold(delay)};
+    if (!stemAloneAtStart) {
+        steps.emplace_back(tween(label, clearOfPanel(cellAt(first))).over(first));
+        steps.emplace_back(tween(label, hiddenFromStem()).atOnce());
+    }
+    if (second < time) {
+        steps.emplace_back(hold(second - first));
+        steps.emplace_back(tween(label, clearOfPanel(cellAt(second))).atOnce());
+        steps.emplace_back(tween(label, clearOfPanel(toY)).over(time - second));
+    }
+    return sequence(std::move(steps));
+}
+
 /// Over a move of the cell from `fromY` to `toY`, after `delay` and over `time`, the leader fades in as the pill
 /// comes out from under the panel, or out before the pill has gone under it, so that it never leads to a label that
 /// is hidden.
@@ -122,6 +167,7 @@ Lesson c_1_1_28() {
     // begins, and stay, since a dividing cell keeps its poles.
     const Nodes kept = keptPoles(cell).hidden();
     auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
+    const Script bringLabelOut = maskOverMove(label, 0, raised, 1s, 250ms);
     const furrow::Leader leader = ringLeader(cell, 1);
     maskUnderPanel(leader, 0, bottomBundle(1));
     stageColumns(*page, Stage::telophase);
@@ -133,7 +179,7 @@ Lesson c_1_1_28() {
                tween(Nodes{scene.furrowed, scene.ring}, {.yScale = flattenedWhileRaised}).after(1s).over(250ms),
                // The label fades in beneath the narration, and its leader as the lift brings it into view; it
                // shows as it comes out from under the panel.
-               tween(label, clearOfPanel(raised)).after(1s).over(250ms),
+               bringLabelOut,
                fadeWithPill(leader, 0, raised, 1s, 250ms),
                tween(leader.lines(), leaderClearOfPanel(raised, bottomBundle(flattenedWhileRaised)))
                    .after(1s)
@@ -143,7 +189,7 @@ Lesson c_1_1_28() {
     return {std::move(page),
             "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
             "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "
-            "ring, seen here edge-on.",
+            "ring, shown here cut through.",
             "1.1.28",
             smallFont};
 }
@@ -156,6 +202,7 @@ Lesson c_1_1_28_2() {
     newNuclei(cell);
     keptPoles(cell);
     auto& oldLabel = maskedUnderPanel(ringLabel(cell), raised);
+    const Script takeLabelIn = maskOverMove(oldLabel, raised, lowered, 1s, 250ms);
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
     maskUnderPanel(leader, raised, bottomBundle(flattenedWhileRaised));
@@ -168,7 +215,7 @@ Lesson c_1_1_28_2() {
                  beside(tween(cell, {.y = lowered}).after(1s).over(250ms),
                         fadeOut(oldLabel).after(1s).over(250ms),
                         fadeWithPill(leader, raised, lowered, 1s, 250ms),
-                        tween(oldLabel, clearOfPanel(lowered)).after(1s).over(250ms),
+                        takeLabelIn,
                         tween(leader.lines(), leaderClearOfPanel(lowered, bottomBundle(flattenedWhileLowered)))
                             .after(1s)
                             .over(250ms),

@@ -6,6 +6,8 @@
 #include "class/kinetochore_close_up.h"
 #include "class/pill_label.h"
 
+#include <array>
+
 namespace sporivex::mitosis {
 namespace {
 
@@ -61,6 +63,14 @@ Nodes stubTips(Layer& cell, const Nodes& stubs) {
                      .posed({.xScale = stub.scale.x, .yScale = stub.scale.y, .rotation = stub.rotation}));
     }
     return tips;
+}
+
+/// The dark purple chromosome's fiber from the right pole passes behind the dark pink chromosome's lower arm: laid
+/// again over that arm, posed as `fiber`, the last of the eight, it runs on across it to its own centromere.
+Node& fiberOverArm(Layer& cell, const Nodes& fibers) {
+    const Node& fiber = fibers[2 * chromosomeCount - 1];
+    return cell.row("class/img_2_1/microtubule kinetochore 2 over darkpink", {447, 186}, fiber.position)
+        .posed({.xScale = fiber.scale.x, .yScale = fiber.scale.y, .rotation = fiber.rotation});
 }
 
 Lesson c_1_1_21() {
@@ -121,6 +131,18 @@ Lesson c_1_1_22_2() {
     // One lit fiber from each pole runs through where a leader line ends, and grows with the rest.
     const Nodes growing{polar, polarFibers(cell, "class/img_2_1/microtubule polar1Highlight leader rays")};
     coverFibers(growing, 0);
+    // Over them, some of the same fibers again, which grow faster, so that the growing tips are staggered rather
+    // than cut on one line by the edge of the mask.
+    constexpr std::array<Millis, 3> fasterGrowth{880ms, 760ms, 640ms};
+    Nodes faster;
+    Scripts growFaster;
+    for (std::size_t i = 0; i < fasterGrowth.size(); ++i) {
+        Node& group =
+            polarFibers(cell, "class/img_2_1/microtubule polar1Highlight faster " + std::to_string(i + 1));
+        coverFibers(group, 0);
+        faster.add(group);
+        growFaster.push_back(tween(group, {.maskScaleX = 0}).after(1s).over(fasterGrowth[i]));
+    }
     const Nodes tips{youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips"),
                      youngTips(cell, "class/img_2_1/microtubule polar1Highlight leader rays young tips")};
     // The kinetochore microtubules open as the page before left them, a fan from each pole, and turn out of it
@@ -144,8 +166,9 @@ Lesson c_1_1_22_2() {
     page->script(sequence(beside(sequence(std::move(turn))),
                           beside(fadeIn(labels).after(500ms)),
                           beside(fadeOut(tips).after(1s).over(300ms)),
+                          beside(std::move(growFaster)),
                           tween(growing, {.maskScaleX = 0}).after(1s).over(1s),
-                          unmask(growing),
+                          unmask(Nodes{growing, faster}),
                           tween(cell, stretched).over(1s)));
     return {std::move(page),
             "Polar microtubules grow from both poles until they overlap in the middle of the cell. They hold no "
@@ -167,11 +190,14 @@ Lesson c_1_1_23() {
     // exactly over these, and change nothing that shows.
     duplicatedChromosomes(cell, Step::caught);
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
+    // Grows with the fiber it lies on, under the same mask.
+    Node& overArm = fiberOverArm(cell, fibers);
+    coverFibers(overArm, -40);
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeOut(tips).after(1s).over(250ms)),
                           beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
-                                 tween(rightOf(fibers), {.maskX = -150}).after(1s).over(1200ms)),
+                                 tween(Nodes{rightOf(fibers), overArm}, {.maskX = -150}).after(1s).over(1200ms)),
                           hold().after(1s),
                           beside(fadeIn(chromosomes)),
                           hold().after(1s)));
@@ -185,15 +211,22 @@ Lesson c_1_1_23() {
 Lesson c_1_1_23_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithSpindle(cell, Step::caught);
+    const Nodes fibers = cellWithSpindle(cell, Step::caught);
     duplicatedChromosomes(cell, Step::caught);
+    fiberOverArm(cell, fibers);
 
     auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});
+    // A ring round the dark purple chromosome's centromere, and a beam from it into the close-up.
+    inset.row("base3 lens", {240, 560}, at(-100, 0));
     inset.row("base3 centromere cohesin", {830, 527}, at(0, 0));
-    auto& centromere = inset.row("dots", {160.5, 200.5}, at(0, 2)).hidden();
-    auto& innerPlates = inset.row("innerplate", {173.5, 229.5}, at(0, 2)).hidden();
-    auto& outerPlates = inset.row("outerplate", {150, 254.5}, at(0, 2)).hidden();
-    auto& cohesin = inset.row("binding centromere", {610.5, 297.5}, at(0, 2)).hidden();
+    // Each part's tag shows with the part, so that no leader ends on a part still to come.
+    const auto tagged = [&inset](Node& part, std::string_view tag) {
+        return Nodes{part, inset.row("base3 tag " + std::string(tag), {830, 527}, at(0, 0))}.hidden();
+    };
+    const Nodes centromere = tagged(inset.row("dots", {160.5, 200.5}, at(0, 2)), "centromere");
+    const Nodes innerPlates = tagged(inset.row("innerplate", {173.5, 229.5}, at(0, 2)), "inner plate");
+    const Nodes outerPlates = tagged(inset.row("outerplate", {150, 254.5}, at(0, 2)), "outer plate");
+    const Nodes cohesin = tagged(inset.row("binding centromere", {610.5, 297.5}, at(0, 2)), "cohesin");
     const auto tubules = [&inset](double side) {
         return Nodes{inset.row("tubule", {15, 144.4}, at(-15, side * 55)),
                      inset.row("tubule", {15, 144.4}, at(0, side * 52)),
@@ -206,7 +239,10 @@ Lesson c_1_1_23_2() {
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(fadeTo(inset, 0.95).after(1500ms).over(1500ms),
-                          stagger(1s, fadeIn({centromere, innerPlates, cohesin, outerPlates}).after(500ms)),
+                          fadeIn(centromere).after(500ms),
+                          fadeIn(innerPlates).after(500ms),
+                          fadeIn(cohesin).after(500ms),
+                          fadeIn(outerPlates).after(500ms),
                           show(upper),
                           close_up::moveWithinFrame(upper, {0, 8}),
                           show(lower),

@@ -97,7 +97,7 @@ constexpr Places bentOnThePlate{
 constexpr Places bentAtThePoles{
     {{-80, -62}, {-41, -52}, {-50, -10}, {-74, 20}, {57, -61}, {18, -50}, {29, -9}, {46, 21}}};
 constexpr Places unwound{
-    {{-109, -39}, {-79, -22}, {-65, -22}, {-96, -39}, {79, -39}, {33, -24}, {47, -24}, {65, -39}}};
+    {{-109, -39}, {-96, -22}, {-65, -22}, {-79, -39}, {79, -39}, {33, -24}, {65, -24}, {47, -39}}};
 
 const Places& sisterPlaces(Step step) { return step == Step::caught ? scattered : onThePlate; }
 
@@ -167,8 +167,9 @@ constexpr double nucleusDrift = 22;
 
 const Places onThePlate{{{-14, -108}, {-14, -52}, {-14, -3}, {-14, 49}, {-5, -108}, {-5, -52}, {-5, -3}, {-5, 49}}};
 const Places released{{{-87, -64}, {-45, -53}, {-55, -9}, {-82, 18}, {65, -65}, {22, -52}, {35, -9}, {55, 20}}};
+// At each pole a homolog never stands beside its partner, so the four read as single chromosomes, not as pairs.
 const Places gathered{
-    {{-109, -38}, {-78, -21}, {-65, -21}, {-96, -38}, {79, -38}, {33, -23}, {47, -23}, {65, -38}}};
+    {{-109, -38}, {-96, -21}, {-65, -21}, {-78, -38}, {79, -38}, {33, -23}, {65, -23}, {47, -38}}};
 
 Node& membrane(Layer& cell) { return centred(cell, "cellMembrane", {1327, 905}); }
 
@@ -457,11 +458,11 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
             hide(centrosome));
     };
     // Both fans are one picture: widened about its middle, each goes outward with its own centrosome, as far as
-    // the picture stays sharp; by then it has all but faded.
+    // its rays stay inside the daughter cells' membranes; by then it has all but faded.
     Node& fans = kept[0];
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
-    constexpr double sharpest = 1.2;
+    constexpr double sharpest = 1.09;
     return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, sharpest), .alpha = 0}).over(move),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
