@@ -148,8 +148,9 @@ Lesson c_2_1_04_3() {
     auto page = LearnPage::make(folder);
     const Anatomy mite = miteAnatomy(*page);
     auto& germCell = page->picture("egg", eggSize, at(108, -44)).scaled(0.4).hidden();
-    // Faint, the labels that the germ cell leaves uncovered would read as broken words round it: as they fade,
-    // each is also covered from its middle out, so that it is wholly gone by the end.
+    // Faint, the labels that the germ cell leaves uncovered would read as broken words round it: late in
+    // their fade, once they are pale, each is also covered from its middle out, so that it is wholly gone
+    // by the end. Covered from the start, each bright pill would show a dark hole in its middle.
     Scripts coverings;
     for (Node& label : mite.labels) {
         constexpr double feather = 10;
@@ -157,7 +158,8 @@ Lesson c_2_1_04_3() {
         const Rect box = label.bounds();
         const double across = box.width() + 2 * feather + 4;
         const double down = box.height() + 2 * feather + 4;
-        coverings.emplace_back(tween(label, {.maskScaleX = across / 256, .maskScaleY = down / 256}).over(1s));
+        coverings.emplace_back(
+            tween(label, {.maskScaleX = across / 256, .maskScaleY = down / 256}).after(600ms).over(400ms));
     }
 
     page->script(together(together(std::move(coverings)),
