@@ -60,6 +60,8 @@ constexpr std::array<Arrival, 8> trailingArrivals = [] {
         const double side = off < 0 ? -1 : 1;
         trailing.at(i).longArm = away + side * trailingSpread;
         trailing.at(i).shortArm = away - side * trailingSpread;
+        // As long as the chromatid it was on the plate, and as the straight one it becomes at the pole.
+        trailing.at(i).length = chromatidRodLength(chromatids.at(i).of.pair);
     }
     return trailing;
 }();
@@ -215,7 +217,7 @@ Path bendingSpine(std::size_t i, double share) {
                           .centromere = mix(inPicture(rodCentromere), arrival.centromere, eased),
                           .longArm = rodLongArm + turnBetween(rodLongArm, ending.longArm) * eased,
                           .shortArm = rodShortArm + turnBetween(rodShortArm, ending.shortArm) * folding,
-                          .length = std::lerp(rodLength, arrival.length, eased)};
+                          .length = rodLength};
     return foldedSpine(between, pair.banding.centromere);
 }
 
