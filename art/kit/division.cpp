@@ -37,7 +37,7 @@ namespace {
 /// filaments.
 void ringBundles(Canvas& c, Size size, double scale, bool finished) {
     const double wide = std::min(size.width, 5.0) - 0.2;
-    const Size end = Size{wide, std::min(wide * 0.85, std::max(1.0, size.height * 0.3))} * scale;
+    const Size end = Size{wide, std::min(wide * 1.2, std::max(1.0, size.height * 0.3))} * scale;
     for (const double way : {-1.0, 1.0}) {
         const Point middle{0, way * (size.height - end.height) / 2};
         const Path cable = Path::oval(middle, end, 2.3);

@@ -23,7 +23,7 @@ const Point dnaLoop = at(0, -30);
 /// The free loop is open in the middle, so it is taken by its upper strand.
 const Point loopStrand = at(0, -54);
 /// The right-hand bend of the lower, daughter loop.
-const Point daughterLoop = at(90, -20);
+const Point daughterLoop = at(70, -32);
 const Point arrowTail = at(92, -30);
 const Point newPlasmid = at(-96, -5);
 const Point recipient = at(77, -80);

@@ -209,6 +209,8 @@ void antibiotic(Canvas& c, Point centre, double degrees) {
         c.shape(Path::circle(oxygen, 1.2), palette::wrongRed, bond, 0.5);
 }
 
+void coatLabel(Canvas& c) { label(c, "Protein coat", {142, -108}, {{132, -81}}); }
+
 void coatAndAntibiotic(Canvas& c) {
     coat(c, coatProtein);
     antibiotic(c, {170, 48}, -75);
@@ -219,7 +221,7 @@ void coatAndAntibiotic(Canvas& c) {
     antibiotic(c, {-160, -76}, -45);
     // High enough to keep clear of the narration on the widest screens.
     label(c, "Antibiotic", {150, 103}, {{150, 89}});
-    label(c, "Protein coat", {142, -108}, {{132, -81}});
+    coatLabel(c);
 }
 
 const Album anatomy("class/img_3_1/", [](Album& album) {
@@ -250,8 +252,11 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
     });
     album.add("proteins", {366, 245}, coatAndAntibiotic);
     album.add("proteinsH", {366, 245}, [](Canvas& c) {
+        // Light added to the coat, which keeps its own colour: a glow round it and its globules brightened.
         c.glow(protectedRod.outline(-7), palette::gold, 14);
-        coat(c, lighter(palette::gold, 0.2));
+        coat(c, lighter(coatProtein, 0.45));
+        // The coat's name again, so that its leader's dot still shows on the lit coat.
+        coatLabel(c);
     });
 });
 

@@ -243,34 +243,23 @@ Points evenly(const Points& points, int count) {
     return spaced;
 }
 
-/// The cell's half once the channel has parted, drawn back `back` of the way into the cell: at 0 it ends at the
-/// waist in a round tip, at 1 its membrane lies flat on the cell's own.
+/// The cell's half once the channel has parted, drawn back `back` of the way into the cell: at 0 a broad, round
+/// dome that reaches to just short of the waist and swells smoothly out of the cell's membrane, at 1 flat on the
+/// cell's own membrane.
 void partedHalf(Canvas& c, Cell cell, double back) {
-    // The tip rounds off short of the waist, so that the two halves' membranes stay clear of each other even
+    const double f = facing(cell);
+    // The dome's top stops short of the waist, so that the two halves' membranes stay clear of each other even
     // where the cells still touch.
-    const Point waist{waistX() - facing(cell) * (tipHalf + 1.6), neckY};
-    const auto shortOfTip = [&](double sideOf) {
-        Points points;
-        for (const Point p : side(cell, sideOf, tipHalf)) {
-            if (facing(cell) * (p.x - waist.x) < 0) points.push_back(p);
-        }
-        points.push_back({waist.x, neckY + sideOf * tipHalf});
-        return points;
-    };
-    Points tipped = shortOfTip(-1);
-    for (int i = 1; i < 24; ++i) {
-        const double angle = -90 + 180.0 * i / 24;
-        const Point round = polar(tipHalf, angle);
-        tipped.push_back(waist + Point{facing(cell) * round.x, round.y});
-    }
-    const Points lower = reversed(shortOfTip(1));
-    tipped.insert(tipped.end(), lower.begin(), lower.end());
+    const double mouthX = onMembrane(cell, neckY).x;
+    const double reach = f * (waistX() - f * 1.6 - mouthX) * (1 - back);
+    // Its foot spreads over the whole of the mouth, so that it leaves the membrane without a shoulder.
+    const double foot = openHalf + leaving + lyingOn;
     constexpr int count = 160;
-    const Points bump = evenly(tipped, count);
     const Points flat = evenly(mouth(cell), count);
     Points line;
-    for (int i = 0; i <= count; ++i) {
-        line.push_back(mix(bump[static_cast<std::size_t>(i)], flat[static_cast<std::size_t>(i)], back));
+    for (const Point p : flat) {
+        const double across = std::clamp((p.y - neckY) / foot, -1.0, 1.0);
+        line.push_back(p + Point{f * reach * std::pow(1 - across * across, 2.2), 0});
     }
     Points outline = line;
     const Points inner = reversed(mouth(cell, membraneWidth / 2 + 0.6));

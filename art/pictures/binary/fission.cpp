@@ -338,12 +338,21 @@ Path hangingLoop() { return looseLoop(hangingPeak).moved(-hangingPeak + Point{0,
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
 
-void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre, 7.5, hex(0x2FB389)); }
+/// The protein that holds the loop to the membrane, whose middle lies at `centre`: it sits in the membrane's
+/// inner half and below it, clear of the wall, in a teal of its own that neither the capsule nor the DNA uses.
+void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5}, 6, hex(0x1C9C8E)); }
 
-void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false) {
+/// How the copy's loop is drawn in, across and down, while it still lies by the first: smaller, so that it hangs
+/// within the first loop and crosses it only where it leaves its anchor, instead of running along it. It takes
+/// the first loop's shape as the two slide apart.
+constexpr Size copyShape{0.8, 0.8};
+
+void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false,
+                  Size shape = {1, 1}) {
     {
         const auto placed = c.at(place, 0, scale);
-        dnaLoop(c, hangingLoop(), helixWidth, strands, liesOver);
+        dnaLoop(c, hangingLoop().transformed(Affine::placement({}, 0, {shape.width, shape.height})), helixWidth,
+                strands, liesOver);
     }
     anchor(c, place);
 }
@@ -357,7 +366,10 @@ void dividingCell(Canvas& c, const Progress& progress) {
     // Each loop keeps one strand of the parent loop and has one new one.
     anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
     // The copy lies over the first loop until they have slid apart.
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale, true);
+    const Size shape{std::lerp(copyShape.width, 1, progress.growth),
+                     std::lerp(copyShape.height, 1, progress.growth)};
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale, true,
+                 shape);
 }
 
 /// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
@@ -427,7 +439,8 @@ constexpr Rect nucleoidRegion = Rect::around({4, 0}, {156, 76});
 
 void uncoilingLabels(Canvas& c) {
     label(c, "Cell membrane", {20, -94}, {{34, -49}});
-    label(c, "Cell wall", {124, -84}, {onWall({96, -45})});
+    // On the straight top of the cell, where the wall band runs level and the dot falls in its middle.
+    label(c, "Cell wall", {124, -84}, {onWall({66, -54})});
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 
@@ -542,7 +555,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond(), 1, true);
+        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond(), 1, true, copyShape);
     });
 
     // What a page slides over the frames of the growing cell, each piece as it is once the cell has grown.

@@ -13,8 +13,9 @@
 namespace sporivex::art {
 namespace {
 
-/// A long thread that meanders along `territory`, never straying far from it or out of the nucleus.
-Path meander(const Path& territory, double threadLength, Random& random) {
+/// The points of a long thread that meanders along `territory`, never straying far from it or out of the
+/// nucleus.
+Points meanderPoints(const Path& territory, double threadLength, Random& random) {
     constexpr double stride = 3;
     constexpr Point middle{0, 5};
     const int steps = static_cast<int>(threadLength / stride);
@@ -30,7 +31,11 @@ Path meander(const Path& territory, double threadLength, Random& random) {
                    turnTo(middle) * std::clamp((length(here - middle) - 80) / 16, 0.0, 0.6);
         points.push_back(here + polar(stride, heading));
     }
-    return Path::curve(points);
+    return points;
+}
+
+Path meander(const Path& territory, double threadLength, Random& random) {
+    return Path::curve(meanderPoints(territory, threadLength, random));
 }
 
 /// Chromatin: a thread of DNA, wound at short intervals around beads of protein.
@@ -54,6 +59,36 @@ void unwoundGenome(Canvas& c, bool inColor) {
                      inColor ? mix(loose.kind.dark, loose.kind.light, paleness)
                              : mix(hex(0x7265C8), palette::purple, 2 * paleness));
     }
+    nucleolus(c, {48, 34}, 11);
+}
+
+/// How many pictures lie between the coloured chromatin and the chromosomes it winds up into.
+constexpr int windingSteps = 4;
+
+/// One picture between the coloured chromatin and the chromosomes, `share` of the way: each thread is drawn in
+/// towards the spine of its chromosome and thickens, while the chromosome itself grows solid along it, so that
+/// the nucleus holds one form of the DNA at every step rather than both at once. The threads take the same
+/// draws as the chromatin's, so that the first step starts from exactly those threads.
+void windingGenome(Canvas& c, double share) {
+    nucleus(c, kangaroo::nucleusOutline(), {.thickness = 4.2, .pores = 16});
+    Random random(4);
+    for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
+        const Path spine = Path::curve(loose.spine);
+        Points points = meanderPoints(spine, 60 + 330 * loose.kind.length, random);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double t = points.size() < 2 ? 0 : 1.0 * i / (points.size() - 1);
+            points[i] = mix(points[i], spine.at(t), std::pow(share, 0.7));
+        }
+        {
+            const auto solid = c.sheet(std::pow(share, 1.5));
+            loose.draw(c);
+        }
+        const double paleness = loose.parent == kangaroo::From::father ? 0.5 : 0;
+        const auto fading = c.sheet(1 - std::pow(share, 2));
+        beadedThread(c, Path::curve(points), std::lerp(1.25, 2.6, share),
+                     mix(loose.kind.dark, loose.kind.light, paleness));
+    }
+    const auto fading = c.sheet(1 - share);
     nucleolus(c, {48, 34}, 11);
 }
 
@@ -136,7 +171,7 @@ void nucleusHighlight(Canvas& c) {
     const auto page = c.onPage({92, -21});
     highlight(c, Path::oval({57, -19}, {209, 200}, 2.2));
     leader(c, {59, -129.5}, {59, -116});
-    label(c, "Genome", {200, -82}, {{132, -58}}, 14);
+    label(c, "Genome", {186, -86}, {{132, -58}}, 14);
 }
 
 /// The lead-in from the cell's small nucleus to the close-up of it, in the coordinates of the page that shows
@@ -409,6 +444,15 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("kernel", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, false); }));
     album.add("colourChrom", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, true); }));
     album.add("chromosomes", {215, 213.25}, genomeView(kangaroo::nucleusWithChromosomes));
+    // The same nucleus with nothing in it, laid under the two above while one fades into the other, so that
+    // the nucleus itself stays whole and only what it holds changes.
+    album.add("nucleusShell", {215, 215}, genomeView([](Canvas& c) {
+                  nucleus(c, kangaroo::nucleusOutline(), {.thickness = 4.2, .pores = 16});
+              }));
+    for (int step = 1; step <= windingSteps; ++step) {
+        album.add("winding " + std::to_string(step), {215, 215},
+                  genomeView([step](Canvas& c) { windingGenome(c, step / (windingSteps + 1.0)); }));
+    }
     album.add("kernelhiglight", {292, 221}, nucleusHighlight);
     album.add("nucleusZoom", zoomSize, nucleusZoom);
     album.add("nucleusLens", {215, 215}, nucleusLens);

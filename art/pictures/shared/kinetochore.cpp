@@ -135,6 +135,12 @@ void lyingChromosome(Canvas& c, Point cohesin) {
         sisters(c, lighter(palette::darkPurple, 0.22), -89, 89);
     }
     faintKinetochores(c);
+    {
+        // Faint cohesin too, lying exactly under the full rings, so that its tag ends on a ring before they come.
+        const auto scope = c.at({0, 2});
+        const auto faint = c.sheet(0.45);
+        cohesinRings(c, 5);
+    }
     centromereTag(c);
     cohesinTag(c, cohesin);
     innerPlateTag(c);
@@ -178,6 +184,14 @@ void mitosisCloseUp(Canvas& c) {
         sisters(c, lighter(palette::darkPurple, 0.22), -47, 91);
     }
     faintKinetochores(c);
+}
+
+/// Beneath the mitosis close-up, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
+/// that nothing of the cell shows through the window.
+void mitosisCloseUpCard(Canvas& c) {
+    Rect panel = c.box(1.2);
+    panel.left += 9.5;
+    c.fill(panelWithBay(panel, mitosisBay), white);
 }
 
 /// Ties the mitosis close-up to the chromosome that it enlarges: a gold ring round that chromosome's centromere,
@@ -245,8 +259,9 @@ void strainedParts(Canvas& c) {
     const auto scope = upright(c);
     const auto halo = c.sheet();
     const Color light = lighter(palette::gold, 0.2);
+    // The halo round each plate fades out inside the picture's box, so that no edge of it shows on the panel.
     for (int twice = 0; twice < 2; ++twice) {
-        for (const Path& line : outerPlateLines()) c.glow(line, light, 10);
+        for (const Path& line : outerPlateLines()) c.glow(line.part(0.15, 0.85), light, 8);
     }
     std::vector<Path> pieces;
     for (int i = -1; i <= 1; ++i) {
@@ -276,6 +291,7 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-57, 15.5}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
     album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
+    album.add("base3 card", quarter(830, 527), mitosisCloseUpCard);
     album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
     album.add("base3 tag centromere", quarter(830, 527), centromereTag);
     album.add("base3 tag inner plate", quarter(830, 527), innerPlateTag);

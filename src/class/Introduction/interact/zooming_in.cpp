@@ -13,9 +13,18 @@ Activity c_0_2_1() {
     auto page = InteractionPage::make(folder);
     auto& kangaroo = page->picture("kangaroo2", {215, 183}, at(20, -32)).named("img1");
     auto& cell = page->picture("cell", {219.5, 221.75}, middle).hidden();
+    // The same cell, which grows out of the kangaroo's hip over both while they fade into each other, so that
+    // the zoom reads as going into the animal rather than one picture showing through the other; once it lies
+    // on the cell beneath it goes.
+    auto& zoom = page->picture("cell", {219.5, 221.75}, at(7, -10)).scaled(0.05).hidden();
 
-    page->tapToAdvance(
-        kangaroo, crossFade(kangaroo, cell, {.out = 1s, .in = 1s}), call([&kangaroo] { kangaroo.toFront(); }));
+    page->tapToAdvance(kangaroo,
+                       together(crossFade(kangaroo, cell, {.out = 1s, .in = 1s}),
+                                sequence(call([&zoom] { zoom.toFront(); }),
+                                         moveTo(zoom, middle).scaleTo(1).over(300ms).showing(),
+                                         hold(700ms),
+                                         hide(zoom))),
+                       call([&kangaroo] { kangaroo.toFront(); }));
 
     return {std::move(page), "Tap the kangaroo to zoom in on one of its cells.", "0.2.1"};
 }
@@ -37,10 +46,23 @@ Activity c_0_2_2() {
 
 Activity c_0_2_2_2() {
     auto page = InteractionPage::make(folder);
+    // Under both, so that the nucleus stays whole while its chromatin winds up.
+    page->picture("nucleusShell", {215, 213.25}, middle);
     auto& chromatin = page->row("colourChrom", {860, 853}, middle);
     auto& chromosomes = page->row("chromosomes", {860, 853}, middle).hidden();
+    // Over the cross-fade, pictures of the threads winding up, one after another and each opaque, and last the
+    // chromosomes themselves, so that the nucleus never shows the loose threads and the chromosomes at once.
+    Scripts winding;
+    for (int step = 1; step <= 4; ++step) {
+        auto& frame = page->picture("winding " + std::to_string(step), {215, 213.25}, middle).hidden();
+        winding.push_back(sequence(show(frame), hold(300ms), hide(frame)));
+    }
+    auto& wound = page->picture("chromosomes", {215, 213.25}, middle).hidden();
+    winding.push_back(sequence(show(wound), hold(300ms), hide(wound)));
 
-    page->tapToAdvance(chromatin, crossFade(chromatin, chromosomes, {.out = 1s, .in = 1500ms}));
+    page->tapToAdvance(
+        chromatin,
+        together(crossFade(chromatin, chromosomes, {.out = 1s, .in = 1500ms}), sequence(std::move(winding))));
 
     return {std::move(page),
             "Tap the loose threads of chromatin to wind them up into short, thick chromosomes.",

@@ -157,11 +157,19 @@ std::unique_ptr<LearnPage> setsInTurn() {
     kangarooWithChart(*page);
     const Nodes fathers = fathersSet(*page).hidden();
     const Nodes mothers = mothersSet(*page).hidden();
+    // The same highlights again, on top, handed from one set to the other at the middle of each slow change, so
+    // that one whole set is lit at every moment instead of both half lit while they change places.
+    const Nodes fathersLit = fathersSet(*page).hidden();
+    const Nodes mothersLit = mothersSet(*page).hidden();
     page->caption("2n = 16", 26, at(-58, 41));
 
     const CrossFade slowly{.delay = 1s, .out = 1s, .in = 1s};
-    page->script(
-        sequence(beside(loop(crossFade(fathers, mothers, slowly), crossFade(mothers, fathers, slowly))), hold(2s)));
+    const auto handOver = [](const Nodes& from, const Nodes& to) {
+        return sequence(hold(1500ms), hide(from), show(to), hold(500ms));
+    };
+    page->script(sequence(beside(loop(crossFade(fathers, mothers, slowly), crossFade(mothers, fathers, slowly)),
+                                 loop(handOver(fathersLit, mothersLit), handOver(mothersLit, fathersLit))),
+                          hold(2s)));
     return page;
 }
 

@@ -133,15 +133,14 @@ Lesson c_0_1_4() {
     // close-up under it, shown at once, so that it never shows see-through over the cytoplasm, and a gold rim over
     // its envelope. The ring and the beam go as the DNA's window comes out of the close-up; the lens stays under
     // that window, which covers it.
-    // While the lens travels out, what lies of the beam beyond it is masked, so that the beam ends at the lens and
-    // never reaches on past it to where the lens is going. The beam's edges touch the lens on a line across the
-    // beam some 0.6 of the lens's radius back from its middle; the mask's edge goes with the lens a little behind
-    // that line, since past it the beam would stick out beside the lens as two corners cut off square. The mask is
-    // taken away once the lens is there, which then covers the rest of the beam.
-    const auto beamEndFor = [](double lensX, double lensScale) { return lensX - 36 - 0.7 * 99 * lensScale + 128; };
-    auto& zoom = page->picture("nucleusZoom", {206, 178}, at(36, -50))
-                     .hidden()
-                     .masked(G_mask256_256, {beamEndFor(-34, 0.22), -1});
+    // While the lens travels out, the beam grows with it about the small nucleus, so that its far end lies inside
+    // the lens at every moment and it never reaches on past the lens to where the lens is going.
+    constexpr Point beamFrom = at(-34, -51);
+    constexpr Point beamPlace = at(36, -50);
+    constexpr double beamStart = 0.01;
+    auto& zoom = page->picture("nucleusZoom", {206, 178}, beamFrom + (beamPlace - beamFrom) * beamStart)
+                     .scaled(beamStart)
+                     .hidden();
     auto& lensGround = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& nucleus = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
     auto& lensRim = page->picture("nucleusLens", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
@@ -149,19 +148,18 @@ Lesson c_0_1_4() {
     auto& dna = page->picture("dna", {220, 219}, at(10, -80)).scaled(0.1).hidden();
     const Nodes label = dnaLabel(*page).hidden();
 
-    page->script(together(
-        fadeOut({offspring, daughterGenomes, genome}).after(200ms),
-        tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
-        moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
-        moveTo({lensGround, lensRim}, at(50, -50)).scaleTo(0.8).after(2s).showing(),
-        beside(sequence(fadeIn(dot).after(2500ms),
-                        fadeOut(dot).after(150ms),
-                        fadeIn(dot).after(150ms),
-                        fadeOut(dot).after(150ms))),
-        moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
-        fadeIn(label).after(4s),
-        sequence(fadeIn(zoom).after(2s).over(150ms), fadeOut(zoom).after(1350ms).over(800ms)),
-        sequence(tween(zoom, {.maskX = beamEndFor(50, 0.8)}).after(2s), tween(zoom, {.maskX = 1000}).atOnce())));
+    page->script(together(fadeOut({offspring, daughterGenomes, genome}).after(200ms),
+                          tween({cell, genome[0]}, {.x = _CX - 20}).after(200ms),
+                          moveTo(nucleus, at(50, -50)).scaleTo(0.8).fadeIn().after(2s),
+                          moveTo({lensGround, lensRim}, at(50, -50)).scaleTo(0.8).after(2s).showing(),
+                          beside(sequence(fadeIn(dot).after(2500ms),
+                                          fadeOut(dot).after(150ms),
+                                          fadeIn(dot).after(150ms),
+                                          fadeOut(dot).after(150ms))),
+                          moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
+                          fadeIn(label).after(4s),
+                          sequence(fadeIn(zoom).after(2s).over(150ms), fadeOut(zoom).after(1350ms).over(800ms)),
+                          moveTo(zoom, beamPlace).scaleTo(1).after(2s)));
 
     return {
         std::move(page),
@@ -192,10 +190,23 @@ Lesson c_0_1_4_2() {
 
 Lesson c_0_1_4_3() {
     auto page = heredityPage();
+    // Under both, so that the nucleus stays whole while its chromosomes unwind.
+    page->picture("nucleusShell", {215, 215}, at(-10, -20));
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20));
     auto& chromatin = page->picture("colourChrom", {215, 215}, at(-10, -20)).hidden();
+    // Over the cross-fade, the chromosomes as the page opens on them, the pictures of the DNA winding up shown
+    // the other way round, and last the chromatin itself, each opaque, so that the nucleus never holds the
+    // chromosomes and the loose threads at once.
+    Scripts unwinding;
+    const auto step = [&](const std::string& name, Millis time) {
+        auto& frame = page->picture(name, {215, 215}, at(-10, -20)).hidden();
+        unwinding.push_back(sequence(show(frame), hold(time), hide(frame)));
+    };
+    step("chromosomes", 100ms);
+    for (int frame = 4; frame >= 1; --frame) step("winding " + std::to_string(frame), 180ms);
+    step("colourChrom", 180ms);
 
-    page->script(crossFade(chromosomes, chromatin, {.in = 1s}));
+    page->script(together(crossFade(chromosomes, chromatin, {.in = 1s}), sequence(std::move(unwinding))));
 
     return {std::move(page),
             "When the cell is not dividing, the same DNA lies in long, thin threads, dotted with beads of "

@@ -66,7 +66,8 @@ Lesson c_0_1_6() {
     page->script(together(stagger(400ms, fadeIn(captions).after(400ms).over(400ms)), hold().after(4s)));
 
     return {std::move(page),
-            "A chart like this is called a karyotype. It sorts the chromosomes into matching pairs, numbered from "
+            "A chart like this is called a karyotype. It sorts the chromosomes into matching pairs, numbered "
+            "roughly from "
             "longest to shortest.",
             "0.1.6"};
 }

@@ -71,11 +71,7 @@ Genome Cells::chromatin() {
                                  std::pair(&threads.orange, 2),
                                  std::pair(&threads.purple, 3),
                                  std::pair(&threads.pink, 4)}) {
-        // Tied along the arms as well, a third of the way in from each end of the coil, as in the germ cell.
-        Sisters sisters = germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture);
-        const bool isLong = picture == 1 || picture == 4;
-        sisters.arms = isLong ? std::vector{-0.3, 0.28} : std::vector{-0.24, 0.23};
-        const SisterTies tie(layer_, {sisters});
+        const SisterTies tie(layer_, {germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture)});
         pair->add(tie.ties());
     }
     return threads;

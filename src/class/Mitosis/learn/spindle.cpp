@@ -215,6 +215,10 @@ Lesson c_1_1_23_2() {
     duplicatedChromosomes(cell, Step::caught);
     fiberOverArm(cell, fibers);
 
+    // The close-up stays a little sheer: an opaque card of its shape fades in beneath it, so that by the time it
+    // is in, nothing of the cell shows through the window.
+    auto& card = page->layer({.x = 55, .y = 10, .alpha = 0});
+    card.row("base3 card", {830, 527}, at(0, 0));
     auto& inset = page->layer({.x = 55, .y = 10, .alpha = 0});
     // A ring round the dark purple chromosome's centromere, and a beam from it into the close-up.
     inset.row("base3 lens", {240, 560}, at(-100, 0));
@@ -238,7 +242,8 @@ Lesson c_1_1_23_2() {
     close_up::fadeAtFrame({upper, lower}, at(0, 0));
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(fadeTo(inset, 0.95).after(1500ms).over(1500ms),
+    page->script(sequence(beside(fadeIn(card).after(1500ms).over(1500ms)),
+                          fadeTo(inset, 0.95).after(1500ms).over(1500ms),
                           fadeIn(centromere).after(500ms),
                           fadeIn(innerPlates).after(500ms),
                           fadeIn(cohesin).after(500ms),
