@@ -18,10 +18,12 @@ TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
     struct Case {
         double fingerX;
         bool isOverNucleus;
+        /// Let go there, it is on its target.
+        bool hits = false;
     };
     // The centrosome stands at x 151.4; the envelope reaches from about -157 to 47 on the screen.
     const Point pressed = at(151, -50);
-    for (const Case& each : {Case{120, false}, Case{-40, true}, Case{-100, true}, Case{-150, false}}) {
+    for (const Case& each : {Case{120, false}, Case{-40, true}, Case{-100, true}, Case{-150, false, true}}) {
         for (const char* shape : {"3:2", "16:9", "4:3"}) {
             SCOPED_TRACE(testing::Message() << "finger at " << each.fingerX << ", " << shape);
             PageRun run(pageNamed("c_2_2_05_2"), deviceShaped(shape));
@@ -51,6 +53,19 @@ TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
             } else {
                 EXPECT_EQ(lit->alpha, 1);
                 EXPECT_EQ(beneath->alpha, 0);
+            }
+
+            if (each.hits) continue;
+            // Let go there, it misses and is back, whole and lit, where the press began.
+            run.execute(release(finger));
+            const auto home = sightings(run.subject());
+            for (const Sighting& one : home) {
+                if (one.file.ends_with("/centriole grey higlited.png")) {
+                    EXPECT_EQ(one.alpha, 1);
+                }
+                if (one.file.ends_with("/centriole grey seen through.png")) {
+                    EXPECT_EQ(one.alpha, 0);
+                }
             }
         }
     }
