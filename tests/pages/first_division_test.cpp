@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sporivex::probe {
 namespace {
@@ -170,6 +171,27 @@ TEST(FirstDivision, EachZipperFadesAsOne) {
             run.execute(wait(10ms));
         }
     }
+}
+
+// As the zipper of a pair goes, its crossing forms in one motion: the swapped ends swing across through pictures
+// shown one at a time, the first at the tap, before the whole crossing, which then stays.
+TEST(FirstDivision, EachCrossingSwingsIntoPlaceOneFrameAtATime) {
+    PageRun run(pageNamed("c_2_2_11"));
+    run.execute(wait(300ms) + tap(at(8, -22)));
+    std::vector<std::string> order;
+    for (int ms = 0; ms <= 600; ms += 5) {
+        std::vector<std::string> shown;
+        for (const Sighting& one : sightings(run.subject())) {
+            if (one.alpha > 0 && one.file.find("/chiasma long") != std::string::npos)
+                shown.push_back(one.file.substr(one.file.rfind('/') + 1));
+        }
+        ASSERT_EQ(shown.size(), 1u) << "at " << ms << " ms";
+        if (order.empty() || order.back() != shown[0]) order.push_back(shown[0]);
+        run.execute(wait(5ms));
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order.front(), "chiasma long swing 1.png");
+    EXPECT_EQ(order.back(), "chiasma long.png");
 }
 
 // In diplotene the zipper is seen along the whole of each pair: a tap anywhere on it takes it apart, here on the

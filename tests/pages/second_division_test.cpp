@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 namespace sporivex::probe {
@@ -27,6 +28,33 @@ TEST(SecondDivision, TheCytoplasmLiesUnderTheNucleiAndTheChromatin) {
         ASSERT_GE(pictures.size(), 2U) << page;
         pictures.resize(2);
         EXPECT_THAT(pictures, testing::Each(testing::EndsWith("/27f.png"))) << page;
+    }
+}
+
+// While the cells glide apart, each pole's old aster fades into a new centrosome: the two must lie on each other,
+// or the pole shows two centrosomes.
+TEST(SecondDivision, EachPoleShowsOneCentrosomeWhileTheSpindlesFormAround) {
+    PageRun run(pageNamed("c_2_2_23"));
+    for (Millis moment{}; moment <= 300ms; moment += 25ms) {
+        std::vector<Point> asters;
+        std::vector<Point> centrosomes;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.alpha <= 0) continue;
+            if (seen.file.find("/microtubule") != std::string::npos && seen.size.width < 40)
+                asters.push_back(seen.centre);
+            if (seen.file.ends_with("/centrioles A1.png")) centrosomes.push_back(seen.centre);
+        }
+        if (moment > 0ms && moment < 300ms) {
+            EXPECT_EQ(asters.size(), 4U) << moment.count() << " ms";
+        }
+        for (const Point aster : asters) {
+            const bool isCovered = std::any_of(centrosomes.begin(), centrosomes.end(), [&](Point centrosome) {
+                return std::hypot(centrosome.x - aster.x, centrosome.y - aster.y) < 0.5;
+            });
+            EXPECT_TRUE(isCovered || moment == 0ms)
+                << "an aster at " << aster.x << ", " << aster.y << " at " << moment.count() << " ms";
+        }
+        run.execute(wait(25ms));
     }
 }
 
@@ -64,6 +92,12 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_2_27", wait(1s) + tap(at(-174, -28)), 600ms, "/chromatid [17][.]png", "/chromatin[67][.]png"},
         {"c_2_1_31_2", {}, 3s, "/chromatin[0-9][.]png", "/crossedover ch[0-9][.]png"},
         {"c_2_1_36", {}, 1500ms, "/anaphase2 c[0-9]( trailing)?[.]png", "/chromatid [0-9][.]png"},
+        // The activities show the daughters as the lessons do: the two at the left cell's left pole leave their
+        // plate and straighten there.
+        {"c_2_2_25_2", tap(at(-212, -31)), 600ms, "/chromatid [17][.]png",
+         "/anaphase2 c[17]( trailing( [0-9])?)?[.]png"},
+        {"c_2_2_26", wait(1s) + tap(at(-212, -31)), 900ms, "/anaphase2 c[17]( trailing)?[.]png",
+         "/chromatid [17][.]png"},
         {"c_2_1_36", {}, 8s, "/chromatid [0-9][.]png", "/chromatin[0-9][.]png"},
     };
     for (const Case& each : cases) {
