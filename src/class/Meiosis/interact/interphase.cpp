@@ -178,10 +178,11 @@ Activity c_2_2_05_2() {
                         .missed = follow},
                        together(crossFade(carried, settled), fadeOut(beneath).over(500ms)));
 
-    return {std::move(page),
-            "Drag the glowing centrosome to the far left, level with the other one. It runs ahead of your finger, "
-            "so let go when it is just inside the cell membrane.",
-            "2.2.5-2"};
+    return {
+        std::move(page),
+        "Drag the glowing centrosome to the far left and a little down, level with the other one. It runs ahead "
+        "of your finger, so let go when it is just inside the cell membrane.",
+        "2.2.5-2"};
 }
 
 } // namespace
