@@ -199,16 +199,22 @@ Lesson c_1_1_23() {
     // The pages before left the chromosomes out to show the spindle alone. They were there all along, so here
     // they stand whole from the start, and the fibers grow out to them: the chromosomes that fade in later lie
     // exactly over these, and change nothing that shows.
-    duplicatedChromosomes(cell, Step::caught);
+    const Duplicated whole = duplicatedChromosomes(cell, Step::caught);
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
-    // Grows with the fiber it lies on, under the same mask.
-    Node& overArm = fiberOverArm(cell, fibers);
+    // The whole chromosomes' centromeres lie over those that fade in, so that they stay opaque through the fade:
+    // the sisters fading in over them would let the gap between the sisters show through.
+    for (Node& bead : whole.centromeres) bead.toFront();
+    // Grows with the fiber it lies on, under the same mask. While the growing tip passes the dark pink
+    // chromosome's arm it runs behind it, so that it never seems to end there, and only once the tip is past does
+    // the fiber come in front of the arm.
+    Node& overArm = fiberOverArm(cell, fibers).hidden();
     coverFibers(overArm, -40);
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeOut(tips).after(1s).over(250ms)),
                           beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
                                  tween(Nodes{rightOf(fibers), overArm}, {.maskX = -150}).after(1s).over(1200ms)),
+                          beside(fadeIn(overArm).after(1700ms).over(200ms)),
                           hold().after(1s),
                           beside(fadeIn(chromosomes)),
                           hold().after(1s)));
