@@ -24,6 +24,8 @@ inline constexpr double firstFurrowHeight = (1 + anaphaseHeight) / 2;
 /// Before it deepens, the first furrow's outline flattens to the height of the next one, so the two lie on each
 /// other.
 inline constexpr double flattenedBeforeDeepening = 0.9374;
+/// The second furrow's neck is this much as tall as the first one's.
+inline constexpr double secondNeck = 112.0 / 156;
 /// And the second to the height of the last.
 inline constexpr double flattenedBeforeNarrowing = 0.8585;
 /// The two daughter cells reach out further than the pinched cell: it widens to meet them as it fades.

@@ -186,6 +186,11 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     const double bottom = box.top + pillBottom * box.height();
                     const double cover = hidden.width() > 0 ? std::clamp(hidden.top, top, bottom) : bottom;
                     pillShown = node.screenAlpha() * (cover - top) / (bottom - top);
+                    // Nor may it show cut by the panel: while any of the pill shows, all of it lies above.
+                    if (pillShown > 0) {
+                        EXPECT_LE(toScreen(Point{0, bottom}).y, panelTop + 0.01)
+                            << page << " " << shape << " at " << now.count() << " ms (cut)";
+                    }
                     const double stem = box.top + stemTop * box.height();
                     const double stemShown = (hidden.width() > 0 ? std::clamp(hidden.top, stem, top) : top) - stem;
                     if (stemShown > 0.5) {
@@ -197,9 +202,37 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                 run.execute(wait(10ms));
             }
             EXPECT_TRUE(wasShown) << page << " " << shape;
-            EXPECT_TRUE(wasLeaderFading) << page << " " << shape;
+            // Coming down, the label may have to go at once, where its pill reaches the panel as the page ends,
+            // and its leader goes with it; coming up, the leader fades in.
+            if (std::string_view(page) == "c_1_1_28") {
+                EXPECT_TRUE(wasLeaderFading) << page << " " << shape;
+            }
         }
     }
+}
+
+// As the ring tightens the furrow only deepens: coming down, the cell keeps its ring's bundles as close as they
+// were, and the next page starts from them as they are.
+TEST(Cytokinesis, TheNeckNeverOpensAsTheCellComesDown) {
+    const auto stripHeight = [](const PageRun& run) {
+        for (const Sighting& seen : sightings(run.subject()))
+            if (seen.file.ends_with("/cellMembrane3.png") && seen.alpha > 0) return seen.size.height;
+        return 0.0;
+    };
+    double was = 0;
+    {
+        PageRun run(pageNamed("c_1_1_28_2"));
+        was = stripHeight(run);
+        ASSERT_GT(was, 0);
+        for (Millis now{}; now <= 3s; now += 10ms) {
+            const double height = stripHeight(run);
+            EXPECT_LE(height, was + 1e-9) << now.count() << " ms";
+            was = height;
+            run.execute(wait(10ms));
+        }
+    }
+    PageRun next(pageNamed("c_1_1_28_3"));
+    EXPECT_NEAR(stripHeight(next), was, 1e-9);
 }
 
 // The furrow's label waits above the screen and comes into view as the cell comes down: while any of it lies above

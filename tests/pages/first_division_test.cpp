@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace sporivex::probe {
 namespace {
@@ -169,6 +173,27 @@ TEST(FirstDivision, EachZipperFadesAsOne) {
     }
 }
 
+// As the zipper of a pair goes, its crossing forms in one motion: the swapped ends swing across through pictures
+// shown one at a time, the first at the tap, before the whole crossing, which then stays.
+TEST(FirstDivision, EachCrossingSwingsIntoPlaceOneFrameAtATime) {
+    PageRun run(pageNamed("c_2_2_11"));
+    run.execute(wait(300ms) + tap(at(8, -22)));
+    std::vector<std::string> order;
+    for (int ms = 0; ms <= 600; ms += 5) {
+        std::vector<std::string> shown;
+        for (const Sighting& one : sightings(run.subject())) {
+            if (one.alpha > 0 && one.file.find("/chiasma long") != std::string::npos)
+                shown.push_back(one.file.substr(one.file.rfind('/') + 1));
+        }
+        ASSERT_EQ(shown.size(), 1u) << "at " << ms << " ms";
+        if (order.empty() || order.back() != shown[0]) order.push_back(shown[0]);
+        run.execute(wait(5ms));
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order.front(), "chiasma long swing 1.png");
+    EXPECT_EQ(order.back(), "chiasma long.png");
+}
+
 // In diplotene the zipper is seen along the whole of each pair: a tap anywhere on it takes it apart, here on the
 // upper arms, well above where the student tapped to build it.
 TEST(FirstDivision, TheWholeZipperTakesTheTap) {
@@ -219,41 +244,121 @@ TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
     }
 }
 
-// While the homologs change sides, each must stay on a kinetochore fiber: the kinetochore of every homolog shown
-// lies at the tip of a fiber shown, at every moment, also once a tap has reeled its partner in.
-TEST(FirstDivision, EachChangingHomologStaysOnAFiber) {
+// The way each tetrad faces is set by chance as it lines up, before the spindle takes hold of it, so the turn that
+// shows the other way must not read as attached homologs turned round and caught by the other pole: a homolog is
+// held, kinetochore at the tip of a fiber shown, from its own pole at the start; by no fiber while the two of a
+// pair pass each other; by the other pole once the turn is over; and never by one pole right after the other. Also
+// once a tap has reeled its partner in.
+TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
     constexpr double pi = 3.141592653589793;
     const auto turn = [pi](Point way, double degrees) {
         const double radians = degrees * pi / 180;
         return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
                      way.x * std::sin(radians) + way.y * std::cos(radians)};
     };
+    const double plate = at(-20, 0).x;
+    // Which pole holds each homolog now: -1 the left, 1 the right, 0 none (or both).
+    const auto holders = [&](const std::vector<Sighting>& seen) {
+        struct Tip {
+            Point place;
+            int pole;
+        };
+        std::vector<Tip> tips;
+        for (const Sighting& one : seen) {
+            if (!one.file.ends_with("/microtubule kinetochore 2.png") || one.alpha < 0.05) continue;
+            const Point corner = turn({one.size.width / 2, one.size.height / 2}, one.rotation);
+            const Point a = one.centre + corner;
+            const Point b = one.centre - corner;
+            // Of its two ends, the one nearer the plate is its tip; the other is on its pole.
+            const bool isATip = std::abs(a.x - plate) < std::abs(b.x - plate);
+            tips.push_back({isATip ? a : b, (isATip ? b : a).x < plate ? -1 : 1});
+        }
+        std::map<std::string, int> held;
+        for (const Sighting& one : seen) {
+            const bool isHomolog = one.file.find("/crossedover ch") != std::string::npos &&
+                                   one.file.ends_with(".png") && !one.file.ends_with(" cut.png");
+            if (!isHomolog || one.alpha < 0.5 || std::abs(one.size.width) < 0.01) continue;
+            // Its centromere lies a tenth of its length above its middle.
+            const Point kinetochore = one.centre + turn({0, -0.1 * std::abs(one.size.height)}, one.rotation);
+            int poles = 0;
+            for (const Tip& tip : tips)
+                if (std::hypot(tip.place.x - kinetochore.x, tip.place.y - kinetochore.y) < 8)
+                    poles |= tip.pole < 0 ? 1 : 2;
+            const int pole = poles == 1 ? -1 : poles == 2 ? 1 : 0;
+            if (poles == 3) ADD_FAILURE() << one.file << " is held by both poles";
+            const auto [place, isNew] = held.try_emplace(one.file, pole);
+            if (!isNew && place->second != pole) place->second = 0;
+        }
+        return held;
+    };
+    // Blue and pink, orange and purple: which pole faces each at the start.
+    const std::map<std::string, int> first{{"class/img_2_1/crossedover ch1.png", -1},
+                                           {"class/img_2_1/crossedover ch4.png", 1},
+                                           {"class/img_2_1/crossedover ch2.png", 1},
+                                           {"class/img_2_1/crossedover ch3.png", -1}};
     for (const bool isTapped : {false, true}) {
         PageRun run(pageNamed("c_2_2_17"));
-        for (int ms = 0; ms <= 700; ms += 10) {
+        std::map<std::string, int> last;
+        for (int ms = 0; ms <= 900; ms += 5) {
             if (isTapped && ms == 200) run.execute(tap(at(-176, -35)));
-            const auto seen = sightings(run.subject());
-            std::vector<Point> tips;
-            for (const Sighting& one : seen) {
-                if (!one.file.ends_with("/microtubule kinetochore 2.png") || one.alpha < 0.5) continue;
-                const Point corner = turn({one.size.width / 2, one.size.height / 2}, one.rotation);
-                // Of its two ends, the one nearer the plate.
-                const Point a = one.centre + corner;
-                const Point b = one.centre - corner;
-                tips.push_back(std::abs(a.x - at(-20, 0).x) < std::abs(b.x - at(-20, 0).x) ? a : b);
+            const std::string when = std::to_string(ms) + " ms" + (isTapped ? ", tapped" : "");
+            const auto held = holders(sightings(run.subject()));
+            for (const auto& [file, pole] : held) {
+                if (ms == 0) {
+                    EXPECT_EQ(pole, first.at(file)) << file << " at " << when;
+                }
+                if (!isTapped && ms >= 200 && ms <= 450) {
+                    EXPECT_EQ(pole, 0) << file << " at " << when;
+                }
+                if (ms == 900) {
+                    EXPECT_EQ(pole, -first.at(file)) << file << " at " << when;
+                }
+                const int before = last.contains(file) ? last[file] : 0;
+                EXPECT_FALSE(pole != 0 && before == -pole) << file << " changes pole at " << when;
+                last[file] = pole;
             }
-            for (const Sighting& one : seen) {
-                const bool isHomolog = one.file.find("/crossedover ch") != std::string::npos &&
-                                       one.file.ends_with(".png") && !one.file.ends_with(" cut.png");
-                if (!isHomolog || one.alpha < 0.5) continue;
-                // Its centromere lies a tenth of its length above its middle.
-                const Point kinetochore = one.centre + turn({0, -0.1 * std::abs(one.size.height)}, one.rotation);
-                double nearest = 1e9;
-                for (const Point tip : tips)
-                    nearest = std::min(nearest, std::hypot(tip.x - kinetochore.x, tip.y - kinetochore.y));
-                EXPECT_LT(nearest, 8) << one.file << " at " << ms << " ms" << (isTapped ? ", tapped" : "");
+            if (ms == 900) {
+                EXPECT_EQ(held.size(), isTapped ? 3u : 4u);
             }
-            run.execute(wait(10ms));
+            run.execute(wait(5ms));
+        }
+    }
+}
+
+// A tap on a pole while the tetrads turn reels in the homolog from where the turn has brought it: its bent picture
+// sets off from there and moves on smoothly, never jumping onto its partner.
+TEST(FirstDivision, AHomologReeledMidTurnSetsOffFromWhereItIs) {
+    struct Case {
+        std::chrono::milliseconds tapAt;
+        Point pole;
+        const char* straight;
+        const char* bent;
+    };
+    for (const Case& one : {Case{250ms, at(135, -35), "/crossedover ch1.png", "/ch1a.png"},
+                            Case{120ms, at(-176, -35), "/crossedover ch4.png", "/ch2a.png"},
+                            Case{300ms, at(135, -35), "/crossedover ch1.png", "/ch1a.png"}}) {
+        const std::string name = std::string(one.bent) + " tapped at " + std::to_string(one.tapAt.count()) + " ms";
+        PageRun run(pageNamed("c_2_2_17"));
+        run.execute(wait(one.tapAt));
+        const auto centreOf = [&run](const char* file) -> std::optional<Point> {
+            for (const Sighting& seen : sightings(run.subject()))
+                if (seen.file.ends_with(file) && seen.alpha > 0.5 && std::abs(seen.size.width) > 0.01)
+                    return seen.centre;
+            return std::nullopt;
+        };
+        const auto homolog = centreOf(one.straight);
+        ASSERT_TRUE(homolog) << name;
+        run.execute(tap(one.pole));
+        std::optional<Point> previous = homolog;
+        for (int ms = 0; ms <= 500; ms += 5) {
+            const auto bent = centreOf(one.bent);
+            ASSERT_TRUE(bent) << name << ", " << ms << " ms after";
+            // Its bent picture lies a little beside where the straight one stood, no further than half its width.
+            const double limit = ms == 0 ? 12 : 5;
+            EXPECT_LT(std::hypot(bent->x - previous->x, bent->y - previous->y), limit)
+                << name << ", " << ms << " ms after";
+            previous = bent;
+            run.execute(wait(5ms));
         }
     }
 }

@@ -195,6 +195,103 @@ TEST(MitosisDivision, ThePolarMicrotubulesOutlastAnaphaseAndComeApartInTelophase
     EXPECT_EQ(showing(telophase, "/microtubule polar.png"), 0);
 }
 
+/// Two daughter chromosomes whose boxes overlap, the one partly hiding the other.
+int overlappingPairs(const PageRun& run) {
+    std::vector<Sighting> shown;
+    for (const Sighting& seen : sightings(run.subject())) {
+        const std::string_view file = seen.file;
+        const std::size_t slash = file.rfind('/');
+        const std::string_view name = file.substr(slash + 1);
+        const bool isChromosome =
+            name == "pink.png" || name == "darkpink.png" || name == "purple.png" || name == "darkpurple.png";
+        if (isChromosome && seen.alpha > 0) shown.push_back(seen);
+    }
+    EXPECT_EQ(shown.size(), 8U);
+    int overlaps = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Sighting& a = shown[i];
+            const Sighting& b = shown[j];
+            const bool across = std::abs(a.centre.x - b.centre.x) < (a.size.width + b.size.width) / 2;
+            const bool down = std::abs(a.centre.y - b.centre.y) < (a.size.height + b.size.height) / 2;
+            if (across && down) ++overlaps;
+        }
+    return overlaps;
+}
+
+// As the daughter chromosomes gather at the poles none may pass behind another, or a pole would seem to hold three.
+TEST(MitosisDivision, TheGatheringChromosomesStayClearOfEachOther) {
+    for (const auto& [page, from] : {std::pair{"c_1_1_27", 1000ms}, std::pair{"c_1_2_15", 0ms}}) {
+        PageRun run(pageNamed(page));
+        run.execute(wait(from));
+        for (Millis at = 0ms; at <= 750ms; at += 25ms) {
+            EXPECT_EQ(overlappingPairs(run), 0) << page << " at " << (from + at).count() << " ms";
+            run.execute(wait(25ms));
+        }
+    }
+}
+
+// As the two cells part, the old asters fade as their centrosomes move out to the daughters' poles: their rays
+// must stay inside the daughters, whose membranes curve in well short of the edges of their pictures.
+TEST(MitosisDivision, TheFadingAstersStayInsideTheDaughters) {
+    constexpr double inside = 10;
+    const std::pair<const char*, Gestures> cases[] = {
+        {"c_1_2_16_2", wait(600ms) + dragBy(at(-22, -124), {0, 77})},
+        {"c_1_1_28_3", wait(2500ms)},
+    };
+    for (const auto& [page, gestures] : cases) {
+        PageRun run(pageNamed(page));
+        run.execute(gestures);
+        for (Millis at{}; at <= 300ms; at += 10ms) {
+            double left = 1e9;
+            double right = -1e9;
+            std::optional<Sighting> fans;
+            for (const Sighting& seen : sightings(run.subject())) {
+                if (seen.alpha <= 0) continue;
+                if (seen.file.ends_with("/27f.png")) {
+                    left = std::min(left, seen.centre.x - seen.size.width / 2);
+                    right = std::max(right, seen.centre.x + seen.size.width / 2);
+                }
+                if (seen.file.ends_with("/microtubule astral.png")) fans = seen;
+            }
+            if (fans && left < right) {
+                EXPECT_GE(fans->centre.x - fans->size.width / 2, left + inside) << page << " " << at.count();
+                EXPECT_LE(fans->centre.x + fans->size.width / 2, right - inside) << page << " " << at.count();
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
+// A nucleolus lies beside the DNA of its nucleus: drawn over a chromosome's or a thread's end, it would read as a
+// knob on it.
+TEST(MitosisDivision, EachNucleolusLiesClearOfTheChromosomes) {
+    for (const char* page : {"c_1_1_27_2", "c_1_1_27_3", "c_1_1_28_3"}) {
+        PageRun run(pageNamed(page));
+        run.execute(wait(5s));
+        std::vector<Sighting> nucleoli;
+        std::vector<Sighting> dna;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.alpha <= 0) continue;
+            const std::string_view name = std::string_view(seen.file).substr(seen.file.rfind('/') + 1);
+            if (name == "nucleoulus.png") nucleoli.push_back(seen);
+            if (name.starts_with("chromatin") || name == "pink.png" || name == "darkpink.png" ||
+                name == "purple.png" || name == "darkpurple.png")
+                dna.push_back(seen);
+        }
+        ASSERT_EQ(nucleoli.size(), 2U) << page;
+        ASSERT_EQ(dna.size(), 8U) << page;
+        for (const Sighting& nucleolus : nucleoli)
+            for (const Sighting& one : dna) {
+                const bool across =
+                    std::abs(nucleolus.centre.x - one.centre.x) < (nucleolus.size.width + one.size.width) / 2;
+                const bool down =
+                    std::abs(nucleolus.centre.y - one.centre.y) < (nucleolus.size.height + one.size.height) / 2;
+                EXPECT_FALSE(across && down) << page << " " << one.file << " at x " << one.centre.x;
+            }
+    }
+}
+
 // In the close-up of a centromere, the microtubules that dock on it run on out of view: nothing of them may show on
 // or beyond the frame, before, while or after they slide in, on the lessons and on the question that shows it.
 TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 namespace sporivex::probe {
@@ -27,6 +28,33 @@ TEST(SecondDivision, TheCytoplasmLiesUnderTheNucleiAndTheChromatin) {
         ASSERT_GE(pictures.size(), 2U) << page;
         pictures.resize(2);
         EXPECT_THAT(pictures, testing::Each(testing::EndsWith("/27f.png"))) << page;
+    }
+}
+
+// While the cells glide apart, each pole's old aster fades into a new centrosome: the two must lie on each other,
+// or the pole shows two centrosomes.
+TEST(SecondDivision, EachPoleShowsOneCentrosomeWhileTheSpindlesFormAround) {
+    PageRun run(pageNamed("c_2_2_23"));
+    for (Millis moment{}; moment <= 300ms; moment += 25ms) {
+        std::vector<Point> asters;
+        std::vector<Point> centrosomes;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.alpha <= 0) continue;
+            if (seen.file.find("/microtubule") != std::string::npos && seen.size.width < 40)
+                asters.push_back(seen.centre);
+            if (seen.file.ends_with("/centrioles A1.png")) centrosomes.push_back(seen.centre);
+        }
+        if (moment > 0ms && moment < 300ms) {
+            EXPECT_EQ(asters.size(), 4U) << moment.count() << " ms";
+        }
+        for (const Point aster : asters) {
+            const bool isCovered = std::any_of(centrosomes.begin(), centrosomes.end(), [&](Point centrosome) {
+                return std::hypot(centrosome.x - aster.x, centrosome.y - aster.y) < 0.5;
+            });
+            EXPECT_TRUE(isCovered || moment == 0ms)
+                << "an aster at " << aster.x << ", " << aster.y << " at " << moment.count() << " ms";
+        }
+        run.execute(wait(25ms));
     }
 }
 

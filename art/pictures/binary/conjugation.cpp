@@ -259,7 +259,8 @@ void partedHalf(Canvas& c, Cell cell, double back) {
     Points line;
     for (const Point p : flat) {
         const double across = std::clamp((p.y - neckY) / foot, -1.0, 1.0);
-        line.push_back(p + Point{f * reach * std::pow(1 - across * across, 2.2), 0});
+        const double fourth = across * across * across * across;
+        line.push_back(p + Point{f * reach * std::pow(1 - fourth, 3.0), 0});
     }
     Points outline = line;
     const Points inner = reversed(mouth(cell, membraneWidth / 2 + 0.6));

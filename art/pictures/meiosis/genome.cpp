@@ -209,6 +209,9 @@ constexpr int shrinkFrames = 16;
 /// How many frames the close-up's crossing takes to swing into place; the last is "chiasma long wide".
 constexpr int wideSwingFrames = 12;
 
+/// How many frames the crossings of diplotene take to form as the zipper goes; the last is the whole crossing.
+constexpr int diploteneSwingFrames = 8;
+
 /// How much wider a chiasma's box is than a chromosome's.
 constexpr double chiasmaBoxShare = 2.2;
 
@@ -397,6 +400,24 @@ const Album genome("class/img_2_1/", [](Album& album) {
     };
     chiasmaOf("chiasma long", blue, pink, 1.06);
     chiasmaOf("chiasma short", purple, orange, 1.1);
+    // The same crossings forming, as the zipper that held each pair goes: the crossed-over ends of the inner
+    // chromatids swing from straight down their own homolog across to the other, one frame for each step.
+    for (int frame = 1; frame < diploteneSwingFrames; ++frame) {
+        const double swing = 1.0 * frame / diploteneSwingFrames;
+        for (const auto& [name, left, right, apart] :
+             {std::tuple("chiasma long", blue, pink, 1.06), std::tuple("chiasma short", purple, orange, 1.1)}) {
+            const Size box =
+                isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
+            const double height = isLong(left) ? 0.98 : 0.86;
+            album.add(
+                std::string(name) + " swing " + std::to_string(frame), box,
+                [=](Canvas& c) {
+                    chiasma(c, left, right, c.size().width / chiasmaBoxShare * apart, c.size().height * height,
+                            Strands::over, swing);
+                },
+                1.2);
+        }
+    }
     chiasmaOf("chiasma long spindle", blue, pink, 1.18);
     chiasmaOf("chiasma short spindle", purple, orange, 1.18);
     chiasmaOf("chiasma long plate", blue, pink, 1.15);

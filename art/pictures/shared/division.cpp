@@ -478,6 +478,14 @@ const Album division("class/img_2_1/", [](Album& album) {
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
     album.add("27f underlay", quarter(721, 721), daughterCellUnderlay, 1.05);
+    // What lies within the daughter cell's membrane, as a mask: the pages cut the asters at its poles to it, so
+    // that no ray runs over the membrane or out of the cell.
+    album.add(
+        "27f within", quarter(721, 721),
+        [](Canvas& c) {
+            c.fill(Path::oval({}, c.box(membraneMargin).size(), 2.25).offset(mite::membraneThickness / 2), white);
+        },
+        1.05);
 
     album.add("cellMembrane1", quarter(19, 647), ringStage(1));
     album.add("cellMembrane2", quarter(19, 647), ringStage(2));

@@ -164,10 +164,26 @@ Drawing secondSpindleAsters(bool isLit) {
                 rays.push_back(Path::bowed(middle + unit * 3, middle + unit * reach, random.between(-0.5, 0.5)));
             }
         }
-        if (isLit) {
-            for (const Path& ray : rays) c.stroke(ray, palette::gold, width + 2);
+        // The long rays all run out to the sides of the box, which lie just inside the membrane: ended there
+        // they would stop on one straight line, as if cut. Each stops a little short of it instead, by its own
+        // amount, and narrows to its tip, as a microtubule does that meets the membrane.
+        const double side = astralBox.width / 2 * secondSpindleShare - 1;
+        Random shortOf(23);
+        for (Path& ray : rays) {
+            if (std::abs(ray.at(1).x) < side) continue;
+            ray = ray.part(0, 1 - shortOf.between(0.4, 2.8) / ray.length());
         }
-        for (const Path& ray : rays) fiber(c, ray, width, palette::microtubule);
+        const auto draw = [&](const Path& ray, double wide, Color color) {
+            if (std::abs(ray.at(1).x) < side - 3) {
+                fiber(c, ray, wide, color);
+            } else {
+                growingFiber(c, ray, wide, color, 4);
+            }
+        };
+        if (isLit) {
+            for (const Path& ray : rays) draw(ray, width + 2, palette::gold);
+        }
+        for (const Path& ray : rays) draw(ray, width, palette::microtubule);
     };
 }
 

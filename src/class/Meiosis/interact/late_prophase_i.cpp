@@ -2,7 +2,12 @@
 
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 #include "page/interaction_page.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace sporivex::meiosis {
 namespace {
@@ -25,19 +30,44 @@ Activity c_2_2_10_2() {
             "2.2.10-2"};
 }
 
+/// How many pictures lie between the straight swapped ends of diplotene and their crossing.
+constexpr int swingSteps = 7;
+/// How long the crossed-over ends take to swing across, while the zipper fades.
+constexpr Millis swingTime = 350ms;
+
+/// For each pair, the long then the short, the frames of its crossing as it forms, each over the crossing's place.
+std::array<std::vector<Nodes>, 2> swingingCrossings(Layer& page, const Nodes& crossings) {
+    std::array<std::vector<Nodes>, 2> frames;
+    const std::array<Size, 2> sizes{Size{inTheNucleus.blue.width * 2.2, inTheNucleus.blue.height},
+                                    Size{inTheNucleus.purple.width * 2.2, inTheNucleus.purple.height}};
+    const std::array<std::string, 2> names{"chiasma long swing ", "chiasma short swing "};
+    for (std::size_t pair = 0; pair < 2; ++pair) {
+        for (int step = 1; step <= swingSteps; ++step) {
+            frames.at(pair).push_back(
+                {page.row(names.at(pair) + std::to_string(step), sizes.at(pair), crossings[pair].position)
+                     .hidden()});
+        }
+    }
+    return frames;
+}
+
 Activity c_2_2_11() {
     auto page = InteractionPage::make(folder);
     cellWithNucleus(*page);
     crossedOver(*page, inTheNucleus, tetrads);
-    // As each zipper goes, the homologs are seen to stay linked where they crossed over. The crossing comes at
-    // once, under the fading zipper, so that the inner chromatids are never seen both straight and crossed.
+    // As each zipper goes, the homologs are seen to stay linked where they crossed over: the swapped ends of the
+    // inner chromatids swing across from their own homolog to the other, in one motion, while the zipper fades.
     const Nodes crossings = chiasmata(*page, inTheNucleus, tetrads).hidden();
+    const auto swinging = swingingCrossings(*page, crossings);
     const Complexes complexes = synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::diplotene);
 
+    const auto crossingForms = [&](std::size_t pair) {
+        return sequence(furrow::stepThrough({}, swinging.at(pair), swingTime), show(crossings[pair]));
+    };
     // The zipper takes a tap anywhere along it, as the student sees it.
-    page->tapEach({{complexes.alongLongPair, together(fadeOut(complexes.alongLongPair), show(crossings[0]))},
-                   {complexes.alongShortPair, together(fadeOut(complexes.alongShortPair), show(crossings[1]))}},
+    page->tapEach({{complexes.alongLongPair, together(fadeOut(complexes.alongLongPair), crossingForms(0))},
+                   {complexes.alongShortPair, together(fadeOut(complexes.alongShortPair), crossingForms(1))}},
                   hold(1s));
 
     return {std::move(page),

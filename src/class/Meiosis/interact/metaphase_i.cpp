@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace sporivex::meiosis {
 namespace {
@@ -25,14 +26,32 @@ constexpr double shortLean = 40;
 /// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
 /// of the one behind shows beside the front one's arm.
 constexpr double frontLean = -16;
-/// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore,
-/// and the end of the fiber that holds it, show below its partner's as they pass.
+/// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore
+/// shows below its partner's as they pass.
 constexpr double blueDip = 50;
 constexpr double orangeDip = 31;
 /// It goes down from the start and stays at its lowest while the two overlap, so that its centromere passes
 /// below the arms of the one in front. The chiasma goes down with it, so that its strands stay on the crossover
 /// and never lie over that centromere.
 constexpr Descent goingRound{0, 0.25, 1};
+/// How long a fiber takes to let go of its homolog as the turn begins, and how long the fibers from the new poles
+/// take to grow in and reach the homologs once it is over.
+constexpr Millis lettingGo = 150ms;
+constexpr Millis reachingIn = 300ms;
+
+/// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
+/// tap has reeled its homolog in, stays as it is.
+Script regrowing(const Nodes& fibers) {
+    constexpr int steps = 15;
+    Scripts each;
+    for (int step = 1; step <= steps; ++step) {
+        each.push_back(sequence(hold(reachingIn * step / steps - reachingIn * (step - 1) / steps),
+                                call([fibers, alpha = static_cast<double>(step) / steps] {
+                                    for (Node& fiber : fibers) fiber.alpha = std::max(fiber.alpha, alpha);
+                                })));
+    }
+    return sequence(std::move(each));
+}
 
 struct Spindle {
     Node& plate;
@@ -125,8 +144,9 @@ Activity c_2_2_17() {
         auto& veil = group.row(picture, size, homolog.position).tinted(shade).hidden();
         return Nodes{copies.first(), veil, copies.last()};
     };
-    // Under the centrosomes, as the real fibers are.
-    constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime};
+    // Under the centrosomes, as the real fibers are. Each lets go of its homolog early in the turn, while the two
+    // homologs of a pair are still far apart.
+    constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime, lettingGo};
     const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean, goingRound};
     const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, frontLean};
     const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -shortLean, goingRound};
@@ -173,17 +193,54 @@ Activity c_2_2_17() {
     const Nodes purple = trailing("ch4a", at(-13, 25));
     const Nodes orange = trailing("ch3a", at(-24, 25));
     const Nodes blue = trailing("ch1a", at(-13, -96));
+    // A homolog reeled in while it passes behind its partner stays behind it until it is clear of it.
+    for (Node& inFront : Nodes{pinkGroup, purpleGroup, crossings, crossingsTurned}) inFront.toFront();
     meiosisIColumns(*page, Stage::anaphase);
 
     // A pair's chiasma goes as soon as either homolog is reeled in, and does not come back. The straight homolog
-    // gives way at once to its bent picture, so that the two are never seen together.
+    // gives way at once to its bent picture, so that the two are never seen together. Its fiber is there already
+    // once the turn is over; during the turn it grows in as it starts to pull.
     const auto reelIn = [](Node& waiting,
                            const Nodes& drawnOver,
                            const Nodes& crossing,
+                           const Script& caught,
                            const Motion& travel,
                            const Motion& shorten) {
-        return together(
-            hide({drawnOver, crossing, waiting}), show(travel.targets), show(shorten.targets), travel, shorten);
+        return sequence(caught,
+                        together(hide({drawnOver, crossing, waiting}),
+                                 show(travel.targets),
+                                 regrowing(shorten.targets),
+                                 travel,
+                                 shorten));
+    };
+    // A homolog reeled in while the tetrads turn is caught where its turn has brought it: its bent picture starts
+    // there, leaning as it leans, and the fiber from the pole that reels it in reaches its kinetochore there, so
+    // that neither jumps. Once the turn is over it starts from its place on the plate.
+    const auto caughtWhereItIs = [](Node& waiting,
+                                    const Nodes& standIn,
+                                    const Nodes& bent,
+                                    Point bentPlace,
+                                    Point endPlace,
+                                    Node& fiber,
+                                    const FiberPose& pose,
+                                    int side) {
+        return call([&waiting, standIn, bent, bentPlace, endPlace, &fiber, pose, side] {
+            if (waiting.alpha > 0) return;
+            const Node& copy = standIn.first().alpha > 0 ? standIn.first() : standIn.last();
+            const FiberEnds ends = endsOf(pose, side);
+            const Point toTip = ends.tip - endPlace;
+            const Point local{toTip.x * std::abs(copy.scale.x), toTip.y * copy.scale.y};
+            const Point kinetochore =
+                copy.position + along(std::hypot(local.x, local.y), degreesOf(local) + copy.rotation);
+            for (Node& picture : bent) {
+                picture.position = copy.position + (bentPlace - endPlace);
+                picture.rotation = copy.rotation;
+            }
+            const FiberPose reaching = joining({ends.pole, kinetochore}, pose, side);
+            fiber.position = reaching.centre;
+            fiber.rotation = reaching.rotation;
+            fiber.scale = {reaching.scale, reaching.scale};
+        });
     };
     // What a homolog's turn shows again, unless the homolog has been reeled in meanwhile: then its pole-ward
     // picture is showing.
@@ -225,19 +282,16 @@ Activity c_2_2_17() {
                                               wholeIfAlone(orangeStandIn, orange.first(), purple.first()),
                                               wholeIfAlone(purpleStandIn, purple.first(), orange.first()));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
-    // Each homolog left on the spindle is held by the real fiber from its new pole once the turn is over.
-    const auto heldAgain = [unlessReeled](const HoldingFibers& holding, Node& fiber, const Nodes& onItsWay) {
-        return sequence(hide({holding.first, holding.second}), unlessReeled(fiber, onItsWay));
-    };
+    // Once the turn is over, the fibers from the new poles reach the homologs.
     page->opening(together(
         stillWholeIfAlone,
         fadeOut(plate),
         hide(fibers.all()),
-        sequence(together(blueFibers.follow, pinkFibers.follow, orangeFibers.follow, purpleFibers.follow),
-                 heldAgain(blueFibers, fibers.topRight, blue.first()),
-                 heldAgain(pinkFibers, fibers.topLeft, pink.first()),
-                 heldAgain(orangeFibers, fibers.bottomLeft, orange.first()),
-                 heldAgain(purpleFibers, fibers.bottomRight, purple.first())),
+        blueFibers.letGo,
+        pinkFibers.letGo,
+        orangeFibers.letGo,
+        purpleFibers.letGo,
+        sequence(hold(defaultTweenTime), regrowing(fibers.all())),
         moveTo(four.blue, onThePlate.pink),
         moveTo(four.pink, onThePlate.blue),
         changingSides(
@@ -278,12 +332,28 @@ Activity c_2_2_17() {
                      {together(reelIn(four.pink,
                                       {pinkGroup, pinkShadowGroup, pinkFibers.group},
                                       upperChiasmata,
+                                      caughtWhereItIs(four.pink,
+                                                      pinkStandIn,
+                                                      pink,
+                                                      at(-26, -96),
+                                                      onThePlate.blue,
+                                                      fibers.topLeft,
+                                                      toThePlate.topLeft,
+                                                      -1),
                                       moveTo(pink, at(-92, -73)).turnTo(35),
                                       swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
                                wholeIfAlone(blueStandIn, blue.first())),
                       together(reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
                                       lowerChiasmata,
+                                      caughtWhereItIs(four.orange,
+                                                      orangeStandIn,
+                                                      orange,
+                                                      at(-24, 25),
+                                                      onThePlate.purple,
+                                                      fibers.bottomLeft,
+                                                      toThePlate.bottomLeft,
+                                                      -1),
                                       moveTo(orange, at(-95, 11)).turnTo(-40),
                                       swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65})),
                                hide(purpleShadowGroup),
@@ -292,6 +362,14 @@ Activity c_2_2_17() {
                      {together(reelIn(four.blue,
                                       {blueGroup, blueFibers.group},
                                       upperChiasmata,
+                                      caughtWhereItIs(four.blue,
+                                                      blueStandIn,
+                                                      blue,
+                                                      at(-13, -96),
+                                                      onThePlate.pink,
+                                                      fibers.topRight,
+                                                      toThePlate.topRight,
+                                                      1),
                                       moveTo(blue, at(57, -70)).turnTo(-20),
                                       swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
                                hide(pinkShadowGroup),
@@ -299,6 +377,14 @@ Activity c_2_2_17() {
                       together(reelIn(four.purple,
                                       {purpleGroup, purpleShadowGroup, purpleFibers.group},
                                       lowerChiasmata,
+                                      caughtWhereItIs(four.purple,
+                                                      purpleStandIn,
+                                                      purple,
+                                                      at(-13, 25),
+                                                      onThePlate.orange,
+                                                      fibers.bottomRight,
+                                                      toThePlate.bottomRight,
+                                                      1),
                                       moveTo(purple, at(51, 10)).turnTo(25),
                                       swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6})),
                                wholeIfAlone(orangeStandIn, orange.first()))}}},

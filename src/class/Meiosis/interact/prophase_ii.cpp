@@ -20,13 +20,21 @@ constexpr Sides<Point> originals = inActivities.asters;
 constexpr Sides<Point> freshCopies{at(-158, -46), at(130, -48)};
 constexpr Sides<Point> otherPoles{at(-37, -30), at(8, -30)};
 
+/// The asters of the left cell and the right, then those of the inner poles, if any: each is cut to the inside of
+/// its cell, standing at `cells`, so that no ray runs over the membrane.
+Nodes keptInside(const Nodes& asters, const Sides<Point>& cells = inActivities.cells) {
+    std::vector<Point> own;
+    for (std::size_t i = 0; i < asters.size(); ++i) own.push_back(i % 2 == 0 ? cells.left : cells.right);
+    return daughters::keptInside(asters, own);
+}
+
 Activity c_2_2_19() {
     auto page = InteractionPage::make(folder);
     Cells cells(*page, inActivities);
     cells.bodies();
     cells.nuclei();
     const Twins nucleoli = cells.nucleoli();
-    cells.asters();
+    keptInside(cells.asters().both());
     cells.chromatin();
     meiosisIIColumns(*page, Stage::prophase);
 
@@ -47,7 +55,7 @@ Activity c_2_2_19_2() {
     Cells cells(*page, inActivities);
     cells.bodies();
     const Twins nuclei = cells.nuclei();
-    cells.asters();
+    keptInside(cells.asters().both());
     cells.chromatin();
     const Sides<Nodes> envelopes = cells.breakingEnvelopes();
     const Nodes middles{page->hitCircle(at(-102, -25), 30), page->hitCircle(at(86, -29), 30)};
@@ -72,7 +80,7 @@ Activity c_2_2_20() {
     auto page = InteractionPage::make(folder);
     Cells cells(*page, inActivities);
     cells.bodies();
-    cells.asters();
+    keptInside(cells.asters().both());
     const Genome chromatin = cells.chromatin();
     const Genome chromosomes = cells.chromosomes();
     chromosomes.all().posed({.alpha = hitAreaAlpha});
@@ -98,6 +106,7 @@ Activity c_2_2_21() {
     Cells cells(*page, inActivities);
     cells.bodies();
     const Twins asters = cells.asters();
+    keptInside(asters.both());
     const Genome chromosomes = cells.chromosomes();
     const Twins centrosomes = cells.centrosomes(originals);
     const Twins copies = cells.centrosomes(originals);
@@ -144,12 +153,34 @@ Activity c_2_2_22() {
     cells.bodies();
     cells.chromosomes(adrift);
     const Nodes centrosomes{cells.centrosomes(originals).both(), cells.innerCentrosomes(otherPoles).both()};
-    const Nodes asters = Nodes{cells.asters().both(), cells.innerAsters().both()}.hidden();
+    const Nodes asters = keptInside({cells.asters().both(), cells.innerAsters().both()}).hidden();
+    // Over each aster as it comes, the centrioles that it grows out of, so that they never go from sight.
+    const Nodes centrioles =
+        Nodes{cells.centrosomes(originals).both(), cells.innerCentrosomes(otherPoles).both()}.hidden();
     meiosisIIColumns(*page, Stage::prophase);
 
+    // Each aster grows out of its centrosome where it stood, and settles, with its cell's mask, where the spindle
+    // will have its pole: the centrioles never jump aside as the rays come.
+    const auto growOutOf = [](Node& centrosome, Node& aster, Node& centrioles, Point cell) {
+        const Point own = aster.position;
+        Pose from = daughters::insideCell(centrosome.position, 1, cell, {1, 1}, aster.rotation);
+        from.x = centrosome.position.x;
+        from.y = centrosome.position.y;
+        Pose to = daughters::insideCell(own, 1, cell, {1, 1}, aster.rotation);
+        to.x = own.x;
+        to.y = own.y;
+        return sequence(
+            tween(aster, from).atOnce(),
+            show(centrioles),
+            together(fadeIn(aster).over(300ms), tween(aster, to).over(300ms), moveTo(centrioles, own).over(300ms)),
+            hide(centrioles));
+    };
     std::vector<Tap> taps;
-    for (std::size_t i = 0; i < centrosomes.size(); ++i)
-        taps.push_back({centrosomes[i], together(hide(centrosomes[i]), fadeIn(asters[i]).over(300ms))});
+    for (std::size_t i = 0; i < centrosomes.size(); ++i) {
+        const Point cell = i % 2 == 0 ? inActivities.cells.left : inActivities.cells.right;
+        taps.push_back({centrosomes[i],
+                        together(hide(centrosomes[i]), growOutOf(centrosomes[i], asters[i], centrioles[i], cell))});
+    }
     page->tapEach(taps, hold(600ms));
 
     return {std::move(page),
@@ -171,7 +202,7 @@ Activity c_2_2_23() {
     Cells cells(*page, inActivities);
     const Twins bodies = cells.bodies();
     const Genome chromosomes = cells.chromosomes(adrift);
-    const Nodes asters{cells.asters().both(), cells.innerAsters().both()};
+    const Nodes asters = keptInside({cells.asters().both(), cells.innerAsters().both()});
     const Nodes astral = cells.astralFibers();
     const auto polarFibers = [&page](Point place) -> Node& {
         return page->row("microtubule polar 1", {313.5, 76}, place);
@@ -191,9 +222,24 @@ Activity c_2_2_23() {
                             growPolarFibers(*page, inRightCell[1], tips[3], at(136, -31), Way::leftward)};
     meiosisIIColumns(*page, Stage::prophase);
 
+    // Each pole's centrosome moves out a little with its cell: the old aster and the new centrosome that it fades
+    // into travel together, from the one's place to the other's, so that the pole shows one centrosome throughout.
+    Scripts poles;
+    for (std::size_t i = 0; i < asters.size(); ++i) {
+        const Point from = asters[i].position;
+        const Point to = centrosomes[i].position;
+        // The old aster's mask goes with its cell.
+        Pose arriving = daughters::insideCell(
+            to, 1, i % 2 == 0 ? inLessons.cells.left : inLessons.cells.right, {1, 1}, asters[i].rotation);
+        arriving.x = to.x;
+        arriving.y = to.y;
+        poles.push_back(tween(asters[i], arriving).over(300ms));
+        poles.push_back(sequence(moveTo(centrosomes[i], from).atOnce(), moveTo(centrosomes[i], to).over(300ms)));
+    }
     page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),
                            moveTo(bodies.right, inLessons.cells.right).over(300ms),
                            chromosomes.glide(onSpindles, hold(300ms).scaleTo(0.794)),
+                           together(std::move(poles)),
                            crossFade(asters, spindles, {.out = 300ms, .in = 300ms})));
     page->pullPast(pulls, hold(600ms));
 

@@ -202,9 +202,11 @@ Lesson c_2_1_16() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer();
     zygoteneCell(cell);
-    cell.row("ch2", paired.orange, inPairs.orange);
-    cell.row("ch3", paired.purple, inPairs.purple);
-    tetradLabels(cell);
+    // The other pair and the labels lie where the zipper and the spreading pair come: fading with the cell, pieces
+    // of them would show through the zipper's rungs. They go while the zipper fades in.
+    const Nodes underTheZipper{cell.row("ch2", paired.orange, inPairs.orange),
+                               cell.row("ch3", paired.purple, inPairs.purple),
+                               tetradLabels(cell)};
     auto& blue = page->row("ch1", paired.blue, inPairs.blue);
     auto& pink = page->row("ch4", paired.pink, inPairs.pink);
 
@@ -234,6 +236,7 @@ Lesson c_2_1_16() {
     page->script(sequence(
         together(
             fadeOut(cell).after(1s).over(1s),
+            fadeOut(underTheZipper).after(1s).over(300ms),
             moveTo(blue, blueSpread).scaleTo(grown).after(1s).over(1s),
             moveTo(pink, pinkSpread).scaleTo(grown).after(1s).over(1s),
             tween(spreading, {.x = complexAt.x, .y = complexAt.y, .xScale = 1, .yScale = 1}).after(1s).over(1s),

@@ -3,6 +3,8 @@
 #include "class/Meiosis/scenes/germ_cell.h"
 #include "class/furrow.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace sporivex::meiosis::daughters {
@@ -10,6 +12,7 @@ namespace {
 
 constexpr Size nucleusSize{368, 432};
 constexpr Size centrosomeSize{65, 137};
+constexpr Size cellSize{721, 721};
 
 } // namespace
 
@@ -71,11 +74,7 @@ Genome Cells::chromatin() {
                                  std::pair(&threads.orange, 2),
                                  std::pair(&threads.purple, 3),
                                  std::pair(&threads.pink, 4)}) {
-        // Tied along the arms as well, a third of the way in from each end of the coil, as in the germ cell.
-        Sisters sisters = germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture);
-        const bool isLong = picture == 1 || picture == 4;
-        sisters.arms = isLong ? std::vector{-0.3, 0.28} : std::vector{-0.24, 0.23};
-        const SisterTies tie(layer_, {sisters});
+        const SisterTies tie(layer_, {germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture)});
         pair->add(tie.ties());
     }
     return threads;
@@ -103,14 +102,44 @@ Twins Cells::innerCentrosomes(const Sides<Point>& places) {
     return {{layer_.row("centrioles A1", centrosomeSize, places.left), right}};
 }
 
+Pose insideCell(Point picture, double pictureScale, Point cell, Point cellScale, double degrees) {
+    const Size file = Mask::fromPicture(cellInside).size;
+    if (file.width <= 0) return {};
+    // At mask scale 1 the mask stands at its file's size, in the picture's own units, which turn with it.
+    const double across = cellSize.width / 4 / file.width / pictureScale;
+    const double turn = degrees * std::numbers::pi / 180;
+    const Point away = cell - picture;
+    return {.maskX = (away.x * std::cos(turn) + away.y * std::sin(turn)) / pictureScale,
+            .maskY = (away.y * std::cos(turn) - away.x * std::sin(turn)) / pictureScale,
+            .maskScaleX = across * cellScale.x,
+            .maskScaleY = across * cellScale.y};
+}
+
+Nodes keptInside(const Nodes& pictures, const std::vector<Point>& cells) {
+    const Mask inside = Mask::fromPicture(cellInside);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        Node& picture = pictures[i];
+        picture.masked(inside).posed(
+            insideCell(picture.position, picture.scale.x, cells.at(i), {1, 1}, picture.rotation));
+    }
+    return pictures;
+}
+
 Nodes Cells::astralFibers(std::string_view picture) {
     constexpr Size source{702.35, 89.65};
     const bool isLit = picture == "microtubule astralHighlight";
     const std::string over = std::string(secondSpindleAsters) + (isLit ? " lit" : "");
     Nodes fibers{layer_.row(picture, source, at(79, -31)), layer_.row(picture, source, at(-108, -31))};
+    // The picture beneath shows only where the one over it draws its rays, which stop short of the membrane each by
+    // its own amount: its own, thinner, all run on to one straight line there.
+    const Mask underOnly = Mask::fromPicture("class/img_2_1/" + over + ".png");
+    for (Node& beneath : fibers) beneath.masked(underOnly, {}, 0.25);
     fibers.add(layer_.row(over, secondSpindleAstersSource, at(79, -31)));
     fibers.add(layer_.row(over, secondSpindleAstersSource, at(-108, -31)));
-    return fibers;
+    // The rays of the outer poles would run out over the membrane: each cell's are cut to the inside of the cell
+    // where it comes to rest.
+    const Sides<Point>& cells = inLessons.cells;
+    return keptInside(fibers, {cells.right, cells.left, cells.right, cells.left});
 }
 
 Nodes bareThreads(const Genome& threads) {

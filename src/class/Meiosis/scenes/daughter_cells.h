@@ -108,6 +108,15 @@ private:
     const Layout& layout_;
 };
 
+/// A mask of what lies within a daughter cell's membrane.
+inline constexpr std::string_view cellInside = "class/img_2_1/27f within.png";
+/// The mask's pose that cuts a picture standing at `picture`, at `pictureScale` and turned by `degrees`, to the
+/// inside of the membrane of a daughter cell standing at `cell`, scaled by `cellScale` on each axis.
+Pose insideCell(Point picture, double pictureScale, Point cell, Point cellScale = {1, 1}, double degrees = 0);
+/// Cuts each of `pictures` to the inside of the cell given for it, so that what it draws never runs over
+/// the membrane or out of the cell; each is in the pose given for it, and the cell's scale is 1.
+Nodes keptInside(const Nodes& pictures, const std::vector<Point>& cells);
+
 /// Each chromosome's two threads, without the ties between them.
 Nodes bareThreads(const Genome& threads);
 /// The ties that hold each chromosome's two threads together.

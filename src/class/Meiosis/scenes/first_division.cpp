@@ -112,47 +112,39 @@ Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progre
 }
 
 HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources) {
-    constexpr int steps = 10;
-    // Each step as long as it takes the glide to its next share, so that the steps add up to half of it.
+    constexpr int steps = 8;
+    // Each step as long as it takes the glide to its next share, so that the steps add up to the letting go.
     const auto each = [&](int step) {
-        return sources.glide * step / (2 * steps) - sources.glide * (step - 1) / (2 * steps);
+        return sources.lettingGo * step / steps - sources.lettingGo * (step - 1) / steps;
     };
-    const int sideAfter = -held.sideBefore;
     const auto sourceOn = [&](int side) { return side < 0 ? sources.left : sources.right; };
     const auto shareOn = [&](int side) { return sourceOn(side).width / 447; };
-    const Point offset = endsOf(held.before, held.sideBefore, shareOn(held.sideBefore)).tip - held.glide.from;
-    const Point offsetAtEnd = endsOf(held.after, sideAfter, shareOn(sideAfter)).tip - held.glide.to;
-    const auto poseAt = [&](double progress, const FiberPose& pole, int side) {
+    const int side = held.sideBefore;
+    const Point offset = endsOf(held.before, side, shareOn(side)).tip - held.glide.from;
+    const Point offsetAtEnd = endsOf(held.after, -side, shareOn(-side)).tip - held.glide.to;
+    const auto poseAt = [&](double progress) {
         const double share = shareOn(side);
-        return joining({endsOf(pole, side, share).pole, carried(held.glide, offset, offsetAtEnd, progress)},
-                       pole,
+        return joining({endsOf(held.before, side, share).pole, carried(held.glide, offset, offsetAtEnd, progress)},
+                       held.before,
                        side,
                        share);
     };
     auto& group = layer.layer();
-    const auto fiberAt = [&](const FiberPose& pose, int side) -> Node& {
-        return group.row("microtubule kinetochore 2", sourceOn(side), pose.centre)
-            .turned(pose.rotation)
-            .scaled(pose.scale)
-            .hidden();
-    };
-    auto& first = fiberAt(poseAt(0, held.before, held.sideBefore), held.sideBefore);
-    auto& second = fiberAt(poseAt(0.5, held.after, sideAfter), sideAfter);
-    Scripts firstSteps;
-    Scripts secondSteps;
-    for (int step = 1; step <= steps; ++step) {
-        const double progress = 0.5 * step / steps;
-        firstSteps.push_back(swingTo(first, poseAt(progress, held.before, held.sideBefore)).over(each(step)));
-        secondSteps.push_back(swingTo(second, poseAt(0.5 + progress, held.after, sideAfter)).over(each(step)));
-    }
+    const FiberPose start = poseAt(0);
+    auto& fiber = group.row("microtubule kinetochore 2", sourceOn(side), start.centre)
+                      .turned(start.rotation)
+                      .scaled(start.scale)
+                      .hidden();
+    const double lettingGoShare =
+        static_cast<double>(sources.lettingGo.count()) / static_cast<double>(sources.glide.count());
+    Scripts following;
+    for (int step = 1; step <= steps; ++step)
+        following.push_back(swingTo(fiber, poseAt(lettingGoShare * step / steps)).over(each(step)));
     return {group,
-            first,
-            second,
-            sequence(show(first),
-                     sequence(std::move(firstSteps)),
-                     hide(first),
-                     show(second),
-                     sequence(std::move(secondSteps)))};
+            fiber,
+            sequence(show(fiber),
+                     together(sequence(std::move(following)), fadeOut(fiber).over(sources.lettingGo)),
+                     hide(fiber))};
 }
 
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt, double frontTilt,

@@ -90,9 +90,9 @@ struct Poles {
 /// copies. The tetrad turns round on its long axis as one: its chiasma narrows with the gap between its homologs
 /// about the middle that it holds, and is never gone; they pass each other side-on, where the one behind dips
 /// below the one in front and the two lean across each other as an X, so that both are seen whole enough to
-/// count and each kinetochore shows with the end of its fiber, and the tetrad
-/// widens again the other way round, linked by its chiasma turned round too. A homolog changes over to its other
-/// copy side-on, the one behind a little before the one in front, so that it is never seen both ways at once.
+/// count and each kinetochore shows, and the tetrad widens again the other way round, linked by its chiasma turned
+/// round too. A homolog changes over to its other copy side-on, the one behind a little before the one in front, so
+/// that it is never seen both ways at once.
 struct SidesChange {
     Node& behind;
     /// Its first copy, its veil, and its copy that faces the other way.
@@ -132,30 +132,31 @@ struct Glide {
 };
 Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress);
 
-/// While the homologs of a tetrad change sides, each stays on a kinetochore fiber: on one from the pole it faced
-/// until they pass each other, where their kinetochores meet, and from there on one from the other pole. Each is
-/// a copy of a fiber, which follows the homolog's kinetochore step by step; the real fibers show again once the
-/// turn is over.
+/// While the homologs of a tetrad change sides, no fiber holds them: the orientation of a tetrad is set before the
+/// spindle takes hold of it, so the fiber that held each homolog lets go as the turn begins, following its
+/// kinetochore while it fades, long before the two homologs come near each other. The fibers from the other poles
+/// reach them only once the turn is over.
 struct Held {
     Glide glide;
-    /// The fiber it stands on before the change, and the one after.
+    /// The fiber it stands on before the change, and the one that reaches it after, which shapes its path.
     FiberPose before;
     int sideBefore;
     FiberPose after;
 };
-/// The source sizes of the fibers from the left and from the right pole, and how long the glide takes.
+/// The source sizes of the fibers from the left and from the right pole, how long the glide takes, and how long
+/// the fiber takes to let go.
 struct FiberSources {
     Size left;
     Size right;
     Millis glide;
+    Millis lettingGo;
 };
-/// The fiber that holds it first, then the one that holds it once they have passed, both hidden, in a group
-/// that goes as a whole when the homolog is reeled in; and what moves them through the glide.
+/// The fiber that lets go, hidden, in a group that goes as a whole when the homolog is reeled in; and what moves
+/// and fades it.
 struct HoldingFibers {
     Layer& group;
-    Node& first;
-    Node& second;
-    Script follow;
+    Node& fiber;
+    Script letGo;
 };
 HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources);
 

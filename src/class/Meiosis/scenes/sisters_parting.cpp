@@ -27,10 +27,31 @@ Nodes addNumbered(Layer& page, const std::string& stem, Size source, const Poses
 }
 
 /// The astral microtubules at their poses, then, over them in the same poses, the picture that draws their rays
-/// at the size shown (the shared one, at this size, shows thin stubs).
+/// at the size shown (the shared one, at this size, shows thin stubs). Each is cut to the inside of its cell.
 Nodes addAsters(Layer& page, const Poses& poses) {
     Nodes asters = addCopies(page, "microtubule astral", {702.35, 89.65}, poses);
+    // Only where the picture over them draws a ray, as the cells' own asters do: their own run on to a cut.
+    const Mask underOnly =
+        Mask::fromPicture("class/img_2_1/" + std::string(daughters::secondSpindleAsters) + ".png");
+    for (Node& beneath : asters) beneath.masked(underOnly, {}, 0.25);
     asters.add(addCopies(page, daughters::secondSpindleAsters, daughters::secondSpindleAstersSource, poses));
+    const Mask inside = Mask::fromPicture(daughters::cellInside);
+    for (std::size_t i = 0; i < asters.size(); ++i) asters[i].masked(inside).posed(poses.at(i % poses.size()));
+    return asters;
+}
+
+/// The asters of the right cell, then the left, standing at `asters`, with the mask that cuts them to the inside
+/// of their cell, at `cells` and scaled by `cellScale`.
+Poses withinCells(Poses asters, const std::array<Point, 2>& cells, Point cellScale) {
+    for (std::size_t i = 0; i < asters.size(); ++i) {
+        Pose& pose = asters[i];
+        const Pose mask = daughters::insideCell(
+            {pose.x.value(), pose.y.value()}, pose.xScale.value_or(1), cells.at(i), cellScale);
+        pose.maskX = mask.maskX;
+        pose.maskY = mask.maskY;
+        pose.maskScaleX = mask.maskScaleX;
+        pose.maskScaleY = mask.maskScaleY;
+    }
     return asters;
 }
 
@@ -43,18 +64,24 @@ Poses bothAsterLayers(const Poses& poses) {
 
 /// Where everything but the kinetochore microtubules stands.
 struct Frame {
-    Poses astral;
     Poses polar;
     Poses centrosomes;
 };
 
+/// The asters, with the masks that keep their rays within the round cells, or within the stretched ones, whose
+/// outline the long cells keep at their poles.
+Poses astralPoses(Moment moment) {
+    if (moment < Moment::stretched)
+        return withinCells({place(79, -31), place(-108, -31)}, {at(78, -31), at(-108, -31)}, {1, 1});
+    return withinCells(
+        {place(79, -31, 0, 1.05), place(-131, -31, 0, 1.05)}, {at(78, -31), at(-130, -31)}, {1.08, 0.75});
+}
+
 const Frame& frameAt(Moment moment) {
     static const Frame round{
-        .astral = {place(79, -31), place(-108, -31)},
         .polar = {place(-108, -29), place(81, -29)},
         .centrosomes = {place(154, -31), place(-183, -31, 180), place(6, -32, 180), place(-38, -30)}};
     static const Frame stretched{
-        .astral = {place(79, -31, 0, 1.05), place(-131, -31, 0, 1.05)},
         .polar = {place(-127, -29, 0, 1.15), place(81, -29, 0, 1.15)},
         .centrosomes = {place(160, -31), place(-212, -31, 180), place(-4, -32, 180), place(-49, -30)}};
     return moment < Moment::stretched ? round : stretched;
@@ -113,7 +140,7 @@ Nodes sistersOf(Colour chromosome, const Nodes& chromatids) {
 }
 
 Spindles::Spindles(Layer& page, Moment moment)
-    : astral(addAsters(page, frameAt(moment).astral)),
+    : astral(addAsters(page, astralPoses(moment))),
       polar(addCopies(page, "microtubule polar", {562.1, 83.6}, frameAt(moment).polar)),
       kinetochore(addCopies(page, "microtubule kinetochore 2", {447, 186}, kinetochoreFiberPoses(moment))),
       centrosomes(addCentrosomes(page, moment)) {}
@@ -292,7 +319,7 @@ const Poses& chromosomePoses(Moment moment) {
 Script stretch(const Nodes& cells, const Spindles& spindles, const Nodes& chromosomes, const Motion& how) {
     const Frame& frame = frameAt(Moment::stretched);
     return together(glide(cells, stretchedCellPoses(), how),
-                    glide(spindles.astral, bothAsterLayers(frame.astral), how),
+                    glide(spindles.astral, bothAsterLayers(astralPoses(Moment::stretched)), how),
                     glide(spindles.polar, frame.polar, how),
                     glide(spindles.kinetochore, kinetochoreFiberPoses(Moment::stretched), how),
                     glide(spindles.centrosomes, frame.centrosomes, how),

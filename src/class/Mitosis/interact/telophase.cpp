@@ -25,13 +25,7 @@ Activity c_1_2_15() {
     const Nodes envelopes = formingEnvelopes(cell);
     const Nodes chromosomes = chromatids(cell, released);
     const Nodes own = ownCentromeres(cell, released);
-    // On its way to the left pole the pink one passes over the end of the dark pink one: laid over it, with its
-    // own centromere, its whole outline shows, so that the two never read as one long chromosome.
-    chromosomes[pink].toFront();
-    own[pink].toFront();
-    page->opening(together(moveEach(chromosomes, gathered, 750ms),
-                           moveOwnCentromeres(own, gathered, 750ms),
-                           fadeOut(polar).over(1250ms)));
+    page->opening(together(gatherEach(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)));
     page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 

@@ -89,9 +89,7 @@ Lesson c_1_1_27() {
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(hold().after(500ms),
-                          beside(moveEach(chromosomes, gathered, 750ms),
-                                 moveOwnCentromeres(own, gathered, 750ms),
-                                 fadeOut(polar).over(1250ms)),
+                          beside(gatherEach(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)),
                           hold().after(1s),
                           beside(stagger(500ms, fadeIn(envelopes))),
                           hold().after(2500ms)));

@@ -17,12 +17,20 @@ using namespace dividing;
 /// The cell slides up and down to make room for the label below it and the one above.
 constexpr double raised = -40;
 constexpr double lowered = 10;
-/// Raised, the cell would leave the top of a wide screen, so it flattens as it rises and fills out as it comes
-/// down.
+/// Raised, the cell would leave the top of a wide screen, so it flattens as it rises. It stays that flat as it
+/// comes down: filling out then would part the ring's bundles and open the groove again just as the ring tightens.
+/// It fills out only as the furrow deepens, each picture between the first furrow and the second shown at the
+/// height that keeps the neck closing all the way.
 constexpr double flattenedWhileRaised = 0.74;
-/// Lowered, at its full height it would reach the narration's panel; it comes down as flat as the first furrow is
-/// before it deepens, and deepens from there.
-constexpr double flattenedWhileLowered = furrow::flattenedBeforeDeepening;
+
+/// The height at which to show the picture `share` of the way from the first furrow to the second, where the first
+/// shows at `flattenedWhileRaised`: the neck then narrows evenly from the first furrow's, so flattened, to the
+/// second one's. The pictures between are drawn from the first furrow flattened to the second's height.
+double deepeningHeight(double share) {
+    constexpr double first = furrow::flattenedBeforeDeepening;
+    constexpr double second = furrow::secondNeck;
+    return (flattenedWhileRaised * (1 - share) + second * share) / (first * (1 - share) + second * share);
+}
 
 Layer& cellAtHeight(Page& page, double y) {
     auto& cell = page.layer(stretched);
@@ -41,6 +49,8 @@ Node& ringLabel(Layer& cell) { return cell.row("class/img_2_1/contractileRing", 
 /// the label's lowest edge once the cell is raised.
 constexpr double panelTop = 72;
 constexpr double labelRim = 2;
+/// How long the ring's leader takes to fade in once the label has come out from under the panel.
+constexpr Millis revealTime = 250ms;
 
 Pose clearOfPanel(double cellY) {
     constexpr double maskHalf = 128;
@@ -93,70 +103,58 @@ double shareWhenPast(double below, double fromY, double toY) {
     return std::clamp(share, 0.0, 1.0);
 }
 
-/// Where the label's pill lies below its middle: the leader leads to the words, so it may show no more than the
-/// pill does.
-constexpr double pillTop = 13.4;
+/// Where the label's pill ends below its middle, and its picture's top above it.
 constexpr double pillBottom = 31;
+constexpr double labelTop = 271.0 / 8;
 
-/// The label's own short stem, the start of its leader, stands above the pill, so it would come out from under
-/// the panel before the pill does, and go under after it. While the pill's top is under the panel the label is
-/// hidden from the stem's top down instead, so that the two show together.
-constexpr double stemTop = 5.6;
+/// Whether the label's pill lies whole above the panel with the cell at `cellY`.
+bool isClearOfPanel(double cellY) { return ringLabelPlace.y + pillBottom + cellY <= _BTM - panelTop - labelRim; }
 
-Pose hiddenFromStem() {
+/// The label hidden whole.
+Pose hiddenWhole() {
     constexpr double maskHalf = 128;
-    return {.maskX = 0, .maskY = stemTop - labelRim + maskHalf};
+    return {.maskX = 0, .maskY = -labelTop - labelRim + maskHalf};
 }
 
-/// Keeps the label clear of the panel over a move of the cell from `fromY` to `toY`, after `delay` and over
-/// `time`, and hides it from its stem's top down while the stem is out but the pill is not; poses it for the
-/// move's start.
-Script maskOverMove(Node& label, double fromY, double toY, Millis delay, Millis time) {
-    const auto span = static_cast<double>(time.count());
-    const auto cellAt = [&](Millis when) {
-        return fromY + (toY - fromY) * static_cast<double>(when.count()) / span;
-    };
-    // Each turn is rounded so that the label is hidden a moment early rather than late.
-    const bool rising = toY < fromY;
-    const auto when = [&](double below, bool early) {
-        const double share = shareWhenPast(below, fromY, toY) * span;
+/// The label shows only while its pill lies whole above the panel, never cut by it, over a move of the cell from
+/// `fromY` to `toY` after `delay` and over `time`; this poses it for the move's start. Falling, it is hidden whole
+/// as soon as the pill's bottom reaches the panel; rising, it stays hidden until the pill is whole above it.
+Script showWhileWhole(Node& label, double fromY, double toY, Millis delay, Millis time) {
+    const auto whenPast = [&](bool early) {
+        const double share = shareWhenPast(pillBottom, fromY, toY) * static_cast<double>(time.count());
         return Millis{std::lround(early ? std::floor(share) : std::ceil(share))};
     };
-    const Millis stemOut = when(stemTop - labelRim, !rising);
-    const Millis pillOut = when(pillTop, !rising);
-    // Rising, the stem comes out first; falling, the pill goes under first.
-    const Millis first = std::min(stemOut, pillOut);
-    const Millis second = std::max(stemOut, pillOut);
-    const bool stemAloneAtStart = rising ? first.count() == 0 && second.count() > 0 : false;
-    label.posed(stemAloneAtStart ? hiddenFromStem() : clearOfPanel(fromY));
-    if (first >= time) return {};
-    Scripts steps{hold(delay)};
-    if (!stemAloneAtStart) {
-        steps.emplace_back(tween(label, clearOfPanel(cellAt(first))).over(first));
-        steps.emplace_back(tween(label, hiddenFromStem()).atOnce());
+    const auto cellAt = [&](Millis when) {
+        return fromY + (toY - fromY) * static_cast<double>(when.count()) / static_cast<double>(time.count());
+    };
+    if (isClearOfPanel(fromY)) {
+        label.posed(clearOfPanel(fromY));
+        if (isClearOfPanel(toY)) return tween(label, clearOfPanel(toY)).after(delay).over(time);
+        const Millis under = whenPast(true);
+        return sequence(tween(label, clearOfPanel(cellAt(under))).after(delay).over(under),
+                        tween(label, hiddenWhole()).atOnce());
     }
-    if (second < time) {
-        steps.emplace_back(hold(second - first));
-        steps.emplace_back(tween(label, clearOfPanel(cellAt(second))).atOnce());
-        steps.emplace_back(tween(label, clearOfPanel(toY)).over(time - second));
-    }
-    return sequence(std::move(steps));
+    label.posed(hiddenWhole());
+    if (!isClearOfPanel(toY)) return {};
+    const Millis out = whenPast(false);
+    return sequence(hold(delay + out),
+                    tween(label, clearOfPanel(cellAt(out))).atOnce(),
+                    tween(label, clearOfPanel(toY)).over(time - out));
 }
 
-/// Over a move of the cell from `fromY` to `toY`, after `delay` and over `time`, the leader fades in as the pill
-/// comes out from under the panel, or out before the pill has gone under it, so that it never leads to a label that
-/// is hidden.
+/// The leader shows with the label's pill, as `showWhileWhole` shows it: rising, it fades in once the label shows;
+/// falling, it has gone by the time the label is hidden.
 Script fadeWithPill(const furrow::Leader& leader, double fromY, double toY, Millis delay, Millis time) {
-    const auto at = [&](double share) { return Millis(std::lround(share * static_cast<double>(time.count()))); };
+    const Millis passes{std::lround(shareWhenPast(pillBottom, fromY, toY) * static_cast<double>(time.count()))};
     if (toY < fromY) {
-        // Rising: shown once the pill's top is out, whole once its bottom is.
-        const Millis start = at(shareWhenPast(pillTop, fromY, toY));
-        const Millis end = std::max(at(shareWhenPast(pillBottom, fromY, toY)), start + 1ms);
-        return fadeIn(leader.all()).after(delay + start).over(end - start);
+        if (isClearOfPanel(fromY)) return fadeIn(leader.all()).after(delay).over(1ms);
+        if (!isClearOfPanel(toY)) return {};
+        return fadeIn(leader.all()).after(delay + passes).over(revealTime);
     }
-    // Falling: gone by the time the pill's top goes under.
-    const Millis end = std::max(at(shareWhenPast(pillTop, fromY, toY)), 1ms);
-    return fadeOut(leader.all()).after(delay).over(end);
+    // Falling, it fades with the label, which fades out over the move, and goes with it if it goes under.
+    if (isClearOfPanel(toY)) return fadeOut(leader.all()).after(delay).over(time);
+    const double left = 1 - static_cast<double>(passes.count()) / static_cast<double>(time.count());
+    return sequence(fadeTo(leader.all(), left).after(delay).over(passes), hide(leader.all()));
 }
 
 Lesson c_1_1_28() {
@@ -167,7 +165,7 @@ Lesson c_1_1_28() {
     // begins, and stay, since a dividing cell keeps its poles.
     const Nodes kept = keptPoles(cell).hidden();
     auto& label = maskedUnderPanel(ringLabel(cell), 0).hidden();
-    const Script bringLabelOut = maskOverMove(label, 0, raised, 1s, 250ms);
+    const Script bringLabelOut = showWhileWhole(label, 0, raised, 1s, 250ms);
     const furrow::Leader leader = ringLeader(cell, 1);
     maskUnderPanel(leader, 0, bottomBundle(1));
     stageColumns(*page, Stage::telophase);
@@ -197,12 +195,11 @@ Lesson c_1_1_28() {
 Lesson c_1_1_28_2() {
     auto page = LearnPage::make(folder);
     auto& cell = cellAtHeight(*page, raised);
-    const Nodes outline{furrowedCell(cell), wholeRing(cell)};
-    for (Node& part : outline) part.scale.y = flattenedWhileRaised;
+    for (Node& part : Nodes{furrowedCell(cell), wholeRing(cell)}) part.scale.y = flattenedWhileRaised;
     newNuclei(cell);
     keptPoles(cell);
     auto& oldLabel = maskedUnderPanel(ringLabel(cell), raised);
-    const Script takeLabelIn = maskOverMove(oldLabel, raised, lowered, 1s, 250ms);
+    const Script takeLabelIn = showWhileWhole(oldLabel, raised, lowered, 1s, 250ms);
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
     maskUnderPanel(leader, raised, bottomBundle(flattenedWhileRaised));
@@ -216,12 +213,10 @@ Lesson c_1_1_28_2() {
                         fadeOut(oldLabel).after(1s).over(250ms),
                         fadeWithPill(leader, raised, lowered, 1s, 250ms),
                         takeLabelIn,
-                        tween(leader.lines(), leaderClearOfPanel(lowered, bottomBundle(flattenedWhileLowered)))
+                        tween(leader.lines(), leaderClearOfPanel(lowered, bottomBundle(flattenedWhileRaised)))
                             .after(1s)
                             .over(250ms),
-                        tween(outline, {.yScale = flattenedWhileLowered}).after(1s).over(250ms),
-                        revealLabel,
-                        leader.reach(bottomBundle(flattenedWhileLowered), 1s, 250ms)),
+                        revealLabel),
                  fadeIn(label).over(1s)));
     return {std::move(page),
             "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "
@@ -233,7 +228,10 @@ Lesson c_1_1_28_3() {
     auto page = LearnPage::make(folder);
     auto& cell = cellAtHeight(*page, lowered);
     const Pinching frames(cell);
-    for (Node& part : frames.furrowed) part.scale.y = flattenedWhileLowered;
+    for (Node& part : frames.furrowed) part.scale.y = flattenedWhileRaised;
+    const auto steps = static_cast<double>(frames.deepening.size() - 1);
+    for (std::size_t step = 0; step < frames.deepening.size(); ++step)
+        frames.deepening[step].posed({.yScale = deepeningHeight(static_cast<double>(step) / steps)});
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
     const Nodes kept = keptPoles(cell);

@@ -1,6 +1,7 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sporivex::mitosis::dividing {
 namespace {
@@ -96,8 +97,10 @@ constexpr Places bentOnThePlate{
     {{-5, -102}, {-5, -56}, {-8, 0}, {-1, 54}, {-10, -100}, {-8, -55}, {-7, 0}, {-14, 56}}};
 constexpr Places bentAtThePoles{
     {{-80, -62}, {-41, -52}, {-50, -10}, {-74, 20}, {57, -61}, {18, -50}, {29, -9}, {46, 21}}};
+// Each short one that stands over a nucleolus, the pink at the left pole and the dark pink at the right, stands
+// higher than the other, so that its end lies clear of the nucleolus rather than under it, as a chromosome.
 constexpr Places unwound{
-    {{-109, -39}, {-96, -22}, {-65, -22}, {-79, -39}, {79, -39}, {33, -24}, {65, -24}, {47, -39}}};
+    {{-109, -39}, {-96, -31}, {-65, -22}, {-79, -39}, {79, -39}, {33, -24}, {65, -33}, {47, -39}}};
 
 const Places& sisterPlaces(Step step) { return step == Step::caught ? scattered : onThePlate; }
 
@@ -168,8 +171,9 @@ constexpr double nucleusDrift = 22;
 const Places onThePlate{{{-14, -108}, {-14, -52}, {-14, -3}, {-14, 49}, {-5, -108}, {-5, -52}, {-5, -3}, {-5, 49}}};
 const Places released{{{-87, -64}, {-45, -53}, {-55, -9}, {-82, 18}, {65, -65}, {22, -52}, {35, -9}, {55, 20}}};
 // At each pole a homolog never stands beside its partner, so the four read as single chromosomes, not as pairs.
+// The short one over each nucleolus stands higher, as its thread does after it.
 const Places gathered{
-    {{-109, -38}, {-96, -21}, {-65, -21}, {-78, -38}, {79, -38}, {33, -23}, {65, -23}, {47, -38}}};
+    {{-109, -38}, {-96, -30}, {-65, -21}, {-78, -38}, {79, -38}, {33, -23}, {65, -32}, {47, -38}}};
 
 Node& membrane(Layer& cell) { return centred(cell, "cellMembrane", {1327, 905}); }
 
@@ -238,6 +242,60 @@ Script moveOwnCentromeres(const Nodes& eight, const Places& places, Millis time)
     Scripts moves;
     for (std::size_t i = 0; i < eight.size(); ++i)
         moves.emplace_back(moveTo(eight[i], onScreen(places.at(i) + ownCentromereOffset(i))).over(time));
+    return together(moves);
+}
+
+namespace {
+
+/// A stretch of a move along one axis: from `start` to `end`, shares of the whole move's time, it goes to `to`.
+struct Leg {
+    double start;
+    double end;
+    double to;
+};
+
+struct Way {
+    std::vector<Leg> across;
+    std::vector<Leg> down;
+};
+
+/// From `released` to `gathered`, in the order of the places. At the left pole the pink one rises over the dark
+/// pink one and crosses above the dark purple one, which waits below until it has passed, and the purple one
+/// makes room for it; at the right pole the dark pink one rises over the dark purple one, which steps aside and
+/// waits below, and the pink one follows it only once it has gone.
+const std::array<Way, chromatidCount> gatheringWays{{
+    {{{0, 0.4, -109}}, {{0, 1, -38}}},
+    {{{0.15, 0.75, -96}}, {{0, 0.15, -60}, {0.75, 1, -30}}},
+    {{{0.3, 1, -65}}, {{0.3, 1, -21}}},
+    {{{0.55, 1, -78}}, {{0.55, 1, -38}}},
+    {{{0, 0.5, 79}}, {{0, 1, -38}}},
+    {{{0.4, 1, 33}}, {{0, 1, -23}}},
+    {{{0.25, 0.75, 65}}, {{0, 0.28, -45}, {0.75, 1, -32}}},
+    {{{0, 0.4, 47}}, {{0.55, 1, -38}}},
+}};
+
+Script alongLegs(const Nodes& targets, const std::vector<Leg>& legs, bool across, Point shift, Millis time) {
+    Scripts steps;
+    const auto share = [&](double of) { return Millis{std::lround(of * static_cast<double>(time.count()))}; };
+    for (const Leg& leg : legs) {
+        const Point to = onScreen(Point{leg.to, leg.to} + shift);
+        const Pose pose = across ? Pose{.x = to.x} : Pose{.y = to.y};
+        steps.emplace_back(tween(targets, pose).after(share(leg.start)).over(share(leg.end) - share(leg.start)));
+    }
+    return together(steps);
+}
+
+} // namespace
+
+Script gatherEach(const Nodes& eight, const Nodes& own, Millis time) {
+    Scripts moves;
+    for (std::size_t i = 0; i < chromatidCount; ++i) {
+        const Way& way = gatheringWays.at(i);
+        moves.emplace_back(alongLegs(Nodes{eight[i]}, way.across, true, {}, time));
+        moves.emplace_back(alongLegs(Nodes{eight[i]}, way.down, false, {}, time));
+        moves.emplace_back(alongLegs(Nodes{own[i]}, way.across, true, ownCentromereOffset(i), time));
+        moves.emplace_back(alongLegs(Nodes{own[i]}, way.down, false, ownCentromereOffset(i), time));
+    }
     return together(moves);
 }
 
@@ -457,13 +515,14 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
             hold(time - move),
             hide(centrosome));
     };
-    // Both fans are one picture: widened about its middle, each goes outward with its own centrosome, as far as
-    // its rays stay inside the daughter cells' membranes; by then it has all but faded.
+    // Both fans are one picture: widened about its middle, each goes a little way outward with its own centrosome
+    // as it fades, no further than keeps its rays inside the daughter, whose membrane curves in short of the old
+    // cell's ends.
     Node& fans = kept[0];
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
-    constexpr double sharpest = 1.09;
-    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, sharpest), .alpha = 0}).over(move),
+    constexpr double widest = 1.05;
+    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(move),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
                     fadeIn(poles).after(move).over(time - move));

@@ -59,6 +59,12 @@ Nodes ownCentromeres(Layer& cell, const Places& places);
 /// Carries the own centromeres of `ownCentromeres` with their chromatids as `moveEach` carries those.
 Script moveOwnCentromeres(const Nodes& eight, const Places& places, Millis time);
 
+/// Carries the chromatids standing `released`, with their own centromeres, to where they stand `gathered`, over
+/// `time`. Straight lines would take some of them through each other at the poles, where one would vanish behind
+/// another for a moment and a pole seem to hold three: each goes its own way instead, moving across and down at
+/// times of its own, so that at every moment the four of each pole stand clear of one another.
+Script gatherEach(const Nodes& eight, const Nodes& own, Millis time);
+
 /// Four duplicated chromosomes, each as separate pictures.
 struct Duplicated {
     Nodes chromatids;
