@@ -175,26 +175,29 @@ Path panelWithBay(Rect panel, Rect bay) {
     return Path::polygon(std::move(points));
 }
 
-/// The mitosis close-up, without its tags, which show one by one with their parts. The short arms end short
-/// of the bay, the long arms run on to the right.
-void mitosisCloseUp(Canvas& c) {
+Path panelWithBay(const Canvas& c, Rect bay) {
     Rect panel = c.box(1.2);
     panel.left += 9.5;
-    c.shape(panelWithBay(panel, mitosisBay), white, palette::gold, 2.2);
+    return panelWithBay(panel, bay);
+}
+
+/// A close-up whose panel has a bay for what it would cover, with the faint parts of the centromere: the short
+/// arms, from `left`, end short of the bay, the long arms run on to `right`.
+void closeUpWithBay(Canvas& c, Rect bay, double left, double right) {
+    c.shape(panelWithBay(c, bay), white, palette::gold, 2.2);
     {
         const auto scope = c.at({0, 2});
-        sisters(c, lighter(palette::darkPurple, 0.22), -47, 91);
+        sisters(c, lighter(palette::darkPurple, 0.22), left, right);
     }
     faintKinetochores(c);
 }
 
-/// Beneath the mitosis close-up, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
+/// The mitosis close-up, without its tags, which show one by one with their parts.
+void mitosisCloseUp(Canvas& c) { closeUpWithBay(c, mitosisBay, -47, 91); }
+
+/// Beneath a close-up with a bay, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
 /// that nothing of the cell shows through the window.
-void mitosisCloseUpCard(Canvas& c) {
-    Rect panel = c.box(1.2);
-    panel.left += 9.5;
-    c.fill(panelWithBay(panel, mitosisBay), white);
-}
+void cardWithBay(Canvas& c, Rect bay) { c.fill(panelWithBay(c, bay), white); }
 
 /// A gold ring round the centromere of the chromosome that a close-up enlarges.
 void lensRing(Canvas& c, Point centromere, double ring) {
@@ -241,14 +244,7 @@ constexpr Rect meiosisBay{-110, -24, -41, 29};
 /// otherwise cover: its short arms and their cohesin end short of the bay, the long arms run on to the right.
 /// Every named part is there faintly, since the page leaves out each part's own layer at first.
 void meiosisCloseUp(Canvas& c) {
-    Rect panel = c.box(1.2);
-    panel.left += 9.5;
-    c.shape(panelWithBay(panel, meiosisBay), white, palette::gold, 2.2);
-    {
-        const auto scope = c.at({0, 2});
-        sisters(c, lighter(palette::darkPurple, 0.22), -34, 89);
-    }
-    faintKinetochores(c);
+    closeUpWithBay(c, meiosisBay, -34, 89);
     {
         const auto scope = c.at({0, 2});
         const auto faint = c.sheet(0.45);
@@ -258,12 +254,6 @@ void meiosisCloseUp(Canvas& c) {
     cohesinTag(c, {-15, 15.5});
     innerPlateTag(c);
     outerPlateTag(c);
-}
-
-void meiosisCloseUpCard(Canvas& c) {
-    Rect panel = c.box(1.2);
-    panel.left += 9.5;
-    c.fill(panelWithBay(panel, meiosisBay), white);
 }
 
 Canvas::Scope upright(Canvas& c, double x = 0) { return c.at({x, 0}, 90, 1.36); }
@@ -337,10 +327,10 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-57, 15.5}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
     album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
-    album.add("base3 card", quarter(830, 527), mitosisCloseUpCard);
+    album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay); });
     album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
     album.add("base3 meiosis", quarter(830, 527), meiosisCloseUp);
-    album.add("base3 meiosis card", quarter(830, 527), meiosisCloseUpCard);
+    album.add("base3 meiosis card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, meiosisBay); });
     album.add("base3 meiosis lens", quarter(100, 100), [](Canvas& c) { meiosisLens(c, {220, 171.3}); });
     album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, -1, 5); });
     album.add("base3 tag centromere", quarter(830, 527), centromereTag);
