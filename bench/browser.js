@@ -3,16 +3,20 @@
 // 1.6 Mbit/s link among all that the page and its worker fetch, each answer 150 ms late. Each figure has a limit;
 // the run exits non-zero when one is over.
 //
-// Run as: node bench/browser.js [--before FOLDER] [--now FOLDER]
+// Run as: node bench/browser.js [--before FOLDER] [--now FOLDER] [--only STEP,...]
 // --before names another build's web folder, measured beside this one in the same run; the limits hold for this
-// one, which is build/web unless --now names another.
+// one, which is build/web unless --now names another. --only measures only some of the steps (first, frames,
+// turns, memory), each as the whole run measures it, and shows only their figures.
 
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { Visit, build, catalogue, devices, launch, serve, sleep, slowLink } from "../tests/web/visit.js";
 
-const { values: options } = parseArgs({ options: { before: { type: "string" }, now: { type: "string" } } });
+const { values: options } = parseArgs({ options: { before: { type: "string" }, now: { type: "string" }, only: { type: "string" } } });
+const stepNames = ["first", "frames", "turns", "memory"];
+const only = options.only?.split(",") ?? stepNames;
+for (const name of only) if (!stepNames.includes(name)) throw new Error(`No step is called ${name}: there are ${stepNames.join(", ")}`);
 const lesson = "c_2_1_35_3"; // the busiest lesson when these limits were set
 const browser = await launch();
 const ipad = devices.tablet;
@@ -189,41 +193,41 @@ async function measure(folders) {
     return answers;
   };
   const steps = [
-    [(folder) => firstVisit(folder), (result, value) => (result.first = value)],
-    [(folder) => frames(devices.phone, folder, 1), (result, value) => (result.phone.plain = value)],
-    [(folder) => frames(devices.phone, folder, 4), (result, value) => (result.phone.throttled = value)],
-    [(folder) => frames(ipad, folder, 1), (result, value) => (result.ipad.plain = value)],
-    [(folder) => frames(ipad, folder, 4), (result, value) => (result.ipad.throttled = value)],
-    [(folder) => turns(devices.phone, folder), (result, value) => (result.phoneTurns = value)],
-    [(folder) => turns(ipad, folder), (result, value) => (result.ipadTurns = value)],
-    [(folder) => memory(folder), (result, value) => (result.memory = value)],
-  ];
-  for (const [job, store] of steps) (await each(job)).forEach((value, i) => store(results[i], value));
+    ["first", (folder) => firstVisit(folder), (result, value) => (result.first = value)],
+    ["frames", (folder) => frames(devices.phone, folder, 1), (result, value) => (result.phone.plain = value)],
+    ["frames", (folder) => frames(devices.phone, folder, 4), (result, value) => (result.phone.throttled = value)],
+    ["frames", (folder) => frames(ipad, folder, 1), (result, value) => (result.ipad.plain = value)],
+    ["frames", (folder) => frames(ipad, folder, 4), (result, value) => (result.ipad.throttled = value)],
+    ["turns", (folder) => turns(devices.phone, folder), (result, value) => (result.phoneTurns = value)],
+    ["turns", (folder) => turns(ipad, folder), (result, value) => (result.ipadTurns = value)],
+    ["memory", (folder) => memory(folder), (result, value) => (result.memory = value)],
+  ].filter(([name]) => only.includes(name));
+  for (const [, job, store] of steps) (await each(job)).forEach((value, i) => store(results[i], value));
   return results;
 }
 
 const MB = 1e6;
 const rows = [
-  ["busiest lesson, mean interval between frames, phone (ms)", (r) => r.phone.plain.mean, 20],
-  ["  the same, median", (r) => r.phone.plain.median],
-  ["  the same, iPad (ms)", (r) => r.ipad.plain.mean, 20],
-  ["  the same, 4x, phone (ms)", (r) => r.phone.throttled.mean, 50],
-  ["  the same, 4x, iPad (ms)", (r) => r.ipad.throttled.mean, 50],
-  ["  longest task, 4x, phone (ms)", (r) => r.phone.throttled.longest],
-  ["  longest task, 4x, iPad (ms)", (r) => r.ipad.throttled.longest],
-  ["page turn, finger lifted to drawn, 4x, phone, median (ms)", (r) => r.phoneTurns.turn, 100],
-  ["  worst (ms)", (r) => r.phoneTurns.worst, 200],
-  ["  iPad, median (ms)", (r) => r.ipadTurns.turn, 100],
-  ["  iPad, worst (ms)", (r) => r.ipadTurns.worst, 200],
-  ["tap until the pressed control shows, 4x, phone (ms)", (r) => r.phoneTurns.press, 100],
-  ["  iPad (ms)", (r) => r.ipadTurns.press, 100],
-  ["first visit, until the menu takes a tap, 4x (ms)", (r) => r.first.menu, 2500],
-  ["  bytes at the server by then (KB)", (r) => r.first.bytes / 1000],
-  ["  stored for a start with no network after (ms)", (r) => r.first.installed ?? Infinity, 27_000],
-  ["offline start after a first visit cut short at 27 s (1 = starts)", (r) => Number(r.first.startsOffline), -1],
-  ["memory of the page's process, after half the meiosis lessons (MB)", (r) => r.memory.half / MB],
-  ["  after all of them (MB)", (r) => r.memory.whole / MB, 250],
-  ["  rise over the second half (MB)", (r) => (r.memory.whole - r.memory.half) / MB, 25],
+  ["frames", "busiest lesson, mean interval between frames, phone (ms)", (r) => r.phone.plain.mean, 20],
+  ["frames", "  the same, median", (r) => r.phone.plain.median],
+  ["frames", "  the same, iPad (ms)", (r) => r.ipad.plain.mean, 20],
+  ["frames", "  the same, 4x, phone (ms)", (r) => r.phone.throttled.mean, 50],
+  ["frames", "  the same, 4x, iPad (ms)", (r) => r.ipad.throttled.mean, 50],
+  ["frames", "  longest task, 4x, phone (ms)", (r) => r.phone.throttled.longest],
+  ["frames", "  longest task, 4x, iPad (ms)", (r) => r.ipad.throttled.longest],
+  ["turns", "page turn, finger lifted to drawn, 4x, phone, median (ms)", (r) => r.phoneTurns.turn, 100],
+  ["turns", "  worst (ms)", (r) => r.phoneTurns.worst, 200],
+  ["turns", "  iPad, median (ms)", (r) => r.ipadTurns.turn, 100],
+  ["turns", "  iPad, worst (ms)", (r) => r.ipadTurns.worst, 200],
+  ["turns", "tap until the pressed control shows, 4x, phone (ms)", (r) => r.phoneTurns.press, 100],
+  ["turns", "  iPad (ms)", (r) => r.ipadTurns.press, 100],
+  ["first", "first visit, until the menu takes a tap, 4x (ms)", (r) => r.first.menu, 2500],
+  ["first", "  bytes at the server by then (KB)", (r) => r.first.bytes / 1000],
+  ["first", "  stored for a start with no network after (ms)", (r) => r.first.installed ?? Infinity, 27_000],
+  ["first", "offline start after a first visit cut short at 27 s (1 = starts)", (r) => Number(r.first.startsOffline), -1],
+  ["memory", "memory of the page's process, after half the meiosis lessons (MB)", (r) => r.memory.half / MB],
+  ["memory", "  after all of them (MB)", (r) => r.memory.whole / MB, 250],
+  ["memory", "  rise over the second half (MB)", (r) => (r.memory.whole - r.memory.half) / MB, 25],
 ];
 
 const [after, before] = await measure([options.now ?? join(build, "web"), ...(options.before ? [options.before] : [])]);
@@ -232,7 +236,7 @@ await browser.close();
 const show = (value) => (value === null || value === undefined || Number.isNaN(value) ? "-" : value === Infinity ? "never" : value.toFixed(value < 10 ? 1 : 0));
 let over = 0;
 console.log(["figure", "limit", ...(before ? ["before"] : []), "now", ...(before ? ["before/now"] : [])].join("\t"));
-for (const [name, figure, limit] of rows) {
+for (const [, name, figure, limit] of rows.filter(([step]) => only.includes(step))) {
   const now = figure(after);
   // A negative limit asks for a figure of at least its size.
   const isOver = limit !== undefined && (limit < 0 ? now < -limit : !(now <= limit));

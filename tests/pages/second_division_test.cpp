@@ -92,6 +92,12 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_2_27", wait(1s) + tap(at(-174, -28)), 600ms, "/chromatid [17][.]png", "/chromatin[67][.]png"},
         {"c_2_1_31_2", {}, 3s, "/chromatin[0-9][.]png", "/crossedover ch[0-9][.]png"},
         {"c_2_1_36", {}, 1500ms, "/anaphase2 c[0-9]( trailing)?[.]png", "/chromatid [0-9][.]png"},
+        // The activities show the daughters as the lessons do: the two at the left cell's left pole leave their
+        // plate and straighten there.
+        {"c_2_2_25_2", tap(at(-212, -31)), 600ms, "/chromatid [17][.]png",
+         "/anaphase2 c[17]( trailing( [0-9])?)?[.]png"},
+        {"c_2_2_26", wait(1s) + tap(at(-212, -31)), 900ms, "/anaphase2 c[17]( trailing)?[.]png",
+         "/chromatid [17][.]png"},
         {"c_2_1_36", {}, 8s, "/chromatid [0-9][.]png", "/chromatin[0-9][.]png"},
     };
     for (const Case& each : cases) {

@@ -111,7 +111,7 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   await visit.open(site);
   await visit.takeClock();
   await visit.page.setViewportSize(devices.phone.viewport);
-  await visit.page.waitForFunction(() => document.querySelector("canvas").width === 3 * 844);
+  await visit.page.waitForFunction(() => document.querySelector("canvas").width === 2 * 844); // painted at 2, not 3
   await visit.enter(1, "interact");
   await visit.page.evaluate(() => new Promise((resolve) => (addEventListener("popstate", resolve), history.back())));
   await solve(visit, activities[0]);

@@ -60,6 +60,8 @@ constexpr std::array<Arrival, 8> trailingArrivals = [] {
         const double side = off < 0 ? -1 : 1;
         trailing.at(i).longArm = away + side * trailingSpread;
         trailing.at(i).shortArm = away - side * trailingSpread;
+        // As long as the chromatid it was on the plate, and as the straight one it becomes at the pole.
+        trailing.at(i).length = chromatidRodLength(chromatids.at(i).of.pair);
     }
     return trailing;
 }();
@@ -88,7 +90,7 @@ double turnBetween(double from, double to) { return std::remainder(to - from, 36
 
 /// `share` of the way from the folded daughter chromosome to the straight chromatid that it becomes: the long arm
 /// turns onto the chromatid's and the short arm swings up, about a centromere that moves to the chromatid's.
-Path straighteningSpine(std::size_t i, double share, const std::array<Arrival, 8>& from = arrivals) {
+Path straighteningSpine(std::size_t i, double share, const std::array<Arrival, 8>& from) {
     const Arrival& arrival = from.at(i);
     const Pair& pair = chromatids.at(i).of.pair;
     const double straightLength = chromatidRodLength(pair);
@@ -117,7 +119,7 @@ Drawing folded(const Chromatid& which, const Arrival& arrival, bool isShownMirro
 }
 
 /// Drawn in a box about the daughter chromosome's centre, upright and wide enough for the straight chromatid.
-Drawing straightening(std::size_t i, double share, const std::array<Arrival, 8>& from = arrivals) {
+Drawing straightening(std::size_t i, double share, const std::array<Arrival, 8>& from) {
     return [=, &from](Canvas& c) {
         const auto page = c.onPage(from.at(i).centre);
         const Chromatid& which = chromatids.at(i);
@@ -184,23 +186,28 @@ Drawing parting(const Standing& standing, double share) {
     };
 }
 
+/// Where the centromere of the straight chromatid `i` on its plate lies, in the coordinates that the daughter's
+/// own picture is drawn in, shown where the daughter stands on the plate: where its fiber ends as the pull begins.
+Point plateCentromere(std::size_t i) {
+    const Arrival& arrival = arrivals.at(i);
+    const Placing& plate = onPlates.at(i);
+    const Pair& pair = chromatids.at(i).of.pair;
+    const double rodLength = chromatidRodLength(pair);
+    const Point rodCentre = partedPlaces.at(i) + chromatidOffsets.at(i);
+    const Point from = rodCentre + Point{0, (pair.banding.centromere - 0.5) * rodLength} - plate.centre;
+    return arrival.centre + polar(length(from), angleOf(from) + arrival.turn - plate.turn);
+}
+
 /// `share` of the way from the straight chromatid `i` on its plate to the bent daughter chromosome that it
 /// becomes, in the coordinates that the daughter's own picture is drawn in: shown where the daughter stands, these
 /// travel and turn with it as the pull begins. The rod's long arm turns onto the daughter's and its short arm folds
-/// back, about a centromere that moves from the rod's to the daughter's.
+/// back, about the rod's centromere, which stays on its fiber's tip.
 Path bendingSpine(std::size_t i, double share) {
     const Arrival& arrival = arrivals.at(i);
     const Placing& plate = onPlates.at(i);
     const Pair& pair = chromatids.at(i).of.pair;
-    // A point of the page where the daughter stands on the plate, in its picture's coordinates.
     const double turn = arrival.turn - plate.turn;
-    const auto inPicture = [&](Point onPage) {
-        const Point from = onPage - plate.centre;
-        return arrival.centre + polar(length(from), angleOf(from) + turn);
-    };
     const double rodLength = chromatidRodLength(pair);
-    const Point rodCentre = partedPlaces.at(i) + chromatidOffsets.at(i);
-    const Point rodCentromere = rodCentre + Point{0, (pair.banding.centromere - 0.5) * rodLength};
     const double rodLongArm = 90 + turn;
     const double rodShortArm = 270 + turn;
     const double eased = share * share * (3 - 2 * share);
@@ -212,10 +219,10 @@ Path bendingSpine(std::size_t i, double share) {
     const Arrival ending{.longArm = 90 + plateTurn, .shortArm = 270 + plateTurn};
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
-                          .centromere = mix(inPicture(rodCentromere), arrival.centromere, eased),
+                          .centromere = plateCentromere(i),
                           .longArm = rodLongArm + turnBetween(rodLongArm, ending.longArm) * eased,
                           .shortArm = rodShortArm + turnBetween(rodShortArm, ending.shortArm) * folding,
-                          .length = std::lerp(rodLength, arrival.length, eased)};
+                          .length = rodLength};
     return foldedSpine(between, pair.banding.centromere);
 }
 
@@ -239,7 +246,7 @@ Path trailingSpine(std::size_t i, double pulled) {
     const double share = trailed(pulled);
     const Arrival between{.centre = arrival.centre,
                           .turn = arrival.turn,
-                          .centromere = arrival.centromere,
+                          .centromere = mix(plateCentromere(i), arrival.centromere, pulled),
                           .longArm = 90 + turnBetween(90, arrival.longArm) * share + turnedBy,
                           .shortArm = 270 + turnBetween(270, arrival.shortArm) * share + turnedBy,
                           .length = arrival.length};
@@ -274,10 +281,6 @@ const Album daughters("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {
         album.add("anaphase2 c" + std::to_string(i + 1), quarter(162.4, 105.7),
                   folded(chromatids.at(i), arrivals.at(i), i % 2 == 1));
-        for (int step = 1; step <= straighteningSteps; ++step) {
-            album.add("anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step),
-                      quarter(256, 256), straightening(i, (step - 0.5) / straighteningSteps));
-        }
         album.add("anaphase2 c" + std::to_string(i + 1) + " trailing", quarter(384, 384),
                   folded(chromatids.at(i), trailingArrivals.at(i), i % 2 == 1));
         for (int step = 1; step <= straighteningSteps; ++step) {

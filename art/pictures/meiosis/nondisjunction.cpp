@@ -183,6 +183,38 @@ Point along(Point from, Point toward, Point to, double share) {
     return curve((i - 1 + std::clamp(within, 0.0, 1.0)) / steps);
 }
 
+/// The stuck sisters with their centromere at `place`, `apart` of the way from one chromosome, tied where its
+/// two sisters cross, to two lying side by side, each with its own centromere: they part evenly, the shared
+/// centromere splitting into two that go with them, the arms straightening and the cohesin fading.
+void partedSisters(Canvas& c, Point place, double trail, double width, double apart) {
+    const double eased = apart * apart * (3 - 2 * apart);
+    const double splay = 0.2 * (1 - eased);
+    // The left one has more room in the nucleus, away from the parted sister of the other chromosome.
+    const Point left = place - Point{width * (0.3 + 0.8 * eased), 0};
+    const Point right = place + Point{width * (0.3 + 0.2 * eased), 0};
+    const Path leftSpine = sweptSpine(stuck.pair, stuckLength, left, trail - splay);
+    const Path rightSpine = sweptSpine(stuck.pair, stuckLength, right, trail + splay);
+    const auto styleOn = [&](int side) {
+        ChromatidStyle style = styleOf({stuck, side == stuck.innerSide}, width);
+        style.showsCentromere = false;
+        return style;
+    };
+    rimmedChromatid(c, leftSpine, styleOn(-1));
+    rimmedChromatid(c, rightSpine, styleOn(1));
+    {
+        const auto fading = c.sheet(1 - eased);
+        cohesin(c, mix(left, right, 0.5) + Point{trail * 3, 0}, width);
+    }
+    const double waist = stuck.pair.banding.centromere;
+    const Point shared = mix(leftSpine.at(waist), rightSpine.at(waist), 0.5);
+    const double sharedTurn = angleOf(leftSpine.normal(waist) + rightSpine.normal(waist));
+    const Size size{width * std::lerp(1.15, 0.7, eased), width * std::lerp(0.72, 0.46, eased)};
+    for (const Path* spine : {&leftSpine, &rightSpine}) {
+        centromere(c, mix(shared, spine->at(waist), eased), size,
+                   sharedTurn + std::remainder(angleOf(spine->normal(waist)) - sharedTurn, 360.0) * eased);
+    }
+}
+
 /// From late anaphase at 0 to two unequal cells at 1. The stuck sisters go left together. The frames of the
 /// flip-book are evenly spaced values, and everything here changes evenly with `progress`, so that while one
 /// frame fades into the next each chromosome, fiber and membrane has moved by only a short step and reads as
@@ -220,14 +252,20 @@ void unequalDivision(Canvas& c, double progress) {
     single(pure(parting), partingLength, leftPlace, trail);
     single(recombinant(parting), partingLength, rightPlace, -trail);
 
-    // The stuck sisters stay one chromosome, tied by their cohesin, all the way into the new nucleus: they can
-    // part only once it has formed and the chromatin loosens, which comes after these frames.
+    // The stuck sisters stay one chromosome, tied by their cohesin, all the way into the new nucleus. Once it has
+    // formed, the cohesin gives way and they draw apart, side by side: in the gamete each is a chromosome of its
+    // own, with its own centromere, so that counted by centromeres this cell holds one more than it should.
     const double width = widthOf(stuck.pair, stuckLength);
-    const Point gap{width * 0.3, 0};
-    constexpr double splay = 0.2;
-    sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
-            sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
-    cohesin(c, stuckPlace + Point{trail * 3, 0}, width);
+    const double apart = stretch(progress, 0.75, 1);
+    if (apart == 0) {
+        const Point gap{width * 0.3, 0};
+        constexpr double splay = 0.2;
+        sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
+                sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
+        cohesin(c, stuckPlace + Point{trail * 3, 0}, width);
+    } else {
+        partedSisters(c, stuckPlace, trail, width, apart);
+    }
 
     if (progress == 0) {
         label(c, "Nondisjunction:\nsisters stay joined", {60, -80}, {stuckPlace + Point{6, -1}});

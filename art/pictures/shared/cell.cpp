@@ -123,11 +123,14 @@ void litHalo(Canvas& c, Point middle) {
 /// Opaque, since it is laid over the plain centrosome.
 /// Narrow and a little in from the right of its box, so that at the right pole its glow stays inside the
 /// membrane.
+/// Where the lit centrosome's centrioles stand in its box: the slim centrosome sits a little right of its own
+/// middle, which the light takes for its own.
+constexpr Point litMiddle{-1.6, 0};
+constexpr Point litCentrioles = litMiddle - Point{0.9, 0};
+
 void litCentrosome(Canvas& c) {
-    constexpr Point middle{-1.6, 0};
-    litHalo(c, middle);
-    // The slim centrosome sits a little right of its own middle.
-    const auto scope = c.at(middle - Point{0.9, 0});
+    litHalo(c, litMiddle);
+    const auto scope = c.at(litCentrioles);
     slimCentrosome(21)(c);
 }
 
@@ -191,6 +194,15 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
         },
         1.1);
     album.add("centriole grey higlited", quarter(82, 173), litCentrosome, 1.5);
+    // The same centrioles without their light, in the same box and place: a dragged centrosome seen through the
+    // nucleus as it passes beneath.
+    album.add(
+        "centriole grey seen through", quarter(82, 173),
+        [](Canvas& c) {
+            const auto scope = c.at(litCentrioles);
+            slimCentrosome(21)(c);
+        },
+        1.5);
     album.add("centrioles A1 lit", quarter(65, 137), litPoleCentrosome, 1.3);
 });
 

@@ -4,6 +4,7 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <cmath>
 #include <span>
 
 namespace sporivex::meiosis {
@@ -121,16 +122,61 @@ Activity c_2_2_05() {
             "2.2.5"};
 }
 
+/// How much of a centrosome at `place` in the cell's group lies over the nucleus, from 0 to 1: the share of its
+/// centrioles, with the brightest of their light, inside the outer edge of the envelope.
+double shareOverNucleus(Point place) {
+    // The envelope's outer edge, as the nucleus picture draws it: a rounded oblong, its left side a little in.
+    constexpr Point middle = nucleusPlace + Point{3.5, 0};
+    constexpr Size reach{92.6, 83.5};
+    constexpr double squareness = 2.5;
+    // The centrioles stand a little left of the lit picture's middle.
+    constexpr Point centrioles{-2, 0};
+    constexpr Size half{6, 14};
+    constexpr int across = 7;
+    constexpr int down = 15;
+    int inside = 0;
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < down; ++j) {
+            const Point point =
+                place + centrioles +
+                Point{half.width * (2.0 * i / (across - 1) - 1), half.height * (2.0 * j / (down - 1) - 1)};
+            const double level = std::pow(std::abs(point.x - middle.x) / reach.width, squareness) +
+                                 std::pow(std::abs(point.y - middle.y) / reach.height, squareness);
+            if (level <= 1) ++inside;
+        }
+    }
+    return static_cast<double>(inside) / (across * down);
+}
+
 Activity c_2_2_05_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    afterCopying(cell);
+    const Cell copied = afterCopying(cell);
     auto& carried = litCentrosome(cell, newCentrosomePlace);
+    // The same centrioles seen through the nucleus, faint and under the chromatin, while the student drags the lit
+    // picture across it: only the part within the envelope shows, and the lit picture gives way to it there.
+    auto& beneath = cell.row("centriole grey seen through", {82, 173}, newCentrosomePlace).hidden();
+    layUnder(cell, beneath, copied.strands[0]);
+    const Mask withinEnvelope = Mask::fromPicture(std::string(folder).append("nucleoplasm.png"));
+    // A little inside the envelope's middle line, so that the faint picture stays off the envelope.
+    const double maskScale = withinEnvelope.size.width > 0 ? 0.97 * 771 / 4 / withinEnvelope.size.width : 1;
     auto& settled = centrosome(cell, -154).hidden();
     interphaseColumns(*page, Step::synthesis);
 
-    page->dragToTarget({.parts = carried, .slot = Slot::around(settled.position, {20, 20})},
-                       crossFade(carried, settled));
+    constexpr double seenThrough = 0.5;
+    const Script follow = call([&carried, &beneath, withinEnvelope, maskScale] {
+        const double over = shareOverNucleus(carried.position);
+        carried.alpha = 1 - over;
+        beneath.position = carried.position;
+        beneath.alpha = seenThrough * over;
+        beneath.masked(withinEnvelope, nucleusPlace - carried.position, maskScale);
+    });
+    page->dragToTarget({.parts = carried,
+                        .slot = Slot::around(settled.position, {20, 20}),
+                        .pressed = follow,
+                        .dragged = follow,
+                        .missed = follow},
+                       together(crossFade(carried, settled), fadeOut(beneath).over(500ms)));
 
     return {std::move(page),
             "Drag the glowing centrosome to the far left, level with the other one. It runs ahead of your finger, "

@@ -1,4 +1,4 @@
-#include "class/Meiosis/scenes/sisters_parting.h"
+#include "class/Meiosis/scenes/trailing_daughters.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
@@ -133,21 +133,43 @@ Activity c_2_2_25() {
             smallFont};
 }
 
-// Each pole that is tapped draws in its two daughter chromosomes.
+// Each pole that is tapped draws in its two daughter chromosomes, centromere first, as the lesson shows them.
 Activity c_2_2_25_2() {
     auto page = InteractionPage::make(folder);
     addLongCells(*page);
     const Spindles spindles(*page, Moment::stretched);
     const Nodes chromatids = addChromatids(*page, Moment::stretched);
+    // Each daughter is seen as its stand-in, which goes with it: a rod on its fiber's tip whose arms swing back to
+    // trail behind it once it is clear of its sister.
     const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
+    const std::vector<Nodes> bending = addBendingDaughters(*page);
+    const std::vector<Nodes> frames = addTrailingFrames(*page, daughters);
+    const Nodes trailing = addTrailingDaughters(*page, daughters);
     meiosisIIColumns(*page, Stage::anaphase);
 
+    std::vector<Nodes> alongside = bending;
+    alongside.insert(alongside.end(), frames.begin(), frames.end());
+    alongside.push_back(trailing);
+    constexpr Millis pull = 500ms;
+    // The first pictures between are rods still, on their fibers' tips: in their time each straight chromatid
+    // moves onto its tip through the bending pictures, alone.
+    constexpr std::size_t onTheTip = 2;
+    const Millis bendingTime = pull * 9 / 10 / static_cast<Millis::rep>(trailingSteps) * onTheTip;
     std::vector<Tap> taps;
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
-        taps.push_back({spindles.centrosomeOf(pole),
-                        sequence(hide(boundFor(pole, chromatids)),
-                                 show(boundFor(pole, daughters)),
-                                 pullTo(pole, spindles, daughters, 500ms))});
+        std::vector<Nodes> bendingHere;
+        for (const Nodes& pictures : bending) bendingHere.push_back(boundFor(pole, pictures));
+        std::vector<Nodes> framesHere;
+        for (const Nodes& pictures : frames) framesHere.push_back(boundFor(pole, pictures));
+        const Nodes tipped = framesHere.at(onTheTip);
+        taps.push_back(
+            {spindles.centrosomeOf(pole),
+             sequence(hide(boundFor(pole, chromatids)),
+                      show(tipped),
+                      together(pullTo(pole, spindles, daughters, pull, alongside),
+                               showInTurn(tipped, bendingHere, bendingTime),
+                               sequence(hold(bendingTime),
+                                        trailBehind(framesHere, boundFor(pole, trailing), pull, onTheTip))))});
     }
     page->tapEach(taps, hold(1s));
 

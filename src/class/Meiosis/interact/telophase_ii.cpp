@@ -1,4 +1,5 @@
 #include "class/Meiosis/scenes/four_nuclei.h"
+#include "class/Meiosis/scenes/trailing_daughters.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
@@ -12,9 +13,12 @@ Activity c_2_2_26() {
     auto page = InteractionPage::make(folder);
     addLongCells(*page);
     const Spindles spindles(*page, Moment::atPoles);
-    const Nodes daughters = addDaughterChromosomes(*page, Moment::atPoles);
+    // The daughters as the page before leaves them, arms trailing behind their centromeres, and pictures between
+    // in which they straighten from that shape.
+    const Nodes daughters = addTrailingDaughters(*page, addDaughterChromosomes(*page, Moment::atPoles).hidden());
+    daughters.posed({.alpha = 1});
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
-    const std::vector<Nodes> straightening = addStraighteningDaughters(*page);
+    const std::vector<Nodes> straightening = addStraighteningTrailingDaughters(*page, daughters);
     // The fiber of the left cell's right pole passes under its chromosome's arm: this carries it on to the
     // kinetochore, and goes when that pole is tapped.
     auto& carried = page->row("microtubule kinetochore reach telophase", {64, 64}, at(-96, 3));

@@ -177,9 +177,14 @@ Lesson c_2_1_25_2() {
     const auto reaching = [](const Nodes& fibers) { return fadeIn(fibers).over(500ms); };
     // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
     // enough to cross as an X, linked by the chiasma: two chromosomes, never one tangle.
-    constexpr double longDip = 40;
-    constexpr double shortDip = 33;
-    constexpr double lean = 42;
+    constexpr double longDip = 18;
+    constexpr double shortDip = 16;
+    constexpr double lean = 55;
+    constexpr double shortLean = 48;
+    // They dip only so far that the one behind stays clear of the polar microtubules and its arm still lies across
+    // its partner's. The chiasma goes down with the one behind, so that while it is seen edge-on it lies along that
+    // homolog's arm rather than in the space between them.
+    constexpr Descent descent{.crossing = 1};
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
     // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
@@ -239,7 +244,8 @@ Lesson c_2_1_25_2() {
                                                750ms,
                                                dip,
                                                tilt,
-                                               -tilt * 2 / 3)));
+                                               -tilt * 2 / 3,
+                                               descent)));
     };
     page->script(sequence(trade(tetrads.blue,
                                 blueStandIn,
@@ -259,7 +265,7 @@ Lesson c_2_1_25_2() {
                                          crossings[1],
                                          crossingsTurned[1],
                                          purpleShadow,
-                                         -lean,
+                                         -shortLean,
                                          lettingGo(shortFibers)),
                                    reaching(longFibers)),
                           beside(reaching(shortFibers))));

@@ -1,4 +1,5 @@
 #include "class/Meiosis/scenes/four_nuclei.h"
+#include "class/Meiosis/scenes/trailing_daughters.h"
 #include "class/chapters.h"
 #include "class/furrow.h"
 #include "globals/globals.h"
@@ -42,22 +43,6 @@ void sendToBack(const Nodes& nodes) {
     for (Node& node : nodes) node.toBack();
 }
 
-/// Over each daughter chromosome, at its place and turn, the same chromosome with its arms trailing behind its
-/// centromere toward the plate, in a box that holds the whole V: the lessons show these, hidden, in its stead.
-Nodes addTrailingDaughters(Layer& page, const Nodes& daughters, const std::string& suffix = "") {
-    Nodes trailing;
-    for (std::size_t i = 0; i < daughters.size(); ++i) {
-        const Node& daughter = daughters[i];
-        Node& picture =
-            page.row("anaphase2 c" + std::to_string(i + 1) + " trailing" + suffix, {384, 384}, daughter.position)
-                .turned(daughter.rotation)
-                .hidden();
-        if (i % 2 == 1) picture.mirrored();
-        trailing.add(picture);
-    }
-    return trailing;
-}
-
 // The chromatids bend as their fibers draw them to the poles.
 Lesson c_2_1_35_3() {
     auto page = LearnPage::make(folder);
@@ -68,10 +53,7 @@ Lesson c_2_1_35_3() {
     const Nodes daughters = addDaughterChromosomes(*page, Moment::stretched).hidden();
     // Through the pull, pictures between show each one's arms swinging back behind it as it goes, only once it
     // has drawn away from its sister.
-    constexpr int trailingSteps = 8;
-    std::vector<Nodes> trailingFrames;
-    for (int step = 0; step < trailingSteps; ++step)
-        trailingFrames.push_back(addTrailingDaughters(*page, daughters, " " + std::to_string(step)));
+    const std::vector<Nodes> trailingFrames = addTrailingFrames(*page, daughters);
     const Nodes trailing = addTrailingDaughters(*page, daughters);
     const std::vector<Nodes> bending = addBendingDaughters(*page);
     meiosisIIColumns(*page, Stage::anaphase);
@@ -87,21 +69,11 @@ Lesson c_2_1_35_3() {
     for (std::size_t pole = 0; pole < poleCount; ++pole) {
         pulls.push_back(pullTo(pole, spindles, daughters, pull, alongside));
     }
-    // Each step an eighth of nine tenths of the pull, as the pictures are drawn.
-    const Millis each = Millis{pull} * 9 / 10 / trailingSteps;
-    Scripts swinging{hold(each)};
-    for (int step = 1; step < trailingSteps; ++step) {
-        swinging.push_back(hide(trailingFrames.at(step - 1)));
-        swinging.push_back(show(trailingFrames.at(step)));
-        swinging.push_back(hold(each));
-    }
-    swinging.push_back(hide(trailingFrames.back()));
-    swinging.push_back(show(trailing));
     page->script(sequence(hold().after(1s),
                           beside(together(crossFade(chromatids, trailingFrames.front(), {.out = fade, .in = fade}),
                                           showInTurn({chromatids, trailingFrames.front()}, bending, fade))),
                           hold(100ms),
-                          together(together(pulls), sequence(std::move(swinging)))));
+                          together(together(pulls), trailBehind(trailingFrames, trailing, pull))));
 
     return {std::move(page),
             "As in anaphase I, the kinetochore microtubules shorten toward the centrosome (MTOC) at each pole. "
@@ -121,13 +93,7 @@ Lesson c_2_1_36() {
     const Nodes daughters = addTrailingDaughters(*page, addDaughterChromosomes(*page, Moment::atPoles).hidden());
     daughters.posed({.alpha = 1});
     const Nodes chromatids = addChromatids(*page, Moment::atPoles).hidden();
-    const std::vector<Nodes> straightening =
-        furrow::inBetweensOfEach(daughters.size(), [&](std::size_t i, int step) -> Node& {
-            return page->row("anaphase2 c" + std::to_string(i + 1) + " trailing straightening " +
-                                 std::to_string(step),
-                             {256, 256},
-                             daughters[i].position);
-        });
+    const std::vector<Nodes> straightening = addStraighteningTrailingDaughters(*page, daughters);
     const auto [left, right] = addEnvelopeStages(*page);
     // Inside the new envelopes, not veiled by the nuclei's fill.
     for (Node& chromatid : chromatids) chromatid.toFront();

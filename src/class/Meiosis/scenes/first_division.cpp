@@ -112,39 +112,18 @@ Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progre
 }
 
 HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources) {
-    constexpr int steps = 8;
-    // Each step as long as it takes the glide to its next share, so that the steps add up to the letting go.
-    const auto each = [&](int step) {
-        return sources.lettingGo * step / steps - sources.lettingGo * (step - 1) / steps;
-    };
+    // The fiber stays where it held the kinetochore and fades there as the homolog sets off, so that it is seen to
+    // let go: a fiber that followed the homolog into its turn would read as the spindle turning the pair round.
     const auto sourceOn = [&](int side) { return side < 0 ? sources.left : sources.right; };
-    const auto shareOn = [&](int side) { return sourceOn(side).width / 447; };
     const int side = held.sideBefore;
-    const Point offset = endsOf(held.before, side, shareOn(side)).tip - held.glide.from;
-    const Point offsetAtEnd = endsOf(held.after, -side, shareOn(-side)).tip - held.glide.to;
-    const auto poseAt = [&](double progress) {
-        const double share = shareOn(side);
-        return joining({endsOf(held.before, side, share).pole, carried(held.glide, offset, offsetAtEnd, progress)},
-                       held.before,
-                       side,
-                       share);
-    };
+    const FiberPose start = joining(
+        endsOf(held.before, side, sourceOn(side).width / 447), held.before, side, sourceOn(side).width / 447);
     auto& group = layer.layer();
-    const FiberPose start = poseAt(0);
     auto& fiber = group.row("microtubule kinetochore 2", sourceOn(side), start.centre)
                       .turned(start.rotation)
                       .scaled(start.scale)
                       .hidden();
-    const double lettingGoShare =
-        static_cast<double>(sources.lettingGo.count()) / static_cast<double>(sources.glide.count());
-    Scripts following;
-    for (int step = 1; step <= steps; ++step)
-        following.push_back(swingTo(fiber, poseAt(lettingGoShare * step / steps)).over(each(step)));
-    return {group,
-            fiber,
-            sequence(show(fiber),
-                     together(sequence(std::move(following)), fadeOut(fiber).over(sources.lettingGo)),
-                     hide(fiber))};
+    return {group, fiber, sequence(show(fiber), fadeOut(fiber).over(sources.lettingGo), hide(fiber))};
 }
 
 Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt, double frontTilt,

@@ -64,7 +64,7 @@ Node& membrane(Layer& layer, double sourceWidth) {
     return layer.row("cellMembrane", {sourceWidth, 905}, at(0, -31));
 }
 
-Node& nucleus(Layer& layer) { return layer.row("nucleus A1", {771, 670}, at(-57, -33)); }
+Node& nucleus(Layer& layer) { return layer.row("nucleus A1", {771, 670}, nucleusPlace); }
 
 Node& nucleolus(Layer& layer) { return layer.row("nucleoulus", {89, 89}, at(-97, 16)); }
 

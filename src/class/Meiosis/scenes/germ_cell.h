@@ -40,6 +40,8 @@ Sisters sisterThreads(Node& one, Node& other, int picture);
 Sisters tiedSisters(Node& one, Node& other, int picture);
 
 Node& membrane(Layer& layer, double sourceWidth);
+/// Where the nucleus stands in the cell's group.
+inline constexpr Point nucleusPlace = at(-57, -33);
 Node& nucleus(Layer& layer);
 Node& nucleolus(Layer& layer);
 /// Left of the middle it faces the other way.

@@ -185,14 +185,6 @@ std::vector<Nodes> addDentingCells(Layer& page) {
     return between;
 }
 
-std::vector<Nodes> addStraighteningDaughters(Layer& page) {
-    const auto& arrived = daughterPoses(Moment::atPoles);
-    return furrow::inBetweensOfEach(arrived.size(), [&](std::size_t i, int step) -> Node& {
-        const std::string name = "anaphase2 c" + std::to_string(i + 1) + " straightening " + std::to_string(step);
-        return page.row(name, {256, 256}, {arrived[i].x.value(), arrived[i].y.value()});
-    });
-}
-
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,
                   const std::vector<Nodes>& between, Millis time) {
     std::vector<Nodes> two;

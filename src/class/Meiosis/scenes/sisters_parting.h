@@ -71,8 +71,6 @@ Script lengthen(const Nodes& cells, const std::vector<Nodes>& between, const Mot
 /// For each moment of the furrow's first denting of the long cells, a picture of both cells, hidden.
 std::vector<Nodes> addDentingCells(Layer& page);
 
-/// For each moment of the daughter chromosomes' straightening at the poles, a picture of each of the eight, hidden.
-std::vector<Nodes> addStraighteningDaughters(Layer& page);
 /// The two daughter chromosomes of a pole straighten into its two chromatids while the one fade into the other
 /// over `time`: the pictures between show in turn, each alone, with both hidden beneath them.
 Script straighten(std::size_t pole, const Nodes& daughters, const Nodes& chromatids,

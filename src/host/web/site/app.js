@@ -39,9 +39,15 @@ function handset() {
   return /Windows/.test(agent) ? Handset.windows : Handset.other;
 }
 
+/**
+ * Canvas pixels to a CSS pixel. Beyond 2 the browser scales the canvas up as it shows it: painting without a GPU
+ * costs by the pixel, and a phone at 3 would paint more than twice as many for little that the eye can tell.
+ */
+const pixelRatio = () => Math.min(devicePixelRatio, 2);
+
 function safeArea() {
   const { left, top, right, bottom } = document.querySelector("#safe-area").getBoundingClientRect();
-  return [left, top, right, bottom].map((edge) => Math.round(edge * devicePixelRatio));
+  return [left, top, right, bottom].map((edge) => Math.round(edge * pixelRatio()));
 }
 
 // The clock. It starts once the fonts and the index have followed the first screen, and stands still while
@@ -154,8 +160,8 @@ const browser = {
 // What the browser tells the module.
 
 function resize() {
-  canvas.width = Math.round(canvas.clientWidth * devicePixelRatio);
-  canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
+  canvas.width = Math.round(canvas.clientWidth * pixelRatio());
+  canvas.height = Math.round(canvas.clientHeight * pixelRatio());
   app.setSafeArea(...safeArea());
   redraw();
 }
@@ -173,7 +179,7 @@ function onPointer(event) {
   if (event.type !== "pointermove") sound.wake();
   if (event.type === "pointerup") guardBackKey();
   passTime();
-  app.touch(Phase[event.type], event.clientX * devicePixelRatio, event.clientY * devicePixelRatio, event.pointerId);
+  app.touch(Phase[event.type], event.clientX * pixelRatio(), event.clientY * pixelRatio(), event.pointerId);
   wake();
 }
 

@@ -8,6 +8,7 @@ const home = new URL("../", import.meta.url);
 const cachePrefix = `sporivex ${home.pathname} `;
 const tries = 3;
 const patienceMilliseconds = 15_000; // for an answer to begin, and then for each part of it
+const partBytes = 65_536; // a part of an answer, as the browser reads it
 const headers = (blob) => ({ headers: { "Content-Type": blob.type } });
 
 /** What the entry page has already asked the network for. */
@@ -29,15 +30,23 @@ async function fetchOnce(url, early) {
   const givenUp = new Promise((_, reject) => watch.signal.addEventListener("abort", () => reject(new Error("no answer"))));
   givenUp.catch(() => {});
   let timer;
-  const restart = () => {
+  const restart = (milliseconds = patienceMilliseconds) => {
     clearTimeout(timer);
-    timer = setTimeout(() => watch.abort(), patienceMilliseconds);
+    timer = setTimeout(() => watch.abort(), milliseconds);
   };
   restart();
   try {
     const response = await Promise.race([early ?? fetch(url, { signal: watch.signal }), givenUp]);
     if (!response) throw new Error("no answer");
     if (!response.ok) return { status: response.status };
+    const length = Number(response.headers.get("Content-Length"));
+    if (length > 0) {
+      // A body that the browser gathers itself stays in the browser's own process. One read here part by part
+      // is copied into the page's process, which holds the copy for as long as the file is kept: some 30 MB
+      // once every picture has come. It may take the patience of all its parts.
+      restart(patienceMilliseconds * Math.ceil(length / partBytes));
+      return { blob: await Promise.race([response.blob(), givenUp]) };
+    }
     const reader = response.body.getReader();
     const parts = [];
     for (;;) {

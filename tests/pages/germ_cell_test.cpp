@@ -1,0 +1,75 @@
+// The mite's germ cell in interphase: what the student drags across it.
+
+#include "globals/globals.h"
+#include "probe/run.h"
+#include "probe/sighting.h"
+#include "walkthroughs/walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace sporivex::probe {
+namespace {
+
+// The new centrosome goes behind the nucleus, not over its chromatin: while it is over the nucleus only a faint
+// copy under the threads shows; elsewhere it is whole and lit. Either way it keeps to the finger.
+TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
+    struct Case {
+        double fingerX;
+        bool isOverNucleus;
+        /// Let go there, it is on its target.
+        bool hits = false;
+    };
+    // The centrosome stands at x 151.4; the envelope reaches from about -157 to 47 on the screen.
+    const Point pressed = at(151, -50);
+    for (const Case& each : {Case{120, false}, Case{-40, true}, Case{-100, true}, Case{-150, false, true}}) {
+        for (const char* shape : {"3:2", "16:9", "4:3"}) {
+            SCOPED_TRACE(testing::Message() << "finger at " << each.fingerX << ", " << shape);
+            PageRun run(pageNamed("c_2_2_05_2"), deviceShaped(shape));
+            const Point finger = at(each.fingerX, -40);
+            run.execute(wait(100ms) + press(pressed) + move(finger));
+
+            const auto seen = sightings(run.subject());
+            const auto find = [&](const char* ending) {
+                return std::find_if(seen.begin(), seen.end(),
+                                    [&](const Sighting& one) { return one.file.ends_with(ending); });
+            };
+            const auto lit = find("/centriole grey higlited.png");
+            const auto beneath = find("/centriole grey seen through.png");
+            const auto chromatin = find("/chromatin1.png");
+            ASSERT_NE(lit, seen.end());
+            ASSERT_NE(beneath, seen.end());
+            ASSERT_LT(beneath, chromatin);
+
+            // The picture group is drawn 1.1 times larger, so the centrosome runs ahead of the finger.
+            const Point expected = at(151.4, -54.5) + (finger - pressed) * 1.1;
+            EXPECT_NEAR(lit->centre.x, expected.x, 0.01);
+            EXPECT_NEAR(lit->centre.y, expected.y, 0.01);
+            EXPECT_EQ(beneath->centre, lit->centre);
+            if (each.isOverNucleus) {
+                EXPECT_EQ(lit->alpha, 0);
+                EXPECT_GT(beneath->alpha, 0.3);
+            } else {
+                EXPECT_EQ(lit->alpha, 1);
+                EXPECT_EQ(beneath->alpha, 0);
+            }
+
+            if (each.hits) continue;
+            // Let go there, it misses and is back, whole and lit, where the press began.
+            run.execute(release(finger));
+            const auto home = sightings(run.subject());
+            for (const Sighting& one : home) {
+                if (one.file.ends_with("/centriole grey higlited.png")) {
+                    EXPECT_EQ(one.alpha, 1);
+                }
+                if (one.file.ends_with("/centriole grey seen through.png")) {
+                    EXPECT_EQ(one.alpha, 0);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace sporivex::probe
