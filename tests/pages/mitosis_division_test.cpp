@@ -305,9 +305,11 @@ TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
             double bottom = 0;
             forEachLeaf(*run.subject(), [&](const Node& node) {
                 const Picture* picture = node.asPicture();
-                // The mitosis lesson has its own close-up, tied at the centromere only.
+                // The mitosis lesson has its own close-up, tied at the centromere only, and the meiosis lesson one
+                // with a bay for the pair beneath it.
                 if (!picture || !(picture->path().ends_with("/base3.png") ||
-                                  picture->path().ends_with("/base3 centromere cohesin.png")))
+                                  picture->path().ends_with("/base3 centromere cohesin.png") ||
+                                  picture->path().ends_with("/base3 meiosis.png")))
                     return;
                 constexpr double frameWidth = 2.3;
                 const Affine toScreen = node.screenTransform();

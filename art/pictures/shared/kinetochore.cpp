@@ -64,9 +64,11 @@ void outerPlates(Canvas& c) { plates(c, outerPlateLines(), palette::outerPlate);
 
 Path cohesinRing(int place) { return Path::oval({place * 14.0, 0}, {6.5, 23}); }
 
-void cohesinRings(Canvas& c, int eachSide) {
-    for (int i = -eachSide; i <= eachSide; ++i) c.rope(cohesinRing(i), cohesinColor, 2.2);
+void cohesinRings(Canvas& c, int first, int last) {
+    for (int i = first; i <= last; ++i) c.rope(cohesinRing(i), cohesinColor, 2.2);
 }
+
+void cohesinRings(Canvas& c, int eachSide) { cohesinRings(c, -eachSide, eachSide); }
 
 /// Close enough to show its rows of tubulin.
 void microtubule(Canvas& c, const Path& axis, double width) {
@@ -173,25 +175,35 @@ Path panelWithBay(Rect panel, Rect bay) {
     return Path::polygon(std::move(points));
 }
 
-/// The mitosis close-up, without its tags, which show one by one with their parts. The short arms end short
-/// of the bay, the long arms run on to the right.
-void mitosisCloseUp(Canvas& c) {
+Path panelWithBay(const Canvas& c, Rect bay) {
     Rect panel = c.box(1.2);
     panel.left += 9.5;
-    c.shape(panelWithBay(panel, mitosisBay), white, palette::gold, 2.2);
+    return panelWithBay(panel, bay);
+}
+
+/// A close-up whose panel has a bay for what it would cover, with the faint parts of the centromere: the short
+/// arms, from `left`, end short of the bay, the long arms run on to `right`.
+void closeUpWithBay(Canvas& c, Rect bay, double left, double right) {
+    c.shape(panelWithBay(c, bay), white, palette::gold, 2.2);
     {
         const auto scope = c.at({0, 2});
-        sisters(c, lighter(palette::darkPurple, 0.22), -47, 91);
+        sisters(c, lighter(palette::darkPurple, 0.22), left, right);
     }
     faintKinetochores(c);
 }
 
-/// Beneath the mitosis close-up, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
+/// The mitosis close-up, without its tags, which show one by one with their parts.
+void mitosisCloseUp(Canvas& c) { closeUpWithBay(c, mitosisBay, -47, 91); }
+
+/// Beneath a close-up with a bay, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
 /// that nothing of the cell shows through the window.
-void mitosisCloseUpCard(Canvas& c) {
-    Rect panel = c.box(1.2);
-    panel.left += 9.5;
-    c.fill(panelWithBay(panel, mitosisBay), white);
+void cardWithBay(Canvas& c, Rect bay) { c.fill(panelWithBay(c, bay), white); }
+
+/// A gold ring round the centromere of the chromosome that a close-up enlarges.
+void lensRing(Canvas& c, Point centromere, double ring) {
+    const Path circle = Path::circle(centromere, ring);
+    c.stroke(circle, palette::goldEdge, 2.6);
+    c.stroke(circle, palette::gold, 1.4);
 }
 
 /// Ties the mitosis close-up to the chromosome that it enlarges: a gold ring round that chromosome's centromere,
@@ -215,9 +227,33 @@ void mitosisLens(Canvas& c, Point picture) {
     c.fill(beam, sheer(white, 0.18));
     for (const Path& edge : {Path::line(tangent(near, -1), near), Path::line(tangent(far, 1), far)})
         c.stroke(edge, palette::gold, 1.2);
-    const Path circle = Path::circle(centromere, ring);
-    c.stroke(circle, palette::goldEdge, 2.6);
-    c.stroke(circle, palette::gold, 1.4);
+    lensRing(c, centromere, ring);
+}
+
+/// The meiosis close-up holds the chromosome that it enlarges in the bay of its own panel, so a ring round that
+/// chromosome's centromere ties the two: a beam to the panel would cross the pair's arms.
+void meiosisLens(Canvas& c, Point picture) {
+    const auto page = c.onPage(picture);
+    lensRing(c, {220, 171.3}, 10.5);
+}
+
+/// Where the meiosis close-up leaves room, in the frame of its box, for the purple and orange pair beneath it.
+constexpr Rect meiosisBay{-110, -24, -41, 29};
+
+/// The meiosis close-up of the purple chromosome, whose panel holds in a bay the pair that the close-up would
+/// otherwise cover: its short arms and their cohesin end short of the bay, the long arms run on to the right.
+/// Every named part is there faintly, since the page leaves out each part's own layer at first.
+void meiosisCloseUp(Canvas& c) {
+    closeUpWithBay(c, meiosisBay, -34, 89);
+    {
+        const auto scope = c.at({0, 2});
+        const auto faint = c.sheet(0.45);
+        cohesinRings(c, -1, 5);
+    }
+    centromereTag(c);
+    cohesinTag(c, {-15, 15.5});
+    innerPlateTag(c);
+    outerPlateTag(c);
 }
 
 Canvas::Scope upright(Canvas& c, double x = 0) { return c.at({x, 0}, 90, 1.36); }
@@ -291,8 +327,12 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-57, 15.5}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
     album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
-    album.add("base3 card", quarter(830, 527), mitosisCloseUpCard);
+    album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay); });
     album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
+    album.add("base3 meiosis", quarter(830, 527), meiosisCloseUp);
+    album.add("base3 meiosis card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, meiosisBay); });
+    album.add("base3 meiosis lens", quarter(100, 100), [](Canvas& c) { meiosisLens(c, {220, 171.3}); });
+    album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, -1, 5); });
     album.add("base3 tag centromere", quarter(830, 527), centromereTag);
     album.add("base3 tag inner plate", quarter(830, 527), innerPlateTag);
     album.add("base3 tag cohesin", quarter(830, 527), [](Canvas& c) { cohesinTag(c, {-15, 15.5}); });

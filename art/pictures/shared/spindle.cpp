@@ -38,11 +38,9 @@ Drawing highlighted(const Fibers& fibers) {
     };
 }
 
-/// Fibers grow at differing speeds: the page that grows the polar fibers uncovers these groups of them sooner than
-/// the rest, so that their tips never stand on one line. Group 0 is the rest.
-constexpr std::array<int, 6> speedGroups{2, 0, 3, 1, 0, 2};
-
 double crossing(const Path& fiber, double x);
+Fibers polarFibers();
+Fibers leaderRays();
 
 /// Of each fiber, the part that lies on its own pole's side of the middle, a little short of it, narrowing to a
 /// tip of its own: drawn over the whole fiber, it shows nothing new, and while the middle is hidden it shows no
@@ -57,12 +55,19 @@ Fibers shortOfMiddle(const Fibers& fibers) {
     return parts;
 }
 
-Fibers inGroup(const Fibers& fibers, int group) {
+/// The page that grows the polar fibers until they overlap lets each group of them reach across the middle at its
+/// own pace, so that their growing tips never stand on one line: of each half, the fibers of `group`, and one of
+/// the two leader rays. They lie exactly on `polarFibers` and `leaderRays`.
+Fibers reachingGroup(double side, int group) {
+    constexpr std::array<int, 5> leftGroups{1, 0, 2, 1, 0};
+    constexpr std::array<int, 5> rightGroups{2, 1, 0, 2, 1};
+    const Fibers fibers = polarFibers();
+    const Fibers rays = leaderRays();
     Fibers some;
-    for (std::size_t i = 0; i < fibers.size(); ++i) {
-        if (speedGroups.at((i * 5 + i / speedGroups.size()) % speedGroups.size()) == group)
-            some.push_back(fibers[i]);
+    for (std::size_t i = 0; i < 5; ++i) {
+        if ((side < 0 ? leftGroups : rightGroups).at(i) == group) some.push_back(fibers.at(side < 0 ? i : i + 5));
     }
+    if (group == (side < 0 ? 2 : 1)) some.push_back(rays.at(side < 0 ? 0 : 1));
     return some;
 }
 
@@ -493,9 +498,17 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore young tips", quarter(983.25, 425.6),
               tipsPast(kinetochoreFibers(), youngHidden, 1.1, palette::microtubule), stretched);
     album.add("microtubule polar1Highlight", quarter(970.9, 144.4), highlighted(polarFibers()), stretched);
-    for (int group = 1; group <= 3; ++group)
-        album.add("microtubule polar1Highlight faster " + std::to_string(group), quarter(970.9, 144.4),
-                  highlighted(shortOfMiddle(inGroup(polarFibers(), group))), stretched);
+    // Where the polar fibers grow until they overlap: each pole's halves, which stop short of the middle, and over
+    // them the whole fibers, in groups that grow on across it.
+    album.add("microtubule polar1Highlight halves", quarter(970.9, 144.4),
+              highlighted(shortOfMiddle(polarFibers())), stretched);
+    album.add("microtubule polar1Highlight leader rays halves", quarter(970.9, 144.4),
+              highlighted(shortOfMiddle(leaderRays())), stretched);
+    for (const auto& [side, name] : {std::pair(-1.0, "left"), std::pair(1.0, "right")}) {
+        for (int group = 0; group < 3; ++group)
+            album.add("microtubule polar1Highlight reach " + std::string(name) + " " + std::to_string(group),
+                      quarter(970.9, 144.4), highlighted(reachingGroup(side, group)), stretched);
+    }
     album.add("microtubule polar1Highlight leader rays", quarter(970.9, 144.4), highlighted(leaderRays()),
               stretched);
     album.add("microtubule polar1Highlight leader rays young tips", quarter(970.9, 144.4),

@@ -380,21 +380,20 @@ Lesson c_2_1_23_2() {
                               .yScale = closed,
                               .alpha = 0};
     auto& card = page->layer(cardClosed);
-    // Exactly the panel's white: its picture leaves a margin of 1.2 round it, and 9.5 more on the left.
-    constexpr Size box{830 / 4.0, 527 / 4.0};
-    constexpr double margin = 1.2;
-    constexpr double leftGap = 9.5;
-    card.insert(Shape::roundedRectangle(
-        at(leftGap / 2, 0), {box.width - 2 * margin - leftGap, box.height - 2 * margin}, 10));
+    card.row("class/img_1_1/base3 meiosis card", {830, 527}, at(0, 0));
     auto& detail = page->layer(cardClosed);
-    detail.row("class/img_1_1/base3", {830, 527}, at(0, 0));
+    // The close-up holds the purple chromosome, which it enlarges, and its partner in a bay of its panel, so that
+    // they show whole beside it, and a ring round that chromosome's centromere marks it.
+    detail.row("class/img_1_1/base3 meiosis lens", {100, 100}, at(-75, 1.3));
+    detail.row("class/img_1_1/base3 meiosis", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
         return detail.row("class/img_1_1/" + name, source, centre).hidden();
     };
     auto& dots = part("dots", {160.5, 200.5});
     auto& innerPlate = part("innerplate", {173.5, 229.5});
     auto& outerPlate = part("outerplate", {150, 254.5});
-    auto& binding = part("binding", {610.5, 297.5});
+    // Only right of the bay, where the close-up's arms lie.
+    auto& binding = part("binding meiosis", {610.5, 297.5});
     const auto tubules = [&](double side) {
         return Nodes{part("tubule", {15, 144.4}, at(-15, 55 * side)),
                      part("tubule", {15, 144.4}, at(0, 52 * side)),
@@ -420,9 +419,9 @@ Lesson c_2_1_23_2() {
                           close_up::moveWithinFrame(below, {0, -5})));
 
     return {std::move(page),
-            "Each chromatid has a protein handle, the kinetochore, whose inner plate grips the centromere and "
-            "whose outer plate holds microtubules. In meiosis I, unlike in this close-up, the handles of both "
-            "sisters face the same pole.",
+            "The box enlarges the ringed purple chromosome's centromere: each chromatid has a kinetochore, a "
+            "protein handle whose inner plate grips the DNA and outer plate microtubules. In meiosis I, unlike "
+            "here, both sisters' handles face one pole.",
             "2.1.23-2",
             smallFont};
 }

@@ -127,21 +127,32 @@ Lesson c_1_1_22_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer();
     cellWithPoles(cell);
-    auto& polar = polarFibers(cell, "class/img_2_1/microtubule polar1Highlight");
-    // One lit fiber from each pole runs through where a leader line ends, and grows with the rest.
-    const Nodes growing{polar, polarFibers(cell, "class/img_2_1/microtubule polar1Highlight leader rays")};
+    // Each pole's lit halves, which stop short of the middle: the mask's edges would cut all of them square on one
+    // line as they meet there. One lit fiber from each pole runs through where a leader line ends.
+    const Nodes growing{polarFibers(cell, "class/img_2_1/microtubule polar1Highlight halves"),
+                        polarFibers(cell, "class/img_2_1/microtubule polar1Highlight leader rays halves")};
     coverFibers(growing, 0);
-    // Over them, some of the same fibers again, which grow faster, so that the growing tips are staggered rather
-    // than cut on one line by the edge of the mask.
-    constexpr std::array<Millis, 3> fasterGrowth{880ms, 760ms, 640ms};
-    Nodes faster;
-    Scripts growFaster;
-    for (std::size_t i = 0; i < fasterGrowth.size(); ++i) {
-        Node& group =
-            polarFibers(cell, "class/img_2_1/microtubule polar1Highlight faster " + std::to_string(i + 1));
-        coverFibers(group, 0);
-        faster.add(group);
-        growFaster.push_back(tween(group, {.maskScaleX = 0}).after(1s).over(fasterGrowth[i]));
+    // Over them the whole fibers, in groups that grow on from the mask's edge, each at its own pace and each ahead
+    // of the edge, so that their tips are staggered as they reach across the middle and overlap. Each group's mask
+    // hides all beyond its tip, and its feathered edge lets the tip fade in rather than end square.
+    constexpr double edge = 64;
+    constexpr std::array<std::array<Millis, 3>, 2> reachTimes{{{900ms, 760ms, 1000ms}, {820ms, 1000ms, 700ms}}};
+    Nodes reaching;
+    Scripts reach;
+    for (const auto& [side, name] : {std::pair(0, "left"), std::pair(1, "right")}) {
+        const double way = side == 0 ? 1 : -1;
+        for (int group = 0; group < 3; ++group) {
+            Node& fibers = polarFibers(cell,
+                                       "class/img_2_1/microtubule polar1Highlight reach " + std::string(name) +
+                                           " " + std::to_string(group));
+            // Its box runs a mask's width on from its edge, away from the pole.
+            fibers.masked(G_mask256_256, {way * (128 - edge), 0});
+            reaching.add(fibers);
+            // On until the edge stands past the fibers' tips, which reach 32 units past the middle.
+            reach.push_back(tween(fibers, {.maskX = way * (34 + 128)})
+                                .after(1s)
+                                .over(reachTimes.at(side).at(static_cast<std::size_t>(group))));
+        }
     }
     const Nodes tips{youngTips(cell, "class/img_2_1/microtubule polar1Highlight young tips"),
                      youngTips(cell, "class/img_2_1/microtubule polar1Highlight leader rays young tips")};
@@ -166,9 +177,9 @@ Lesson c_1_1_22_2() {
     page->script(sequence(beside(sequence(std::move(turn))),
                           beside(fadeIn(labels).after(500ms)),
                           beside(fadeOut(tips).after(1s).over(300ms)),
-                          beside(std::move(growFaster)),
+                          beside(std::move(reach)),
                           tween(growing, {.maskScaleX = 0}).after(1s).over(1s),
-                          unmask(Nodes{growing, faster}),
+                          unmask(Nodes{growing, reaching}),
                           tween(cell, stretched).over(1s)));
     return {std::move(page),
             "Polar microtubules grow from both poles until they overlap in the middle of the cell. They hold no "
@@ -188,16 +199,22 @@ Lesson c_1_1_23() {
     // The pages before left the chromosomes out to show the spindle alone. They were there all along, so here
     // they stand whole from the start, and the fibers grow out to them: the chromosomes that fade in later lie
     // exactly over these, and change nothing that shows.
-    duplicatedChromosomes(cell, Step::caught);
+    const Duplicated whole = duplicatedChromosomes(cell, Step::caught);
     const Nodes chromosomes = duplicatedChromosomes(cell, Step::caught).all().hidden();
-    // Grows with the fiber it lies on, under the same mask.
-    Node& overArm = fiberOverArm(cell, fibers);
+    // The whole chromosomes' centromeres lie over those that fade in, so that they stay opaque through the fade:
+    // the sisters fading in over them would let the gap between the sisters show through.
+    for (Node& bead : whole.centromeres) bead.toFront();
+    // Grows with the fiber it lies on, under the same mask. While the growing tip passes the dark pink
+    // chromosome's arm it runs behind it, so that it never seems to end there, and only once the tip is past does
+    // the fiber come in front of the arm.
+    Node& overArm = fiberOverArm(cell, fibers).hidden();
     coverFibers(overArm, -40);
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeOut(tips).after(1s).over(250ms)),
                           beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
                                  tween(Nodes{rightOf(fibers), overArm}, {.maskX = -150}).after(1s).over(1200ms)),
+                          beside(fadeIn(overArm).after(1700ms).over(200ms)),
                           hold().after(1s),
                           beside(fadeIn(chromosomes)),
                           hold().after(1s)));
