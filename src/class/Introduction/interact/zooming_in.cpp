@@ -16,15 +16,30 @@ Activity c_0_2_1() {
     // The same cell, which grows out of the kangaroo's hip over both while they fade into each other, so that
     // the zoom reads as going into the animal rather than one picture showing through the other; once it lies
     // on the cell beneath it goes.
-    auto& zoom = page->picture("cell", {219.5, 221.75}, at(7, -10)).scaled(0.05).hidden();
+    constexpr Point hip = at(7, -10);
+    constexpr double grownFrom = 0.05;
+    constexpr Millis growth = 300ms;
+    auto& zoom = page->picture("cell", {219.5, 221.75}, hip).scaled(grownFrom).hidden();
 
-    page->tapToAdvance(kangaroo,
-                       together(crossFade(kangaroo, cell, {.out = 1s, .in = 1s}),
-                                sequence(call([&zoom] { zoom.toFront(); }),
-                                         moveTo(zoom, middle).scaleTo(1).over(300ms).showing(),
-                                         hold(700ms),
-                                         hide(zoom))),
-                       call([&kangaroo] { kangaroo.toFront(); }));
+    // While the small cell grows, the cell beneath shows only inside its outline, so that one cell is seen; once
+    // it has grown, the kangaroo shows only inside the cell, where the cell covers it, and its tail is gone.
+    const Mask outline = Mask::fromPicture(std::string(folder).append("cell.png"));
+    const double fits = outline.size.width > 0 ? 219.5 / outline.size.width : 1;
+    cell.masked(outline, hip - middle, grownFrom * fits);
+
+    page->tapToAdvance(
+        kangaroo,
+        together(crossFade(kangaroo, cell, {.out = 1s, .in = 1s}),
+                 tween(cell, {.maskX = 0, .maskY = 0, .maskScaleX = fits, .maskScaleY = fits}).over(growth),
+                 sequence(call([&zoom] { zoom.toFront(); }),
+                          moveTo(zoom, middle).scaleTo(1).over(growth).showing(),
+                          call([&, outline, fits] {
+                              cell.masked({});
+                              kangaroo.masked(outline, middle - kangaroo.position, fits);
+                          }),
+                          hold(1s - growth),
+                          hide(zoom))),
+        call([&kangaroo] { kangaroo.toFront(); }));
 
     return {std::move(page), "Tap the kangaroo to zoom in on one of its cells.", "0.2.1"};
 }
