@@ -182,12 +182,29 @@ Lesson c_3_1_08() {
     auto page = LearnPage::make(folder);
     openCell(*page);
     const Nodes first = attachedLoop(*page);
-    auto& renewed = firstLoopCopied(*page);
+    auto& renewed = firstLoopCopied(*page).faded(1);
     first.last().toFront();
     auto& copy = copiedLoop(*page, at(0, -45)).hidden();
 
-    page->script(together(fadeIn({copy, renewed}).after(600ms).over(600ms),
-                          moveBy(copy, {24, 0}).after(1500ms).over(600ms)));
+    // The copying runs across both loops from left to right, as the copy fades in: behind it the first loop has
+    // its new blue strand beside its dark old one, and the copy is there with the pale old strand and its own new
+    // one, so that no old strand is seen to turn into a new one where it lies. Each loop is hidden ahead of the
+    // copying by a box whose left edge moves across it.
+    constexpr double boxScale = 4;
+    constexpr double halfBox = 128 * boxScale;
+    constexpr double from = -92;
+    constexpr double to = 92;
+    renewed.masked(G_mask256_256, {from + halfBox, 0}, boxScale);
+    copy.masked(G_mask256_256, {from + halfBox, 0}, boxScale);
+    const auto copying = [&](Node& loop) {
+        return sequence(tween(loop, {.maskX = to + halfBox}).after(600ms).over(600ms),
+                        call([&loop] { loop.masked({}); }));
+    };
+
+    page->script(together(fadeIn(copy).after(600ms).over(600ms),
+                          moveBy(copy, {24, 0}).after(1500ms).over(600ms),
+                          copying(renewed),
+                          copying(copy)));
 
     return {std::move(page),
             "The DNA is copied, or replicated, into two identical loops. Each keeps one old strand and gets one "
