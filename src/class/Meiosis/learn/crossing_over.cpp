@@ -203,7 +203,7 @@ Lesson c_2_1_16() {
     auto& cell = page->layer();
     zygoteneCell(cell);
     // The other pair and the labels lie where the zipper and the spreading pair come: fading with the cell, pieces
-    // of them would show through the zipper's rungs. They go while the zipper fades in.
+    // of them would show through the zipper's rungs. They go just before the zipper fades in.
     const Nodes underTheZipper{cell.row("ch2", paired.orange, inPairs.orange),
                                cell.row("ch3", paired.purple, inPairs.purple),
                                tetradLabels(cell)};
@@ -236,7 +236,7 @@ Lesson c_2_1_16() {
     page->script(sequence(
         together(
             fadeOut(cell).after(1s).over(1s),
-            fadeOut(underTheZipper).after(1s).over(300ms),
+            fadeOut(underTheZipper).after(700ms).over(300ms),
             moveTo(blue, blueSpread).scaleTo(grown).after(1s).over(1s),
             moveTo(pink, pinkSpread).scaleTo(grown).after(1s).over(1s),
             tween(spreading, {.x = complexAt.x, .y = complexAt.y, .xScale = 1, .yScale = 1}).after(1s).over(1s),
