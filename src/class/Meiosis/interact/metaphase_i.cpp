@@ -26,13 +26,13 @@ constexpr double shortLean = 40;
 /// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
 /// of the one behind shows beside the front one's arm.
 constexpr double frontLean = -16;
-/// How far below the line each homolog that passes behind dips at its lowest: far enough that its kinetochore
-/// shows below its partner's as they pass.
-constexpr double blueDip = 50;
-constexpr double orangeDip = 31;
-/// It goes down from the start and stays at its lowest while the two overlap, so that its centromere passes
-/// below the arms of the one in front. The chiasma goes down with it, so that its strands stay on the crossover
-/// and never lie over that centromere.
+/// How far below the line each homolog that passes behind dips at its lowest: only a little, so that the two
+/// cross as an X about their middles and never stand end to end as one long chromosome.
+constexpr double blueDip = 14;
+constexpr double orangeDip = 8;
+/// It goes down and leans from the start and stays at its lowest while the two overlap, so that they cross as an
+/// X through the whole turn. The chiasma goes down with it, so that its strands stay on the crossover
+/// and never lie over the centromere of the one behind.
 constexpr Descent goingRound{0, 0.25, 1};
 /// How long a fiber takes to let go of its homolog as the turn begins, and how long the fibers from the new poles
 /// take to grow in and reach the homologs once it is over.

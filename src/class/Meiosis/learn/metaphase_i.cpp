@@ -182,9 +182,10 @@ Lesson c_2_1_25_2() {
     constexpr double lean = 55;
     constexpr double shortLean = 48;
     // They dip only so far that the one behind stays clear of the polar microtubules and its arm still lies across
-    // its partner's. The chiasma goes down with the one behind, so that while it is seen edge-on it lies along that
-    // homolog's arm rather than in the space between them.
-    constexpr Descent descent{.crossing = 1};
+    // its partner's. They lean from the moment they set off, so that the two never lie along each other as one
+    // knot, and cross as an X through the whole turn. The chiasma goes down with the one behind, so that while it
+    // is seen edge-on it lies along that homolog's arm rather than in the space between them.
+    constexpr Descent descent{.begins = 0, .lowest = 0.25, .crossing = 1};
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
     // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
