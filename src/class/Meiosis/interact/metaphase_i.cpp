@@ -36,7 +36,7 @@ constexpr double orangeDip = 8;
 constexpr Descent goingRound{0, 0.25, 1};
 /// How long a fiber takes to let go of its homolog as the turn begins, and how long the fibers from the new poles
 /// take to grow in and reach the homologs once it is over.
-constexpr Millis lettingGo = 150ms;
+constexpr Millis lettingGo = 60ms;
 constexpr Millis reachingIn = 300ms;
 
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
