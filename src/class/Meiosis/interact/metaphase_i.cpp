@@ -146,19 +146,11 @@ Activity c_2_2_17() {
     };
     // Under the centrosomes, as the real fibers are. Each lets go of its homolog early in the turn, while the two
     // homologs of a pair are still far apart.
-    constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, defaultTweenTime, lettingGo};
-    const Glide blueGlide{onThePlate.blue, onThePlate.pink, blueDip, lean, goingRound};
-    const Glide pinkGlide{onThePlate.pink, onThePlate.blue, 0, frontLean};
-    const Glide orangeGlide{onThePlate.orange, onThePlate.purple, orangeDip, -shortLean, goingRound};
-    const Glide purpleGlide{onThePlate.purple, onThePlate.orange, 0, -frontLean};
-    const HoldingFibers blueFibers =
-        holdingFibers(*page, {blueGlide, toThePlate.topLeft, -1, toThePlate.topRight}, fibersBothWays);
-    const HoldingFibers pinkFibers =
-        holdingFibers(*page, {pinkGlide, toThePlate.topRight, 1, toThePlate.topLeft}, fibersBothWays);
-    const HoldingFibers orangeFibers =
-        holdingFibers(*page, {orangeGlide, toThePlate.bottomRight, 1, toThePlate.bottomLeft}, fibersBothWays);
-    const HoldingFibers purpleFibers =
-        holdingFibers(*page, {purpleGlide, toThePlate.bottomLeft, -1, toThePlate.bottomRight}, fibersBothWays);
+    constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, lettingGo};
+    const HoldingFibers blueFibers = holdingFibers(*page, {toThePlate.topLeft, -1}, fibersBothWays);
+    const HoldingFibers pinkFibers = holdingFibers(*page, {toThePlate.topRight, 1}, fibersBothWays);
+    const HoldingFibers orangeFibers = holdingFibers(*page, {toThePlate.bottomRight, 1}, fibersBothWays);
+    const HoldingFibers purpleFibers = holdingFibers(*page, {toThePlate.bottomLeft, -1}, fibersBothWays);
     for (Node& pole : poles.both()) pole.toFront();
     auto& blueGroup = page->layer();
     const Nodes blueStandIn = behindStandInFor(blueGroup, four.blue, "crossedover ch1", onTheSpindle.blue);

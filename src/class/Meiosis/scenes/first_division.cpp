@@ -91,33 +91,13 @@ FiberPose joining(const FiberEnds& ends, const FiberPose& like, int side, double
             std::hypot(toPole.x, toPole.y) / std::hypot(corner.x, corner.y)};
 }
 
-Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress) {
-    const double u = std::clamp(progress, 0.0, 1.0);
-    // As `changingSides` moves a stand-in: narrowed to side-on over the first quarter and widened again over the
-    // last, while it goes down and leans as its descent has it.
-    const Descent& way = glide.descent;
-    const double going = way.lowest - way.begins;
-    const double low = u < way.begins       ? 0
-                       : u < way.lowest     ? (u - way.begins) / going
-                       : u < 1 - way.lowest ? 1
-                       : u < 1 - way.begins ? (1 - way.begins - u) / going
-                                            : 0;
-    const double width = u < 0.25 ? 1 - 2 * u : u < 0.75 ? sideOn : sideOn + 2 * (u - 0.75);
-    const Point middle{glide.from.x + (glide.to.x - glide.from.x) * u, glide.from.y + glide.dip * low};
-    const Point local = offset + (offsetAtEnd - offset) * u;
-    const Point scaled{local.x * width, local.y * (1 - farther * low)};
-    const double radians = glide.tilt * low * std::numbers::pi / 180;
-    return middle + Point{scaled.x * std::cos(radians) - scaled.y * std::sin(radians),
-                          scaled.x * std::sin(radians) + scaled.y * std::cos(radians)};
-}
-
 HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& sources) {
     // The fiber stays where it held the kinetochore and fades there as the homolog sets off, so that it is seen to
     // let go: a fiber that followed the homolog into its turn would read as the spindle turning the pair round.
     const auto sourceOn = [&](int side) { return side < 0 ? sources.left : sources.right; };
-    const int side = held.sideBefore;
-    const FiberPose start = joining(
-        endsOf(held.before, side, sourceOn(side).width / 447), held.before, side, sourceOn(side).width / 447);
+    const int side = held.side;
+    const double share = sourceOn(side).width / 447;
+    const FiberPose start = joining(endsOf(held.before, side, share), held.before, side, share);
     auto& group = layer.layer();
     auto& fiber = group.row("microtubule kinetochore 2", sourceOn(side), start.centre)
                       .turned(start.rotation)

@@ -112,43 +112,28 @@ struct SidesChange {
 inline constexpr double sideOn = 0.5;
 inline constexpr Point shadowOffset{1.5, 2.5};
 inline constexpr Color shade{0.18, 0.1, 0.12, 1};
-/// Where a homolog's stand-in carries a point of it at `progress` (0 to 1) through the glide from `from` to `to`:
-/// `offset` from its middle at the start, and `offsetAtEnd` once it stands at `to`. The one behind dips `dip` and
-/// leans `tilt` degrees as `changingSides` has it; the one in front does not dip, and leans its own way.
-/// When the one behind goes down, as shares of the glide: it starts down at `begins`, is at its lowest from
-/// `lowest` until `1 - lowest`, and is back up at `1 - begins`. The chiasma between the two goes `crossing` as
-/// far down as the one behind.
+/// When the homolog behind goes down as `changingSides` turns a pair, as shares of the glide: it starts down at
+/// `begins`, is at its lowest from `lowest` until `1 - lowest`, and is back up at `1 - begins`. The chiasma between
+/// the two goes `crossing` as far down as the one behind.
 struct Descent {
     double begins = 0.25;
     double lowest = 0.5;
     double crossing = 0.5;
 };
-struct Glide {
-    Point from;
-    Point to;
-    double dip = 0;
-    double tilt = 0;
-    Descent descent{};
-};
-Point carried(const Glide& glide, Point offset, Point offsetAtEnd, double progress);
 
 /// While the homologs of a tetrad change sides, no fiber holds them: the orientation of a tetrad is set before the
-/// spindle takes hold of it, so the fiber that held each homolog lets go as the turn begins, following its
-/// kinetochore while it fades, long before the two homologs come near each other. The fibers from the other poles
-/// reach them only once the turn is over.
+/// spindle takes hold of it, so the fiber that held each homolog lets go where it held it as the turn begins, long
+/// before the two homologs come near each other. The fibers from the other poles reach them only once the turn is
+/// over.
 struct Held {
-    Glide glide;
-    /// The fiber it stands on before the change, and the one that reaches it after, which shapes its path.
+    /// The fiber it stands on before the change, and the side of its pole.
     FiberPose before;
-    int sideBefore;
-    FiberPose after;
+    int side;
 };
-/// The source sizes of the fibers from the left and from the right pole, how long the glide takes, and how long
-/// the fiber takes to let go.
+/// The source sizes of the fibers from the left and from the right pole, and how long a fiber takes to let go.
 struct FiberSources {
     Size left;
     Size right;
-    Millis glide;
     Millis lettingGo;
 };
 /// The fiber that lets go, hidden, in a group that goes as a whole when the homolog is reeled in; and what moves
