@@ -16,9 +16,10 @@ constexpr double youngLength = 268;
 constexpr double grownLength = 398;
 constexpr double thread = 2.1;
 constexpr double helixWidth = 7;
-/// Where the first loop holds on to the membrane, and how much farther along its copy does.
+/// Where the first loop holds on to the membrane, and how much farther along its copy does in the growing cell's
+/// first frame, as the activity that drags it there leaves it.
 constexpr Point firstAnchor{-47, -49};
-constexpr double copyOffset = 24;
+constexpr double copyOffset = 28;
 /// Where the two anchors have moved to once the cell is fully grown.
 constexpr std::array<double, 2> grownAnchorsX{-138, 64};
 /// How much smaller the loops are drawn once the cell is fully grown.
@@ -421,10 +422,11 @@ void hairsAndTails(Canvas& c) {
     flagellum(c, flagellumAlong(Path::curve({{-84, 58}, {-110, 84}, {-160, 98}}), 2, 6), 4);
 }
 
-/// The point in the middle of the young cell's wall nearest to `wanted`, where the wall's leader ends.
-Point onWall(Point wanted) {
+/// The point in the middle of the young cell's layer at `depth` nearest to `wanted`, where that layer's leader
+/// ends.
+Point onLayer(Point wanted, double depth) {
     const Rod rod = rodAt({});
-    const Path middle = rod.outline(rod.capsule + rod.wall / 2);
+    const Path middle = rod.outline(depth);
     Point best = middle.at(0);
     for (int i = 1; i <= 2000; ++i) {
         const Point candidate = middle.at(i / 2000.0);
@@ -439,7 +441,10 @@ constexpr Rect nucleoidRegion = Rect::around({4, 0}, {156, 76});
 void uncoilingLabels(Canvas& c) {
     label(c, "Cell membrane", {20, -94}, {{34, -49}});
     // On the straight top of the cell, where the wall band runs level and the dot falls in its middle.
-    label(c, "Cell wall", {124, -84}, {onWall({66, -54})});
+    const Rod rod = rodAt({});
+    label(c, "Cell wall", {124, -84}, {onLayer({66, -54}, rod.capsule + rod.wall / 2)});
+    // The green coat outside the wall.
+    label(c, "Capsule", {124, 94}, {onLayer({96, 62}, rod.capsule / 2)});
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 

@@ -173,8 +173,8 @@ Lesson c_3_1_07() {
                                    together(fadeIn(anchor).over(200ms), sequence(std::move(drawnUp))))));
 
     return {std::move(page),
-            "Next, a protein anchor (teal) attaches the DNA loop to the cell membrane. That is the orange "
-            "layer just inside the yellow cell wall.",
+            "Next, a protein anchor (teal) attaches the DNA loop to the cell membrane: the orange layer inside "
+            "the yellow cell wall and the green capsule.",
             "3.1.7"};
 }
 
