@@ -8,13 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace sporivex::probe {
 namespace {
 
-// The new centrosome goes behind the nucleus, not over its chromatin: while it is over the nucleus only a faint
-// copy under the threads shows; elsewhere it is whole and lit. Either way it keeps to the finger.
-TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
+// The new centrosome goes behind the nucleus: while it is over the nucleus only a faint copy shows, laid over the
+// threads so that none of them hides it; elsewhere it is whole and lit. Either way it keeps to the finger.
+TEST(GermCell, TheDraggedCentrosomeShowsFaintOverTheNucleus) {
     struct Case {
         double fingerX;
         bool isOverNucleus;
@@ -37,10 +38,15 @@ TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
             };
             const auto lit = find("/centriole grey higlited.png");
             const auto beneath = find("/centriole grey seen through.png");
-            const auto chromatin = find("/chromatin1.png");
             ASSERT_NE(lit, seen.end());
             ASSERT_NE(beneath, seen.end());
-            ASSERT_LT(beneath, chromatin);
+            int threads = 0;
+            for (auto one = seen.begin(); one != seen.end(); ++one) {
+                if (one->file.find("/chromatin") == std::string::npos) continue;
+                ++threads;
+                EXPECT_LT(one, beneath) << one->file;
+            }
+            EXPECT_GT(threads, 0);
 
             // The picture group is drawn 1.1 times larger, so the centrosome runs ahead of the finger.
             const Point expected = at(151.4, -54.5) + (finger - pressed) * 1.1;
