@@ -75,8 +75,10 @@ void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& stra
 /// at `copied` 1, it has been copied whole. Along the copied stretch the loop keeps its darker strand and has a
 /// new one, and its paler strand has parted from it into the copy, which has a new strand too and lies over the
 /// loop, `copyScale` its size about `heldAt`; at each end of the stretch the copy comes back onto the loop, where
-/// the strands of the parent part. Whole, the loop and its copy are drawn as `dnaLoop` draws them, the copy scaled.
-void copyingLoop(Canvas& c, const Path& course, double width, Point heldAt, double copyScale, double copied);
+/// the strands of the parent part. Whole, the loop and its copy are drawn as `dnaLoop` draws them, the copy scaled
+/// and moved by `copyShift`.
+void copyingLoop(Canvas& c, const Path& course, double width, Point heldAt, double copyScale, double copied,
+                 Point copyShift = {});
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
 /// point of the membrane, one more loop runs out to it. Given `strands`, its thread shows both strands in their

@@ -350,6 +350,9 @@ constexpr double copyScale = 0.8;
 
 /// How many pictures the copying is drawn in; the last has the loop copied whole.
 constexpr int copyingSteps = 12;
+constexpr int tappedCopyingSteps = 8;
+/// Where the activity has the copy made, from where it hangs once attached beside the first loop.
+constexpr Point copyAside{28, 17};
 
 void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false) {
     {
@@ -567,6 +570,19 @@ const Album fission("class/img_3_1/", [](Album& album) {
             const auto page = c.onPage({0, -8});
             copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor, copyScale,
                         step / static_cast<double>(copyingSteps));
+            anchor(c, firstAnchor);
+        });
+    }
+    // The same, for the activity that copies the loop with a tap, where the copy ends a little below and to the
+    // right of the first loop, its anchor not yet on the membrane.
+    for (int step = 1; step <= tappedCopyingSteps; ++step) {
+        album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -8});
+            // The copy draws away from the first loop as it is made.
+            const double share = step / static_cast<double>(tappedCopyingSteps);
+            copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor, copyScale, share,
+                        copyAside * share);
+            anchor(c, firstAnchor + copyAside * share);
             anchor(c, firstAnchor);
         });
     }
