@@ -212,8 +212,8 @@ Lesson c_3_1_08() {
                           sequence(std::move(steps))));
 
     return {std::move(page),
-            "The DNA is copied, or replicated, into two identical loops. Each keeps one old strand and gets one "
-            "new one (blue). The second loop attaches beside the first.",
+            "The DNA is copied, or replicated, from the anchor both ways round. Each loop keeps one old strand "
+            "and gets a new one (blue). The copy attaches beside the first loop.",
             "3.1.8"};
 }
 
