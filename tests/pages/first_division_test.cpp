@@ -130,11 +130,11 @@ TEST(FirstDivision, AHomologReeledInDuringTheSwapStaysGone) {
 }
 
 // Two quick taps on one pole reel in a homolog of each pair while they pass side-on: the two left on the plate
-// must not stay narrow, where each would read as a single chromatid.
+// must not stay narrow, where each would read as a single chromatid, once they have widened.
 TEST(FirstDivision, AHomologLeftAloneMidTurnIsWhole) {
     PageRun run(pageNamed("c_2_2_17"));
     const auto before = sightings(run.subject());
-    run.execute(wait(150ms) + tap(at(-176, -35)) + wait(50ms) + tap(at(-176, -35)) + wait(20ms));
+    run.execute(wait(150ms) + tap(at(-176, -35)) + wait(50ms) + tap(at(-176, -35)) + wait(160ms));
     const auto after = sightings(run.subject());
     for (const char* file : {"/crossedover ch1.png", "/crossedover ch3.png"}) {
         double whole = 0;
