@@ -244,6 +244,35 @@ TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
     }
 }
 
+// A tap while the homologs pass side-on catches the reeled homolog, and leaves its partner, at the turn's narrow
+// width: both widen to their whole width over some frames, never in one jump.
+TEST(FirstDivision, AHomologCaughtSideOnWidensGradually) {
+    PageRun run(pageNamed("c_2_2_17"));
+    const auto widestOf = [&run](std::string_view file) {
+        double widest = 0;
+        for (const Sighting& one : sightings(run.subject()))
+            if (one.file.ends_with(file) && one.alpha > 0.5) widest = std::max(widest, std::abs(one.size.width));
+        return widest;
+    };
+    const double wholeBent = 104.25 / 4;
+    const double wholePartner = widestOf("/crossedover ch1.png");
+    run.execute(wait(250ms) + tap(at(-176, -35)));
+    double bent = widestOf("/ch2a.png");
+    double partner = widestOf("/crossedover ch1.png");
+    EXPECT_LT(bent, wholeBent * 0.8) << "the reeled homolog jumped to its whole width";
+    for (int ms = 5; ms <= 300; ms += 5) {
+        run.execute(wait(5ms));
+        const double nextBent = widestOf("/ch2a.png");
+        const double nextPartner = widestOf("/crossedover ch1.png");
+        EXPECT_LT(nextBent - bent, wholeBent * 0.1) << ms << " ms after the tap";
+        EXPECT_LT(nextPartner - partner, wholePartner * 0.1) << ms << " ms after the tap";
+        bent = nextBent;
+        partner = nextPartner;
+    }
+    EXPECT_NEAR(bent, wholeBent, 0.01);
+    EXPECT_NEAR(partner, wholePartner, 0.01);
+}
+
 // The way each tetrad faces is set by chance as it lines up, before the spindle takes hold of it, so the turn that
 // shows the other way must not read as attached homologs turned round and caught by the other pole: a homolog is
 // held, kinetochore at the tip of a fiber shown, from its own pole at the start; by no fiber while the two of a
