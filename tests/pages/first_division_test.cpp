@@ -222,9 +222,9 @@ TEST(FirstDivision, AReeledHomologIsNeverSeenTwice) {
     }
 }
 
-// A tap early in the turn, while the homologs still narrow to pass side-on, leaves the partner alone: it must not
-// go on narrowing, nor its veil come back, at any moment of the rest of the turn.
-TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
+// A tap early in the turn, while the homologs still narrow to pass side-on, leaves the partner alone: it turns over
+// where it stands, never narrower than side-on, and then stays whole, its veil gone, for the rest of the turn.
+TEST(FirstDivision, AHomologLeftAloneEarlyTurnsOverAndStaysWhole) {
     PageRun run(pageNamed("c_2_2_17"));
     double whole = 0;
     for (const Sighting& one : sightings(run.subject()))
@@ -237,7 +237,10 @@ TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
             const double width = std::abs(one.size.width);
             if (width < 0.01) continue;
             ++shown;
-            EXPECT_NEAR(width, whole, 0.01) << "at " << ms << " ms";
+            EXPECT_GE(width, whole / 2 - 0.01) << "at " << ms << " ms";
+            if (ms >= 220) {
+                EXPECT_NEAR(width, whole, 0.01) << "at " << ms << " ms";
+            }
         }
         EXPECT_GE(shown, 1) << "at " << ms << " ms";
         run.execute(wait(10ms));

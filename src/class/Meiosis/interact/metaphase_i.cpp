@@ -273,13 +273,15 @@ Activity c_2_2_17() {
             };
             struct Widening {
                 bool isAlone = false;
+                /// Still facing the first way, wider than side-on: it narrows to side-on before it turns the other
+                /// way, so that it is never seen to flip over at its whole width.
+                bool narrowsFirst = false;
                 double from = 1;
+                /// The step from which it widens.
+                int widensFrom = 0;
             };
             const auto state = std::make_shared<Widening>();
-            Scripts steps{call([=] {
-                state->isAlone = false;
-                if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
-                state->isAlone = true;
+            const auto turnOver = [standIn] {
                 Node& first = standIn.first();
                 Node& last = standIn.last();
                 if (first.alpha > 0) {
@@ -287,19 +289,44 @@ Activity c_2_2_17() {
                     first.alpha = 0;
                     last.alpha = 1;
                 }
-                state->from = std::abs(last.scale.x);
+            };
+            Scripts steps{call([=] {
+                *state = {};
+                if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
+                state->isAlone = true;
+                const Node& first = standIn.first();
+                state->narrowsFirst = first.alpha > 0 && std::abs(first.scale.x) > sideOn;
+                if (state->narrowsFirst) {
+                    state->from = std::abs(first.scale.x);
+                } else {
+                    turnOver();
+                    state->from = std::abs(standIn.last().scale.x);
+                }
                 // Not yet seen: they need not fade.
                 if (!isShowing(shading)) shades->alpha = 0;
             })};
             constexpr int count = 10;
+            constexpr int narrowing = 4;
             for (int step = 1; step <= count; ++step) {
                 steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
                 steps.emplace_back(call([=] {
                     if (!state->isAlone || isShowing(onItsWay)) return;
-                    const double share = static_cast<double>(step) / count;
+                    shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
+                    if (state->narrowsFirst) {
+                        Node& first = standIn.first();
+                        const double width = std::lerp(state->from, sideOn, static_cast<double>(step) / narrowing);
+                        first.scale.x = std::min(std::abs(first.scale.x), width) * (first.scale.x < 0 ? -1 : 1);
+                        if (step < narrowing) return;
+                        turnOver();
+                        state->narrowsFirst = false;
+                        state->from = std::abs(standIn.last().scale.x);
+                        state->widensFrom = step;
+                        return;
+                    }
+                    const double share =
+                        static_cast<double>(step - state->widensFrom) / (count - state->widensFrom);
                     Node& last = standIn.last();
                     last.scale.x = -std::max(std::abs(last.scale.x), std::lerp(state->from, 1.0, share));
-                    shades->alpha = std::min(shades->alpha, 1 - share);
                 }));
             }
             return sequence(std::move(steps));
