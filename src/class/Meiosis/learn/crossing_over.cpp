@@ -57,14 +57,22 @@ Nodes tetradLabels(Layer& layer) {
             layer.row("description15", {439.5, 201.75}, at(-80, 21))};
 }
 
+/// The copied threads in the nucleus, as the page before leaves them, each against its original.
+void copiedThreads(Layer& layer) {
+    constexpr germ_cell::StrandPlaces originals{at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)};
+    constexpr germ_cell::StrandPlaces copies{at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)};
+    const Nodes threads = layer.table(germ_cell::strands(originals));
+    const Nodes copied = layer.table(germ_cell::strands(copies));
+    germ_cell::sisterTies(
+        layer, threads, germ_cell::standIns(layer, copied, germ_cell::besideTheOriginals(originals, copies)));
+}
+
 // A window grows out of the nucleus, and in it eight threads wind up into four chromosomes.
 Lesson c_2_1_11() {
     auto page = LearnPage::make(folder);
     leptoteneCell(*page);
     page->row("nucleoulus", {89, 89}, at(-52, 16));
-    germ_cell::sisterTies(*page,
-                          page->table(germ_cell::strands({at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)})),
-                          page->table(germ_cell::strands({at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)})));
+    copiedThreads(*page);
 
     // Beneath the zoom, and fading in faster, a second window that hides the nucleus as soon as the zoom lies
     // over it, so that its threads never show through those of the zoom.
