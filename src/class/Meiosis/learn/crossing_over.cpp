@@ -256,7 +256,9 @@ Lesson c_2_1_16() {
     const Point complexShown = fitted(complexAt);
     complex[1].position = complexShown;
     complex[1].scaled(fit);
-    auto& label = page->row("description16", {485, 261}, at(-32, -104)).hidden();
+    const Nodes label{page->row("description16", {485, 261}, at(-32, -104)),
+                      page->row("complex pointer", {64, 224}, at(-27, -61.5))};
+    label.hidden();
     prophaseColumns(*page, Substage::zygotene);
 
     page->script(sequence(
