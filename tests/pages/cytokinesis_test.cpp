@@ -16,10 +16,11 @@
 namespace sporivex::probe {
 namespace {
 
-// The leader's dot must sit on a bottom bundle of each ring strip that shows: the flat bundle under the membrane at
-// the bottom of the furrow, not short of it on the faint band and not in the middle. The furrow is flattened on
-// some of these moments, and the strip with it, so the dot is measured against the strip as it stands.
-TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
+// The leader's dot must sit on the rim of the ring's bottom bundle, where the bundle meets the membrane at the
+// bottom of the furrow: not short of it, on the faint haze or in the bundle's middle, where it would hide it, and
+// not out on the membrane's far side. The furrow's picture draws the bundle; it is flattened on some of these
+// moments, so the dot is measured against that picture as it stands.
+TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundlesRim) {
     struct Case {
         const char* page;
         Millis at;
@@ -31,23 +32,27 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         {"c_2_1_27_3", 200ms},                          // flattening as it slides down
         {"c_2_1_27_3", 1s},
     };
+    // In the first furrow's picture, 905 high in its source, the membrane's middle crosses the bottom of the furrow
+    // at 78 below the picture's middle, and its inner face, where the bundle lies against it, 2.1 less.
+    constexpr double half = 905.0 / 8;
+    constexpr double innerFace = (78 - 2.1) / half;
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
         run.execute(wait(each.at));
         const auto seen = sightings(run.subject());
-        std::vector<Sighting> strips;
+        std::vector<Sighting> furrows;
         std::vector<Point> dots;
         for (const Sighting& one : seen) {
-            if (one.file.ends_with("/cellMembrane3.png") && one.alpha > 0.5) strips.push_back(one);
+            if (one.file.ends_with("/27c.png") && one.alpha > 0.5) furrows.push_back(one);
             if (one.shape == "circle" && one.alpha > 0.5) dots.push_back(one.centre);
         }
-        ASSERT_FALSE(strips.empty()) << each.page << " at " << each.at.count();
-        for (const Sighting& strip : strips) {
+        ASSERT_FALSE(furrows.empty()) << each.page << " at " << each.at.count();
+        for (const Sighting& furrow : furrows) {
             const bool isLed = std::ranges::any_of(dots, [&](Point dot) {
-                const double along = (dot.y - strip.centre.y) / (strip.size.height / 2);
-                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.82 && along < 0.88;
+                const double along = (dot.y - furrow.centre.y) / (furrow.size.height / 2);
+                return std::abs(dot.x - furrow.centre.x) < 3 && std::abs(along - innerFace) < 0.6 / half;
             });
-            EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, strip at x " << strip.centre.x;
+            EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, furrow at x " << furrow.centre.x;
         }
     }
 }

@@ -137,23 +137,14 @@ Path furrowing(double pinch) {
         1440, true);
 }
 
-/// The ring that pulls the furrow in, `pinch` of the way: from the first dent, small and faint, it grows with the
-/// groove over the first few frames. Its filaments reach in from the bundles only a little way, so that no line
-/// crosses the furrow, and once the sides meet it is a knot where they touch.
+/// The ring that pulls the furrow in, `pinch` of the way, cut through: from the first dent it grows with the groove
+/// over the first few frames, a bundle under the membrane at each tip of the furrow, thickening as it tightens,
+/// with the neck between them clear; once the sides meet it is one small knot where they touch.
 void dividingRing(Canvas& c, double pinch) {
     if (pinch <= 0) return;
-    // Where the membranes meet, it has drawn together in one small knot over the point.
-    if (pinch >= 1) {
-        contractileRing(c, {4.3, 3}, 3, 0, 0.45, 0.55);
-        return;
-    }
     constexpr double grown = 0.34;
-    if (pinch < grown) {
-        mite::ringUnder(c, furrowing(pinch), pinch / grown);
-        return;
-    }
-    const double height = mite::cellOutline().bounds().size().height * (1 - pinch) - 3;
-    contractileRing(c, {4.3, height}, 3, 0, std::min(16.0, height * 0.15));
+    const double depth = pinch >= 1 ? 3.5 : (6.5 + 1.5 * pinch) * std::min(1.0, pinch / grown);
+    ringInFurrow(c, furrowing(pinch), depth, mite::membraneThickness);
 }
 
 void dividingBody(Canvas& c, double pinch) {

@@ -128,10 +128,11 @@ void interzone(Canvas& c) {
 
 void telophaseCell(Canvas& c) {
     constexpr double waist = 108;
-    cellBody(c, furrowedOutline(c.box(2.2).size(), waist), 1, 3.6);
+    const Path outline = furrowedOutline(c.box(2.2).size(), waist);
+    cellBody(c, outline, 1, 3.6);
     interzone(c);
-    // Its filaments reach only a little way in, so that the middle of the furrow stays clear.
-    contractileRing(c, waist - 4, 3, 0, 12);
+    // Cut through: a bundle at each tip of the furrow, the neck between them clear.
+    ringInFurrow(c, outline, 7, 3.6);
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});

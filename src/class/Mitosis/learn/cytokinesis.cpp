@@ -66,8 +66,9 @@ Node& maskedUnderPanel(Node& label, double cellY) {
 /// The height of the ring's bottom bundle in the cell, with the ring at `flattened` of its height.
 double bottomBundle(double flattened) {
     constexpr double ringMiddle = -31;
-    // The inner edge of the flat bundle, which lies against the membrane: the dot covers no more than half of it.
-    constexpr double bundleBelowMiddle = 73;
+    // Just inside the membrane's inner face, where the bundle meets it: the dot sits on the bundle's rim and hides
+    // little of it.
+    constexpr double bundleBelowMiddle = 76.4;
     return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
 }
 
