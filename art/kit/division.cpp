@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace sporivex::art {
 
@@ -74,26 +76,58 @@ void ringBundle(Canvas& c, Point centre, double depth, double inward) {
            sheer(white, 0.4));
 }
 
-void ringInFurrow(Canvas& c, const Path& outline, double depth, double membrane) {
-    if (depth <= 0) return;
+namespace {
+
+/// Where `ringInFurrow` lays its bundles, each an oval `size` about its middle, as it lays them.
+struct RingPlaces {
+    std::vector<std::pair<Point, Size>> bundles;
+    std::optional<std::pair<Point, Size>> knot;
+    double depth = 0;
+};
+
+RingPlaces ringPlaces(const Path& outline, double depth, double membrane) {
+    RingPlaces places;
+    if (depth <= 0) return places;
     const std::optional<double> top = tipOf(outline, -1);
     const std::optional<double> bottom = tipOf(outline, 1);
-    if (!top || !bottom) return;
-    // Each bundle lies against the inner face of the membrane at its tip, and never reaches past a third of the
-    // neck, so that the middle of the neck stays clear.
+    if (!top || !bottom) return places;
     const double gap = *bottom - *top - membrane;
     if (gap < 1) {
+        places.knot = {{0, (*top + *bottom) / 2}, {depth * 2.2, depth * 1.6}};
+        places.depth = depth;
+        return places;
+    }
+    // Each bundle lies against the inner face of the membrane at its tip, and never reaches past a third of the
+    // neck, so that the middle of the neck stays clear.
+    places.depth = std::min(depth, gap / 3);
+    for (const double tip : {*top + membrane / 2, *bottom - membrane / 2})
+        places.bundles.push_back({{0, tip}, {3 * places.depth, 2 * places.depth}});
+    return places;
+}
+
+} // namespace
+
+void ringInFurrow(Canvas& c, const Path& outline, double depth, double membrane) {
+    const RingPlaces places = ringPlaces(outline, depth, membrane);
+    if (places.knot) {
         // Laid over the point where the membranes meet: a small round knot.
-        const Point middle{0, (*top + *bottom) / 2};
-        const Path knot = Path::oval(middle, {depth * 2.2, depth * 1.6});
+        const Path knot = Path::oval(places.knot->first, places.knot->second);
         c.fill(knot, Paint::lit(knot.bounds(), lighter(palette::actin, 0.28), darker(palette::actin, 0.14)));
         c.stroke(knot, darker(palette::actin, 0.5), std::clamp(depth * 0.13, 0.35, 0.8));
         return;
     }
+    if (places.bundles.empty()) return;
     const auto inside = c.clippedTo(outline.offset(membrane / 2 - 0.3));
-    const double deep = std::min(depth, gap / 3);
-    ringBundle(c, {0, *top + membrane / 2}, deep, 1);
-    ringBundle(c, {0, *bottom - membrane / 2}, deep, -1);
+    ringBundle(c, places.bundles[0].first, places.depth, 1);
+    ringBundle(c, places.bundles[1].first, places.depth, -1);
+}
+
+void eraseRingInFurrow(Canvas& c, const Path& outline, double depth, double membrane, double margin) {
+    const RingPlaces places = ringPlaces(outline, depth, membrane);
+    auto all = places.bundles;
+    if (places.knot) all.push_back(*places.knot);
+    for (const auto& [centre, size] : all)
+        c.erase(Path::oval(centre, {size.width + 2 * margin, size.height + 2 * margin}));
 }
 
 } // namespace sporivex::art

@@ -15,6 +15,9 @@ Path furrowedOutline(Size size, double waist);
 /// between the two stays clear. Where the neck has closed to a point, the two are one small knot there. Drawn over
 /// the cell, inside the membrane.
 void ringInFurrow(Canvas& c, const Path& outline, double depth, double membrane);
+/// Erases what `ringInFurrow` draws with the same values, and a rim `margin` wide about it: for a mask that must
+/// let nothing of that ring through.
+void eraseRingInFurrow(Canvas& c, const Path& outline, double depth, double membrane, double margin);
 /// The same bundle alone, about `centre`, where it meets the membrane, lying along the x axis, its filaments cut
 /// across; `inward` is 1 where it reaches down from the membrane, -1 where up. For a ring seen whole, where the eye
 /// looks along it.

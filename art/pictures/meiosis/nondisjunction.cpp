@@ -140,11 +140,14 @@ Path furrowing(double pinch) {
 /// The ring that pulls the furrow in, `pinch` of the way, cut through: from the first dent it grows with the groove
 /// over the first few frames, a bundle under the membrane at each tip of the furrow, thickening as it tightens,
 /// with the neck between them clear; once the sides meet it is one small knot where they touch.
+double ringDepth(double pinch) {
+    constexpr double grown = 0.34;
+    return pinch >= 1 ? 3.5 : (6.5 + 1.5 * pinch) * std::min(1.0, pinch / grown);
+}
+
 void dividingRing(Canvas& c, double pinch) {
     if (pinch <= 0) return;
-    constexpr double grown = 0.34;
-    const double depth = pinch >= 1 ? 3.5 : (6.5 + 1.5 * pinch) * std::min(1.0, pinch / grown);
-    ringInFurrow(c, furrowing(pinch), depth, mite::membraneThickness);
+    ringInFurrow(c, furrowing(pinch), ringDepth(pinch), mite::membraneThickness);
 }
 
 void dividingBody(Canvas& c, double pinch) {
@@ -333,6 +336,11 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     for (char frame = 'b'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame + " within", mite::cellSize, [frame](Canvas& c) {
             c.fill(furrowing((frame - 'a') / 12.0).offset(mite::membraneThickness / 2), white);
+            // The ring of the frame before lies partly inside this membrane, beside this frame's own ring: it goes
+            // whole, and the copy of this frame beneath shows there.
+            const double before = (frame - 1 - 'a') / 12.0;
+            if (before > 0)
+                eraseRingInFurrow(c, furrowing(before), ringDepth(before), mite::membraneThickness, 1.5);
             if (frame == 'm') c.erase(Path::box(Rect::around({0, 0}, {14, 20}), 4));
         });
     }
