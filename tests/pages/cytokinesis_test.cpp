@@ -57,6 +57,32 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundlesRim) {
     }
 }
 
+// Below the cell, the ring's label lies under the narration's panel until the cell rises after the page has ended,
+// at every shape of screen: while it fades in there, the ring is named inside the cell, its leader's dot on the
+// bottom bundle's inner rim.
+TEST(Cytokinesis, TheRingIsNamedWhileItsLabelFadesIn) {
+    // In the first furrow's picture, 905 high in its source, the bundle's inner rim lies this far below its middle.
+    constexpr double half = 905.0 / 8;
+    constexpr double innerRim = 78 - 2.1 - 6.5;
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        PageRun run(pageNamed("c_1_1_28"), deviceShaped(shape));
+        run.execute(wait(4100ms));
+        for (int step = 0; step < 5; ++step) {
+            const auto seen = sightings(run.subject());
+            const auto furrow = std::ranges::find_if(
+                seen, [](const Sighting& one) { return one.file.ends_with("/27c.png") && one.alpha > 0.5; });
+            ASSERT_NE(furrow, seen.end()) << shape;
+            const Point rim = furrow->centre + Point{0, innerRim * furrow->size.height / 2 / half};
+            const bool isNamed = std::ranges::any_of(seen, [&](const Sighting& one) {
+                return one.name == "ring label in the cell" && one.shape == "circle" && one.alpha > 0.5 &&
+                       std::abs(one.centre.x - rim.x) < 1 && std::abs(one.centre.y - rim.y) < 1;
+            });
+            EXPECT_TRUE(isNamed) << shape << " at " << 4100 + 100 * step << " ms";
+            run.execute(wait(100ms));
+        }
+    }
+}
+
 // As the cells part, the old fans of astral fibers widen and fade over the daughters' new outlines: at no moment
 // may a ray reach the membrane of its daughter cell, whose box holds the membrane just inside its edge.
 TEST(Cytokinesis, TheFadingAstersStayInsideTheDaughterCells) {
@@ -158,6 +184,9 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     // The label, and the leader's lines and dots, the only shapes on these pages.
                     const bool isLabel = picture && picture->path().ends_with("/contractileRing.png");
                     if ((picture && !isLabel) || node.screenAlpha() == 0) return;
+                    // The words that name the ring inside the cell until this label comes out: held to the panel
+                    // like the label, but no leader of its.
+                    const bool isInTheCell = node.name == "ring label in the cell";
                     wasShown = wasShown || isLabel;
                     // Its lowest point on the screen that no covering mask hides, a covering mask hiding all
                     // within the inner edge of its soft rim; found on a fine grid over the node.
@@ -182,6 +211,7 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     }
                     EXPECT_LE(shownTo, panelTop + 0.01)
                         << page << " " << shape << " at " << now.count() << " ms" << (isLabel ? "" : " (leader)");
+                    if (isInTheCell) return;
                     if (!isLabel) {
                         leaderAlpha = std::max(leaderAlpha, node.screenAlpha());
                         return;
