@@ -63,7 +63,7 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundlesRim) {
 TEST(Cytokinesis, TheRingIsNamedWhileItsLabelFadesIn) {
     // In the first furrow's picture, 905 high in its source, the bundle's inner rim lies this far below its middle.
     constexpr double half = 905.0 / 8;
-    constexpr double innerRim = 78 - 2.1 - 6.5;
+    constexpr double innerRim = 78 - 2.1 - 7;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         PageRun run(pageNamed("c_1_1_28"), deviceShaped(shape));
         run.execute(wait(4100ms));

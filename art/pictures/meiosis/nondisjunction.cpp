@@ -138,11 +138,11 @@ Path furrowing(double pinch) {
 }
 
 /// The ring that pulls the furrow in, `pinch` of the way, cut through: from the first dent it grows with the groove
-/// over the first few frames, a bundle under the membrane at each tip of the furrow, thickening as it tightens,
-/// with the neck between them clear; once the sides meet it is one small knot where they touch.
+/// over the first few frames, a bundle under the membrane at each tip of the furrow that keeps its size as it
+/// tightens, with the neck between them clear; once the sides meet it is one small knot where they touch.
 double ringDepth(double pinch) {
     constexpr double grown = 0.34;
-    return pinch >= 1 ? 3.5 : (6.5 + 1.5 * pinch) * std::min(1.0, pinch / grown);
+    return pinch >= 1 ? 3.5 : 7 * std::min(1.0, pinch / grown);
 }
 
 void dividingRing(Canvas& c, double pinch) {

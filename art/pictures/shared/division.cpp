@@ -140,22 +140,19 @@ std::function<double(double, double)> heightsOf(const Path& outline) {
 constexpr double firstWaist = 156;
 constexpr double pinchedWaist = 40;
 
-/// How deep the ring's bundles are in a furrow whose neck is `waist` high: they thicken as the ring tightens, from
-/// the first furrow to the pinched cell.
-double bundleDepth(double waist) {
-    const double tightened = std::clamp((firstWaist - waist) / (firstWaist - pinchedWaist), 0.0, 1.0);
-    return 6.5 + 1.5 * tightened;
-}
+/// How deep the ring's bundles are, once the ring has formed. They keep that size as the ring tightens, as a real
+/// ring keeps its thickness, losing filaments as it shrinks, until the neck is so narrow that they must shrink.
+constexpr double bundleDepth = 7;
 
 /// A cell whose furrow's ring lies under its membrane, `growth` of the way from nothing to full size.
-void furrowedBody(Canvas& c, const Path& outline, double waist, double growth = 1) {
+void furrowedBody(Canvas& c, const Path& outline, double growth = 1) {
     cytoplasm(c, outline, mite::cytoplasmOpacity);
-    ringInFurrow(c, outline, bundleDepth(waist) * growth, mite::membraneThickness);
+    ringInFurrow(c, outline, bundleDepth * growth, mite::membraneThickness);
     membrane(c, outline, mite::membraneThickness);
 }
 
 /// The ring has begun to pull the membrane in: a groove never shows without it.
-void firstFurrow(Canvas& c) { furrowedBody(c, mite::firstFurrowOutline(c.size()), firstWaist); }
+void firstFurrow(Canvas& c) { furrowedBody(c, mite::firstFurrowOutline(c.size())); }
 
 /// The pages draw each change of the furrow's outline as this many pictures shown one after another, the first on
 /// the outline that goes and the last on the one that comes.
@@ -175,7 +172,7 @@ void formingFurrow(Canvas& c, double share) {
     const Path cell = mite::cellOutline(c.size());
     const double whole = cell.bounds().height() * flattened;
     const Path outline = furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24);
-    furrowedBody(c, outline, firstWaist, share);
+    furrowedBody(c, outline, share);
 }
 
 // The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
@@ -235,7 +232,7 @@ Path pinchedOutline() {
     return outlineOf([](double x, double /*side*/) { return pinchedTop(x); }, pinchedReach);
 }
 
-void pinchedCell(Canvas& c) { furrowedBody(c, pinchedOutline(), pinchedWaist); }
+void pinchedCell(Canvas& c) { furrowedBody(c, pinchedOutline()); }
 
 constexpr double deepWaist = 112;
 
@@ -258,7 +255,7 @@ Path deepOutline() {
     return outlineOf(height, reach);
 }
 
-void deepFurrow(Canvas& c) { furrowedBody(c, deepOutline(), deepWaist); }
+void deepFurrow(Canvas& c) { furrowedBody(c, deepOutline()); }
 
 /// `share` of the way from one frame of the furrow to the next, its contractile ring included: from `from`, which
 /// the pages show flattened to `flattenedTo` of its height, with its ring `fromRing` high, to `to` with its ring
@@ -278,10 +275,8 @@ Path reshapedOutline(const Path& from, double flattenedTo, const Path& to, doubl
     return outlineOf(height, reach);
 }
 
-void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromWaist, const Path& to, double toWaist,
-               double share) {
-    const double waist = fromWaist * flattenedTo;
-    furrowedBody(c, reshapedOutline(from, flattenedTo, to, share), waist + (toWaist - waist) * share);
+void reshaping(Canvas& c, const Path& from, double flattenedTo, const Path& to, double share) {
+    furrowedBody(c, reshapedOutline(from, flattenedTo, to, share));
 }
 
 /// The membrane of a long cell of anaphase in meiosis as its page shows it beside the first furrow, measured in the
@@ -354,7 +349,7 @@ void parting(Canvas& c, double share) {
         membrane(c, outline, mite::membraneThickness);
         const double shrunk =
             0.45 + 0.55 * (waist - mite::membraneThickness) / (pinchedWaist - mite::membraneThickness);
-        ringInFurrow(c, outline, bundleDepth(pinchedWaist) * shrunk, mite::membraneThickness);
+        ringInFurrow(c, outline, bundleDepth * shrunk, mite::membraneThickness);
         return;
     }
     // From the first step after it parts, each end lies clear of the other by a gap wider than the membrane.
@@ -389,8 +384,8 @@ Drawing ringStage(int stage) {
         // The haze begins under the middle of the bundle, where the bundle hides it: some pages show the strips a
         // little shorter than the furrow, and it must still meet the bundle there.
         const double rim = firstWaist / 2 - mite::membraneThickness / 2;
-        const double under = rim - bundleDepth(firstWaist) / 2;
-        const double inner = rim - bundleDepth(firstWaist);
+        const double under = rim - bundleDepth / 2;
+        const double inner = rim - bundleDepth;
         const double reach = 4 + 3.5 * stage;
         for (const double end : {-1.0, 1.0}) {
             const Point from{0, end * under};
@@ -477,15 +472,14 @@ const Album division("class/img_2_1/", [](Album& album) {
         album.add(
             "27d forming " + std::to_string(step), quarter(1420, 905),
             [step](Canvas& c) {
-                reshaping(c, furrowOutline(quarter(1327, 905), firstWaist, 24), firstFlattenedToDeeper, firstWaist,
-                          deepOutline(), deepWaist, shareOf(step));
+                reshaping(c, furrowOutline(quarter(1327, 905), firstWaist, 24), firstFlattenedToDeeper,
+                          deepOutline(), shareOf(step));
             },
             1.08);
         album.add(
             "27e forming " + std::to_string(step), quarter(1420, 905),
             [step](Canvas& c) {
-                reshaping(c, deepOutline(), deeperFlattenedToLast, deepWaist, pinchedOutline(), pinchedWaist,
-                          shareOf(step));
+                reshaping(c, deepOutline(), deeperFlattenedToLast, pinchedOutline(), shareOf(step));
             },
             1.16);
         album.add(
@@ -516,7 +510,7 @@ const Album division("class/img_2_1/", [](Album& album) {
 Path mite::firstFurrowOutline(Size box) { return furrowOutline(box, firstWaist, 24); }
 
 void mite::ringUnder(Canvas& c, const Path& outline, double growth) {
-    ringInFurrow(c, outline, bundleDepth(firstWaist) * std::clamp(growth, 0.0, 1.0), mite::membraneThickness);
+    ringInFurrow(c, outline, bundleDepth * std::clamp(growth, 0.0, 1.0), mite::membraneThickness);
 }
 
 } // namespace sporivex::art

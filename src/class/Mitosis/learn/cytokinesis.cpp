@@ -166,7 +166,7 @@ Script fadeWithPill(const furrow::Leader& leader, double fromY, double toY, Mill
 struct LabelInTheCell {
     explicit LabelInTheCell(Page& page) : layer(page.layer()) {
         // The bundle's inner rim, in the first furrow's picture, as the stretched cell shows it.
-        constexpr double rim = -31 + 78 - 2.1 - 6.5;
+        constexpr double rim = -31 + 78 - 2.1 - 7;
         const double x = (_CX - 15) * *stretched.xScale + *stretched.x;
         pillLabel(layer, "Contractile ring", 11, {x, _CY + rim - 15}, {{{x, _CY + rim - 8}, {x, _CY + rim - 0.5}}});
         for (const auto& part : layer.children()) part->named("ring label in the cell");
