@@ -164,9 +164,11 @@ Script fadeWithPill(const furrow::Leader& leader, double fromY, double toY, Mill
 /// their leader's dot on its inner rim; they fade in as the label does and give way to it as the cell rises. In a
 /// layer of their own, so that the cell's stretch leaves the words as they are.
 struct LabelInTheCell {
+    /// The bundle's inner rim, below the furrow's middle in the first furrow's picture.
+    static constexpr double rimBelowMiddle = 78 - 2.1 - 7;
+
     explicit LabelInTheCell(Page& page) : layer(page.layer()) {
-        // The bundle's inner rim, in the first furrow's picture, as the stretched cell shows it.
-        constexpr double rim = -31 + 78 - 2.1 - 7;
+        constexpr double rim = -31 + rimBelowMiddle;
         const double x = (_CX - 15) * *stretched.xScale + *stretched.x;
         pillLabel(layer, "Contractile ring", 11, {x, _CY + rim - 15}, {{{x, _CY + rim - 8}, {x, _CY + rim - 0.5}}});
         for (const auto& part : layer.children()) part->named("ring label in the cell");
@@ -175,10 +177,12 @@ struct LabelInTheCell {
 
     /// Fades in with the label below the cell.
     Script fadeIn() const { return sporivex::fadeIn(layer).over(1s); }
-    /// Rises with the cell, from the page's end, and fades as the label below comes out.
+    /// From the page's end, rises with the bundle as the cell rises and flattens, and fades out as it goes, until
+    /// the label below comes out.
     Script giveWay(Millis delay, Millis time) const {
-        return together(tween(layer, {.y = raised}).after(delay).over(time),
-                        fadeOut(layer).after(delay).over(time * 2 / 5));
+        const double flattening = rimBelowMiddle * (flattenedWhileRaised - 1);
+        return together(tween(layer, {.y = raised + flattening}).after(delay).over(time),
+                        fadeOut(layer).after(delay).over(time));
     }
 
     Layer& layer;
