@@ -41,8 +41,8 @@ Activity c_3_2_06() {
                        {.glideHome = 150ms});
 
     return {std::move(page),
-            "Now for conjugation. The blue recipient has no plasmid. Drag it over to the yellow donor, and the two "
-            "cells line up side by side.",
+            "Now for conjugation. The blue recipient has no plasmid. Drag it onto the yellow donor and let go: the "
+            "two cells line up side by side.",
             "3.2.6"};
 }
 
