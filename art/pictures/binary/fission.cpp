@@ -534,6 +534,9 @@ const Album fission("class/img_3_1/", [](Album& album) {
         uncoilingLabels(c);
     });
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
+    // What lies inside the cell's membrane, for a page to keep a dragged loop within.
+    album.add("cell0 inside", {272, 134},
+              [](Canvas& c) { c.fill(rodAt({}).outline(rodAt({}).envelope()), white); });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
     album.add("RNABinded", {171, 90}, [](Canvas& c) {
         const auto page = c.onPage({0, -8});
