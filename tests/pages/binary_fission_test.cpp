@@ -75,6 +75,38 @@ TEST(BinaryFission, TheDraggedLoopStaysWithinTheMembraneAlsoWhileItGlidesBack) {
     EXPECT_NEAR(sightingOf(run, "class/img_3_1/RNA.png").centre.y, home.y, 1e-6);
 }
 
+TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
+    constexpr std::string_view relaxase = "class/img_3_1/relaxase.png";
+    constexpr std::string_view passed = "class/img_3_1/RNA2.png";
+    // Each page opens with the enzyme where the page before left it.
+    Point leftAt;
+    for (const std::string_view page : {"c_3_2_08_2", "c_3_2_08_3", "c_3_2_09"}) {
+        SCOPED_TRACE(page);
+        PageRun run(pageNamed(page));
+        if (page != "c_3_2_08_2") {
+            EXPECT_EQ(sightingOf(run, relaxase).centre, leftAt);
+            EXPECT_EQ(sightingOf(run, relaxase).alpha, 1);
+        }
+        if (page == "c_3_2_08_3") {
+            // It keeps to the end as the strand is drawn out and as it glides on into the recipient.
+            const Walkthrough& drag = *findWalkthrough(page);
+            run.execute(drag.gestures + wait(250ms));
+            const Point halfway = sightingOf(run, relaxase).centre - sightingOf(run, passed).centre;
+            run.execute(wait(1s));
+            EXPECT_NEAR(halfway.x, sightingOf(run, relaxase).centre.x - sightingOf(run, passed).centre.x, 1e-6);
+            const Sighting channel = sightingOf(run, "class/img_3_1/pile2.png");
+            EXPECT_GT(sightingOf(run, relaxase).centre.x, channel.centre.x + channel.size.width / 2);
+        } else {
+            run.execute(findWalkthrough(page)->gestures + wait(1500ms));
+        }
+        leftAt = sightingOf(run, relaxase).centre;
+    }
+    PageRun parting(pageNamed("c_3_2_10"));
+    EXPECT_EQ(sightingOf(parting, relaxase).alpha, 1);
+    parting.execute(wait(1s));
+    EXPECT_EQ(sightingOf(parting, relaxase).alpha, 0);
+}
+
 TEST(BinaryFission, TheGrowingCellsMiddleRibosomesShowOnlyOnceTheEndsHaveSlidPastThem) {
     // The ends slide out over the middle; a band of the middle's ribosomes that showed while an end still lay over
     // it would be cut by that end's edge. Band N reaches 4 + 5N units from the centre, and a ribosome 2.5 beyond.
