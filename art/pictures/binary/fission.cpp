@@ -344,9 +344,10 @@ constexpr int hangingSteps = 4;
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5}, 6, hex(0x1C9C8E)); }
 
 /// How much smaller the copy's loop is drawn while it still lies by the first: so that it hangs within the first
-/// loop and crosses it only where it leaves its anchor, instead of running along it. It is the same loop, scaled
-/// about its anchor, and grows to the first loop's size as the two slide apart.
-constexpr double copyScale = 0.8;
+/// loop and crosses it only where it leaves its anchor, instead of running along it, and the two read as two loops
+/// rather than one tangle. It is the same loop, scaled about its anchor, and grows to the first loop's size as the
+/// two slide apart. The lesson that slides them apart starts the copy at this size too.
+constexpr double copyScale = 0.62;
 
 /// How many pictures the copying is drawn in; the last has the loop copied whole.
 constexpr int copyingSteps = 12;
