@@ -103,6 +103,37 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
     }
 }
 
+// Where the long pair is shown large, each homolog must stand whole on the screen, above the words, at every
+// shape of screen.
+TEST(FirstDivision, TheEnlargedLongPairStandsWholeAboveTheWords) {
+    struct Case {
+        const char* page;
+        Millis when;
+    };
+    for (const Case& each :
+         {Case{"c_2_1_16", 3s}, Case{"c_2_1_19", 0ms}, Case{"c_2_1_19", 2s}, Case{"c_2_1_19_2", 0ms}}) {
+        for (const char* shape : {"3:2", "16:9", "4:3"}) {
+            SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms, " << shape);
+            PageRun run(pageNamed(each.page), deviceShaped(shape));
+            run.execute(wait(each.when));
+            const Text& narration = *run.frame().narration();
+            const double wordsTop = narration.position.y + narration.bounds().top;
+            int shown = 0;
+            for (const Sighting& one : sightings(run.subject())) {
+                const bool isLongPair = one.file.ends_with("/ch1.png") || one.file.ends_with("/ch4.png") ||
+                                        one.file.ends_with("/crossedover ch1.png") ||
+                                        one.file.ends_with("/crossedover ch4.png");
+                if (!isLongPair || one.alpha < 0.01) continue;
+                ++shown;
+                const Rect box = Rect::around(one.centre, one.size);
+                EXPECT_GE(box.top, _TOP) << one.file;
+                EXPECT_LE(box.bottom, wordsTop) << one.file;
+            }
+            EXPECT_EQ(shown, 2);
+        }
+    }
+}
+
 // A tap on a pole while the tetrads turn round reels one homolog in at once. It must not come back where the
 // turn would have left it, and the rest of the turn, its partner's and the other pair's, must still be finished:
 // each homolog at its whole width, the other pair linked again, the reeled pair's chiasma gone.
