@@ -92,8 +92,10 @@ Activity c_1_2_03_2() {
                              crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms}))}},
                   hold(1s));
 
-    return {
-        std::move(page), "Tap the glowing centrosome at the right edge of the cell to duplicate it.", "1.2.3-2"};
+    return {std::move(page),
+            "As G1 ends and S begins, the centrosome starts to copy itself. Tap the glowing centrosome at the "
+            "right edge of the cell to duplicate it.",
+            "1.2.3-2"};
 }
 
 constexpr Millis copying = 400ms;
