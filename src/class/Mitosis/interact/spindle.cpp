@@ -193,9 +193,10 @@ Activity c_1_2_12() {
         Slot::xBetween(-25, -13), Slot::xBetween(-51, -39), Slot::xBetween(-1, 12), Slot::xBetween(35, 48)};
     std::vector<CarriedFibers> carried;
     for (const Chromosome which : {purple, pink, darkPink, darkPurple}) carried.emplace_back(cell, fibers, which);
-    // Behind the chromosomes, so that they meet each sister's kinetochore from its own pole's side.
-    const Nodes reaches = fibersOnToKinetochores(cell);
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
+    // Over the chromosomes: from where the top one's fibers pass under its sisters' arms they run on over them
+    // to the kinetochores, as the lessons show them.
+    const Nodes reaches = fibersOnToKinetochores(cell);
     // As on the page before, every fiber passes behind the chromosomes, the dark purple one's behind the dark pink
     // one's lower arms.
     std::vector<Piece> pieces;
@@ -230,8 +231,8 @@ Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithSpindle(cell, Step::aligned);
-    fibersOnToKinetochores(cell).posed({.alpha = 1});
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
+    fibersOnToKinetochores(cell).posed({.alpha = 1});
     // What a tap breaks is the cohesin: the bead that joined the sisters fades, and each keeps its own centromere.
     const Cohesin cohesin(cell);
     page->opening(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms));
@@ -251,8 +252,8 @@ Activity c_1_2_14() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
-    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned, true);
+    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     parted.centromeres.hidden();
     const SettingOff bent(cell, Step::aligned);
     bent.bent.hidden();
