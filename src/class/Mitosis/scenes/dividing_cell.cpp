@@ -503,17 +503,13 @@ Nodes keptPoles(Layer& cell) { return {asters(cell), centrosomes(cell)}; }
 
 Script settlePoles(const Nodes& kept, const Nodes& poles) {
     constexpr Millis time = 250ms;
-    // The daughters' poles draw the same centrosome, smaller. Each centrosome first moves out to its daughter's
-    // pole, its fan of astral fibers going with it as it fades; only then does the daughter's pole come in over it,
-    // so that each daughter has one centrosome at every moment.
-    constexpr Millis move = 150ms;
-    constexpr double smaller = 0.78;
+    // The daughters' poles draw the same centrosome, at the same size and turn. Each centrosome first moves out to
+    // its daughter's pole; there it lies exactly on the pole's own, which comes in beneath it with its round aster
+    // while the fan of astral fibers of the spindle fades, so that each daughter has one centrosome at every
+    // moment and its pole is never bare.
+    constexpr Millis move = 100ms;
     const auto settle = [&](Node& centrosome, const Node& pole) {
-        return sequence(
-            tween(centrosome, {.x = pole.position.x, .y = pole.position.y, .xScale = smaller, .yScale = smaller})
-                .over(move),
-            hold(time - move),
-            hide(centrosome));
+        return sequence(moveTo(centrosome, pole.position).over(move), hold(time - move), hide(centrosome));
     };
     // Both fans are one picture: widened about its middle, each goes a little way outward with its own centrosome
     // as it fades, no further than keeps its rays inside the daughter, whose membrane curves in short of the old
@@ -522,7 +518,7 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
     constexpr double widest = 1.05;
-    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(move),
+    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(time),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
                     fadeIn(poles).after(move).over(time - move));
