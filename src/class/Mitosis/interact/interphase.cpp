@@ -87,7 +87,7 @@ Activity c_1_2_03_2() {
     // picture draws its centrosome a little left of its middle: it stops that much to the right, so that the two
     // lie exactly on each other as they cross-fade.
     const Point litOnPlain{2.1, 0};
-    page->tapEach({{lit,
+    page->tapEach({{Nodes{lit, fingertipGrip(*page, lit)},
                     sequence(moveTo(lit, newCentrosomePlace + litOnPlain).over(400ms),
                              crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms}))}},
                   hold(1s));

@@ -59,7 +59,8 @@ Activity c_1_2_15_3() {
     const Nodes threads = chromatin(cell).hidden();
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < chromatidCount; ++i)
-        taps.push_back({chromosomes[i], together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
+        taps.push_back({Nodes{chromosomes[i], fingertipGrip(cell, chromosomes[i], *stretched.xScale)},
+                        together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
     page->tapEach(taps, hold(600ms));
     stageColumns(*page, Stage::telophase);
 
