@@ -19,14 +19,21 @@ constexpr Point roomForTwo{-16, 0};
 Activity c_1_2_15() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    auto& body = cellWithPoles(cell).first();
+    auto& body = membrane(cell);
+    // As the new envelopes form, the rays of each aster that lean inward draw back clear of them.
+    auto& spindleRays = asters(cell);
+    auto& telophaseRays = asters(cell, telophaseAsters).hidden();
+    centrosomes(cell);
     // The polar microtubules that anaphase left come apart as the chromosomes gather.
     Node& polar = polarFibers(cell);
     const Nodes envelopes = formingEnvelopes(cell);
     const Nodes chromosomes = chromatids(cell, released);
     const Nodes own = ownCentromeres(cell, released);
     page->opening(together(gatherEach(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)));
-    page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
+    page->tapToAdvance(body,
+                       together(stagger(500ms, fadeIn(envelopes)),
+                                crossFade(spindleRays, telophaseRays, {.out = 1s, .in = 1s}),
+                                hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),
@@ -37,7 +44,7 @@ Activity c_1_2_15() {
 Activity c_1_2_15_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithTwoNuclei(cell);
+    cellWithTwoNuclei(cell, telophaseAsters);
     ownCentromeres(cell, gathered);
     const Nodes both = nucleoli(cell).hidden();
     auto& left = page->hitCircle(at(-90, -32), 40).named("left");
@@ -53,7 +60,7 @@ Activity c_1_2_15_2() {
 Activity c_1_2_15_3() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes chromosomes = cellWithTwoNuclei(cell);
+    const Nodes chromosomes = cellWithTwoNuclei(cell, telophaseAsters);
     const Nodes own = ownCentromeres(cell, gathered);
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
@@ -72,10 +79,10 @@ Activity c_1_2_15_3() {
 Activity c_1_2_16() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const BeforeFurrow scene(cell);
+    const BeforeFurrow scene(cell, telophaseAsters);
     // The round cell's asters and centrosomes fade with it as the furrow forms; these stay over them, so that
     // the poles go on unchanged into the pinching.
-    keptPoles(cell);
+    keptPoles(cell, telophaseAsters);
     auto& plate = metaphasePlate(cell).hidden();
     page->opening(fadeIn(plate).over(1s));
     page->tapToAdvance(plate, sequence(stop(plate), hide(plate), scene.formFurrow()));
@@ -93,7 +100,7 @@ Activity c_1_2_16_2() {
     const Pinching frames(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();
-    const Nodes kept = keptPoles(cell);
+    const Nodes kept = keptPoles(cell, telophaseAsters);
     auto& top = page->hitCircle(at(-22, -124), 50).named("up");
     auto& bottom = page->hitCircle(at(-22, 50), 50).named("down");
 

@@ -183,7 +183,9 @@ Nodes centrosomes(Layer& cell, std::string_view name) {
     return {cell.row(name, {65, 137}, at(113, -37)), cell.row(name, {65, 137}, at(-142, -37)).turned(180)};
 }
 
-Nodes cellWithPoles(Layer& cell) { return {membrane(cell), asters(cell), centrosomes(cell)}; }
+Nodes cellWithPoles(Layer& cell, std::string_view asterName) {
+    return {membrane(cell), asters(cell, asterName), centrosomes(cell)};
+}
 
 Node& polarFibers(Layer& cell, std::string_view name) { return cell.row(name, {970.9, 144.4}, at(-14, -36)); }
 
@@ -427,8 +429,8 @@ Nodes formingEnvelopes(Layer& cell) {
     return stages.hidden();
 }
 
-Nodes cellWithTwoNuclei(Layer& cell) {
-    cellWithPoles(cell);
+Nodes cellWithTwoNuclei(Layer& cell, std::string_view asterName) {
+    cellWithPoles(cell, asterName);
     envelopeStage(cell, wholeEnvelopes);
     return chromatids(cell, gathered);
 }
@@ -457,8 +459,8 @@ Node& furrowedCell(Layer& cell) { return centred(cell, "27c", {1327, 905}); }
 
 Node& wholeRing(Layer& cell) { return centred(cell, "cellMembrane3", {19, 700}); }
 
-BeforeFurrow::BeforeFurrow(Layer& cell)
-    : roundCell(cellWithPoles(cell)), furrowed(furrowedCell(cell).hidden()),
+BeforeFurrow::BeforeFurrow(Layer& cell, std::string_view asterName)
+    : roundCell(cellWithPoles(cell, asterName)), furrowed(furrowedCell(cell).hidden()),
       forming(inBetween(cell, "27c forming")), ring{centred(cell, "cellMembrane1", {19, 647}),
                                                     centred(cell, "cellMembrane2", {19, 647}),
                                                     wholeRing(cell)} {
@@ -499,7 +501,7 @@ Nodes daughterPoles(Layer& cell) {
             cell.row("class/img_2_1/microtubuleB", {114, 151}, at(-175, -31))};
 }
 
-Nodes keptPoles(Layer& cell) { return {asters(cell), centrosomes(cell)}; }
+Nodes keptPoles(Layer& cell, std::string_view asterName) { return {asters(cell, asterName), centrosomes(cell)}; }
 
 Script settlePoles(const Nodes& kept, const Nodes& poles) {
     constexpr Millis time = 250ms;
