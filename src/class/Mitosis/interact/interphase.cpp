@@ -163,6 +163,9 @@ Activity c_1_2_05_2() {
     auto& cell = page->layer(stretched);
     const PlainCell parts = crowdedCell(cell, at(4, -37), newCentrosomePlace);
     const Nodes clutter = organellePairs(cell);
+    // On its way to the middle the nucleolus crosses the dark pink pair, which goes the other way: it passes in
+    // front of the threads, rather than vanishing behind them. Where it comes to rest no thread reaches it.
+    parts.nucleolus.toFront();
     stageColumns(*page, Stage::G2);
 
     page->watchThenNext(spreadOut(parts, clutter, 1s));
