@@ -143,6 +143,8 @@ Activity c_1_2_08_2() {
     auto& envelope = nucleus(cell);
     // Over the fading envelope, the pieces it breaks into, fewer and shorter at each tap, so that it breaks up
     // rather than only fading.
+    // The nucleoplasm goes pale as it fades, and so blends into the cytoplasm without turning grey.
+    auto& pale = part(cell, "class/img_2_1/nucleoplasm light", {771, 670}, at(0, -38)).hidden();
     const Nodes pieces{part(cell, "class/img_2_1/nucleus A2", {771, 670}, at(0, -38)),
                        part(cell, "class/img_2_1/nucleus A3", {771, 670}, at(0, -38)),
                        part(cell, "class/img_2_1/nucleus A4", {771, 670}, at(0, -38))};
@@ -163,8 +165,12 @@ Activity c_1_2_08_2() {
                                          hide(pieces[2])};
     Scripts fading;
     std::size_t tap = 0;
-    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0})
-        fading.emplace_back(together(fadeTo(envelope, alpha).atOnce(), breaking.at(tap++)));
+    constexpr std::array<double, 6> paleness{0.4, 0.6, 0.7, 0.55, 0.3, 0};
+    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0}) {
+        fading.emplace_back(
+            together(fadeTo(envelope, alpha).atOnce(), fadeTo(pale, paleness.at(tap)).atOnce(), breaking.at(tap)));
+        ++tap;
+    }
     page->tapSteps({{Nodes{envelope, rim}, fading}}, hold(1s), inside);
 
     return {std::move(page),
