@@ -110,6 +110,48 @@ TEST(BinaryFission, TheDnaShowsOnceThroughEachChangeOfShape) {
     }
 }
 
+// The loop is copied from its anchor both ways round, drawn whole at every step, one picture at a time: neither the
+// copy nor the first loop's new strand may fade in over or beside the loop, or an old strand seems to turn into
+// the new one where it lies. Once copied, the first loop and its copy show, whole.
+TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
+    struct Case {
+        const char* page;
+        Gestures before;
+        Millis through;
+    };
+    const std::vector<std::string> whole{"/RNABinded.png", "/RNABindedCopied.png", "/RNADaughter.png"};
+    for (const Case& each : {Case{"c_3_1_08", {}, 2200ms}, Case{"c_3_2_03", tap(at(60, -28)), 500ms}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(each.before);
+        int copyingSeen = 0;
+        std::vector<std::string> last;
+        for (Millis moment{}; moment < each.through; moment += 10ms) {
+            const std::string when = std::string(each.page) + " at " + std::to_string(moment.count()) + " ms";
+            int copying = 0;
+            last.clear();
+            for (const ShownPicture& shown : picturesShown(run.subject())) {
+                // The copy waits as an invisible hit area for the tap.
+                if (shown.alpha < 0.02) continue;
+                const bool isCopying = shown.file.find("/RNACopying") != std::string::npos;
+                const bool isWhole =
+                    std::ranges::any_of(whole, [&](const std::string& end) { return shown.file.ends_with(end); });
+                if (!isCopying && !isWhole) continue;
+                EXPECT_EQ(shown.alpha, 1) << when << ": " << shown.file;
+                copying += isCopying ? 1 : 0;
+                last.push_back(shown.file.substr(shown.file.rfind('/')));
+            }
+            EXPECT_LE(copying, 1) << when;
+            if (copying == 1) {
+                EXPECT_EQ(last.size(), 1U) << when;
+                ++copyingSeen;
+            }
+            run.execute(wait(10ms));
+        }
+        EXPECT_GT(copyingSeen, 20) << each.page;
+        EXPECT_EQ(last, (std::vector<std::string>{"/RNABindedCopied.png", "/RNADaughter.png"})) << each.page;
+    }
+}
+
 std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {
     std::vector<Sighting> found;
     for (const Sighting& seen : sightings(run.subject())) {

@@ -222,6 +222,28 @@ Drawing upright(const Chromosome& which, Crossover stage) {
     return [=](Canvas& c) { chromosome(c, which, stage, {}, c.size().height * (isLong(which) ? 0.98 : 0.86)); };
 }
 
+/// Before it crosses over, the short pair stands in zygotene in boxes so small and so near the nuclear envelope
+/// that a chromosome filling its box would touch the envelope with the tips of its arms. So each is drawn as
+/// slender as the long pair, its arms a little less splayed, and towards the side of its box where its homolog
+/// stands, so that the two lie close as synapsis has it and the outer arms stay clear of the envelope.
+void slenderChromosome(Canvas& c, const Chromosome& which, double length) {
+    const double width = length * 0.125;
+    const Point centre{which.innerSide * shortPairLean, 0};
+    const auto spine = [&](int side) {
+        return Path::trace([=, &which](double t) {
+            const double away = (t - which.pair.banding.centromere) * length / width;
+            const double apart = 0.29 + 0.35 * (1 - std::exp(-away * away / 2.2));
+            return centre + Point{side * apart * width, (t - 0.5) * length};
+        });
+    };
+    sisters(c, which, Crossover::before, spine(-1), spine(1), width);
+}
+
+Drawing beforeCrossingOver(const Chromosome& which) {
+    if (isLong(which)) return upright(which, Crossover::before);
+    return [=](Canvas& c) { slenderChromosome(c, which, c.size().height * 0.86); };
+}
+
 /// Where a chromosome of anaphase I is pulled from, in its own picture: its centromere sits where the tip of
 /// its kinetochore microtubule lands (under it), and the pole lies that many degrees round from the picture's
 /// x axis. The pages turn each picture as it moves, so this is the mean of where they leave it.
@@ -348,7 +370,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
         const Chromosome& which = chromosomes.at(i);
         const Size box = isLong(which) ? quarter(139.5, 421) : quarter(124.5, 376);
         // The long pair fills the screen in the close-ups of the synaptonemal complex.
-        album.add(name, box, upright(which, Crossover::before), isLong(which) ? 3 : 1);
+        album.add(name, box, beforeCrossingOver(which), isLong(which) ? 3 : 1);
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
         album.add(name + "a trailing", quarter(400, 400), pulled(partedChromosomes.at(i)));

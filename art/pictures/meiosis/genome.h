@@ -20,6 +20,9 @@ struct Pair {
 
 inline constexpr Pair longPair{{.centromere = 0.4, .pattern = 3, .bands = 7}, 1, 0.63};
 inline constexpr Pair shortPair{{.centromere = 0.47, .pattern = 8, .bands = 5}, 0.74, 0.66};
+/// How far the short pair's "chN" pictures, and the threads that wind up into them, stand off the middle of their
+/// boxes towards the homolog's side.
+inline constexpr double shortPairLean = 2.8;
 
 struct Chromosome {
     Pair pair;

@@ -153,10 +153,11 @@ Activity c_2_2_05_2() {
     auto& cell = page->layer(grown);
     const Cell copied = afterCopying(cell);
     auto& carried = litCentrosome(cell, newCentrosomePlace);
-    // The same centrioles seen through the nucleus, faint and under the chromatin, while the student drags the lit
-    // picture across it: only the part within the envelope shows, and the lit picture gives way to it there.
+    // The same centrioles seen through the nucleus, faint, while the student drags the lit picture across it: only
+    // the part within the envelope shows, and the lit picture gives way to it there. It lies over the chromatin,
+    // so that the dense threads never hide it on its way.
     auto& beneath = cell.row("centriole grey seen through", {82, 173}, newCentrosomePlace).hidden();
-    layUnder(cell, beneath, copied.strands[0]);
+    layUnder(cell, beneath, carried);
     const Mask withinEnvelope = Mask::fromPicture(std::string(folder).append("nucleoplasm.png"));
     // A little inside the envelope's middle line, so that the faint picture stays off the envelope.
     const double maskScale = withinEnvelope.size.width > 0 ? 0.97 * 771 / 4 / withinEnvelope.size.width : 1;
