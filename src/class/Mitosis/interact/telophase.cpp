@@ -44,7 +44,7 @@ Activity c_1_2_15() {
 Activity c_1_2_15_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithTwoNuclei(cell, telophaseAsters);
+    cellWithTwoNuclei(cell);
     ownCentromeres(cell, gathered);
     const Nodes both = nucleoli(cell).hidden();
     auto& left = page->hitCircle(at(-90, -32), 40).named("left");
@@ -60,7 +60,7 @@ Activity c_1_2_15_2() {
 Activity c_1_2_15_3() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes chromosomes = cellWithTwoNuclei(cell, telophaseAsters);
+    const Nodes chromosomes = cellWithTwoNuclei(cell);
     const Nodes own = ownCentromeres(cell, gathered);
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
@@ -79,10 +79,10 @@ Activity c_1_2_15_3() {
 Activity c_1_2_16() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const BeforeFurrow scene(cell, telophaseAsters);
+    const BeforeFurrow scene(cell);
     // The round cell's asters and centrosomes fade with it as the furrow forms; these stay over them, so that
     // the poles go on unchanged into the pinching.
-    keptPoles(cell, telophaseAsters);
+    keptPoles(cell);
     auto& plate = metaphasePlate(cell).hidden();
     page->opening(fadeIn(plate).over(1s));
     page->tapToAdvance(plate, sequence(stop(plate), hide(plate), scene.formFurrow()));
@@ -100,7 +100,7 @@ Activity c_1_2_16_2() {
     const Pinching frames(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();
-    const Nodes kept = keptPoles(cell, telophaseAsters);
+    const Nodes kept = keptPoles(cell);
     auto& top = page->hitCircle(at(-22, -124), 50).named("up");
     auto& bottom = page->hitCircle(at(-22, 50), 50).named("down");
 
