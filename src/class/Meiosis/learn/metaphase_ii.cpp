@@ -99,8 +99,8 @@ Lesson c_2_1_35_2() {
 
     return {std::move(page),
             "Only now does the cohesin that holds the sister chromatids together at the centromere break down, so "
-            "the sisters separate and each becomes a daughter chromosome, while the spindle goes on lengthening "
-            "each cell.",
+            "the sisters separate and each becomes a daughter chromosome, while the spindle keeps each cell "
+            "stretched.",
             "2.1.35-2",
             smallFont};
 }
