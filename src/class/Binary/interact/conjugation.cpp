@@ -111,9 +111,11 @@ Activity c_3_2_08_3() {
     const Nodes frames = peelingFrames(*page);
     frames.first().faded(1);
     auto& peeled = frames.last();
+    // The trailing end lies under the strand: while the strand glides on, each picture of the end runs a little
+    // ahead of it, and its round tip must not lie over the strand's first stretch.
+    const TrailingEnd trailing = trailingEnd(*page, false);
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
-    const TrailingEnd trailing = trailingEnd(*page, false);
     auto& holder = relaxase(*page, relaxaseOnPeeling(0));
     relaxosome(*page);
     polymerases(*page);
@@ -144,9 +146,10 @@ Activity c_3_2_09() {
     touchingCells(*page);
     bridge(*page);
     constexpr Point passedAt = at(32, -10);
+    // Under the strand, as on the page before.
+    const TrailingEnd trailing = trailingEnd(*page, false);
     auto& passed = strandToCopy(*page, passedAt);
     keptStrand(*page);
-    const TrailingEnd trailing = trailingEnd(*page, false);
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
