@@ -180,10 +180,10 @@ Activity c_2_2_17() {
     // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
     auto& pinkGroup = page->layer();
     const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
-    const Nodes pinkCovers = coversFor(pinkGroup, pinkStandIn, "ch4", onTheSpindle.pink);
+    const Nodes pinkCovers = coversFor(pinkGroup, pinkStandIn, "crossedover ch4 sister in front", onTheSpindle.pink);
     auto& purpleGroup = page->layer();
     const Nodes purpleStandIn = standInFor(purpleGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
-    const Nodes purpleCovers = coversFor(purpleGroup, purpleStandIn, "ch3", onTheSpindle.purple);
+    const Nodes purpleCovers = coversFor(purpleGroup, purpleStandIn, "crossedover ch3 sister in front", onTheSpindle.purple);
     // Each pair's chiasma turns with it; the second is the other way round.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
@@ -261,12 +261,16 @@ Activity c_2_2_17() {
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, already facing the way
     // it ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
-    // narrowing early in the turn, and gives way to the other at its width; the shades laid over it, the veil of
-    // the one behind or the covers of the one in front, fade as it widens. `partnerOnItsWay`, when given, is what
-    // shows once the partner is reeled in: only then is it alone.
+    // narrowing early in the turn, and gives way to the other at its width; the veil laid over the one behind fades
+    // as it widens. The covers of the one in front stay on it until it has turned past side-on, and then go at once:
+    // its recombinant sister comes out from behind the other, and its swapped stretch never passes through a blend
+    // of the two homologs' colours, which would be another pair's. `partnerOnItsWay`, when given, is what shows once
+    // the partner is reeled in: only then is it alone.
     const auto wholeIfAlone =
         [](const Nodes& standIn, const Nodes& shading, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
             Node* const shades = shading.first().parent();
+            // Behind, the veil lies between its two copies.
+            const bool isVeiled = standIn.size() == 3;
             const auto isShowing = [](const Nodes& pictures) {
                 return std::any_of(
                     pictures.begin(), pictures.end(), [](const Node& picture) { return picture.alpha > 0; });
@@ -281,7 +285,7 @@ Activity c_2_2_17() {
                 int widensFrom = 0;
             };
             const auto state = std::make_shared<Widening>();
-            const auto turnOver = [standIn] {
+            const auto turnOver = [standIn, shades, isVeiled] {
                 Node& first = standIn.first();
                 Node& last = standIn.last();
                 if (first.alpha > 0) {
@@ -289,6 +293,7 @@ Activity c_2_2_17() {
                     first.alpha = 0;
                     last.alpha = 1;
                 }
+                if (!isVeiled) shades->alpha = 0;
             };
             Scripts steps{call([=] {
                 *state = {};
@@ -302,8 +307,8 @@ Activity c_2_2_17() {
                     turnOver();
                     state->from = std::abs(standIn.last().scale.x);
                 }
-                // Not yet seen: they need not fade.
-                if (!isShowing(shading)) shades->alpha = 0;
+                // Not yet seen: it need not fade.
+                if (isVeiled && !isShowing(shading)) shades->alpha = 0;
             })};
             constexpr int count = 10;
             constexpr int narrowing = 4;
@@ -311,11 +316,13 @@ Activity c_2_2_17() {
                 steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
                 steps.emplace_back(call([=] {
                     if (!state->isAlone || isShowing(onItsWay)) return;
-                    shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
+                    if (isVeiled) shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
                     if (state->narrowsFirst) {
                         Node& first = standIn.first();
                         const double width = std::lerp(state->from, sideOn, static_cast<double>(step) / narrowing);
                         first.scale.x = std::min(std::abs(first.scale.x), width) * (first.scale.x < 0 ? -1 : 1);
+                        // Its cover narrows with it.
+                        if (!isVeiled) shading.first().scale.x = first.scale.x;
                         if (step < narrowing) return;
                         turnOver();
                         state->narrowsFirst = false;

@@ -221,8 +221,8 @@ Lesson c_2_1_25_2() {
         return {page->row(picture, size, copies.first().position).hidden(),
                 page->row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
     };
-    const Nodes pinkCovers = coversFor(pinkStandIn, "ch4", longSize);
-    const Nodes purpleCovers = coversFor(purpleStandIn, "ch3", shortSize);
+    const Nodes pinkCovers = coversFor(pinkStandIn, "crossedover ch4 sister in front", longSize);
+    const Nodes purpleCovers = coversFor(purpleStandIn, "crossedover ch3 sister in front", shortSize);
     const Nodes crossings = crossingsOnThePlate(*page);
     const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);
