@@ -341,6 +341,11 @@ TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
             const bool isHomolog = one.file.find("/crossedover ch") != std::string::npos &&
                                    one.file.ends_with(".png") && !one.file.ends_with(" cut.png");
             if (!isHomolog || one.alpha < 0.5 || std::abs(one.size.width) < 0.01) continue;
+            // The picture laid over a homolog in front as its recombinant sister turns behind the other is that
+            // homolog.
+            std::string file = one.file;
+            if (const auto cover = file.find(" sister in front"); cover != std::string::npos)
+                file.erase(cover, std::string_view(" sister in front").size());
             // Its centromere lies a tenth of its length above its middle.
             const Point kinetochore = one.centre + turn({0, -0.1 * std::abs(one.size.height)}, one.rotation);
             int poles = 0;
@@ -349,7 +354,7 @@ TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
                     poles |= tip.pole < 0 ? 1 : 2;
             const int pole = poles == 1 ? -1 : poles == 2 ? 1 : 0;
             if (poles == 3) ADD_FAILURE() << one.file << " is held by both poles";
-            const auto [place, isNew] = held.try_emplace(one.file, pole);
+            const auto [place, isNew] = held.try_emplace(file, pole);
             if (!isNew && place->second != pole) place->second = 0;
         }
         return held;
