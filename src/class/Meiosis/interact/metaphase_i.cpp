@@ -44,14 +44,58 @@ constexpr Millis reachingIn = 300ms;
 constexpr Millis wideningAlone = 150ms;
 
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
-/// tap has reeled its homolog in, stays as it is.
-Script regrowing(const Nodes& fibers) {
+/// tap has reeled its homolog in, stays as it is, and one whose homolog is on its way, the same one of
+/// `onTheirWay`, grows in as the reel-in has it.
+Script regrowing(const Nodes& fibers, const Nodes& onTheirWay) {
     constexpr int steps = 15;
     Scripts each;
     for (int step = 1; step <= steps; ++step) {
         each.push_back(sequence(hold(reachingIn * step / steps - reachingIn * (step - 1) / steps),
-                                call([fibers, alpha = static_cast<double>(step) / steps] {
-                                    for (Node& fiber : fibers) fiber.alpha = std::max(fiber.alpha, alpha);
+                                call([fibers, onTheirWay, alpha = static_cast<double>(step) / steps] {
+                                    for (std::size_t i = 0; i < fibers.size(); ++i) {
+                                        if (onTheirWay[i].alpha > 0) continue;
+                                        fibers[i].alpha = std::max(fibers[i].alpha, alpha);
+                                    }
+                                })));
+    }
+    return sequence(std::move(each));
+}
+
+/// Whether the line from a fiber's pole to its tip, whose pole is on `side`, runs clear of the box of every picture
+/// of `others` that shows.
+bool isClearOf(const Node& fiber, int side, const Nodes& others) {
+    const FiberEnds ends = endsOf({fiber.position, fiber.rotation, std::abs(fiber.scale.x)}, side);
+    const Affine toScreen = fiber.parent()->screenTransform();
+    constexpr int samples = 24;
+    for (const Node& other : others) {
+        if (other.screenAlpha() < 0.01) continue;
+        const auto fromScreen = other.screenTransform().inverse();
+        if (!fromScreen) continue;
+        const Rect box = other.bounds();
+        for (int i = 0; i <= samples; ++i) {
+            const Point along = ends.pole + (ends.tip - ends.pole) * (static_cast<double>(i) / samples);
+            if (box.contains((*fromScreen)(toScreen(along)))) return false;
+        }
+    }
+    return true;
+}
+
+/// The fiber from the pole that reels a homolog in during the turn grows in only once nothing stands between the
+/// pole and the homolog's kinetochore, so that it is never seen to end on the homolog's partner, which passes in
+/// front of it. Once it has started it fades in over `reachingIn`, and it is whole by the time the homolog reaches
+/// its pole at the latest; it only ever adds to its alpha, as `regrowing` does.
+Script regrowingOnceClear(Node& fiber, int side, const Nodes& inTheWay, Millis travel) {
+    constexpr Millis tick = 20ms;
+    const int ticks = static_cast<int>(travel / tick);
+    const double perTick = static_cast<double>(tick.count()) / static_cast<double>(reachingIn.count());
+    const auto hasBegun = std::make_shared<bool>(false);
+    Scripts each{call([hasBegun] { *hasBegun = false; })};
+    for (int step = 1; step <= ticks; ++step) {
+        each.push_back(sequence(hold(tick), call([&fiber, side, inTheWay, hasBegun, perTick, left = ticks - step] {
+                                    if (!*hasBegun && !isClearOf(fiber, side, inTheWay)) return;
+                                    *hasBegun = true;
+                                    const double gain = std::max(perTick, (1 - fiber.alpha) / (left + 1));
+                                    fiber.alpha = std::min(1.0, fiber.alpha + gain);
                                 })));
     }
     return sequence(std::move(each));
@@ -209,11 +253,13 @@ Activity c_2_2_17() {
                            const Nodes& crossing,
                            const Script& caught,
                            const Motion& travel,
-                           const Motion& shorten) {
+                           const Motion& shorten,
+                           int side,
+                           const Nodes& partner) {
         return sequence(caught,
                         together(hide({drawnOver, crossing, waiting}),
                                  show(travel.targets),
-                                 regrowing(shorten.targets),
+                                 regrowingOnceClear(shorten.targets.first(), side, partner, defaultTweenTime),
                                  tween(travel.targets, {.xScale = 1}).over(wideningAlone),
                                  travel,
                                  shorten));
@@ -360,7 +406,8 @@ Activity c_2_2_17() {
         pinkFibers.letGo,
         orangeFibers.letGo,
         purpleFibers.letGo,
-        sequence(hold(defaultTweenTime), regrowing(fibers.all())),
+        sequence(hold(defaultTweenTime),
+                 regrowing(fibers.all(), {pink.first(), blue.first(), orange.first(), purple.first()})),
         moveTo(four.blue, onThePlate.pink),
         moveTo(four.pink, onThePlate.blue),
         changingSides(
@@ -414,7 +461,9 @@ Activity c_2_2_17() {
                                                       toThePlate.topLeft,
                                                       -1),
                                       moveTo(pink, at(-92, -73)).turnTo(35),
-                                      swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
+                                      swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65}),
+                                      -1,
+                                      {blueStandIn, four.blue}),
                                wholeIfAlone(blueStandIn, blueVeil, blue.first())),
                       together(reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
@@ -428,7 +477,9 @@ Activity c_2_2_17() {
                                                       toThePlate.bottomLeft,
                                                       -1),
                                       moveTo(orange, at(-95, 11)).turnTo(-40),
-                                      swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65})),
+                                      swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}),
+                                      -1,
+                                      {purpleStandIn, purpleCovers, four.purple}),
                                hide(purpleShadowGroup),
                                wholeIfAlone(purpleStandIn, purpleCover, purple.first()))}},
                     {poles.right,
@@ -444,7 +495,9 @@ Activity c_2_2_17() {
                                                       toThePlate.topRight,
                                                       1),
                                       moveTo(blue, at(57, -70)).turnTo(-20),
-                                      swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
+                                      swingTo(fibers.topRight, {at(94, -61), 8, 0.6}),
+                                      1,
+                                      {pinkStandIn, pinkCovers, four.pink}),
                                hide(pinkShadowGroup),
                                wholeIfAlone(pinkStandIn, pinkCover, pink.first())),
                       together(reelIn(four.purple,
@@ -459,7 +512,9 @@ Activity c_2_2_17() {
                                                       toThePlate.bottomRight,
                                                       1),
                                       moveTo(purple, at(51, 10)).turnTo(25),
-                                      swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6})),
+                                      swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}),
+                                      1,
+                                      {orangeStandIn, four.orange}),
                                wholeIfAlone(orangeStandIn, orangeVeil, orange.first()))}}},
                    hold(1s));
 
