@@ -431,5 +431,103 @@ TEST(FirstDivision, AHomologReeledMidTurnSetsOffFromWhereItIs) {
     }
 }
 
+// While the homolog in front turns side-on, its swapped stretch gives way to its own colour through a picture laid
+// over it. Faded, a stretch of one homolog's colour over the other's passes through a third, another pair's colour:
+// that picture is only ever shown whole or not at all, also when a tap leaves the homolog alone mid-turn.
+TEST(FirstDivision, TheSwappedStretchNeverShowsABlendOfColours) {
+    struct Case {
+        const char* page;
+        Gestures taps;
+        int until;
+    };
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    for (const Case& each :
+         {Case{"c_2_1_25_2", {}, 4500}, Case{"c_2_2_17", {}, 600},
+          Case{"c_2_2_17", wait(100ms) + tap(rightPole), 600}, Case{"c_2_2_17", wait(350ms) + tap(rightPole), 600},
+          Case{"c_2_2_17", wait(100ms) + tap(rightPole) + wait(30ms) + tap(rightPole), 600},
+          Case{"c_2_2_17", wait(30ms) + tap(leftPole) + wait(30ms) + tap(leftPole), 600}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(each.taps);
+        for (int ms = 0; ms <= each.until; ms += 5) {
+            for (const Sighting& one : sightings(run.subject())) {
+                if (!one.file.ends_with(" sister in front.png")) continue;
+                EXPECT_TRUE(one.alpha < 0.01 || one.alpha > 0.99)
+                    << each.page << ": " << one.file << " at alpha " << one.alpha << ", " << ms << " ms on";
+            }
+            run.execute(wait(5ms));
+        }
+    }
+}
+
+// A fiber from the pole that reels a homolog in while the tetrads turn must never be seen to end on the partner
+// that passes in front of it: no fiber that draws a homolog runs under a picture of the other homolog of its pair
+// that is drawn over the homolog it draws.
+TEST(FirstDivision, AFiberShownRunsToItsOwnHomolog) {
+    constexpr double pi = 3.141592653589793;
+    const auto turn = [pi](Point way, double degrees) {
+        const double radians = degrees * pi / 180;
+        return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
+                     way.x * std::sin(radians) + way.y * std::cos(radians)};
+    };
+    const double plate = at(-20, 0).x;
+    const double betweenThePairs = at(0, -35).y;
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    // The homolog that each pole draws, upper pair first, and the partner that it must not run under.
+    struct Drawn {
+        const char* bent;
+        const char* partner;
+    };
+    const auto drawnBy = [&](int pole, bool isUpper) {
+        if (pole > 0)
+            return isUpper ? Drawn{"/ch1a.png", "/crossedover ch4"} : Drawn{"/ch4a.png", "/crossedover ch2"};
+        return isUpper ? Drawn{"/ch2a.png", "/crossedover ch1"} : Drawn{"/ch3a.png", "/crossedover ch3"};
+    };
+    for (const Gestures& taps : {wait(30ms) + tap(rightPole), wait(100ms) + tap(rightPole),
+                                 wait(100ms) + tap(rightPole) + wait(30ms) + tap(rightPole),
+                                 wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole)}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        run.execute(taps);
+        for (int ms = 0; ms <= 500; ms += 5) {
+            const auto seen = sightings(run.subject());
+            for (const Sighting& fiber : seen) {
+                if (!fiber.file.ends_with("/microtubule kinetochore 2.png") || fiber.alpha < 0.05) continue;
+                const Point corner = turn({fiber.size.width / 2, fiber.size.height / 2}, fiber.rotation);
+                const Point a = fiber.centre + corner;
+                const Point b = fiber.centre - corner;
+                const bool isATip = std::abs(a.x - plate) < std::abs(b.x - plate);
+                const Point tip = isATip ? a : b;
+                const Point pole = isATip ? b : a;
+                const Drawn drawn = drawnBy(pole.x < plate ? -1 : 1, tip.y < betweenThePairs);
+                const auto bent = std::find_if(seen.begin(), seen.end(), [&](const Sighting& one) {
+                    return one.file.ends_with(drawn.bent) && one.alpha > 0.5;
+                });
+                // Not reeled in: it holds its homolog on the plate.
+                if (bent == seen.end()) continue;
+                for (auto over = bent; over != seen.end(); ++over) {
+                    if (over->file.find(drawn.partner) == std::string::npos || over->alpha < 0.5) continue;
+                    // The fiber that held the partner, letting go of it.
+                    const Point kinetochore =
+                        over->centre + turn({0, -0.1 * std::abs(over->size.height)}, over->rotation);
+                    if (std::hypot(tip.x - kinetochore.x, tip.y - kinetochore.y) < 8) continue;
+                    const double halfWidth = std::abs(over->size.width) / 2 * 0.9;
+                    const double halfHeight = std::abs(over->size.height) / 2 * 0.9;
+                    for (int i = 0; i <= 48; ++i) {
+                        const Point on = pole + (tip - pole) * (i / 48.0);
+                        const Point local = turn(on - over->centre, -over->rotation);
+                        if (std::abs(local.x) < halfWidth && std::abs(local.y) < halfHeight) {
+                            ADD_FAILURE() << "the fiber to " << drawn.bent << " runs under " << over->file << ", "
+                                          << ms << " ms after " << taps.front() << ", alpha " << fiber.alpha;
+                            break;
+                        }
+                    }
+                }
+            }
+            run.execute(wait(5ms));
+        }
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

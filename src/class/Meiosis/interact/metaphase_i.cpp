@@ -192,7 +192,8 @@ Activity c_2_2_17() {
         auto& veil = group.layer().row(picture, size, homolog.position).tinted(shade).hidden();
         return Nodes{copies.first(), veil, copies.last()};
     };
-    // Over each copy of a homolog in front, the same homolog before its crossover, hidden, in a group of its own.
+    // Over each copy of a homolog in front, the same homolog with its recombinant sister hidden, in a group of its
+    // own.
     const auto coversFor = [](Layer& group, const Nodes& copies, std::string_view picture, Size size) {
         auto& covers = group.layer();
         return Nodes{covers.row(picture, size, copies.first().position).hidden(),
@@ -224,10 +225,12 @@ Activity c_2_2_17() {
     // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
     auto& pinkGroup = page->layer();
     const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
-    const Nodes pinkCovers = coversFor(pinkGroup, pinkStandIn, "crossedover ch4 sister in front", onTheSpindle.pink);
+    const Nodes pinkCovers =
+        coversFor(pinkGroup, pinkStandIn, "crossedover ch4 sister in front", onTheSpindle.pink);
     auto& purpleGroup = page->layer();
     const Nodes purpleStandIn = standInFor(purpleGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
-    const Nodes purpleCovers = coversFor(purpleGroup, purpleStandIn, "crossedover ch3 sister in front", onTheSpindle.purple);
+    const Nodes purpleCovers =
+        coversFor(purpleGroup, purpleStandIn, "crossedover ch3 sister in front", onTheSpindle.purple);
     // Each pair's chiasma turns with it; the second is the other way round.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
@@ -308,10 +311,10 @@ Activity c_2_2_17() {
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, already facing the way
     // it ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
     // narrowing early in the turn, and gives way to the other at its width; the veil laid over the one behind fades
-    // as it widens. The covers of the one in front stay on it until it has turned past side-on, and then go at once:
-    // its recombinant sister comes out from behind the other, and its swapped stretch never passes through a blend
-    // of the two homologs' colours, which would be another pair's. `partnerOnItsWay`, when given, is what shows once
-    // the partner is reeled in: only then is it alone.
+    // as it widens. The covers of the one in front stay on it until it has turned past side-on, and then go at
+    // once: its recombinant sister comes out from behind the other, and its swapped stretch never passes through a
+    // blend of the two homologs' colours, which would be another pair's. `partnerOnItsWay`, when given, is what
+    // shows once the partner is reeled in: only then is it alone.
     const auto wholeIfAlone =
         [](const Nodes& standIn, const Nodes& shading, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
             Node* const shades = shading.first().parent();
