@@ -344,9 +344,10 @@ constexpr int hangingSteps = 4;
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5}, 6, hex(0x1C9C8E)); }
 
 /// How much smaller the copy's loop is drawn while it still lies by the first: so that it hangs within the first
-/// loop and crosses it only where it leaves its anchor, instead of running along it. It is the same loop, scaled
-/// about its anchor, and grows to the first loop's size as the two slide apart.
-constexpr double copyScale = 0.8;
+/// loop and crosses it only where it leaves its anchor, instead of running along it, and the two read as two loops
+/// rather than one tangle. It is the same loop, scaled about its anchor, and grows to the first loop's size as the
+/// two slide apart. The lesson that slides them apart starts the copy at this size too.
+constexpr double copyScale = 0.62;
 
 /// How many pictures the copying is drawn in; the last has the loop copied whole.
 constexpr int copyingSteps = 12;
@@ -541,6 +542,9 @@ const Album fission("class/img_3_1/", [](Album& album) {
         uncoilingLabels(c);
     });
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
+    // What lies inside the cell's membrane, for a page to keep a dragged loop within.
+    album.add("cell0 inside", {272, 134},
+              [](Canvas& c) { c.fill(rodAt({}).outline(rodAt({}).envelope()), white); });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
     album.add("RNABinded", {171, 90}, [](Canvas& c) {
         const auto page = c.onPage({0, -8});

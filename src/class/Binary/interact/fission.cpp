@@ -9,6 +9,7 @@ namespace {
 
 constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
+constexpr Size openCellSize{272, 134};
 constexpr Point onPlasmid = at(-115, -2);
 
 /// A drag to the right through some frames, led by an arrow that blinks until the last band is reached.
@@ -63,7 +64,17 @@ Activity c_3_2_02() {
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
 
-    page->dragToTarget({free, Slot::yBetween(middle.y - 30, middle.y - 15)},
+    // The loop stays within the membrane however far it is dragged: a mask of the cell's inside, held still
+    // while the loop moves, hides what would cross the membrane and the wall.
+    const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
+    free.masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
+                               .maskScaleY = openCellSize.height / inside.size.height});
+    const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
+    page->dragToTarget({.parts = {free},
+                        .slot = Slot::yBetween(middle.y - 30, middle.y - 15),
+                        .pressed = keepMaskStill,
+                        .dragged = keepMaskStill,
+                        .missed = tween(free, {.maskY = 0}).over(upAndDown.glideHome)},
                        sequence(hide(free), fadeIn(attached).over(200ms)),
                        upAndDown);
 

@@ -213,7 +213,7 @@ Lesson c_3_1_08() {
 
     return {std::move(page),
             "The DNA is copied, or replicated, from the anchor both ways round. Each loop keeps one old strand "
-            "and gets a new one (blue). The copy attaches beside the first loop.",
+            "and gets a new one (blue). The copy is anchored beside the first.",
             "3.1.8"};
 }
 
@@ -256,9 +256,10 @@ Script growSmoothly(Layer& page) {
     };
     const Nodes first = anchoredLoop("firstLoop", -47);
     const Nodes second = anchoredLoop("secondLoop", -23);
-    // The copy starts as the page before left it, hanging smaller within the first loop, and the two loops come
-    // to one size as they slide apart. Each loop's picture is drawn about its anchor, so it scales about it.
-    second.first().scaled(0.8);
+    // The copy starts as the page before left it, hanging smaller within the first loop (at the scale that the
+    // copying pictures draw it), and the two loops come to one size as they slide apart. Each loop's picture is
+    // drawn about its anchor, so it scales about it.
+    second.first().scaled(0.62);
 
     const auto slide = [&](const Nodes& nodes, double x) {
         return moveTo(nodes, onFrames(x, nodes.first().position.y - middle.y)).over(growth);
