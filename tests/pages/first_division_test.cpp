@@ -333,19 +333,36 @@ TEST(FirstDivision, AHomologCaughtSideOnWidensGradually) {
     EXPECT_NEAR(partner, wholePartner, 0.01);
 }
 
+// Turned about the origin, as nodes turn.
+Point turn(Point way, double degrees) {
+    constexpr double pi = 3.141592653589793;
+    const double radians = degrees * pi / 180;
+    return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
+                 way.x * std::sin(radians) + way.y * std::cos(radians)};
+}
+
+const double plate = at(-20, 0).x;
+
+struct SeenFiber {
+    Point pole;
+    Point tip;
+};
+// A kinetochore fiber picture runs corner to corner: of its two ends, the one nearer the plate is its tip, and the
+// other is on its pole.
+SeenFiber endsOf(const Sighting& fiber) {
+    const Point corner = turn({fiber.size.width / 2, fiber.size.height / 2}, fiber.rotation);
+    const Point a = fiber.centre + corner;
+    const Point b = fiber.centre - corner;
+    const bool isATip = std::abs(a.x - plate) < std::abs(b.x - plate);
+    return {isATip ? b : a, isATip ? a : b};
+}
+
 // The way each tetrad faces is set by chance as it lines up, before the spindle takes hold of it, so the turn that
 // shows the other way must not read as attached homologs turned round and caught by the other pole: a homolog is
 // held, kinetochore at the tip of a fiber shown, from its own pole at the start; by no fiber while the two of a
 // pair pass each other; by the other pole once the turn is over; and never by one pole right after the other. Also
 // once a tap has reeled its partner in.
 TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
-    constexpr double pi = 3.141592653589793;
-    const auto turn = [pi](Point way, double degrees) {
-        const double radians = degrees * pi / 180;
-        return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
-                     way.x * std::sin(radians) + way.y * std::cos(radians)};
-    };
-    const double plate = at(-20, 0).x;
     // Which pole holds each homolog now: -1 the left, 1 the right, 0 none (or both).
     const auto holders = [&](const std::vector<Sighting>& seen) {
         struct Tip {
@@ -355,12 +372,8 @@ TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
         std::vector<Tip> tips;
         for (const Sighting& one : seen) {
             if (!one.file.ends_with("/microtubule kinetochore 2.png") || one.alpha < 0.05) continue;
-            const Point corner = turn({one.size.width / 2, one.size.height / 2}, one.rotation);
-            const Point a = one.centre + corner;
-            const Point b = one.centre - corner;
-            // Of its two ends, the one nearer the plate is its tip; the other is on its pole.
-            const bool isATip = std::abs(a.x - plate) < std::abs(b.x - plate);
-            tips.push_back({isATip ? a : b, (isATip ? b : a).x < plate ? -1 : 1});
+            const auto [pole, tip] = endsOf(one);
+            tips.push_back({tip, pole.x < plate ? -1 : 1});
         }
         std::map<std::string, int> held;
         for (const Sighting& one : seen) {
@@ -490,13 +503,6 @@ TEST(FirstDivision, TheSwappedStretchNeverShowsABlendOfColours) {
 // that passes in front of it: no fiber that draws a homolog runs under a picture of the other homolog of its pair
 // that is drawn over the homolog it draws.
 TEST(FirstDivision, AFiberShownRunsToItsOwnHomolog) {
-    constexpr double pi = 3.141592653589793;
-    const auto turn = [pi](Point way, double degrees) {
-        const double radians = degrees * pi / 180;
-        return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
-                     way.x * std::sin(radians) + way.y * std::cos(radians)};
-    };
-    const double plate = at(-20, 0).x;
     const double betweenThePairs = at(0, -35).y;
     const auto rightPole = at(135, -35);
     const auto leftPole = at(-176, -35);
@@ -519,12 +525,7 @@ TEST(FirstDivision, AFiberShownRunsToItsOwnHomolog) {
             const auto seen = sightings(run.subject());
             for (const Sighting& fiber : seen) {
                 if (!fiber.file.ends_with("/microtubule kinetochore 2.png") || fiber.alpha < 0.05) continue;
-                const Point corner = turn({fiber.size.width / 2, fiber.size.height / 2}, fiber.rotation);
-                const Point a = fiber.centre + corner;
-                const Point b = fiber.centre - corner;
-                const bool isATip = std::abs(a.x - plate) < std::abs(b.x - plate);
-                const Point tip = isATip ? a : b;
-                const Point pole = isATip ? b : a;
+                const auto [pole, tip] = endsOf(fiber);
                 const Drawn drawn = drawnBy(pole.x < plate ? -1 : 1, tip.y < betweenThePairs);
                 const auto bent = std::find_if(seen.begin(), seen.end(), [&](const Sighting& one) {
                     return one.file.ends_with(drawn.bent) && one.alpha > 0.5;
