@@ -96,7 +96,8 @@ TEST(Cytokinesis, TheFadingAstersStayInsideTheDaughterCells) {
                 if (one.file.ends_with("/27f.png") && one.alpha > 0) daughters.push_back(one);
             }
             for (const Sighting& one : seen) {
-                if (!one.file.ends_with("/microtubule astral.png") || one.alpha == 0 || daughters.size() != 2)
+                if (!one.file.ends_with("/microtubule astral telophase.png") || one.alpha == 0 ||
+                    daughters.size() != 2)
                     continue;
                 ++checked;
                 // The membrane's middle lies 2.3 inside the box and is 4.2 thick.

@@ -151,7 +151,9 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // which hides it; before the strands have swung far enough to cross, it is a clean cut like the other's.
     const Point onTop = downAt(leftInner, rightInner).second;
     const Point beneath = downAt(rightInner, leftInner).second;
-    const auto ends = c.clippedTo(between(top, bottom));
+    // Below, only the picture's edge: a slanted end's rounded tip reaches lower than the tip of its chromatid's
+    // spine, and a cut there would square it off while it swings.
+    const auto ends = c.clippedTo(Path::box({box.left, leftInner.at(top).y, box.right, box.bottom}));
     for (const auto& [from, to, fromWhich, toWhich, edge] :
          {std::tuple(rightInner, leftInner, right, left, Point{-beneath.y, beneath.x}),
           std::tuple(leftInner, rightInner, left, right, Point{-onTop.y, onTop.x})}) {
@@ -208,6 +210,9 @@ constexpr int shrinkFrames = 16;
 
 /// How many frames the close-up's crossing takes to swing into place; the last is "chiasma long wide".
 constexpr int wideSwingFrames = 12;
+
+/// How much taller than the pair the boxes of the close-up's crossing are while it swings.
+constexpr double wideSwingRoom = 1.12;
 
 /// How many frames the crossings of diplotene take to form as the zipper goes; the last is the whole crossing.
 constexpr int diploteneSwingFrames = 8;
@@ -448,11 +453,14 @@ const Album genome("class/img_2_1/", [](Album& album) {
     // It forms as the zipper goes: the crossed-over ends swing across, each to lie along the other homolog, one
     // frame for each step of the swing.
     // The ends swing in even steps.
+    // Midway, the slanted ends' tips reach below the homologs' own, so those frames stand in boxes taller by
+    // `wideSwingRoom`, about the same middle, with the pair drawn as long as in the last.
     for (int frame = 1; frame <= wideSwingFrames; ++frame) {
         const double swing = 1.0 * frame / wideSwingFrames;
+        const double room = frame < wideSwingFrames ? wideSwingRoom : 1;
         album.add(frame < wideSwingFrames ? "chiasma long wide " + std::to_string(frame) : "chiasma long wide",
-                  quarter(279 * 1.7 * 3.4, 842 * 1.7), [=](Canvas& c) {
-                      chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height * 0.98,
+                  quarter(279 * 1.7 * 3.4, 842 * 1.7 * room), [=](Canvas& c) {
+                      chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height / room * 0.98,
                               Strands::overACut, swing);
                   });
     }

@@ -178,6 +178,17 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.
     album.add(
         "nucleoplasm", mite::nucleusSize, [](Canvas& c) { nucleoplasm(c, mite::nucleusOutline()); }, 1.1);
+    // The nucleoplasm in its lightest tone alone, inside the envelope: laid over the nucleus as it fades into the
+    // cytoplasm, so that the blue gives way through a pale warm tint rather than through a greyish mix of the two.
+    album.add(
+        "nucleoplasm light", mite::nucleusSize,
+        [](Canvas& c) {
+            const Path outline = mite::nucleusOutline();
+            const auto inside = c.clippedTo(outline);
+            c.fill(outline.offset(mite::envelopeStyle.thickness / 2),
+                   Paint::lit(outline.bounds(), hex(0xFCF8F1), hex(0xF6F1EC)));
+        },
+        1.1);
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
     album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
     album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);

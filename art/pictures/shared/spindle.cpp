@@ -126,6 +126,30 @@ Fibers bothAsters(const std::array<Point, 2>& poles = astralPoles) {
     return rays;
 }
 
+/// In telophase a new nucleus stands just inside each centrosome: the rays of `bothAsters` that lean inward stop
+/// `inward` short of the pole's middle across, so that none touches its envelope. Every other ray, and the part
+/// of each that is kept, lies exactly where it lies there, so that the two pictures fade into each other cleanly.
+Fibers telophaseAsters(double inward = 3.5) {
+    Fibers rays;
+    for (const Path& ray : bothAsters()) {
+        const Point root = ray.at(0);
+        const Point tip = ray.at(1);
+        const Point pole = root.x < 0 ? astralPoles[0] : astralPoles[1];
+        const double towardMiddle = root.x < 0 ? 1 : -1;
+        const double past = towardMiddle * (tip.x - pole.x);
+        if (past <= inward) {
+            rays.push_back(ray);
+            continue;
+        }
+        // The rays are nearly straight: the share of its length that ends `inward` across from the pole.
+        const double rootPast = towardMiddle * (root.x - pole.x);
+        const double kept = std::clamp((inward - rootPast) / (past - rootPast), 0.0, 1.0);
+        // What would be left of a ray that barely leaves the centrosome's haze is dropped.
+        if (kept * ray.length() > 2.5) rays.push_back(ray.part(0, kept));
+    }
+    return rays;
+}
+
 /// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
 /// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
 /// reads as the membrane's orange.
@@ -484,6 +508,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add(
         "microtubule astralHighlight", astralBox, [](Canvas& c) { highlightedAsters(c); }, stretched);
+    album.add("microtubule astral telophase", astralBox, plain(telophaseAsters(), 1.4), stretched);
     album.add("microtubule astral prophase", astralBox, plain(bothAsters(prophasePoles), 1.4), stretched);
     album.add(
         "microtubule astralHighlight prophase", astralBox, [](Canvas& c) { highlightedAsters(c, prophasePoles); },

@@ -47,9 +47,19 @@ Activity c_0_2_2() {
     auto& nucleus = page->row("kernel", {856, 856}, at(-14, -63)).faded(hitAreaAlpha).scaled(0.25);
     auto& chromatin = page->row("colourChrom", {860, 853}, middle).hidden();
 
+    // Both pictures draw the same tangle, the one in purple, the other in colour, but their boxes differ by a
+    // unit: just before they cross-fade the nucleus takes the chromatin's box, so that each thread lies exactly on
+    // its coloured self rather than a little beside it.
+    const Size nucleusShown{856.0 / 4, 856.0 / 4};
+    const Size chromatinShown{860.0 / 4, 853.0 / 4};
     page->tapToAdvance(nucleus,
                        together(fadeOut(cell).over(1s),
                                 moveTo(nucleus, middle).scaleTo(1).fadeIn().after(500ms).over(1s),
+                                sequence(hold(2500ms),
+                                         tween(nucleus,
+                                               {.xScale = chromatinShown.width / nucleusShown.width,
+                                                .yScale = chromatinShown.height / nucleusShown.height})
+                                             .atOnce()),
                                 crossFade(nucleus, chromatin, {.delay = 2500ms, .out = 1s, .in = 1s})));
 
     return {
