@@ -209,8 +209,8 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
 
 /// A bent chromosome straightens in its slot: it bends at its centromere, which glides onto the straightened
 /// one's, while its upper arm swings up and its lower arm down about it, until they lie along the straightened
-/// picture, each taking its share of that one's length. Each arm swings the way that keeps it out from under the
-/// back key and off the strip's floor, the shorter way where both do.
+/// picture, each taking its share of that one's length. The arms never swing through each other, and each swings
+/// the way that keeps it out from under the back key and off the strip's floor, the shorter way where both do.
 Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
