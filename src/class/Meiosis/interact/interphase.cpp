@@ -47,7 +47,7 @@ std::vector<Tap> tapsToCopyThreads(const Nodes& copies, const Nodes& seen, const
 
 /// The cell with two of everything but its centrosome.
 Cell afterCopying(Layer& layer) {
-    const Cell cell = beforeCopying(layer);
+    const Cell cell = beforeCopying(layer, youngWidth, grownMembrane);
     layer.table(organelles(organelleCopies));
     const Nodes copies = layer.table(strands(strandCopies));
     sisterTies(layer, cell.strands, standIns(layer, copies, copiesBeside()));
@@ -83,7 +83,7 @@ Activity c_2_2_02() {
 Activity c_2_2_03() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
-    auto& outline = beforeCopying(cell).membrane;
+    auto& outline = beforeCopying(cell, youngWidth, grownMembrane).membrane;
     interphaseColumns(*page, Step::growth);
 
     page->tapToAdvance(outline, tween(cell, grown).over(1s));
@@ -96,7 +96,7 @@ Activity c_2_2_03() {
 Activity c_2_2_03_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    beforeCopying(cell);
+    beforeCopying(cell, youngWidth, grownMembrane);
     const Nodes copies = cell.table(organelles());
     interphaseColumns(*page, Step::growth);
 
@@ -111,7 +111,7 @@ Activity c_2_2_03_2() {
 Activity c_2_2_04() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    const Nodes originals = beforeCopying(cell).strands;
+    const Nodes originals = beforeCopying(cell, youngWidth, grownMembrane).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
     const Nodes seen = cell.table(strands()).hidden();
