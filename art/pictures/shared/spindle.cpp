@@ -477,6 +477,14 @@ Drawing pole(double degrees) {
     return [=](Canvas& c) { spindlePole(c, {}, c.box(0.6).size(), degrees); };
 }
 
+/// The rays of `pole`'s aster without its centrosome, exactly as `pole` draws them: laid where the aster grows
+/// while its centrioles, a picture of their own, settle into its middle.
+Drawing raysOfPole() {
+    return [](Canvas& c) {
+        for (const Path& ray : asterRays({}, c.box(0.6).size())) fiber(c, ray, 0.9);
+    };
+}
+
 void mtocLabel(Canvas& c) {
     const auto page = c.onPage({86, -91});
     label(c, "MTOC", {83, -95}, {{111, -54}}, 13);
@@ -610,6 +618,8 @@ const Album spindle("class/img_2_1/", [](Album& album) {
 
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
     album.add("microtubuleB", quarter(114, 151), pole(180), stretched);
+    album.add("microtubuleA rays", quarter(122, 137), raysOfPole(), stretched);
+    album.add("microtubuleB rays", quarter(114, 151), raysOfPole(), stretched);
     album.add("metaphase plate", quarter(160, 870), metaphasePlate, 1.25);
     album.add("metaphase plate edges", quarter(160, 870), metaphasePlateEdges, 1.25);
     album.add("mtoc", quarter(239.25, 319.5), mtocLabel);

@@ -44,9 +44,10 @@ constexpr Pose fittedCloseUp{.x = closeUpFixed.x * (1 - closeUpFit),
 /// where it runs: from just below the centromere down, on the side that faces the other homolog. In the picture's
 /// own frame of 69.75 × 210.5, the chromosome is 206.3 long and its chromatids 25.8 wide; the cut runs from a tenth
 /// of a chromatid's width short of the middle, under the sisters' overlap, to past the edge, and from the middle to
-/// past the tip of the long arm.
+/// past the tip of the long arm. A cut's edges are soft, hiding less towards them, so it runs on below the tip (at
+/// 103.2) by more than that soft rim at the smallest that the pair is shown, lest a sliver of the tip show there.
 void cutForTheCrossing(const LongPair& pair) {
-    constexpr Size cut{42.6, 109.3};
+    constexpr Size cut{42.6, 130};
     for (const auto& [chromosome, side] : {std::pair(&pair.blue, 1.0), std::pair(&pair.pink, -1.0)}) {
         chromosome->masked(G_mask256_256, {side * (cut.width / 2 - 2.6), cut.height / 2});
         chromosome->maskScale = {cut.width / 256, cut.height / 256};
@@ -150,9 +151,12 @@ Lesson c_2_1_19() {
     const Nodes complex = synaptonemalCloseUp(view, complexAt);
     std::vector<Nodes> swing{cutAway(view)};
     constexpr int frames = 12;
+    // Midway, the slanted ends' tips reach below the homologs' own, so those frames are drawn taller by this
+    // much, about the same middle.
+    constexpr double swingRoom = 1.12;
     for (int frame = 1; frame < frames; ++frame) {
         swing.push_back(Nodes{view.row("chiasma long wide " + std::to_string(frame),
-                                       {279 * 1.7 * 3.4, 842 * 1.7},
+                                       {279 * 1.7 * 3.4, 842 * 1.7 * swingRoom},
                                        between(pair.blue, pair.pink))}
                             .hidden());
     }
