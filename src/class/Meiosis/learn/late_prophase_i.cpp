@@ -72,9 +72,17 @@ struct DiploteneCell {
     Node& firstChromosome;
 };
 
+/// The envelope's own pictures stand further in on the left, for the centrosome that interphase leaves by it. Here
+/// the centrosomes stand well away, and the short pair lies along that side: rounder ones stand in for them there,
+/// so that the pair keeps clear of the envelope, while the pictures they stand in for stay unseen in their places.
+Node& roomyNucleus(Layer& layer, std::string_view picture) {
+    nucleus(layer, picture).hidden();
+    return nucleus(layer, std::string(picture) + " roomy");
+}
+
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
-    auto& envelope = nucleus(layer);
+    auto& envelope = roomyNucleus(layer, "nucleus A1");
     const Poles poles = centrosomes(layer);
     auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
@@ -251,13 +259,15 @@ Lesson c_2_1_20() {
     const DiploteneCell cell = cellWithShortPair(*page);
     longPair(*page, blueInNucleus, pinkInNucleus, 0.5);
     tetradChiasmata(*page);
-    const Nodes crumbling =
-        Nodes{nucleus(*page, "nucleus A2"), nucleus(*page, "nucleus A3"), nucleus(*page, "nucleus A4")}.hidden();
+    const Nodes crumbling = Nodes{roomyNucleus(*page, "nucleus A2"),
+                                  roomyNucleus(*page, "nucleus A3"),
+                                  roomyNucleus(*page, "nucleus A4")}
+                                .hidden();
     // The pieces of the envelope lie under the chromosomes, as the whole envelope does. Beneath them all, the
     // inside of the nucleus stays while the whole envelope gives way to its pieces, so that only the envelope
     // changes there, and then it thins out into the cytoplasm as the pieces go.
     for (Node& frame : crumbling) layUnder(*page, frame, cell.firstChromosome);
-    auto& inside = nucleus(*page, "nucleoplasm");
+    auto& inside = nucleus(*page, "nucleoplasm roomy");
     layUnder(*page, inside, cell.nucleus);
     prophaseColumns(*page, Substage::diakinesis);
 
