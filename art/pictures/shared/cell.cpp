@@ -191,8 +191,8 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
     album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
     album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);
-    // The same nucleus, whole and breaking up, and what it holds, rounder on the left: where the centrosomes stand
-    // well away from it, the short pair that lies along that side keeps clear of the envelope.
+    // The same nucleus, whole and breaking up, and what it holds, fuller on the left and at the corners: where the
+    // centrosomes stand well away from it, the chromosomes that reach that far keep clear of the envelope.
     const Path roomy = mite::roomyNucleusOutline();
     album.add(
         "nucleus A1 roomy", mite::nucleusSize, [=](Canvas& c) { nucleus(c, roomy, mite::envelopeStyle); }, 1.1);

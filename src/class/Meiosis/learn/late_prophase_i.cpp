@@ -72,17 +72,9 @@ struct DiploteneCell {
     Node& firstChromosome;
 };
 
-/// The envelope's own pictures stand further in on the left, for the centrosome that interphase leaves by it. Here
-/// the centrosomes stand well away, and the short pair lies along that side: rounder ones stand in for them there,
-/// so that the pair keeps clear of the envelope, while the pictures they stand in for stay unseen in their places.
-Node& roomyNucleus(Layer& layer, std::string_view picture) {
-    nucleus(layer, picture).hidden();
-    return nucleus(layer, std::string(picture) + " roomy");
-}
-
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
-    auto& envelope = roomyNucleus(layer, "nucleus A1");
+    auto& envelope = roomyNucleus(layer);
     const Poles poles = centrosomes(layer);
     auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
