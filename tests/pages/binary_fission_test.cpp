@@ -4,6 +4,7 @@
 #include "walkthroughs/walkthrough.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,33 +79,48 @@ TEST(BinaryFission, TheDraggedLoopStaysWithinTheMembraneAlsoWhileItGlidesBack) {
 TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
     constexpr std::string_view relaxase = "class/img_3_1/relaxase.png";
     constexpr std::string_view passed = "class/img_3_1/RNA2.png";
-    // Each page opens with the enzyme where the page before left it.
-    Point leftAt;
-    for (const std::string_view page : {"c_3_2_08_2", "c_3_2_08_3", "c_3_2_09"}) {
-        SCOPED_TRACE(page);
-        PageRun run(pageNamed(page));
-        if (page != "c_3_2_08_2") {
-            EXPECT_EQ(sightingOf(run, relaxase).centre, leftAt);
-            EXPECT_EQ(sightingOf(run, relaxase).alpha, 1);
+    struct Case {
+        /// Where the strand is nicked, drawn out into the recipient, and copied; then where the cells part.
+        std::array<std::string_view, 3> pages;
+        std::string_view parting;
+        /// On the second page, until the strand is halfway through its glide into the recipient.
+        Gestures halfwayIn;
+    };
+    for (const Case& each : {Case{{"c_3_2_08_2", "c_3_2_08_3", "c_3_2_09"},
+                                  "c_3_2_10",
+                                  findWalkthrough("c_3_2_08_3")->gestures + wait(250ms)},
+                             // After seven frames of the peeling and the fade into the straight strand.
+                             Case{{"c_3_1_18", "c_3_1_18_2", "c_3_1_18_3"}, "c_3_1_19", wait(2210ms)}}) {
+        // Each page opens with the enzyme where the page before left it.
+        Point leftAt;
+        for (const std::string_view page : each.pages) {
+            SCOPED_TRACE(page);
+            PageRun run(pageNamed(page));
+            if (page != each.pages[0]) {
+                EXPECT_EQ(sightingOf(run, relaxase).centre, leftAt);
+                EXPECT_EQ(sightingOf(run, relaxase).alpha, 1);
+            } else {
+                EXPECT_EQ(sightingOf(run, relaxase).alpha, 0);
+            }
+            if (page == each.pages[1]) {
+                // It keeps to the end as the strand glides on into the recipient.
+                run.execute(each.halfwayIn);
+                const Point halfway = sightingOf(run, relaxase).centre - sightingOf(run, passed).centre;
+                run.execute(wait(1s));
+                EXPECT_NEAR(halfway.x, sightingOf(run, relaxase).centre.x - sightingOf(run, passed).centre.x, 1e-6);
+                const Sighting channel = sightingOf(run, "class/img_3_1/pile2.png");
+                EXPECT_GT(sightingOf(run, relaxase).centre.x, channel.centre.x + channel.size.width / 2);
+            } else {
+                const Walkthrough& played = *findWalkthrough(page);
+                run.execute(played.gestures + wait(played.endsAfter + 1s));
+            }
+            leftAt = sightingOf(run, relaxase).centre;
         }
-        if (page == "c_3_2_08_3") {
-            // It keeps to the end as the strand is drawn out and as it glides on into the recipient.
-            const Walkthrough& drag = *findWalkthrough(page);
-            run.execute(drag.gestures + wait(250ms));
-            const Point halfway = sightingOf(run, relaxase).centre - sightingOf(run, passed).centre;
-            run.execute(wait(1s));
-            EXPECT_NEAR(halfway.x, sightingOf(run, relaxase).centre.x - sightingOf(run, passed).centre.x, 1e-6);
-            const Sighting channel = sightingOf(run, "class/img_3_1/pile2.png");
-            EXPECT_GT(sightingOf(run, relaxase).centre.x, channel.centre.x + channel.size.width / 2);
-        } else {
-            run.execute(findWalkthrough(page)->gestures + wait(1500ms));
-        }
-        leftAt = sightingOf(run, relaxase).centre;
+        PageRun parting(pageNamed(each.parting));
+        EXPECT_EQ(sightingOf(parting, relaxase).alpha, 1);
+        parting.execute(wait(1s));
+        EXPECT_EQ(sightingOf(parting, relaxase).alpha, 0);
     }
-    PageRun parting(pageNamed("c_3_2_10"));
-    EXPECT_EQ(sightingOf(parting, relaxase).alpha, 1);
-    parting.execute(wait(1s));
-    EXPECT_EQ(sightingOf(parting, relaxase).alpha, 0);
 }
 
 TEST(BinaryFission, TheGrowingCellsMiddleRibosomesShowOnlyOnceTheEndsHaveSlidPastThem) {

@@ -225,6 +225,32 @@ TEST(FirstDivision, EachCrossingSwingsIntoPlaceOneFrameAtATime) {
     EXPECT_EQ(order.back(), "chiasma long.png");
 }
 
+// As a tapped centrosome grows its aster, the pole shows one pair of centrioles at every moment: the bare pair and
+// the aster's own, which stand a little apart, are never both seen, or the pole would seem to hold two centrosomes.
+TEST(FirstDivision, AGrowingAsterShowsOnePairOfCentriolesAtEveryMoment) {
+    const double middle = at(0, 0).x;
+    for (const Point pole : {at(129, -35), at(-174, -35)}) {
+        PageRun run(pageNamed("c_2_2_13"));
+        run.execute(tap(pole));
+        for (int ms = 0; ms <= 800; ms += 10) {
+            std::vector<Point> pairs;
+            for (const Sighting& one : sightings(run.subject())) {
+                const bool drawsAPair = one.file.ends_with("/centrioles A1.png") ||
+                                        one.file.ends_with("/microtubuleA.png") ||
+                                        one.file.ends_with("/microtubuleB.png");
+                if (drawsAPair && one.alpha > 0 && (one.centre.x < middle) == (pole.x < middle))
+                    pairs.push_back(one.centre);
+            }
+            ASSERT_FALSE(pairs.empty()) << "at " << ms << " ms";
+            for (const Point place : pairs) {
+                EXPECT_NEAR(place.x, pairs[0].x, 0.01) << "at " << ms << " ms";
+                EXPECT_NEAR(place.y, pairs[0].y, 0.01) << "at " << ms << " ms";
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
 // In diplotene the zipper is seen along the whole of each pair: a tap anywhere on it takes it apart, here on the
 // upper arms, well above where the student tapped to build it.
 TEST(FirstDivision, TheWholeZipperTakesTheTap) {

@@ -1,5 +1,6 @@
 #include "pictures/meiosis/genome.h"
 
+#include "pictures/shared/cell.h"
 #include "studio/album.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centr
 }
 
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
-             Strands strands, double swing, double filled) {
+             Strands strands, double swing, double filled, const std::function<void(Canvas&)>& ground) {
     const Pair& pair = left.pair;
     const double width = widthOf(pair, length);
     const double x = pair.crossover;
@@ -127,11 +128,36 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // Under the crossing, the chromatids beneath hold their swapped ends in place, as they will once the homologs
     // part: here each homolog's own colour lies over them, so that no end shows on the side that it has left. It
     // starts where a cut would, so that it also fills a cut that is still there where the gap has closed.
+    // Below the crossing, where the swapped ends go on down the other homolog, the ground covers the straight ends
+    // beneath while the crossing forms: the strands, which lie there once they have swung across, stand for them.
+    // It comes in over a short stretch of each end, so that no end is seen cut off square.
+    const double groundFrom = x + reach;
+    constexpr double feather = 0.12;
     if (strands == Strands::over || filled > 0) {
         const auto sheet = c.sheet(strands == Strands::over ? 1 : filled);
-        const auto below = c.clippedTo(between(std::max(crossingCutFrom, top), bottom));
+        const auto below =
+            c.clippedTo(between(std::max(crossingCutFrom, top), ground ? groundFrom + feather : bottom));
         for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)})
             chromatid(c, inner, plain(which));
+    }
+    if (ground) {
+        // Layer k of n covers a k-th more of the stretch, and lays itself at 1 / (n - k): the ground is seen at a
+        // share that rises evenly along the stretch, to the whole of it below.
+        constexpr int layers = 8;
+        for (int k = 0; k < layers; ++k) {
+            const auto sheet = c.sheet(1.0 / (layers - k));
+            const double from = leftInner.at(groundFrom + feather * k / layers).y;
+            const auto within = c.clippedTo(Path::box({box.left, from, box.right, box.bottom}));
+            for (const Path& inner : {leftInner, rightInner}) {
+                {
+                    const auto along = c.clippedTo(inner.tube([&](double) { return width * 1.5; }));
+                    ground(c);
+                }
+                // And round the tip, which runs on past the end of the spine.
+                const auto tip = c.clippedTo(Path::circle(inner.at(1), width * 0.9));
+                ground(c);
+            }
+        }
     }
     // Each strand changes colour where the two cross.
     const auto downAt = [&](const Path& from, const Path& to) {
@@ -429,10 +455,24 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short", purple, orange, 1.1);
     // The same crossings forming, as the zipper that held each pair goes: the crossed-over ends of the inner
     // chromatids swing from straight down their own homolog across to the other, one frame for each step.
+    // They stand in the nucleus of the diplotene page, whose ground they lay over the swapped ends that the
+    // straight chromosomes beneath still draw, where the swinging ends have left them.
+    // The page shows them at nine tenths of the size that they are drawn at.
+    const auto diploteneGround = [](Point centre) {
+        return [centre](Canvas& c) {
+            const auto page = c.onPage(centre, 0.9);
+            {
+                const auto inNucleus = c.at({-22, -33});
+                nucleoplasm(c, mite::nucleusOutline());
+            }
+            nucleolus(c, {-62, 16}, 10.8);
+        };
+    };
     for (int frame = 1; frame < diploteneSwingFrames; ++frame) {
         const double swing = 1.0 * frame / diploteneSwingFrames;
-        for (const auto& [name, left, right, apart] :
-             {std::tuple("chiasma long", blue, pink, 1.06), std::tuple("chiasma short", purple, orange, 1.1)}) {
+        for (const auto& [name, left, right, apart, centre] :
+             {std::tuple("chiasma long", blue, pink, 1.06, Point{8.5, -46}),
+              std::tuple("chiasma short", purple, orange, 1.1, Point{-73, -32})}) {
             const Size box =
                 isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
             const double height = isLong(left) ? 0.98 : 0.86;
@@ -440,7 +480,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
                 std::string(name) + " swing " + std::to_string(frame), box,
                 [=](Canvas& c) {
                     chiasma(c, left, right, c.size().width / chiasmaBoxShare * apart, c.size().height * height,
-                            Strands::over, swing);
+                            Strands::over, swing, 0, diploteneGround(centre));
                 },
                 1.2);
         }

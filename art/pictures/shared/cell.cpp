@@ -60,6 +60,15 @@ namespace {
 
 void emptyCell(Canvas& c) { cellBody(c, mite::cellOutline(), mite::cytoplasmOpacity, mite::membraneThickness); }
 
+/// The germ cell as the interphase activities grow it, larger than any other page shows this box: its right side
+/// and its foot stand further in, its top and left side where they were, so that the grown cell keeps a margin from
+/// the stage columns and the narration with everything it holds still inside it.
+void grownGermCell(Canvas& c) {
+    constexpr Point pulledIn{5, 13};
+    const Size box{mite::cellSize.width - pulledIn.x, mite::cellSize.height - pulledIn.y};
+    cellBody(c, mite::cellOutline(box).moved(pulledIn * -0.5), mite::cytoplasmOpacity, mite::membraneThickness);
+}
+
 void wholeNucleus(Canvas& c) { nucleus(c, mite::nucleusOutline(), mite::envelopeStyle); }
 
 void cellWithNucleus(Canvas& c) {
@@ -173,6 +182,7 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     // Small, so as not to hide the little asters of meiosis II.
     album.add("centrioles A1", quarter(65, 137), poleCentrosome(20, 0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
+    album.add("cellMembrane grown", mite::cellSize, grownGermCell, 1.2);
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
     // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.
     album.add(

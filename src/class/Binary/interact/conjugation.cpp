@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace sporivex::binary {
 namespace {
@@ -24,17 +25,24 @@ constexpr double channelClosedBy = 10;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
 
-// The relaxosome's nicking enzyme stays bound to the cut end of the strand and leads it into the recipient, where
-// it closes the strand into a ring. It sits on the strand just short of the end, which, once the strand has been
-// passed over, lies under the recipient's polymerase.
-constexpr Point beyondTheEnd{-4.8, 0};
-/// The strand's loose end in each of the seven frames of its peeling.
-Point looseEndOfFrame(int frame) { return at(std::lerp(-3.0, 35.3, frame / 6.0), -16.56) + beyondTheEnd; }
-/// The end of the strand once it has been passed over, lying at `strand`.
-Point leadingEndOfPassed(Point strand) { return strand + Point{25.3, -1.56} + beyondTheEnd; }
-/// Where the enzyme holds the end as it goes into the recipient's new ring.
-constexpr Point enteringTheRing = at(52.2, -7.8);
-Node& relaxase(Layer& page, Point centre) { return page.picture("relaxase", {7, 7}, centre); }
+/// The enzyme leads the strand's end round the recipient's new ring as the ring is built, clockwise from the
+/// polymerase at the top, a quarter in each 100 ms, and stops where the ring closes.
+Script leadRoundTheRing(Node& enzyme) {
+    constexpr double degree = std::numbers::pi / 180;
+    const Point offset = relaxaseEnteringTheRing - recipientRing;
+    const double radius = std::hypot(offset.x, offset.y);
+    const double closesAt = std::atan2(offset.y, offset.x) / degree + 360;
+    constexpr double stepAngle = 9;
+    Scripts steps;
+    for (double angle = -90 + stepAngle; angle < closesAt; angle += stepAngle) {
+        // Along the bottom it keeps a little inside the strand, clear of the membrane just below the ring.
+        const double r = radius - 1.5 * std::max(0.0, std::sin(angle * degree));
+        const Point onRing = recipientRing + Point{r * std::cos(angle * degree), r * std::sin(angle * degree)};
+        steps.push_back(moveTo(enzyme, onRing).over(10ms));
+    }
+    steps.push_back(moveTo(enzyme, relaxaseEnteringTheRing).over(10ms));
+    return sequence(std::move(steps));
+}
 
 Activity c_3_2_06() {
     auto page = InteractionPage::make(folder);
@@ -103,7 +111,7 @@ Activity c_3_2_08_2() {
     auto& ring = plasmid(*page, nickingPlace);
     bridge(*page);
     auto& nicked = peelingFrame(*page, 'a');
-    auto& holder = relaxase(*page, looseEndOfFrame(0)).hidden();
+    auto& holder = relaxase(*page, relaxaseOnPeeling(0)).hidden();
     relaxosome(*page);
     polymerases(*page);
 
@@ -126,7 +134,7 @@ Activity c_3_2_08_3() {
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
     const TrailingEnd trailing = trailingEnd(*page, false);
-    auto& holder = relaxase(*page, looseEndOfFrame(0));
+    auto& holder = relaxase(*page, relaxaseOnPeeling(0));
     relaxosome(*page);
     polymerases(*page);
     auto& handle = page->hitCircle(at(-13, -18), 30);
@@ -134,7 +142,7 @@ Activity c_3_2_08_3() {
     std::vector<Band> bands = bandsShowingAlone(frames, 10);
     for (std::size_t i = 0; i < bands.size(); ++i) {
         bands[i].shows =
-            together(bands[i].shows, moveTo(holder, looseEndOfFrame(static_cast<int>(i) + 1)).atOnce());
+            together(bands[i].shows, moveTo(holder, relaxaseOnPeeling(static_cast<double>(i) + 1)).atOnce());
     }
     constexpr Point passedTo = at(32, -10);
     page->dragToScrub({{.grips = {{handle, Direction::right}}, .bands = bands, .lastFrame = peeled}},
@@ -142,7 +150,7 @@ Activity c_3_2_08_3() {
                       sequence(hide(peeled),
                                show({passed, kept}),
                                together(moveTo(passed, passedTo),
-                                        moveTo(holder, leadingEndOfPassed(passedTo)),
+                                        moveTo(holder, relaxaseOnPassed(passedTo)),
                                         trailing.slideIn(500ms))));
 
     return {std::move(page),
@@ -161,17 +169,14 @@ Activity c_3_2_09() {
     const TrailingEnd trailing = trailingEnd(*page, false);
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
-    auto& holder = relaxase(*page, leadingEndOfPassed(passedAt));
+    auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     auto& cutter = relaxosome(*page);
     polymerases(*page);
 
     page->tapEach(
         {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
-          together(buildUp(inRecipient, 100ms),
-                   feedIn(passed),
-                   trailing.followIn(),
-                   moveTo(holder, enteringTheRing).over(300ms))}},
+          together(buildUp(inRecipient, 100ms), feedIn(passed), trailing.followIn(), leadRoundTheRing(holder))}},
         hold(800ms));
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring.
     page->opening(trailing.asSlid());
@@ -247,7 +252,7 @@ Activity c_3_2_10() {
     // The page opens as the page before ends: the enzymes and their key fade, and the donor's plasmid drifts back
     // to where it rests, where the donor's own then stands in for it; a press settles them at once.
     // The enzyme that closed the recipient's new ring goes with the others.
-    auto& holder = relaxase(*page, enteringTheRing - recipientRing + cells.newPlasmid.position);
+    auto& holder = relaxase(*page, relaxaseEnteringTheRing - recipientRing + cells.newPlasmid.position);
     Nodes leftover = left.fading;
     leftover.add(left.ring);
     leftover.add(left.emptyDonor);

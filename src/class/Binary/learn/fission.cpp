@@ -213,7 +213,7 @@ Lesson c_3_1_08() {
 
     return {std::move(page),
             "The DNA is copied, or replicated, from the anchor both ways round. Each loop keeps one old strand "
-            "and gets a new one (blue). The copy attaches beside the first loop.",
+            "and gets a new one (blue). The copy is anchored beside the first.",
             "3.1.8"};
 }
 

@@ -30,7 +30,7 @@ std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places, 
 
 /// The cell with two of everything but its centrosome.
 Cell afterCopying(Layer& layer) {
-    const Cell cell = beforeCopying(layer);
+    const Cell cell = beforeCopying(layer, youngWidth, grownMembrane);
     layer.table(organelles(organelleCopies));
     sisterTies(layer, cell.strands, layer.table(strands(strandCopies)));
     return cell;
@@ -65,7 +65,7 @@ Activity c_2_2_02() {
 Activity c_2_2_03() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
-    auto& outline = beforeCopying(cell).membrane;
+    auto& outline = beforeCopying(cell, youngWidth, grownMembrane).membrane;
     interphaseColumns(*page, Step::growth);
 
     page->tapToAdvance(outline, tween(cell, grown).over(1s));
@@ -78,7 +78,7 @@ Activity c_2_2_03() {
 Activity c_2_2_03_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    beforeCopying(cell);
+    beforeCopying(cell, youngWidth, grownMembrane);
     const Nodes copies = cell.table(organelles());
     interphaseColumns(*page, Step::growth);
 
@@ -93,7 +93,7 @@ Activity c_2_2_03_2() {
 Activity c_2_2_04() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    const Nodes originals = beforeCopying(cell).strands;
+    const Nodes originals = beforeCopying(cell, youngWidth, grownMembrane).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
     const SisterTies ties = sisterTies(cell, originals, copies, strandCopies).hidden();

@@ -86,8 +86,8 @@ SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
     return {layer, pairs, places};
 }
 
-Node& membrane(Layer& layer, double sourceWidth) {
-    return layer.row("cellMembrane", {sourceWidth, 905}, at(0, -31));
+Node& membrane(Layer& layer, double sourceWidth, std::string_view picture) {
+    return layer.row(picture, {sourceWidth, 905}, at(0, -31));
 }
 
 Node& nucleus(Layer& layer) { return layer.row("nucleus A1", {771, 670}, nucleusPlace); }
@@ -100,8 +100,8 @@ Node& centrosome(Layer& layer, double x) {
 
 Node& litCentrosome(Layer& layer, Point place) { return layer.row("centriole grey higlited", {82, 173}, place); }
 
-Cell beforeCopying(Layer& layer, double sourceWidth) {
-    auto& outline = membrane(layer, sourceWidth);
+Cell beforeCopying(Layer& layer, double sourceWidth, std::string_view membranePicture) {
+    auto& outline = membrane(layer, sourceWidth, membranePicture);
     nucleus(layer);
     const Nodes threads = layer.table(strands());
     golgiAndMitochondrion(layer);

@@ -47,7 +47,10 @@ Sisters sisterThreads(Node& one, Node& other, int picture);
 /// The same, held along the arms as well, as in interphase and prophase I.
 Sisters tiedSisters(Node& one, Node& other, int picture);
 
-Node& membrane(Layer& layer, double sourceWidth);
+/// The membrane's picture on the pages that grow the cell: its drawing keeps clear of the edges of the screen at
+/// the grown cell's size.
+inline constexpr std::string_view grownMembrane = "cellMembrane grown";
+Node& membrane(Layer& layer, double sourceWidth, std::string_view picture = "cellMembrane");
 /// Where the nucleus stands in the cell's group.
 inline constexpr Point nucleusPlace = at(-57, -33);
 Node& nucleus(Layer& layer);
@@ -64,7 +67,8 @@ struct Cell {
 };
 
 /// The whole cell, with one of everything.
-Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth);
+Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth,
+                   std::string_view membranePicture = "cellMembrane");
 
 /// Where the student's copies come to lie. The lessons place theirs differently.
 namespace activity {
