@@ -83,9 +83,8 @@ void cellWithNucleus(Canvas& c) {
 
 /// Pieces of the whole envelope, each where it lay. Pages stack these pictures and take them away
 /// one by one, so a piece must vanish into any longer one beneath it.
-Drawing brokenEnvelope(double wholeness) {
+Drawing brokenEnvelope(double wholeness, const Path& outline = mite::nucleusOutline()) {
     return [=](Canvas& c) {
-        const Path outline = mite::nucleusOutline();
         const EnvelopeStyle style = mite::envelopeStyle;
         const double radius = style.thickness / 2 + 0.2;
         Random random(9);
@@ -213,6 +212,16 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
     album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
     album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);
+    // The same nucleus, whole and breaking up, and what it holds, fuller on the left and at the corners: where the
+    // centrosomes stand well away from it, the chromosomes that reach that far keep clear of the envelope.
+    const Path roomy = mite::roomyNucleusOutline();
+    album.add(
+        "nucleus A1 roomy", mite::nucleusSize, [=](Canvas& c) { nucleus(c, roomy, mite::envelopeStyle); }, 1.1);
+    album.add("nucleus A2 roomy", mite::nucleusSize, brokenEnvelope(0.72, roomy), 1.1);
+    album.add("nucleus A3 roomy", mite::nucleusSize, brokenEnvelope(0.45, roomy), 1.1);
+    album.add("nucleus A4 roomy", mite::nucleusSize, brokenEnvelope(0.22, roomy), 1.1);
+    album.add(
+        "nucleoplasm roomy", mite::nucleusSize, [=](Canvas& c) { nucleoplasm(c, roomy); }, 1.1);
     album.add(
         "golgi", quarter(262, 125),
         [](Canvas& c) {
