@@ -464,7 +464,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short", purple, orange, 1.1);
     // The same crossings forming, as the zipper that held each pair goes: the crossed-over ends of the inner
     // chromatids swing from straight down their own homolog across to the other, one frame for each step.
-    // They stand in the nucleus of the diplotene page, whose ground they lay over the swapped ends that the
+    // They stand in the rounder nucleus of the diplotene page, whose ground they lay over the swapped ends that the
     // straight chromosomes beneath still draw, where the swinging ends have left them.
     // The page shows them at nine tenths of the size that they are drawn at.
     const auto diploteneGround = [](Point centre) {
@@ -472,7 +472,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
             const auto page = c.onPage(centre, 0.9);
             {
                 const auto inNucleus = c.at({-22, -33});
-                nucleoplasm(c, mite::nucleusOutline());
+                nucleoplasm(c, mite::roomyNucleusOutline());
             }
             nucleolus(c, {-62, 16}, 10.8);
         };
