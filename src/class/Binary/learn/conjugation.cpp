@@ -4,6 +4,9 @@
 #include "class/chapters.h"
 #include "class/furrow.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace sporivex::binary {
 namespace {
 
@@ -254,16 +257,40 @@ Lesson c_3_1_18_3() {
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
+    // As the page before ended: the relaxosome over the strand's trailing end. The enzyme on the leading end is
+    // drawn over the new ring, as on the page after.
+    cutter.toFront();
+    holder.toFront();
     for (Node& builder : builders.both()) builder.toFront();
+
+    // The leading end goes in under the polymerase and is wound clockwise into the new ring as its quarters are
+    // built; the enzyme keeps hold of it round the ring and stops beside the polymerase, where the ring is closed.
+    constexpr Millis quarter = 150ms;
+    constexpr Millis each = 15ms;
+    const Point fromCentre = relaxaseEnteringTheRing - recipientRing;
+    const double radius = std::hypot(fromCentre.x, fromCentre.y);
+    const double joined = std::atan2(fromCentre.y, fromCentre.x) + 2 * std::numbers::pi;
+    const auto angleAt = [&](Millis since) {
+        return std::numbers::pi / 2 *
+               (static_cast<double>(since.count()) / static_cast<double>(quarter.count()) - 1);
+    };
+    const auto onTheRing = [&](Millis since) {
+        return recipientRing + Point{std::cos(angleAt(since)), std::sin(angleAt(since))} * radius;
+    };
+    Scripts riding{moveTo(holder, onTheRing(2 * each)).over(2 * each)};
+    for (Millis since = 3 * each; angleAt(since) < joined; since += each) {
+        riding.push_back(hold(each));
+        riding.push_back(moveTo(holder, onTheRing(since)).atOnce());
+    }
+    riding.push_back(moveTo(holder, relaxaseEnteringTheRing).atOnce());
 
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
     // follows the strand in.
-    page->script(sequence(
-        trailing.asSlid(),
-        hold(500ms),
-        beside(letGo(cutter),
-               together(feedIn(passed), trailing.followIn(), moveTo(holder, relaxaseEnteringTheRing).over(300ms))),
-        together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms))));
+    page->script(
+        sequence(trailing.asSlid(),
+                 hold(500ms),
+                 beside(letGo(cutter), together(feedIn(passed), trailing.followIn(), sequence(std::move(riding)))),
+                 together(buildUp(inDonor, quarter), buildUp(inRecipient, quarter))));
 
     return {std::move(page),
             "In each cell, the enzyme DNA polymerase (blue) builds a complementary, or matching, strand. Both "
