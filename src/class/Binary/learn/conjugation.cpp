@@ -4,6 +4,7 @@
 #include "class/chapters.h"
 #include "class/furrow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -274,8 +275,12 @@ Lesson c_3_1_18_3() {
         return std::numbers::pi / 2 *
                (static_cast<double>(since.count()) / static_cast<double>(quarter.count()) - 1);
     };
+    // Along the bottom it keeps a little inside the strand, clear of the membrane just below the ring, as on the
+    // activity.
     const auto onTheRing = [&](Millis since) {
-        return recipientRing + Point{std::cos(angleAt(since)), std::sin(angleAt(since))} * radius;
+        const double angle = angleAt(since);
+        const double r = radius - 1.5 * std::max(0.0, std::sin(angle));
+        return recipientRing + Point{std::cos(angle), std::sin(angle)} * r;
     };
     Scripts riding{moveTo(holder, onTheRing(2 * each)).over(2 * each)};
     for (Millis since = 3 * each; angleAt(since) < joined; since += each) {
@@ -293,8 +298,8 @@ Lesson c_3_1_18_3() {
                  together(buildUp(inDonor, quarter), buildUp(inRecipient, quarter))));
 
     return {std::move(page),
-            "In each cell, the enzyme DNA polymerase (blue) builds a complementary, or matching, strand. Both "
-            "plasmids now have two strands.",
+            "The green enzyme closes the passed strand into a ring. DNA polymerase (blue) gives each plasmid a "
+            "second, complementary (matching) strand.",
             "3.1.18-3"};
 }
 
