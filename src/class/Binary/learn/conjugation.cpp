@@ -4,10 +4,6 @@
 #include "class/chapters.h"
 #include "class/furrow.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 namespace sporivex::binary {
 namespace {
 
@@ -264,38 +260,13 @@ Lesson c_3_1_18_3() {
     holder.toFront();
     for (Node& builder : builders.both()) builder.toFront();
 
-    // The leading end goes in under the polymerase and is wound clockwise into the new ring as its quarters are
-    // built; the enzyme keeps hold of it round the ring and stops beside the polymerase, where the ring is closed.
-    constexpr Millis quarter = 150ms;
-    constexpr Millis each = 15ms;
-    const Point fromCentre = relaxaseEnteringTheRing - recipientRing;
-    const double radius = std::hypot(fromCentre.x, fromCentre.y);
-    const double joined = std::atan2(fromCentre.y, fromCentre.x) + 2 * std::numbers::pi;
-    const auto angleAt = [&](Millis since) {
-        return std::numbers::pi / 2 *
-               (static_cast<double>(since.count()) / static_cast<double>(quarter.count()) - 1);
-    };
-    // Along the bottom it keeps a little inside the strand, clear of the membrane just below the ring, as on the
-    // activity.
-    const auto onTheRing = [&](Millis since) {
-        const double angle = angleAt(since);
-        const double r = radius - 1.5 * std::max(0.0, std::sin(angle));
-        return recipientRing + Point{std::cos(angle), std::sin(angle)} * r;
-    };
-    Scripts riding{moveTo(holder, onTheRing(2 * each)).over(2 * each)};
-    for (Millis since = 3 * each; angleAt(since) < joined; since += each) {
-        riding.push_back(hold(each));
-        riding.push_back(moveTo(holder, onTheRing(since)).atOnce());
-    }
-    riding.push_back(moveTo(holder, relaxaseEnteringTheRing).atOnce());
-
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
     // follows the strand in.
     page->script(
         sequence(trailing.asSlid(),
                  hold(500ms),
-                 beside(letGo(cutter), together(feedIn(passed), trailing.followIn(), sequence(std::move(riding)))),
-                 together(buildUp(inDonor, quarter), buildUp(inRecipient, quarter))));
+                 beside(letGo(cutter), together(feedIn(passed), trailing.followIn())),
+                 together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, 150ms))));
 
     return {std::move(page),
             "The green enzyme closes the passed strand into a ring. DNA polymerase (blue) gives each plasmid a "
