@@ -258,12 +258,11 @@ Lesson c_3_1_18_3() {
 
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
     // follows the strand in.
-    page->script(sequence(
-        trailing.asSlid(),
-        hold(500ms),
-        beside(letGo(cutter),
-               together(feedIn(passed), trailing.followIn(), moveTo(holder, relaxaseEnteringTheRing).over(300ms))),
-        together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms))));
+    page->script(
+        sequence(trailing.asSlid(),
+                 hold(500ms),
+                 beside(letGo(cutter), together(feedIn(passed), trailing.followIn())),
+                 together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, 150ms))));
 
     return {std::move(page),
             "In each cell, the enzyme DNA polymerase (blue) builds a complementary, or matching, strand. Both "

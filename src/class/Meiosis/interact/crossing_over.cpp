@@ -4,6 +4,7 @@
 #include "class/Meiosis/scenes/germ_cell.h"
 #include "class/chapters.h"
 #include "class/chart_widgets.h"
+#include "class/furrow.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
@@ -27,6 +28,11 @@ Activity c_2_2_06() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(germ_cell::grown);
     auto& cytoplasm = germ_cell::membrane(cell, germ_cell::youngWidth);
+    // The page before leaves the grown cell's right side and foot drawn in, clear of the chart and the narration;
+    // they move out to the whole cell's outline as it shrinks to its place, one in-between picture at a time.
+    auto& drawnIn = germ_cell::membrane(cell, germ_cell::youngWidth, germ_cell::grownMembrane).hidden();
+    const auto widening =
+        furrow::addInBetweens(cell, "cellMembrane widening", {germ_cell::youngWidth, 905}, at(0, -31));
     germ_cell::centrosome(cell, 149);
     auto& leftCentrosome = germ_cell::centrosome(cell, -154);
     auto& organelles = cell.layer();
@@ -35,7 +41,13 @@ Activity c_2_2_06() {
     auto& genome = cell.layer();
     auto& envelope = germ_cell::nucleus(genome);
     const Nodes originals = genome.table(germ_cell::strands());
-    germ_cell::sisterTies(genome, originals, genome.table(germ_cell::strands(germ_cell::activity::strandCopies)));
+    const Nodes copies = genome.table(germ_cell::strands(germ_cell::activity::strandCopies));
+    germ_cell::sisterTies(genome,
+                          originals,
+                          germ_cell::standIns(genome,
+                                              copies,
+                                              germ_cell::besideTheOriginals(germ_cell::strandHomes,
+                                                                            germ_cell::activity::strandCopies)));
     germ_cell::nucleolus(genome);
     // The left centrosome lies on the rim of the nucleus until the nucleus moves aside: over it, as the page
     // before left it, not tucked under the envelope.
@@ -44,8 +56,10 @@ Activity c_2_2_06() {
     auto& phases = objMeiosis_I(*page, {1, 28});
     auto& stages = objSubChart(*page, {1, 37}).hidden();
 
-    page->opening(sequence(together(tween(phases, {.x = 28}).after(1s), fadeOut(divisions).after(1s)),
-                           together(fadeIn(stages), tween(cell, {.y = 0}).scaleTo(1))));
+    page->opening(together(sequence(furrow::stepThrough(cytoplasm, {drawnIn}, 1500ms),
+                                    furrow::stepThrough(cytoplasm, widening, 500ms)),
+                           sequence(together(tween(phases, {.x = 28}).after(1s), fadeOut(divisions).after(1s)),
+                                    together(fadeIn(stages), tween(cell, {.y = 0}).scaleTo(1)))));
     page->tapSteps({{cytoplasm, {fadeOut(organelles)}}}, tween(genome, {.x = 55}).after(500ms).over(1s), envelope);
 
     return {std::move(page),
@@ -59,9 +73,14 @@ Activity c_2_2_06_2() {
     auto page = InteractionPage::make(folder);
     membrane(*page);
     nucleus(*page);
-    const Nodes strands = page->table(germ_cell::strands({at(-40, -17), at(-13, -58), at(-83, -34), at(29, -35)}));
-    const Nodes copies = page->table(germ_cell::strands({at(-21, -5), at(0, -66), at(-69, -46), at(44, -32)}));
-    const SisterTies ties = germ_cell::sisterTies(*page, strands, copies);
+    constexpr germ_cell::StrandPlaces threads{at(-40, -17), at(-13, -58), at(-83, -34), at(29, -35)};
+    constexpr germ_cell::StrandPlaces copied{at(-21, -5), at(0, -66), at(-69, -46), at(44, -32)};
+    const Nodes strands = page->table(germ_cell::strands(threads));
+    const Nodes copies = page->table(germ_cell::strands(copied));
+    // The copies are seen against their originals, and there the student taps them: their own rows, hidden,
+    // take no touch.
+    const Nodes seen = germ_cell::standIns(*page, copies, germ_cell::besideTheOriginals(threads, copied));
+    const SisterTies ties = germ_cell::sisterTies(*page, strands, seen);
     nucleolus(*page);
     const Chromosomes condensed = chromosomes(*page, inTheNucleus, scattered);
     condensed.orange.turned(orangeTilt);
@@ -71,8 +90,9 @@ Activity c_2_2_06_2() {
 
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < hidden.size(); ++i) {
-        const Nodes sisters{strands[i], copies[i]};
-        taps.push_back({sisters, crossFade({sisters, ties.of(i)}, hidden[i], {.out = 250ms, .in = 250ms})});
+        const Nodes sisters{strands[i], seen[i]};
+        taps.push_back(
+            {{sisters, copies[i]}, crossFade({sisters, ties.of(i)}, hidden[i], {.out = 250ms, .in = 250ms})});
     }
     page->tapEach(taps, {});
 

@@ -99,9 +99,10 @@ struct SidesChange {
     Nodes behindStandIn;
     Node& front;
     Nodes frontStandIn;
-    /// Laid over each copy of the one in front, hidden: the same homolog before its crossover, so that as it turns
-    /// side-on its recombinant sister goes behind the other, as it does when it faces its partner behind it, and
-    /// no swapped end of the one in front lies against the one behind in the same colour. None, or one per copy.
+    /// Laid over each copy of the one in front, hidden: the same homolog with its recombinant sister behind the
+    /// other, so that no swapped end of the one in front lies against the one behind in the same colour. It lies
+    /// stroke for stroke on its copy, and shows at once where the crossing covers the swapped stretch, as the turn
+    /// sets off and as it ends. None, or one per copy.
     Nodes frontCovers;
     Node& crossing;
     Node& crossingTurned;
@@ -166,6 +167,11 @@ inline constexpr Places onThePlate{at(-20, -89), at(0, 13), at(-21, 13), at(0, -
 
 Node& membrane(Layer& layer, Size source = {1327, 905});
 Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
+/// The envelope's own pictures stand further in on the left, for the centrosome that interphase leaves by it. From
+/// zygotene on the centrosomes stand well away, and the short pair lies along that side: a rounder picture stands
+/// in for `picture` there, so that the pair keeps clear of the envelope, while `picture` stays unseen in its place.
+/// Answers the stand-in.
+Node& roomyNucleus(Layer& layer, std::string_view picture = "nucleus A1");
 Poles centrosomes(Layer& layer, std::string_view picture = "centrioles A1", Point right = at(113, -37),
                   Point left = at(-142, -37));
 Node& astralFibers(Layer& layer, std::string_view picture = "microtubule astral");
