@@ -32,22 +32,9 @@ def to_webp(job):
     Image.open(png).save(webp, quality=76 if "@4x" in png.name else 88, alpha_quality=90, method=4)
 
 
-def lean(script):
-    """The script without comments, indentation or blank lines, each line as it was: fewer bytes before the menu."""
-    lines, in_comment = [], False
-    for line in script.splitlines():
-        line = line.strip()
-        if in_comment or line.startswith("/*"):
-            in_comment = not line.endswith("*/")
-            continue
-        if not line or line.startswith("//"):
-            continue
-        # A comment after code, as this code writes them, where no string is open.
-        code, mark, _ = line.partition(" // ")
-        if mark and all(code.count(quote) % 2 == 0 for quote in "\"'`"):
-            line = code.rstrip()
-        lines.append(line)
-    return "\n".join(lines) + "\n"
+def minified(script):
+    """The script as few bytes as it can be, names and all: the scripts come before the menu."""
+    return subprocess.check_output(["esbuild", script, "--minify", "--format=esm", "--target=es2022", "--log-level=warning"])
 
 
 def first_screen(build):
@@ -127,7 +114,7 @@ def contents(build):
         small = build / "webp" / f"{font.stem}.woff2"
         subset.main([str(font), f"--unicodes={CHARACTERS}", "--flavor=woff2", f"--output-file={small}"])
         files[small.name] = small.read_bytes()
-    files.update({path.name: lean(path.read_text()).encode() if path.suffix == ".js" else path.read_bytes()
+    files.update({path.name: minified(path) if path.suffix == ".js" else path.read_bytes()
                   for path in SITE.iterdir() if path.name not in AT_ROOT})
 
     # The interface comes first, then the topics in order: this is also the order of fetching ahead.
