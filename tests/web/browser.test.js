@@ -238,7 +238,7 @@ visiting("a new build takes over only once its shell is stored whole", devices.p
   await visit.reach("installed");
   // It arrives during the visit, one of its files not yet in place; the visit goes on as it was.
   serveNewerBuild(site, version);
-  site.refuses = (name) => name === "newer/sound.js";
+  site.refuses = (name) => name === "newer/decoder.js";
   await visit.takeClock();
   await visit.enter(4, "learn");
   await visit.wait(20_000);
