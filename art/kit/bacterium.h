@@ -71,6 +71,14 @@ struct DnaStrands {
 /// a shadow on it and has a wider casing, so that where the two cross it reads as passing over the other, and the
 /// two as two loops, not a knot.
 void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {}, bool liesOver = false);
+/// A closed loop along `course`, held to the membrane at `heldAt`, being copied from there both ways round until,
+/// at `copied` 1, it has been copied whole. Along the copied stretch the loop keeps its darker strand and has a
+/// new one, and its paler strand has parted from it into the copy, which has a new strand too and lies over the
+/// loop, `copyScale` its size about `heldAt`; at each end of the stretch the copy comes back onto the loop, where
+/// the strands of the parent part. Whole, the loop and its copy are drawn as `dnaLoop` draws them, the copy scaled
+/// and moved by `copyShift`.
+void copyingLoop(Canvas& c, const Path& course, double width, Point heldAt, double copyScale, double copied,
+                 Point copyShift = {});
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
 /// point of the membrane, one more loop runs out to it. Given `strands`, its thread shows both strands in their

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace sporivex::art {
 
@@ -31,82 +34,100 @@ Path furrowedOutline(Size size, double waist) {
 
 namespace {
 
-/// Where the eye looks along the belt, its filaments overlap in a bundle just under the membrane, cut across like a
-/// flat cable: wider along the membrane than it is deep, so that it lies against the membrane and never points into
-/// the cytoplasm like a stub of a wall; `scale` of that. Only a finished bundle has a dark rim and the grain of its
-/// filaments.
-void ringBundles(Canvas& c, Size size, double scale, bool finished) {
-    const double wide = std::min(size.width, 5.0) - 0.2;
-    const Size end = Size{wide, std::min(wide * 1.2, std::max(1.0, size.height * 0.3))} * scale;
-    for (const double way : {-1.0, 1.0}) {
-        const Point middle{0, way * (size.height - end.height) / 2};
-        const Path cable = Path::oval(middle, end, 2.3);
-        const Paint lit = Paint::lit(cable.bounds(), lighter(palette::actin, 0.3), darker(palette::actin, 0.12));
-        if (!finished) {
-            c.fill(cable, lit);
-            continue;
+/// Where `outline` crosses x = 0 above the middle (`side` -1) or below it (1), nearest the middle.
+std::optional<double> tipOf(const Path& outline, double side) {
+    std::optional<double> nearest;
+    for (const Path::Contour& contour : outline.contours()) {
+        const Points& points = contour.points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point a = points[i];
+            const Point b = points[(i + 1) % points.size()];
+            if ((a.x < 0) == (b.x < 0) || a.x == b.x) continue;
+            const double y = a.y + (b.y - a.y) * (0 - a.x) / (b.x - a.x);
+            if (y * side <= 0) continue;
+            if (!nearest || std::abs(y) < std::abs(*nearest)) nearest = y;
         }
-        c.shape(cable, lit, darker(palette::actin, 0.45), std::min(0.4, end.height * 0.12));
-        Random random(way > 0 ? 7 : 9);
-        for (int i = 0; i < 7; ++i) {
-            const Point dot =
-                middle + Point{random.between(-0.32, 0.32) * end.width, random.between(-0.22, 0.22) * end.height};
-            c.fill(Path::circle(dot, end.height * 0.1), sheer(darker(palette::actin, 0.35), 0.7));
-        }
-        c.fill(
-            Path::oval(middle + Point{-0.15 * end.width, -0.2 * end.height}, {end.width * 0.4, end.height * 0.3}),
-            sheer(white, 0.45));
     }
+    return nearest;
 }
 
 } // namespace
 
-void contractileRing(Canvas& c, Size size, int stage, double reach, double filaments, double bundle) {
-    // As wide as its box lets it be, so that the band still shows where pages draw the ring at half size.
-    const Size loop{std::max(0.8, size.width - 1), size.height - 2};
-    const Point radius = Point{loop.width, loop.height} / 2;
-    const double shown = reach > 0 ? std::min(radius.y, reach - 1.5) : radius.y;
-    const auto sideAt = [&](double way, double y) {
-        return Point{way * radius.x * std::sqrt(std::max(0.0, 1 - y * y / (radius.y * radius.y))), y};
-    };
-    // Seen edge-on, the belt shows only where the eye looks along it, just under the membrane: there its near and
-    // its far side, each a thread of filaments, the far one paler, fade out toward the middle of the furrow, which
-    // stays clear. Every stage draws them alike, so that stacked strips lie exactly on each other.
-    const double clearFrom = std::max(0.0, radius.y - filaments);
-    if (shown > clearFrom) {
-        const auto side = [&](double way, double from, double to) {
-            return Path::trace([&](double t) { return sideAt(way, from + (to - from) * t); }, 60);
-        };
-        for (const double end : {-1.0, 1.0}) {
-            for (int piece = 0; piece < 3; ++piece) {
-                const double inner = clearFrom + (shown - clearFrom) * piece / 3;
-                const double outer = clearFrom + (shown - clearFrom) * (piece + 1) / 3;
-                const double strength = 0.3 + 0.35 * piece;
-                c.stroke(side(-1, end * inner, end * outer), sheer(lighter(palette::actin, 0.7), strength), 0.5);
-                c.stroke(side(1, end * inner, end * outer), sheer(lighter(palette::actin, 0.5), strength), 0.6);
-            }
+void ringBundle(Canvas& c, Point centre, double depth, double inward) {
+    if (depth <= 0) return;
+    // Cut across, a flat cable pressed against the membrane: as deep as `depth`, half again as wide each way, with
+    // a dark rim, a gleam, and the cut ends of its filaments as darker specks.
+    const Path cable = Path::oval(centre, {3 * depth, 2 * depth}, 2.2);
+    const Rect lit = Rect::around(centre + Point{0, inward * depth / 2}, {3 * depth, depth});
+    c.fill(cable, Paint::lit(lit, lighter(palette::actin, 0.28), darker(palette::actin, 0.14)));
+    c.stroke(cable, darker(palette::actin, 0.5), std::clamp(depth * 0.13, 0.35, 0.8));
+    // Spread evenly, in two staggered rows, each a little out of line.
+    Random random(inward > 0 ? 7 : 9);
+    for (int row = 0; row < 2; ++row) {
+        const int count = row == 0 ? 6 : 4;
+        for (int i = 0; i < count; ++i) {
+            const double along = (i - (count - 1) / 2.0) * (row == 0 ? 0.36 : 0.34);
+            const Point speck = centre + Point{(along + random.between(-0.06, 0.06)) * depth,
+                                               inward * (0.3 + 0.27 * row + random.between(-0.05, 0.05)) * depth};
+            c.fill(Path::circle(speck, depth * 0.08), sheer(darker(palette::actin, 0.4), 0.7));
         }
     }
-    if (stage < 3) return;
-
-    ringBundles(c, size, bundle, true);
+    c.fill(Path::oval(centre + Point{-0.45 * depth, inward * 0.42 * depth}, {depth * 0.9, depth * 0.32}),
+           sheer(white, 0.4));
 }
 
-void contractileRing(Canvas& c, double height, int stage, double reach, double filaments) {
-    contractileRing(c, {4.3, height}, stage, reach, filaments);
+namespace {
+
+/// Where `ringInFurrow` lays its bundles, each an oval `size` about its middle, as it lays them.
+struct RingPlaces {
+    std::vector<std::pair<Point, Size>> bundles;
+    std::optional<std::pair<Point, Size>> knot;
+    double depth = 0;
+};
+
+RingPlaces ringPlaces(const Path& outline, double depth, double membrane) {
+    RingPlaces places;
+    if (depth <= 0) return places;
+    const std::optional<double> top = tipOf(outline, -1);
+    const std::optional<double> bottom = tipOf(outline, 1);
+    if (!top || !bottom) return places;
+    const double gap = *bottom - *top - membrane;
+    if (gap < 1) {
+        places.knot = {{0, (*top + *bottom) / 2}, {depth * 2.2, depth * 1.6}};
+        places.depth = depth;
+        return places;
+    }
+    // Each bundle lies against the inner face of the membrane at its tip, and never reaches past a third of the
+    // neck, so that the middle of the neck stays clear.
+    places.depth = std::min(depth, gap / 3);
+    for (const double tip : {*top + membrane / 2, *bottom - membrane / 2})
+        places.bundles.push_back({{0, tip}, {3 * places.depth, 2 * places.depth}});
+    return places;
 }
 
-void formingRing(Canvas& c, Size size, double growth) {
-    if (growth <= 0) return;
-    growth = std::min(growth, 1.0);
-    // Faint and small at the first dent, it gains filaments as the groove deepens, and grows to the full ring's
-    // bundles, less their dark rim and grain: where the full ring fades in over it, only the rim and the grain
-    // come in, and no second, paler bundle shows through. Its bundles keep their outer end under the membrane, so
-    // that where a full ring lies over it a little shorter, only a soft tail of it shows between that ring's
-    // bundle and the membrane.
-    const auto faint = c.sheet(0.5 + 0.5 * growth);
-    contractileRing(c, size, 2, 0, 6 + 10 * growth);
-    ringBundles(c, size, 0.4 + 0.6 * growth, false);
+} // namespace
+
+void ringInFurrow(Canvas& c, const Path& outline, double depth, double membrane) {
+    const RingPlaces places = ringPlaces(outline, depth, membrane);
+    if (places.knot) {
+        // Laid over the point where the membranes meet: a small round knot.
+        const Path knot = Path::oval(places.knot->first, places.knot->second);
+        c.fill(knot, Paint::lit(knot.bounds(), lighter(palette::actin, 0.28), darker(palette::actin, 0.14)));
+        c.stroke(knot, darker(palette::actin, 0.5), std::clamp(depth * 0.13, 0.35, 0.8));
+        return;
+    }
+    if (places.bundles.empty()) return;
+    const auto inside = c.clippedTo(outline.offset(membrane / 2 - 0.3));
+    ringBundle(c, places.bundles[0].first, places.depth, 1);
+    ringBundle(c, places.bundles[1].first, places.depth, -1);
+}
+
+void eraseRingInFurrow(Canvas& c, const Path& outline, double depth, double membrane, double margin) {
+    const RingPlaces places = ringPlaces(outline, depth, membrane);
+    auto all = places.bundles;
+    if (places.knot) all.push_back(*places.knot);
+    for (const auto& [centre, size] : all)
+        c.erase(Path::oval(centre, {size.width + 2 * margin, size.height + 2 * margin}));
 }
 
 } // namespace sporivex::art

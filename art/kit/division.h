@@ -9,17 +9,18 @@ namespace sporivex::art {
 
 /// A cell about the origin whose furrow has drawn its middle in to a height of `waist`.
 Path furrowedOutline(Size size, double waist);
-/// The belt of actin under the membrane, upright about the origin and seen nearly edge-on, as a narrow loop
-/// `size` across: the dense bundles where the eye looks along it, at the top and the bottom of the furrow, and a
-/// faint band of filaments between them. It gains filaments as `stage` goes from 1 to 3; a lower stage draws
-/// only what a higher one covers, and no nearer than `reach` to the middle (half its own picture's height). The
-/// filaments reach `filaments` in from each end, fading out; `bundle` scales the two bundles.
-void contractileRing(Canvas& c, Size size, int stage = 3, double reach = 0, double filaments = 30,
-                     double bundle = 1);
-/// The same ring in the thin box that a furrow's pictures give it.
-void contractileRing(Canvas& c, double height, int stage = 3, double reach = 0, double filaments = 30);
-/// The ring as it forms, `growth` of the way from nothing (0) to what the first furrow shows under the full ring
-/// (1): smaller and fainter bundles that lie inside the full ring's.
-void formingRing(Canvas& c, Size size, double growth);
+/// The contractile ring cut through where it pulls in the furrow of `outline`, a cell about the origin whose furrow
+/// crosses x = 0: at each tip of the furrow a rounded bundle of filaments, cut across, lying just under a membrane
+/// `membrane` thick, `depth` deep where it is deepest and about three times as wide along the membrane. The neck
+/// between the two stays clear. Where the neck has closed to a point, the two are one small knot there. Drawn over
+/// the cell, inside the membrane.
+void ringInFurrow(Canvas& c, const Path& outline, double depth, double membrane);
+/// Erases what `ringInFurrow` draws with the same values, and a rim `margin` wide about it: for a mask that must
+/// let nothing of that ring through.
+void eraseRingInFurrow(Canvas& c, const Path& outline, double depth, double membrane, double margin);
+/// The same bundle alone, about `centre`, where it meets the membrane, lying along the x axis, its filaments cut
+/// across; `inward` is 1 where it reaches down from the membrane, -1 where up. For a ring seen whole, where the eye
+/// looks along it.
+void ringBundle(Canvas& c, Point centre, double depth, double inward);
 
 } // namespace sporivex::art

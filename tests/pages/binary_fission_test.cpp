@@ -4,6 +4,8 @@
 #include "walkthroughs/walkthrough.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,82 @@ TEST(BinaryFission, APullDuringTheGlideBackStillPartsBothCells) {
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
     run.execute(dragBy(recipient, {10, 0}) + wait(50ms) + dragBy(recipient, {25, 0}) + wait(1s));
     EXPECT_NEAR(sightingOf(run, joined.file).centre.x, joined.centre.x - 25 * 1.2, 1e-6);
+}
+
+TEST(BinaryFission, TheDraggedLoopStaysWithinTheMembraneAlsoWhileItGlidesBack) {
+    // The loop's mask is the inside of the cell: it must stay on the cell however the loop moves.
+    PageRun run(pageNamed("c_3_2_02"));
+    const Point cell = sightingOf(run, "class/img_3_1/cell0.png").centre;
+    const auto maskCentre = [&run] {
+        Point centre;
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || picture->path() != "class/img_3_1/RNA.png") return;
+            EXPECT_EQ(node.mask.kind, MaskKind::showsThrough);
+            EXPECT_NEAR(node.maskBox().width(), 272, 1e-6);
+            centre = node.screenTransform()(node.maskBox().centre());
+        });
+        return centre;
+    };
+    const Point home = sightingOf(run, "class/img_3_1/RNA.png").centre;
+    // On the loop's lower strand.
+    const Point loop = home + Point{0, 30};
+    run.execute(press(loop) + move(loop - Point{0, 20}) + move(loop - Point{0, 45}) + wait(20ms));
+    EXPECT_NEAR(sightingOf(run, "class/img_3_1/RNA.png").centre.y, home.y - 45, 1e-6);
+    EXPECT_NEAR(std::hypot(maskCentre().x - cell.x, maskCentre().y - cell.y), 0, 1e-6);
+    run.execute(release(loop - Point{0, 45}));
+    for (int moment = 0; moment < 5; ++moment) {
+        run.execute(wait(50ms));
+        EXPECT_NEAR(std::hypot(maskCentre().x - cell.x, maskCentre().y - cell.y), 0, 0.01) << moment;
+    }
+    EXPECT_NEAR(sightingOf(run, "class/img_3_1/RNA.png").centre.y, home.y, 1e-6);
+}
+
+TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
+    constexpr std::string_view relaxase = "class/img_3_1/relaxase.png";
+    constexpr std::string_view passed = "class/img_3_1/RNA2.png";
+    struct Case {
+        /// Where the strand is nicked, drawn out into the recipient, and copied; then where the cells part.
+        std::array<std::string_view, 3> pages;
+        std::string_view parting;
+        /// On the second page, until the strand is halfway through its glide into the recipient.
+        Gestures halfwayIn;
+    };
+    for (const Case& each : {Case{{"c_3_2_08_2", "c_3_2_08_3", "c_3_2_09"},
+                                  "c_3_2_10",
+                                  findWalkthrough("c_3_2_08_3")->gestures + wait(250ms)},
+                             // After seven frames of the peeling and the fade into the straight strand.
+                             Case{{"c_3_1_18", "c_3_1_18_2", "c_3_1_18_3"}, "c_3_1_19", wait(2210ms)}}) {
+        // Each page opens with the enzyme where the page before left it.
+        Point leftAt;
+        for (const std::string_view page : each.pages) {
+            SCOPED_TRACE(page);
+            PageRun run(pageNamed(page));
+            if (page != each.pages[0]) {
+                EXPECT_EQ(sightingOf(run, relaxase).centre, leftAt);
+                EXPECT_EQ(sightingOf(run, relaxase).alpha, 1);
+            } else {
+                EXPECT_EQ(sightingOf(run, relaxase).alpha, 0);
+            }
+            if (page == each.pages[1]) {
+                // It keeps to the end as the strand glides on into the recipient.
+                run.execute(each.halfwayIn);
+                const Point halfway = sightingOf(run, relaxase).centre - sightingOf(run, passed).centre;
+                run.execute(wait(1s));
+                EXPECT_NEAR(halfway.x, sightingOf(run, relaxase).centre.x - sightingOf(run, passed).centre.x, 1e-6);
+                const Sighting channel = sightingOf(run, "class/img_3_1/pile2.png");
+                EXPECT_GT(sightingOf(run, relaxase).centre.x, channel.centre.x + channel.size.width / 2);
+            } else {
+                const Walkthrough& played = *findWalkthrough(page);
+                run.execute(played.gestures + wait(played.endsAfter + 1s));
+            }
+            leftAt = sightingOf(run, relaxase).centre;
+        }
+        PageRun parting(pageNamed(each.parting));
+        EXPECT_EQ(sightingOf(parting, relaxase).alpha, 1);
+        parting.execute(wait(1s));
+        EXPECT_EQ(sightingOf(parting, relaxase).alpha, 0);
+    }
 }
 
 TEST(BinaryFission, TheGrowingCellsMiddleRibosomesShowOnlyOnceTheEndsHaveSlidPastThem) {
@@ -107,6 +185,48 @@ TEST(BinaryFission, TheDnaShowsOnceThroughEachChangeOfShape) {
             }
             run.execute(wait(10ms));
         }
+    }
+}
+
+// The loop is copied from its anchor both ways round, drawn whole at every step, one picture at a time: neither the
+// copy nor the first loop's new strand may fade in over or beside the loop, or an old strand seems to turn into
+// the new one where it lies. Once copied, the first loop and its copy show, whole.
+TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
+    struct Case {
+        const char* page;
+        Gestures before;
+        Millis through;
+    };
+    const std::vector<std::string> whole{"/RNABinded.png", "/RNABindedCopied.png", "/RNADaughter.png"};
+    for (const Case& each : {Case{"c_3_1_08", {}, 2200ms}, Case{"c_3_2_03", tap(at(60, -28)), 500ms}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(each.before);
+        int copyingSeen = 0;
+        std::vector<std::string> last;
+        for (Millis moment{}; moment < each.through; moment += 10ms) {
+            const std::string when = std::string(each.page) + " at " + std::to_string(moment.count()) + " ms";
+            int copying = 0;
+            last.clear();
+            for (const ShownPicture& shown : picturesShown(run.subject())) {
+                // The copy waits as an invisible hit area for the tap.
+                if (shown.alpha < 0.02) continue;
+                const bool isCopying = shown.file.find("/RNACopying") != std::string::npos;
+                const bool isWhole =
+                    std::ranges::any_of(whole, [&](const std::string& end) { return shown.file.ends_with(end); });
+                if (!isCopying && !isWhole) continue;
+                EXPECT_EQ(shown.alpha, 1) << when << ": " << shown.file;
+                copying += isCopying ? 1 : 0;
+                last.push_back(shown.file.substr(shown.file.rfind('/')));
+            }
+            EXPECT_LE(copying, 1) << when;
+            if (copying == 1) {
+                EXPECT_EQ(last.size(), 1U) << when;
+                ++copyingSeen;
+            }
+            run.execute(wait(10ms));
+        }
+        EXPECT_GT(copyingSeen, 20) << each.page;
+        EXPECT_EQ(last, (std::vector<std::string>{"/RNABindedCopied.png", "/RNADaughter.png"})) << each.page;
     }
 }
 

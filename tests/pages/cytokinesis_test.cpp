@@ -16,10 +16,11 @@
 namespace sporivex::probe {
 namespace {
 
-// The leader's dot must sit on a bottom bundle of each ring strip that shows: the flat bundle under the membrane at
-// the bottom of the furrow, not short of it on the faint band and not in the middle. The furrow is flattened on
-// some of these moments, and the strip with it, so the dot is measured against the strip as it stands.
-TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
+// The leader's dot must sit on the rim of the ring's bottom bundle, where the bundle meets the membrane at the
+// bottom of the furrow: not short of it, on the faint haze or in the bundle's middle, where it would hide it, and
+// not out on the membrane's far side. The furrow's picture draws the bundle; it is flattened on some of these
+// moments, so the dot is measured against that picture as it stands.
+TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundlesRim) {
     struct Case {
         const char* page;
         Millis at;
@@ -31,23 +32,53 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundle) {
         {"c_2_1_27_3", 200ms},                          // flattening as it slides down
         {"c_2_1_27_3", 1s},
     };
+    // In the first furrow's picture, 905 high in its source, the membrane's middle crosses the bottom of the furrow
+    // at 78 below the picture's middle, and its inner face, where the bundle lies against it, 2.1 less.
+    constexpr double half = 905.0 / 8;
+    constexpr double innerFace = (78 - 2.1) / half;
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
         run.execute(wait(each.at));
         const auto seen = sightings(run.subject());
-        std::vector<Sighting> strips;
+        std::vector<Sighting> furrows;
         std::vector<Point> dots;
         for (const Sighting& one : seen) {
-            if (one.file.ends_with("/cellMembrane3.png") && one.alpha > 0.5) strips.push_back(one);
+            if (one.file.ends_with("/27c.png") && one.alpha > 0.5) furrows.push_back(one);
             if (one.shape == "circle" && one.alpha > 0.5) dots.push_back(one.centre);
         }
-        ASSERT_FALSE(strips.empty()) << each.page << " at " << each.at.count();
-        for (const Sighting& strip : strips) {
+        ASSERT_FALSE(furrows.empty()) << each.page << " at " << each.at.count();
+        for (const Sighting& furrow : furrows) {
             const bool isLed = std::ranges::any_of(dots, [&](Point dot) {
-                const double along = (dot.y - strip.centre.y) / (strip.size.height / 2);
-                return std::abs(dot.x - strip.centre.x) < strip.size.width && along > 0.82 && along < 0.88;
+                const double along = (dot.y - furrow.centre.y) / (furrow.size.height / 2);
+                return std::abs(dot.x - furrow.centre.x) < 3 && std::abs(along - innerFace) < 0.6 / half;
             });
-            EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, strip at x " << strip.centre.x;
+            EXPECT_TRUE(isLed) << each.page << " at " << each.at.count() << " ms, furrow at x " << furrow.centre.x;
+        }
+    }
+}
+
+// Below the cell, the ring's label lies under the narration's panel until the cell rises after the page has ended,
+// at every shape of screen: while it fades in there, the ring is named inside the cell, its leader's dot on the
+// bottom bundle's inner rim.
+TEST(Cytokinesis, TheRingIsNamedWhileItsLabelFadesIn) {
+    // In the first furrow's picture, 905 high in its source, the bundle's inner rim lies this far below its middle.
+    constexpr double half = 905.0 / 8;
+    constexpr double innerRim = 78 - 2.1 - 7;
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        PageRun run(pageNamed("c_1_1_28"), deviceShaped(shape));
+        run.execute(wait(4100ms));
+        for (int step = 0; step < 5; ++step) {
+            const auto seen = sightings(run.subject());
+            const auto furrow = std::ranges::find_if(
+                seen, [](const Sighting& one) { return one.file.ends_with("/27c.png") && one.alpha > 0.5; });
+            ASSERT_NE(furrow, seen.end()) << shape;
+            const Point rim = furrow->centre + Point{0, innerRim * furrow->size.height / 2 / half};
+            const bool isNamed = std::ranges::any_of(seen, [&](const Sighting& one) {
+                return one.name == "ring label in the cell" && one.shape == "circle" && one.alpha > 0.5 &&
+                       std::abs(one.centre.x - rim.x) < 1 && std::abs(one.centre.y - rim.y) < 1;
+            });
+            EXPECT_TRUE(isNamed) << shape << " at " << 4100 + 100 * step << " ms";
+            run.execute(wait(100ms));
         }
     }
 }
@@ -65,7 +96,8 @@ TEST(Cytokinesis, TheFadingAstersStayInsideTheDaughterCells) {
                 if (one.file.ends_with("/27f.png") && one.alpha > 0) daughters.push_back(one);
             }
             for (const Sighting& one : seen) {
-                if (!one.file.ends_with("/microtubule astral.png") || one.alpha == 0 || daughters.size() != 2)
+                if (!one.file.ends_with("/microtubule astral telophase.png") || one.alpha == 0 ||
+                    daughters.size() != 2)
                     continue;
                 ++checked;
                 // The membrane's middle lies 2.3 inside the box and is 4.2 thick.
@@ -153,6 +185,9 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     // The label, and the leader's lines and dots, the only shapes on these pages.
                     const bool isLabel = picture && picture->path().ends_with("/contractileRing.png");
                     if ((picture && !isLabel) || node.screenAlpha() == 0) return;
+                    // The words that name the ring inside the cell until this label comes out: held to the panel
+                    // like the label, but no leader of its.
+                    const bool isInTheCell = node.name == "ring label in the cell";
                     wasShown = wasShown || isLabel;
                     // Its lowest point on the screen that no covering mask hides, a covering mask hiding all
                     // within the inner edge of its soft rim; found on a fine grid over the node.
@@ -177,6 +212,7 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                     }
                     EXPECT_LE(shownTo, panelTop + 0.01)
                         << page << " " << shape << " at " << now.count() << " ms" << (isLabel ? "" : " (leader)");
+                    if (isInTheCell) return;
                     if (!isLabel) {
                         leaderAlpha = std::max(leaderAlpha, node.screenAlpha());
                         return;

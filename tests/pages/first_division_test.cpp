@@ -103,6 +103,37 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
     }
 }
 
+// Where the long pair is shown large, each homolog must stand whole on the screen, above the words, at every
+// shape of screen.
+TEST(FirstDivision, TheEnlargedLongPairStandsWholeAboveTheWords) {
+    struct Case {
+        const char* page;
+        Millis when;
+    };
+    for (const Case& each :
+         {Case{"c_2_1_16", 3s}, Case{"c_2_1_19", 0ms}, Case{"c_2_1_19", 2s}, Case{"c_2_1_19_2", 0ms}}) {
+        for (const char* shape : {"3:2", "16:9", "4:3"}) {
+            SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms, " << shape);
+            PageRun run(pageNamed(each.page), deviceShaped(shape));
+            run.execute(wait(each.when));
+            const Text& narration = *run.frame().narration();
+            const double wordsTop = narration.position.y + narration.bounds().top;
+            int shown = 0;
+            for (const Sighting& one : sightings(run.subject())) {
+                const bool isLongPair = one.file.ends_with("/ch1.png") || one.file.ends_with("/ch4.png") ||
+                                        one.file.ends_with("/crossedover ch1.png") ||
+                                        one.file.ends_with("/crossedover ch4.png");
+                if (!isLongPair || one.alpha < 0.01) continue;
+                ++shown;
+                const Rect box = Rect::around(one.centre, one.size);
+                EXPECT_GE(box.top, _TOP) << one.file;
+                EXPECT_LE(box.bottom, wordsTop) << one.file;
+            }
+            EXPECT_EQ(shown, 2);
+        }
+    }
+}
+
 // A tap on a pole while the tetrads turn round reels one homolog in at once. It must not come back where the
 // turn would have left it, and the rest of the turn, its partner's and the other pair's, must still be finished:
 // each homolog at its whole width, the other pair linked again, the reeled pair's chiasma gone.
@@ -130,11 +161,11 @@ TEST(FirstDivision, AHomologReeledInDuringTheSwapStaysGone) {
 }
 
 // Two quick taps on one pole reel in a homolog of each pair while they pass side-on: the two left on the plate
-// must not stay narrow, where each would read as a single chromatid.
+// must not stay narrow, where each would read as a single chromatid, once they have widened.
 TEST(FirstDivision, AHomologLeftAloneMidTurnIsWhole) {
     PageRun run(pageNamed("c_2_2_17"));
     const auto before = sightings(run.subject());
-    run.execute(wait(150ms) + tap(at(-176, -35)) + wait(50ms) + tap(at(-176, -35)) + wait(20ms));
+    run.execute(wait(150ms) + tap(at(-176, -35)) + wait(50ms) + tap(at(-176, -35)) + wait(160ms));
     const auto after = sightings(run.subject());
     for (const char* file : {"/crossedover ch1.png", "/crossedover ch3.png"}) {
         double whole = 0;
@@ -194,6 +225,32 @@ TEST(FirstDivision, EachCrossingSwingsIntoPlaceOneFrameAtATime) {
     EXPECT_EQ(order.back(), "chiasma long.png");
 }
 
+// As a tapped centrosome grows its aster, the pole shows one pair of centrioles at every moment: the bare pair and
+// the aster's own, which stand a little apart, are never both seen, or the pole would seem to hold two centrosomes.
+TEST(FirstDivision, AGrowingAsterShowsOnePairOfCentriolesAtEveryMoment) {
+    const double middle = at(0, 0).x;
+    for (const Point pole : {at(129, -35), at(-174, -35)}) {
+        PageRun run(pageNamed("c_2_2_13"));
+        run.execute(tap(pole));
+        for (int ms = 0; ms <= 800; ms += 10) {
+            std::vector<Point> pairs;
+            for (const Sighting& one : sightings(run.subject())) {
+                const bool drawsAPair = one.file.ends_with("/centrioles A1.png") ||
+                                        one.file.ends_with("/microtubuleA.png") ||
+                                        one.file.ends_with("/microtubuleB.png");
+                if (drawsAPair && one.alpha > 0 && (one.centre.x < middle) == (pole.x < middle))
+                    pairs.push_back(one.centre);
+            }
+            ASSERT_FALSE(pairs.empty()) << "at " << ms << " ms";
+            for (const Point place : pairs) {
+                EXPECT_NEAR(place.x, pairs[0].x, 0.01) << "at " << ms << " ms";
+                EXPECT_NEAR(place.y, pairs[0].y, 0.01) << "at " << ms << " ms";
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
 // In diplotene the zipper is seen along the whole of each pair: a tap anywhere on it takes it apart, here on the
 // upper arms, well above where the student tapped to build it.
 TEST(FirstDivision, TheWholeZipperTakesTheTap) {
@@ -222,9 +279,9 @@ TEST(FirstDivision, AReeledHomologIsNeverSeenTwice) {
     }
 }
 
-// A tap early in the turn, while the homologs still narrow to pass side-on, leaves the partner alone: it must not
-// go on narrowing, nor its veil come back, at any moment of the rest of the turn.
-TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
+// A tap early in the turn, while the homologs still narrow to pass side-on, leaves the partner alone: it turns over
+// where it stands, never narrower than side-on, and then stays whole, its veil gone, for the rest of the turn.
+TEST(FirstDivision, AHomologLeftAloneEarlyTurnsOverAndStaysWhole) {
     PageRun run(pageNamed("c_2_2_17"));
     double whole = 0;
     for (const Sighting& one : sightings(run.subject()))
@@ -237,11 +294,43 @@ TEST(FirstDivision, AHomologLeftAloneEarlyStaysWhole) {
             const double width = std::abs(one.size.width);
             if (width < 0.01) continue;
             ++shown;
-            EXPECT_NEAR(width, whole, 0.01) << "at " << ms << " ms";
+            EXPECT_GE(width, whole / 2 - 0.01) << "at " << ms << " ms";
+            if (ms >= 220) {
+                EXPECT_NEAR(width, whole, 0.01) << "at " << ms << " ms";
+            }
         }
         EXPECT_GE(shown, 1) << "at " << ms << " ms";
         run.execute(wait(10ms));
     }
+}
+
+// A tap while the homologs pass side-on catches the reeled homolog, and leaves its partner, at the turn's narrow
+// width: both widen to their whole width over some frames, never in one jump.
+TEST(FirstDivision, AHomologCaughtSideOnWidensGradually) {
+    PageRun run(pageNamed("c_2_2_17"));
+    const auto widestOf = [&run](std::string_view file) {
+        double widest = 0;
+        for (const Sighting& one : sightings(run.subject()))
+            if (one.file.ends_with(file) && one.alpha > 0.5) widest = std::max(widest, std::abs(one.size.width));
+        return widest;
+    };
+    const double wholeBent = 104.25 / 4;
+    const double wholePartner = widestOf("/crossedover ch1.png");
+    run.execute(wait(250ms) + tap(at(-176, -35)));
+    double bent = widestOf("/ch2a.png");
+    double partner = widestOf("/crossedover ch1.png");
+    EXPECT_LT(bent, wholeBent * 0.8) << "the reeled homolog jumped to its whole width";
+    for (int ms = 5; ms <= 300; ms += 5) {
+        run.execute(wait(5ms));
+        const double nextBent = widestOf("/ch2a.png");
+        const double nextPartner = widestOf("/crossedover ch1.png");
+        EXPECT_LT(nextBent - bent, wholeBent * 0.1) << ms << " ms after the tap";
+        EXPECT_LT(nextPartner - partner, wholePartner * 0.1) << ms << " ms after the tap";
+        bent = nextBent;
+        partner = nextPartner;
+    }
+    EXPECT_NEAR(bent, wholeBent, 0.01);
+    EXPECT_NEAR(partner, wholePartner, 0.01);
 }
 
 // The way each tetrad faces is set by chance as it lines up, before the spindle takes hold of it, so the turn that

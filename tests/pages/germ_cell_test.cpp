@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
 
 namespace sporivex::probe {
 namespace {
 
-// The new centrosome goes behind the nucleus, not over its chromatin: while it is over the nucleus only a faint
-// copy under the threads shows; elsewhere it is whole and lit. Either way it keeps to the finger.
-TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
+// The new centrosome goes behind the nucleus: while it is over the nucleus only a faint copy shows, laid over the
+// threads so that none of them hides it; elsewhere it is whole and lit. Either way it keeps to the finger.
+TEST(GermCell, TheDraggedCentrosomeShowsFaintOverTheNucleus) {
     struct Case {
         double fingerX;
         bool isOverNucleus;
@@ -37,10 +42,15 @@ TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
             };
             const auto lit = find("/centriole grey higlited.png");
             const auto beneath = find("/centriole grey seen through.png");
-            const auto chromatin = find("/chromatin1.png");
             ASSERT_NE(lit, seen.end());
             ASSERT_NE(beneath, seen.end());
-            ASSERT_LT(beneath, chromatin);
+            int threads = 0;
+            for (auto one = seen.begin(); one != seen.end(); ++one) {
+                if (one->file.find("/chromatin") == std::string::npos) continue;
+                ++threads;
+                EXPECT_LT(one, beneath) << one->file;
+            }
+            EXPECT_GT(threads, 0);
 
             // The picture group is drawn 1.1 times larger, so the centrosome runs ahead of the finger.
             const Point expected = at(151.4, -54.5) + (finger - pressed) * 1.1;
@@ -67,6 +77,40 @@ TEST(GermCell, TheDraggedCentrosomePassesBeneathTheNucleus) {
                     EXPECT_EQ(one.alpha, 0);
                 }
             }
+        }
+    }
+}
+
+// After S each chromosome's two threads of chromatin must read as one chromosome: the two lie level with each
+// other, neither further along than the other, and touching, never with a gap between them.
+TEST(GermCell, CopiedThreadsLieLevelAgainstTheirOriginals) {
+    struct Case {
+        const char* page;
+        Millis when;
+    };
+    for (const Case& each :
+         {Case{"c_2_1_07", 1600ms}, Case{"c_2_1_08_2", 6s}, Case{"c_2_1_10", 2s}, Case{"c_2_1_11", 0ms}}) {
+        SCOPED_TRACE(each.page);
+        PageRun run(pageNamed(each.page));
+        run.execute(wait(each.when));
+        std::map<std::string, std::vector<Sighting>> threads;
+        for (const Sighting& one : sightings(run.subject())) {
+            if (one.file.find("/chromatin") != std::string::npos && one.alpha > 0.5)
+                threads[one.file].push_back(one);
+        }
+        ASSERT_EQ(threads.size(), 4U);
+        for (const auto& [file, pair] : threads) {
+            SCOPED_TRACE(file);
+            ASSERT_EQ(pair.size(), 2U);
+            const double radians = pair[0].rotation * std::numbers::pi / 180;
+            const Point down{-std::sin(radians), std::cos(radians)};
+            const Point apart = pair[1].centre - pair[0].centre;
+            const double along = apart.x * down.x + apart.y * down.y;
+            const double across = std::abs(apart.x * down.y - apart.y * down.x);
+            EXPECT_NEAR(along, 0, 0.5);
+            // The coils fill nearly all of their boxes' width, so two that touch lie no further apart.
+            EXPECT_LE(across, pair[0].size.width);
+            EXPECT_GE(across, pair[0].size.width * 0.5);
         }
     }
 }

@@ -40,8 +40,8 @@ TEST(Handover, TheNextPageStartsWithTheCellsAndAstersThatThePageBeforeLeft) {
         {"c_2_2_18_2", "c_2_2_18_3", "/microtubule[AB][.]png", 2},
         {"c_2_2_18_3", "c_2_2_18_4", "/microtubule[AB][.]png", 2},
         // The mitotic cell keeps its asters and centrosomes while the furrow forms and deepens.
-        {"c_1_1_28", "c_1_1_28_2", "/(microtubule astral|centrioles A1)[.]png", 3},
-        {"c_1_1_28_2", "c_1_1_28_3", "/(microtubule astral|centrioles A1)[.]png", 3},
+        {"c_1_1_28", "c_1_1_28_2", "/(microtubule astral telophase|centrioles A1)[.]png", 3},
+        {"c_1_1_28_2", "c_1_1_28_3", "/(microtubule astral telophase|centrioles A1)[.]png", 3},
         // The young kinetochore microtubules open as the page before left them.
         {"c_1_1_22", "c_1_1_22_2", "/microtubule kinetochore( young tips)?[.]png", 2},
         // The stretched cells of anaphase II become the long ones before the poles are tapped.

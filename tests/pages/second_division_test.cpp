@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <regex>
@@ -32,7 +34,7 @@ TEST(SecondDivision, TheCytoplasmLiesUnderTheNucleiAndTheChromatin) {
 }
 
 // While the cells glide apart, each pole's old aster fades into a new centrosome: the two must lie on each other,
-// or the pole shows two centrosomes.
+// or the pole shows two centrosomes. Its rays, laid beneath it, go with it.
 TEST(SecondDivision, EachPoleShowsOneCentrosomeWhileTheSpindlesFormAround) {
     PageRun run(pageNamed("c_2_2_23"));
     for (Millis moment{}; moment <= 300ms; moment += 25ms) {
@@ -40,7 +42,10 @@ TEST(SecondDivision, EachPoleShowsOneCentrosomeWhileTheSpindlesFormAround) {
         std::vector<Point> centrosomes;
         for (const Sighting& seen : sightings(run.subject())) {
             if (seen.alpha <= 0) continue;
-            if (seen.file.find("/microtubule") != std::string::npos && seen.size.width < 40)
+            const bool isNewPlace = std::none_of(asters.begin(), asters.end(), [&](Point aster) {
+                return std::hypot(seen.centre.x - aster.x, seen.centre.y - aster.y) < 0.5;
+            });
+            if (seen.file.find("/microtubule") != std::string::npos && seen.size.width < 40 && isNewPlace)
                 asters.push_back(seen.centre);
             if (seen.file.ends_with("/centrioles A1.png")) centrosomes.push_back(seen.centre);
         }
@@ -56,6 +61,30 @@ TEST(SecondDivision, EachPoleShowsOneCentrosomeWhileTheSpindlesFormAround) {
         }
         run.execute(wait(25ms));
     }
+}
+
+// The chromosomes reach the spindles at the size that the page before left them, each seen once, and only then
+// coil up to their size on the spindle.
+TEST(SecondDivision, TheChromosomesKeepTheirSizeAsTheyTravelToTheSpindles) {
+    PageRun run(pageNamed("c_2_2_23"));
+    const auto chromosomesShown = [&run] {
+        std::map<std::string, Size> shown;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.alpha <= 0 || seen.file.find("/crossedover ch") == std::string::npos) continue;
+            EXPECT_TRUE(shown.emplace(seen.file, seen.size).second) << seen.file << " is seen twice";
+        }
+        return shown;
+    };
+    const auto before = chromosomesShown();
+    ASSERT_EQ(before.size(), 4U);
+    for (Millis moment{}; moment <= 300ms; moment += 25ms) {
+        for (const auto& [file, size] : chromosomesShown())
+            EXPECT_NEAR(size.height, before.at(file).height, 0.01) << file << " at " << moment.count() << " ms";
+        run.execute(wait(25ms));
+    }
+    run.execute(wait(2s));
+    for (const auto& [file, size] : chromosomesShown())
+        EXPECT_NEAR(size.height, before.at(file).height * 0.794, 0.01) << file;
 }
 
 TEST(SecondDivision, ACellDividedDuringTheOpeningStaysDivided) {

@@ -22,8 +22,10 @@ Gestures rightward(Point from, double distance) { return dragBy(from, {distance,
 const Point dnaLoop = at(0, -30);
 /// The free loop is open in the middle, so it is taken by its upper strand.
 const Point loopStrand = at(0, -54);
-/// The right-hand bend of the lower, daughter loop.
-const Point daughterLoop = at(70, -32);
+/// The right-hand bend of the daughter loop, which hangs inside the first.
+const Point daughterLoop = at(50, -37);
+/// The first loop, which is not dragged: its left-hand bend, clear of the daughter loop inside it.
+const Point firstLoopsLeftBend = at(-66, -35);
 const Point arrowTail = at(92, -30);
 const Point newPlasmid = at(-96, -5);
 const Point recipient = at(77, -80);
@@ -44,7 +46,7 @@ const Walkthroughs activities{
     {"c_3_2_03_2",
      400ms,
      up(daughterLoop, 15),
-     {{up(daughterLoop, 10)}, {up(daughterLoop, 22)}, {up(at(28, -28), 15)}}},
+     {{up(daughterLoop, 10)}, {up(daughterLoop, 22)}, {up(firstLoopsLeftBend, 15)}}},
     {"c_3_2_04",
      500ms,
      rightward(arrowTail, 77),

@@ -114,16 +114,17 @@ void addAll(Album& album) {
 
 } // namespace labeled
 
-/// Without labels or plasmid: a question asks for its nucleoid, and its pages lay a plasmid over it. It is one of
-/// the daughters that fission has just made, so its nucleoid keeps one old strand and one new one in their colours.
-void plainCell(Canvas& c) {
+/// Without labels or plasmid: a lesson shows it whole, a question asks for its nucleoid, and their pages lay a
+/// plasmid over it. It is one of the daughters that fission has just made, so its nucleoid keeps one old strand and
+/// one new one in their colours. The question's copy draws the nucleoid a little slimmer and shorter, so that every
+/// loop a student can see lies well inside the band that takes the tap.
+void plainCell(Canvas& c, Size nucleoidSize) {
     const Rod rod{.size = {260, 120}, .capsule = 7.5, .wall = 4.5, .membrane = 4.2};
     flagellum(c, flagellumAlong(Path::curve({{64, -72}, {120, -80}, {184, -52}}), 2.5, 8), 4.2);
     flagellum(c, flagellumAlong(Path::curve({{70, -46}, {120, -28}, {176, 22}}), 2.5, 8), 4.2);
     flagellum(c, flagellumAlong(Path::curve({{60, -14}, {96, 22}, {128, 82}}), 2.5, 8), 4.2);
 
     constexpr Point nucleoidCentre{8, 0};
-    constexpr Size nucleoidSize{142, 47};
     const auto placed = c.at(Point{-42, -17} - polar(nucleoidCentre.x, tilt), tilt);
     pili(c, piliOf(rod, 11), 1.3);
     openRod(c, rod);
@@ -226,7 +227,8 @@ void coatAndAntibiotic(Canvas& c) {
 
 const Album anatomy("class/img_3_1/", [](Album& album) {
     labeled::addAll(album);
-    album.add("bacteria", {382, 268}, plainCell);
+    album.add("bacteria", {382, 268}, [](Canvas& c) { plainCell(c, {142, 47}); });
+    album.add("bacteriaAsked", {382, 268}, [](Canvas& c) { plainCell(c, {130, 30}); });
     album.add(
         "plasmide", {48, 48}, [](Canvas& c) { plasmid(c, {}, 12.5); }, 1.2);
 

@@ -300,12 +300,17 @@ constexpr int partedSteps = 6;
 } // namespace channel
 
 /// Three proteins, with a cleft between them that faces the channel.
+constexpr Color relaxosomeGreen = hex(0x2FB34F);
+
 void relaxosome(Canvas& c) {
-    constexpr Color green = hex(0x2FB34F);
-    proteinGlobule(c, {-2, 0}, 3.3, darker(green, 0.1));
-    proteinGlobule(c, {1.9, -2}, 2.9, green, 40);
-    proteinGlobule(c, {1.9, 2}, 2.9, green, 100);
+    proteinGlobule(c, {-2, 0}, 3.3, darker(relaxosomeGreen, 0.1));
+    proteinGlobule(c, {1.9, -2}, 2.9, relaxosomeGreen, 40);
+    proteinGlobule(c, {1.9, 2}, 2.9, relaxosomeGreen, 100);
 }
+
+/// The relaxosome's own nicking enzyme, which stays bound to the cut end of the strand and goes with it into the
+/// recipient: one of the relaxosome's globules, in its green.
+void relaxase(Canvas& c) { proteinGlobule(c, {}, 2.6, relaxosomeGreen, 40); }
 
 /// Shaped like a hand that closes around the strand.
 void polymerase(Canvas& c) {
@@ -455,6 +460,7 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
         }
     }
     add("complex", {11, 10}, relaxosome);
+    add("relaxase", {7, 7}, relaxase);
     add("polymerase", {9, 11}, polymerase);
 
     const auto wholePlasmid = [](Canvas& c) { plasmid(c, {}, ringRadius); };

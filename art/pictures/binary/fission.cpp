@@ -16,9 +16,10 @@ constexpr double youngLength = 268;
 constexpr double grownLength = 398;
 constexpr double thread = 2.1;
 constexpr double helixWidth = 7;
-/// Where the first loop holds on to the membrane, and how much farther along its copy does.
+/// Where the first loop holds on to the membrane, and how much farther along its copy does in the growing cell's
+/// first frame, as the activity that drags it there leaves it.
 constexpr Point firstAnchor{-47, -49};
-constexpr double copyOffset = 26;
+constexpr double copyOffset = 28;
 /// Where the two anchors have moved to once the cell is fully grown.
 constexpr std::array<double, 2> grownAnchorsX{-138, 64};
 /// How much smaller the loops are drawn once the cell is fully grown.
@@ -342,17 +343,22 @@ constexpr int hangingSteps = 4;
 /// inner half and below it, clear of the wall, in a teal of its own that neither the capsule nor the DNA uses.
 void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5}, 6, hex(0x1C9C8E)); }
 
-/// How the copy's loop is drawn in, across and down, while it still lies by the first: smaller, so that it hangs
-/// within the first loop and crosses it only where it leaves its anchor, instead of running along it. It takes
-/// the first loop's shape as the two slide apart.
-constexpr Size copyShape{0.8, 0.8};
+/// How much smaller the copy's loop is drawn while it still lies by the first: so that it hangs within the first
+/// loop and crosses it only where it leaves its anchor, instead of running along it, and the two read as two loops
+/// rather than one tangle. It is the same loop, scaled about its anchor, and grows to the first loop's size as the
+/// two slide apart. The lesson that slides them apart starts the copy at this size too.
+constexpr double copyScale = 0.62;
 
-void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false,
-                  Size shape = {1, 1}) {
+/// How many pictures the copying is drawn in; the last has the loop copied whole.
+constexpr int copyingSteps = 12;
+constexpr int tappedCopyingSteps = 8;
+/// Where the activity has the copy made, from where it hangs once attached beside the first loop.
+constexpr Point copyAside{28, 17};
+
+void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scale = 1, bool liesOver = false) {
     {
         const auto placed = c.at(place, 0, scale);
-        dnaLoop(c, hangingLoop().transformed(Affine::placement({}, 0, {shape.width, shape.height})), helixWidth,
-                strands, liesOver);
+        dnaLoop(c, hangingLoop(), helixWidth, strands, liesOver);
     }
     anchor(c, place);
 }
@@ -366,10 +372,8 @@ void dividingCell(Canvas& c, const Progress& progress) {
     // Each loop keeps one strand of the parent loop and has one new one.
     anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
     // The copy lies over the first loop until they have slid apart.
-    const Size shape{std::lerp(copyShape.width, 1, progress.growth),
-                     std::lerp(copyShape.height, 1, progress.growth)};
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(), scale, true,
-                 shape);
+    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(),
+                 std::lerp(copyScale, grownLoopScale, progress.growth), true);
 }
 
 /// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
@@ -422,10 +426,11 @@ void hairsAndTails(Canvas& c) {
     flagellum(c, flagellumAlong(Path::curve({{-84, 58}, {-110, 84}, {-160, 98}}), 2, 6), 4);
 }
 
-/// The point in the middle of the young cell's wall nearest to `wanted`, where the wall's leader ends.
-Point onWall(Point wanted) {
+/// The point in the middle of the young cell's layer at `depth` nearest to `wanted`, where that layer's leader
+/// ends.
+Point onLayer(Point wanted, double depth) {
     const Rod rod = rodAt({});
-    const Path middle = rod.outline(rod.capsule + rod.wall / 2);
+    const Path middle = rod.outline(depth);
     Point best = middle.at(0);
     for (int i = 1; i <= 2000; ++i) {
         const Point candidate = middle.at(i / 2000.0);
@@ -440,7 +445,10 @@ constexpr Rect nucleoidRegion = Rect::around({4, 0}, {156, 76});
 void uncoilingLabels(Canvas& c) {
     label(c, "Cell membrane", {20, -94}, {{34, -49}});
     // On the straight top of the cell, where the wall band runs level and the dot falls in its middle.
-    label(c, "Cell wall", {124, -84}, {onWall({66, -54})});
+    const Rod rod = rodAt({});
+    label(c, "Cell wall", {124, -84}, {onLayer({66, -54}, rod.capsule + rod.wall / 2)});
+    // The green coat outside the wall.
+    label(c, "Capsule", {124, 94}, {onLayer({96, 62}, rod.capsule / 2)});
     label(c, "Plasmid", {-46, 94}, {youngPlasmid + polar(plasmidRadius, 58)});
 }
 
@@ -534,6 +542,9 @@ const Album fission("class/img_3_1/", [](Album& album) {
         uncoilingLabels(c);
     });
     album.add("cell0", {272, 134}, [](Canvas& c) { cellAt(c, {}); });
+    // What lies inside the cell's membrane, for a page to keep a dragged loop within.
+    album.add("cell0 inside", {272, 134},
+              [](Canvas& c) { c.fill(rodAt({}).outline(rodAt({}).envelope()), white); });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
     album.add("RNABinded", {171, 90}, [](Canvas& c) {
         const auto page = c.onPage({0, -8});
@@ -555,8 +566,30 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond(), 1, true, copyShape);
+        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond(), copyScale, true);
     });
+    // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.
+    for (int step = 1; step <= copyingSteps; ++step) {
+        album.add("RNACopying " + std::to_string(step), {171, 90}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -8});
+            copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor, copyScale,
+                        step / static_cast<double>(copyingSteps));
+            anchor(c, firstAnchor);
+        });
+    }
+    // The same, for the activity that copies the loop with a tap, where the copy ends a little below and to the
+    // right of the first loop, its anchor not yet on the membrane.
+    for (int step = 1; step <= tappedCopyingSteps; ++step) {
+        album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -8});
+            // The copy draws away from the first loop as it is made.
+            const double share = step / static_cast<double>(tappedCopyingSteps);
+            copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor, copyScale, share,
+                        copyAside * share);
+            anchor(c, firstAnchor + copyAside * share);
+            anchor(c, firstAnchor);
+        });
+    }
 
     // What a page slides over the frames of the growing cell, each piece as it is once the cell has grown.
     // The loops are drawn about their anchors, the ring about its centre.

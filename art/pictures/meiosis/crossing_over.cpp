@@ -305,9 +305,11 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
     album.add("complex along long pair", {24, 100}, [](Canvas& c) { ladder::rest(c, ladder::longPair); });
     album.add("complex along short pair", {24, 80}, [](Canvas& c) { ladder::rest(c, ladder::shortPair); });
     album.add("complex close-up", quarter(635, 612), synaptonemalComplexCloseUp);
-    album.add("description16", quarter(485, 261), [](Canvas& c) {
-        arrowToEdge(c, {3, 10}, true, 4.5);
-        pill(c, "Synaptonemal\ncomplex", {3, -3}, 13);
+    album.add("description16", quarter(485, 261), [](Canvas& c) { pill(c, "Synaptonemal\ncomplex", {3, -3}, 13); });
+    // Beside it, from under the label to the top of the zipper, which the close-up shows further down than its
+    // label's picture reaches.
+    album.add("complex pointer", quarter(64, 224), [](Canvas& c) {
+        arrow(c, Path::line({-2, -26}, {1.9, 25.5}), 4.5);
     });
 
     for (const Step step : {Step::paired, Step::crossed, Step::rejoined, Step::parted}) {

@@ -1,5 +1,6 @@
 #include "pictures/meiosis/genome.h"
 
+#include "pictures/shared/cell.h"
 #include "studio/album.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centr
 }
 
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
-             Strands strands, double swing, double filled) {
+             Strands strands, double swing, double filled, const std::function<void(Canvas&)>& ground) {
     const Pair& pair = left.pair;
     const double width = widthOf(pair, length);
     const double x = pair.crossover;
@@ -127,11 +128,36 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // Under the crossing, the chromatids beneath hold their swapped ends in place, as they will once the homologs
     // part: here each homolog's own colour lies over them, so that no end shows on the side that it has left. It
     // starts where a cut would, so that it also fills a cut that is still there where the gap has closed.
+    // Below the crossing, where the swapped ends go on down the other homolog, the ground covers the straight ends
+    // beneath while the crossing forms: the strands, which lie there once they have swung across, stand for them.
+    // It comes in over a short stretch of each end, so that no end is seen cut off square.
+    const double groundFrom = x + reach;
+    constexpr double feather = 0.12;
     if (strands == Strands::over || filled > 0) {
         const auto sheet = c.sheet(strands == Strands::over ? 1 : filled);
-        const auto below = c.clippedTo(between(std::max(crossingCutFrom, top), bottom));
+        const auto below =
+            c.clippedTo(between(std::max(crossingCutFrom, top), ground ? groundFrom + feather : bottom));
         for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)})
             chromatid(c, inner, plain(which));
+    }
+    if (ground) {
+        // Layer k of n covers a k-th more of the stretch, and lays itself at 1 / (n - k): the ground is seen at a
+        // share that rises evenly along the stretch, to the whole of it below.
+        constexpr int layers = 8;
+        for (int k = 0; k < layers; ++k) {
+            const auto sheet = c.sheet(1.0 / (layers - k));
+            const double from = leftInner.at(groundFrom + feather * k / layers).y;
+            const auto within = c.clippedTo(Path::box({box.left, from, box.right, box.bottom}));
+            for (const Path& inner : {leftInner, rightInner}) {
+                {
+                    const auto along = c.clippedTo(inner.tube([&](double) { return width * 1.5; }));
+                    ground(c);
+                }
+                // And round the tip, which runs on past the end of the spine.
+                const auto tip = c.clippedTo(Path::circle(inner.at(1), width * 0.9));
+                ground(c);
+            }
+        }
     }
     // Each strand changes colour where the two cross.
     const auto downAt = [&](const Path& from, const Path& to) {
@@ -151,7 +177,9 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // which hides it; before the strands have swung far enough to cross, it is a clean cut like the other's.
     const Point onTop = downAt(leftInner, rightInner).second;
     const Point beneath = downAt(rightInner, leftInner).second;
-    const auto ends = c.clippedTo(between(top, bottom));
+    // Below, only the picture's edge: a slanted end's rounded tip reaches lower than the tip of its chromatid's
+    // spine, and a cut there would square it off while it swings.
+    const auto ends = c.clippedTo(Path::box({box.left, leftInner.at(top).y, box.right, box.bottom}));
     for (const auto& [from, to, fromWhich, toWhich, edge] :
          {std::tuple(rightInner, leftInner, right, left, Point{-beneath.y, beneath.x}),
           std::tuple(leftInner, rightInner, left, right, Point{-onTop.y, onTop.x})}) {
@@ -209,6 +237,9 @@ constexpr int shrinkFrames = 16;
 /// How many frames the close-up's crossing takes to swing into place; the last is "chiasma long wide".
 constexpr int wideSwingFrames = 12;
 
+/// How much taller than the pair the boxes of the close-up's crossing are while it swings.
+constexpr double wideSwingRoom = 1.12;
+
 /// How many frames the crossings of diplotene take to form as the zipper goes; the last is the whole crossing.
 constexpr int diploteneSwingFrames = 8;
 
@@ -220,6 +251,28 @@ bool isLong(const Chromosome& which) { return which.pair.length == longPair.leng
 /// The short pair's boxes are nearly as tall as the long pair's, so it leaves some of them empty.
 Drawing upright(const Chromosome& which, Crossover stage) {
     return [=](Canvas& c) { chromosome(c, which, stage, {}, c.size().height * (isLong(which) ? 0.98 : 0.86)); };
+}
+
+/// Before it crosses over, the short pair stands in zygotene in boxes so small and so near the nuclear envelope
+/// that a chromosome filling its box would touch the envelope with the tips of its arms. So each is drawn as
+/// slender as the long pair, its arms a little less splayed, and towards the side of its box where its homolog
+/// stands, so that the two lie close as synapsis has it and the outer arms stay clear of the envelope.
+void slenderChromosome(Canvas& c, const Chromosome& which, double length) {
+    const double width = length * 0.125;
+    const Point centre{which.innerSide * shortPairLean, 0};
+    const auto spine = [&](int side) {
+        return Path::trace([=, &which](double t) {
+            const double away = (t - which.pair.banding.centromere) * length / width;
+            const double apart = 0.29 + 0.35 * (1 - std::exp(-away * away / 2.2));
+            return centre + Point{side * apart * width, (t - 0.5) * length};
+        });
+    };
+    sisters(c, which, Crossover::before, spine(-1), spine(1), width);
+}
+
+Drawing beforeCrossingOver(const Chromosome& which) {
+    if (isLong(which)) return upright(which, Crossover::before);
+    return [=](Canvas& c) { slenderChromosome(c, which, c.size().height * 0.86); };
 }
 
 /// Where a chromosome of anaphase I is pulled from, in its own picture: its centromere sits where the tip of
@@ -348,7 +401,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
         const Chromosome& which = chromosomes.at(i);
         const Size box = isLong(which) ? quarter(139.5, 421) : quarter(124.5, 376);
         // The long pair fills the screen in the close-ups of the synaptonemal complex.
-        album.add(name, box, upright(which, Crossover::before), isLong(which) ? 3 : 1);
+        album.add(name, box, beforeCrossingOver(which), isLong(which) ? 3 : 1);
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
         album.add(name + "a trailing", quarter(400, 400), pulled(partedChromosomes.at(i)));
@@ -402,10 +455,24 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short", purple, orange, 1.1);
     // The same crossings forming, as the zipper that held each pair goes: the crossed-over ends of the inner
     // chromatids swing from straight down their own homolog across to the other, one frame for each step.
+    // They stand in the nucleus of the diplotene page, whose ground they lay over the swapped ends that the
+    // straight chromosomes beneath still draw, where the swinging ends have left them.
+    // The page shows them at nine tenths of the size that they are drawn at.
+    const auto diploteneGround = [](Point centre) {
+        return [centre](Canvas& c) {
+            const auto page = c.onPage(centre, 0.9);
+            {
+                const auto inNucleus = c.at({-22, -33});
+                nucleoplasm(c, mite::nucleusOutline());
+            }
+            nucleolus(c, {-62, 16}, 10.8);
+        };
+    };
     for (int frame = 1; frame < diploteneSwingFrames; ++frame) {
         const double swing = 1.0 * frame / diploteneSwingFrames;
-        for (const auto& [name, left, right, apart] :
-             {std::tuple("chiasma long", blue, pink, 1.06), std::tuple("chiasma short", purple, orange, 1.1)}) {
+        for (const auto& [name, left, right, apart, centre] :
+             {std::tuple("chiasma long", blue, pink, 1.06, Point{8.5, -46}),
+              std::tuple("chiasma short", purple, orange, 1.1, Point{-73, -32})}) {
             const Size box =
                 isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
             const double height = isLong(left) ? 0.98 : 0.86;
@@ -413,7 +480,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
                 std::string(name) + " swing " + std::to_string(frame), box,
                 [=](Canvas& c) {
                     chiasma(c, left, right, c.size().width / chiasmaBoxShare * apart, c.size().height * height,
-                            Strands::over, swing);
+                            Strands::over, swing, 0, diploteneGround(centre));
                 },
                 1.2);
         }
@@ -426,11 +493,14 @@ const Album genome("class/img_2_1/", [](Album& album) {
     // It forms as the zipper goes: the crossed-over ends swing across, each to lie along the other homolog, one
     // frame for each step of the swing.
     // The ends swing in even steps.
+    // Midway, the slanted ends' tips reach below the homologs' own, so those frames stand in boxes taller by
+    // `wideSwingRoom`, about the same middle, with the pair drawn as long as in the last.
     for (int frame = 1; frame <= wideSwingFrames; ++frame) {
         const double swing = 1.0 * frame / wideSwingFrames;
+        const double room = frame < wideSwingFrames ? wideSwingRoom : 1;
         album.add(frame < wideSwingFrames ? "chiasma long wide " + std::to_string(frame) : "chiasma long wide",
-                  quarter(279 * 1.7 * 3.4, 842 * 1.7), [=](Canvas& c) {
-                      chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height * 0.98,
+                  quarter(279 * 1.7 * 3.4, 842 * 1.7 * room), [=](Canvas& c) {
+                      chiasma(c, blue, pink, c.size().width / 3.4 * 2.167, c.size().height / room * 0.98,
                               Strands::overACut, swing);
                   });
     }

@@ -6,6 +6,7 @@
 #include "kit/chromosome.h"
 
 #include <array>
+#include <functional>
 
 namespace sporivex::art::meiosis {
 
@@ -20,6 +21,9 @@ struct Pair {
 
 inline constexpr Pair longPair{{.centromere = 0.4, .pattern = 3, .bands = 7}, 1, 0.63};
 inline constexpr Pair shortPair{{.centromere = 0.47, .pattern = 8, .bands = 5}, 0.74, 0.66};
+/// How far the short pair's "chN" pictures, and the threads that wind up into them, stand off the middle of their
+/// boxes towards the homolog's side.
+inline constexpr double shortPairLean = 2.8;
 
 struct Chromosome {
     Pair pair;
@@ -95,8 +99,11 @@ inline constexpr double crossingCutTo = 1.03;
 /// that below the crossing each homolog is one colour, its own. With less than a whole `swing`, the crossed-over
 /// ends lie only that share of the way over, as the crossing forms. Over a cut, the inner chromatids are drawn
 /// `filled` into it, from not at all to wholly.
+/// `ground`, given, draws what lies behind the tetrad: while the crossing forms, each swapped end has left the
+/// place where the picture beneath draws it, straight down its own homolog, so there the ground is laid over it.
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
-             Strands strands = Strands::over, double swing = 1, double filled = 0);
+             Strands strands = Strands::over, double swing = 1, double filled = 0,
+             const std::function<void(Canvas&)>& ground = {});
 /// How thick a coil's thread is, and how far it advances in a turn, as shares of the coil's width.
 struct Tightness {
     double thread = 0.28;

@@ -24,6 +24,7 @@ Drawing joinedSisters(const Chromosome& which) {
     return [=](Canvas& c) {
         const double length = c.size().height * (isLong(which) ? 0.98 : 0.86) - coil;
         const double tieY = (which.pair.banding.centromere - 0.5) * length;
+        const auto scope = c.at({isLong(which) ? 0 : which.innerSide * shortPairLean, 0});
         for (const double side : {-1.0, 1.0}) {
             const Path spine = Path::trace([&](double t) {
                 const double y = (t - 0.5) * length;

@@ -137,23 +137,17 @@ Path furrowing(double pinch) {
         1440, true);
 }
 
-/// The ring that pulls the furrow in, `pinch` of the way: from the first dent, small and faint, it grows with the
-/// groove over the first few frames. Its filaments reach in from the bundles only a little way, so that no line
-/// crosses the furrow, and once the sides meet it is a knot where they touch.
+/// The ring that pulls the furrow in, `pinch` of the way, cut through: from the first dent it grows with the groove
+/// over the first few frames, a bundle under the membrane at each tip of the furrow that keeps its size as it
+/// tightens, with the neck between them clear; once the sides meet it is one small knot where they touch.
+double ringDepth(double pinch) {
+    constexpr double grown = 0.34;
+    return pinch >= 1 ? 3.5 : 7 * std::min(1.0, pinch / grown);
+}
+
 void dividingRing(Canvas& c, double pinch) {
     if (pinch <= 0) return;
-    // Where the membranes meet, it has drawn together in one small knot over the point.
-    if (pinch >= 1) {
-        contractileRing(c, {4.3, 3}, 3, 0, 0.45, 0.55);
-        return;
-    }
-    constexpr double grown = 0.34;
-    if (pinch < grown) {
-        mite::ringUnder(c, furrowing(pinch), pinch / grown);
-        return;
-    }
-    const double height = mite::cellOutline().bounds().size().height * (1 - pinch) - 3;
-    contractileRing(c, {4.3, height}, 3, 0, std::min(16.0, height * 0.15));
+    ringInFurrow(c, furrowing(pinch), ringDepth(pinch), mite::membraneThickness);
 }
 
 void dividingBody(Canvas& c, double pinch) {
@@ -342,6 +336,11 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     for (char frame = 'b'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame + " within", mite::cellSize, [frame](Canvas& c) {
             c.fill(furrowing((frame - 'a') / 12.0).offset(mite::membraneThickness / 2), white);
+            // The ring of the frame before lies partly inside this membrane, beside this frame's own ring: it goes
+            // whole, and the copy of this frame beneath shows there.
+            const double before = (frame - 1 - 'a') / 12.0;
+            if (before > 0)
+                eraseRingInFurrow(c, furrowing(before), ringDepth(before), mite::membraneThickness, 1.5);
             if (frame == 'm') c.erase(Path::box(Rect::around({0, 0}, {14, 20}), 4));
         });
     }

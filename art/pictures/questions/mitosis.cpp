@@ -128,10 +128,11 @@ void interzone(Canvas& c) {
 
 void telophaseCell(Canvas& c) {
     constexpr double waist = 108;
-    cellBody(c, furrowedOutline(c.box(2.2).size(), waist), 1, 3.6);
+    const Path outline = furrowedOutline(c.box(2.2).size(), waist);
+    cellBody(c, outline, 1, 3.6);
     interzone(c);
-    // Its filaments reach only a little way in, so that the middle of the furrow stays clear.
-    contractileRing(c, waist - 4, 3, 0, 12);
+    // Cut through: a bundle at each tip of the furrow, the neck between them clear.
+    ringInFurrow(c, outline, 5, 3.6);
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});
@@ -324,8 +325,12 @@ void dividingCell(Canvas& c) {
     const auto page = c.onPage({295, 170}, 0.8);
     {
         const auto cell = c.at(middle);
-        cellBody(c, furrowedOutline({300, 148}, waist));
+        const Path outline = furrowedOutline({300, 148}, waist);
+        cellBody(c, outline);
         ringSeenAtAnAngle(c, waist - 5);
+        // Where it meets the membrane at the top and the bottom of the furrow, the eye looks along it, as through
+        // the lessons' cut: there it shows as the same bundles.
+        ringInFurrow(c, outline, 5, 4.5);
         for (const double side : sides) {
             const auto half = c.at({}, 0, {side, 1});
             spindlePole(c, {132, 0}, {22, 30});

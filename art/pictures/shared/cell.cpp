@@ -60,6 +60,15 @@ namespace {
 
 void emptyCell(Canvas& c) { cellBody(c, mite::cellOutline(), mite::cytoplasmOpacity, mite::membraneThickness); }
 
+/// The germ cell as the interphase activities grow it, larger than any other page shows this box: its right side
+/// and its foot stand further in, its top and left side where they were, so that the grown cell keeps a margin from
+/// the stage columns and the narration with everything it holds still inside it.
+void grownGermCell(Canvas& c) {
+    constexpr Point pulledIn{5, 13};
+    const Size box{mite::cellSize.width - pulledIn.x, mite::cellSize.height - pulledIn.y};
+    cellBody(c, mite::cellOutline(box).moved(pulledIn * -0.5), mite::cytoplasmOpacity, mite::membraneThickness);
+}
+
 void wholeNucleus(Canvas& c) { nucleus(c, mite::nucleusOutline(), mite::envelopeStyle); }
 
 void cellWithNucleus(Canvas& c) {
@@ -174,10 +183,22 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     // Small, so as not to hide the little asters of meiosis II.
     album.add("centrioles A1", quarter(65, 137), poleCentrosome(20, 0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
+    album.add("cellMembrane grown", mite::cellSize, grownGermCell, 1.2);
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
     // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.
     album.add(
         "nucleoplasm", mite::nucleusSize, [](Canvas& c) { nucleoplasm(c, mite::nucleusOutline()); }, 1.1);
+    // The nucleoplasm in its lightest tone alone, inside the envelope: laid over the nucleus as it fades into the
+    // cytoplasm, so that the blue gives way through a pale warm tint rather than through a greyish mix of the two.
+    album.add(
+        "nucleoplasm light", mite::nucleusSize,
+        [](Canvas& c) {
+            const Path outline = mite::nucleusOutline();
+            const auto inside = c.clippedTo(outline);
+            c.fill(outline.offset(mite::envelopeStyle.thickness / 2),
+                   Paint::lit(outline.bounds(), hex(0xFCF8F1), hex(0xF6F1EC)));
+        },
+        1.1);
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
     album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
     album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);

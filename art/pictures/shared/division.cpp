@@ -137,19 +137,22 @@ std::function<double(double, double)> heightsOf(const Path& outline) {
     };
 }
 
-/// The ring of a furrow `height` high. Its filaments reach in from the bundles only a little way, less the lower
-/// the ring, so that the middle of the furrow stays clear and never shows a line across the neck.
-void furrowRing(Canvas& c, double height, double width = 4.3, double bundle = 1) {
-    contractileRing(c, {width, height}, 3, 0, std::min(7.0, height * 0.15), bundle);
-}
-
 constexpr double firstWaist = 156;
+constexpr double pinchedWaist = 40;
+
+/// How deep the ring's bundles are, once the ring has formed. They keep that size as the ring tightens, as a real
+/// ring keeps its thickness, losing filaments as it shrinks, until the neck is so narrow that they must shrink.
+constexpr double bundleDepth = 7;
+
+/// A cell whose furrow's ring lies under its membrane, `growth` of the way from nothing to full size.
+void furrowedBody(Canvas& c, const Path& outline, double growth = 1) {
+    cytoplasm(c, outline, mite::cytoplasmOpacity);
+    ringInFurrow(c, outline, bundleDepth * growth, mite::membraneThickness);
+    membrane(c, outline, mite::membraneThickness);
+}
 
 /// The ring has begun to pull the membrane in: a groove never shows without it.
-void firstFurrow(Canvas& c) {
-    cellBody(c, mite::firstFurrowOutline(c.size()), mite::cytoplasmOpacity, mite::membraneThickness);
-    formingRing(c, {4.3, firstWaist - 3}, 1);
-}
+void firstFurrow(Canvas& c) { furrowedBody(c, mite::firstFurrowOutline(c.size())); }
 
 /// The pages draw each change of the furrow's outline as this many pictures shown one after another, the first on
 /// the outline that goes and the last on the one that comes.
@@ -169,8 +172,7 @@ void formingFurrow(Canvas& c, double share) {
     const Path cell = mite::cellOutline(c.size());
     const double whole = cell.bounds().height() * flattened;
     const Path outline = furrowOutline(c.size(), whole + (firstWaist - whole) * share, 24);
-    cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
-    mite::ringUnder(c, outline, share);
+    furrowedBody(c, outline, share);
 }
 
 // The mitosis pages widen the last furrow by an eighth before it fades into the two daughter cells, which lie 93
@@ -179,8 +181,6 @@ void formingFurrow(Canvas& c, double share) {
 constexpr double widening = 1.12;
 constexpr double daughterSpread = 93 / widening;
 constexpr Size daughterSize{(721.0 / 4 - 2 * membraneMargin) / widening, 721.0 / 4 - 2 * membraneMargin};
-
-constexpr double pinchedWaist = 40;
 
 /// How the flanks of the last furrow's neck rise from the middle, and those of the parted cells from their tips: a
 /// cone, rounded over `round` at its tip, that dies away into the rims of the two cells.
@@ -232,10 +232,7 @@ Path pinchedOutline() {
     return outlineOf([](double x, double /*side*/) { return pinchedTop(x); }, pinchedReach);
 }
 
-void pinchedCell(Canvas& c) {
-    cellBody(c, pinchedOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
-    furrowRing(c, pinchedWaist - 3);
-}
+void pinchedCell(Canvas& c) { furrowedBody(c, pinchedOutline()); }
 
 constexpr double deepWaist = 112;
 
@@ -258,10 +255,7 @@ Path deepOutline() {
     return outlineOf(height, reach);
 }
 
-void deepFurrow(Canvas& c) {
-    cellBody(c, deepOutline(), mite::cytoplasmOpacity, mite::membraneThickness);
-    furrowRing(c, deepWaist - 3);
-}
+void deepFurrow(Canvas& c) { furrowedBody(c, deepOutline()); }
 
 /// `share` of the way from one frame of the furrow to the next, its contractile ring included: from `from`, which
 /// the pages show flattened to `flattenedTo` of its height, with its ring `fromRing` high, to `to` with its ring
@@ -281,11 +275,8 @@ Path reshapedOutline(const Path& from, double flattenedTo, const Path& to, doubl
     return outlineOf(height, reach);
 }
 
-void reshaping(Canvas& c, const Path& from, double flattenedTo, double fromRing, const Path& to, double toRing,
-               double share) {
-    cellBody(c, reshapedOutline(from, flattenedTo, to, share), mite::cytoplasmOpacity, mite::membraneThickness);
-    const double ring = fromRing * flattenedTo;
-    furrowRing(c, ring + (toRing - ring) * share);
+void reshaping(Canvas& c, const Path& from, double flattenedTo, const Path& to, double share) {
+    furrowedBody(c, reshapedOutline(from, flattenedTo, to, share));
 }
 
 /// The membrane of a long cell of anaphase in meiosis as its page shows it beside the first furrow, measured in the
@@ -351,11 +342,14 @@ void parting(Canvas& c, double share) {
         const auto height = [&](double x, double /*side*/) {
             return pinchedTop(x / widening, waist, 4 * std::pow(closed, 3));
         };
-        cellBody(c, outlineOf(height, pinchedReach * widening), mite::cytoplasmOpacity, mite::membraneThickness);
         // The ring closes with the neck, its bundles shrinking step by step so that they stay inside it, until
         // where the membranes meet they have drawn together in one small knot, laid over the point where they meet.
-        const double ring = std::max(3.0, waist - 3);
-        furrowRing(c, ring, 4.3 * widening, 0.55 + 0.45 * (ring - 3) / (pinchedWaist - 6));
+        const Path outline = outlineOf(height, pinchedReach * widening);
+        cytoplasm(c, outline, mite::cytoplasmOpacity);
+        membrane(c, outline, mite::membraneThickness);
+        const double shrunk =
+            0.45 + 0.55 * (waist - mite::membraneThickness) / (pinchedWaist - mite::membraneThickness);
+        ringInFurrow(c, outline, bundleDepth * shrunk, mite::membraneThickness);
         return;
     }
     // From the first step after it parts, each end lies clear of the other by a gap wider than the membrane.
@@ -381,15 +375,33 @@ void parting(Canvas& c, double share) {
     }
 }
 
-/// The earlier stages have shorter boxes about the same middle, and lie under the last one. Their filaments stop
-/// well short of the middle, which stays clear: seen edge-on, anything drawn across the neck reads as a wall, and
-/// the second division shows them at about half size, where the usual reach would all but close the gap between
-/// the two ends into a line across the cell.
+/// Beyond the bundles that the first furrow's own picture draws, the belt's filaments seen edge-on: a few faint
+/// threads that reach a little way in from each bundle and fade out, each stage a little further, so that the
+/// middle of the neck stays clear and nothing crosses it like a wall. The stages lie about the same middle, each
+/// over the one before.
 Drawing ringStage(int stage) {
     return [=](Canvas& c) {
-        contractileRing(c, firstWaist - 3, stage, c.size().height / 2, 7);
-        // Over their filaments, the small bundles that the first furrow already shows beneath them.
-        if (stage < 3) formingRing(c, {4.3, firstWaist - 3}, 1);
+        // The haze begins under the middle of the bundle, where the bundle hides it: some pages show the strips a
+        // little shorter than the furrow, and it must still meet the bundle there.
+        const double rim = firstWaist / 2 - mite::membraneThickness / 2;
+        const double under = rim - bundleDepth / 2;
+        const double inner = rim - bundleDepth;
+        const double reach = 4 + 3.5 * stage;
+        for (const double end : {-1.0, 1.0}) {
+            const Point from{0, end * under};
+            const Point to{0, end * (inner - reach)};
+            const Path haze = Path::polygon(
+                {from + Point{-1.9, 0}, from + Point{1.9, 0}, to + Point{0.5, 0}, to + Point{-0.5, 0}});
+            const Color filaments = lighter(palette::actin, 0.35);
+            // Strongest at the bundle's inner edge, fading both ways.
+            const double edge = (under - inner) / (under - inner + reach);
+            std::vector<Color> fade;
+            for (int i = 0; i <= 12; ++i) {
+                const double t = i / 12.0;
+                fade.push_back(sheer(filaments, 0.45 * (t < edge ? t / edge : (1 - t) / (1 - edge))));
+            }
+            c.fill(haze, Paint::linear(from, to, fade));
+        }
     };
 }
 
@@ -461,14 +473,13 @@ const Album division("class/img_2_1/", [](Album& album) {
             "27d forming " + std::to_string(step), quarter(1420, 905),
             [step](Canvas& c) {
                 reshaping(c, furrowOutline(quarter(1327, 905), firstWaist, 24), firstFlattenedToDeeper,
-                          firstWaist - 3, deepOutline(), deepWaist - 3, shareOf(step));
+                          deepOutline(), shareOf(step));
             },
             1.08);
         album.add(
             "27e forming " + std::to_string(step), quarter(1420, 905),
             [step](Canvas& c) {
-                reshaping(c, deepOutline(), deeperFlattenedToLast, deepWaist - 3, pinchedOutline(),
-                          pinchedWaist - 3, shareOf(step));
+                reshaping(c, deepOutline(), deeperFlattenedToLast, pinchedOutline(), shareOf(step));
             },
             1.16);
         album.add(
@@ -499,11 +510,7 @@ const Album division("class/img_2_1/", [](Album& album) {
 Path mite::firstFurrowOutline(Size box) { return furrowOutline(box, firstWaist, 24); }
 
 void mite::ringUnder(Canvas& c, const Path& outline, double growth) {
-    const auto height = heightsOf(outline);
-    const double top = height(0, -1);
-    const double bottom = height(0, 1);
-    const auto middle = c.at({0, (bottom - top) / 2});
-    formingRing(c, {4.3, top + bottom - 3}, growth);
+    ringInFurrow(c, outline, bundleDepth * std::clamp(growth, 0.0, 1.0), mite::membraneThickness);
 }
 
 } // namespace sporivex::art

@@ -126,6 +126,30 @@ Fibers bothAsters(const std::array<Point, 2>& poles = astralPoles) {
     return rays;
 }
 
+/// In telophase a new nucleus stands just inside each centrosome: the rays of `bothAsters` that lean inward stop
+/// `inward` short of the pole's middle across, so that none touches its envelope. Every other ray, and the part
+/// of each that is kept, lies exactly where it lies there, so that the two pictures fade into each other cleanly.
+Fibers telophaseAsters(double inward = 3.5) {
+    Fibers rays;
+    for (const Path& ray : bothAsters()) {
+        const Point root = ray.at(0);
+        const Point tip = ray.at(1);
+        const Point pole = root.x < 0 ? astralPoles[0] : astralPoles[1];
+        const double towardMiddle = root.x < 0 ? 1 : -1;
+        const double past = towardMiddle * (tip.x - pole.x);
+        if (past <= inward) {
+            rays.push_back(ray);
+            continue;
+        }
+        // The rays are nearly straight: the share of its length that ends `inward` across from the pole.
+        const double rootPast = towardMiddle * (root.x - pole.x);
+        const double kept = std::clamp((inward - rootPast) / (past - rootPast), 0.0, 1.0);
+        // What would be left of a ray that barely leaves the centrosome's haze is dropped.
+        if (kept * ray.length() > 2.5) rays.push_back(ray.part(0, kept));
+    }
+    return rays;
+}
+
 /// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
 /// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
 /// reads as the membrane's orange.
@@ -465,6 +489,14 @@ Drawing pole(double degrees) {
     return [=](Canvas& c) { spindlePole(c, {}, c.box(0.6).size(), degrees); };
 }
 
+/// The rays of `pole`'s aster without its centrosome, exactly as `pole` draws them: laid where the aster grows
+/// while its centrioles, a picture of their own, settle into its middle.
+Drawing raysOfPole() {
+    return [](Canvas& c) {
+        for (const Path& ray : asterRays({}, c.box(0.6).size())) fiber(c, ray, 0.9);
+    };
+}
+
 void mtocLabel(Canvas& c) {
     const auto page = c.onPage({86, -91});
     label(c, "MTOC", {83, -95}, {{111, -54}}, 13);
@@ -484,6 +516,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add(
         "microtubule astralHighlight", astralBox, [](Canvas& c) { highlightedAsters(c); }, stretched);
+    album.add("microtubule astral telophase", astralBox, plain(telophaseAsters(), 1.4), stretched);
     album.add("microtubule astral prophase", astralBox, plain(bothAsters(prophasePoles), 1.4), stretched);
     album.add(
         "microtubule astralHighlight prophase", astralBox, [](Canvas& c) { highlightedAsters(c, prophasePoles); },
@@ -598,6 +631,8 @@ const Album spindle("class/img_2_1/", [](Album& album) {
 
     album.add("microtubuleA", quarter(122, 137), pole(0), stretched);
     album.add("microtubuleB", quarter(114, 151), pole(180), stretched);
+    album.add("microtubuleA rays", quarter(122, 137), raysOfPole(), stretched);
+    album.add("microtubuleB rays", quarter(114, 151), raysOfPole(), stretched);
     album.add("metaphase plate", quarter(160, 870), metaphasePlate, 1.25);
     album.add("metaphase plate edges", quarter(160, 870), metaphasePlateEdges, 1.25);
     album.add("mtoc", quarter(239.25, 319.5), mtocLabel);

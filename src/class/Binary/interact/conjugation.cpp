@@ -41,8 +41,8 @@ Activity c_3_2_06() {
                        {.glideHome = 150ms});
 
     return {std::move(page),
-            "Now for conjugation. The blue recipient has no plasmid. Drag it over to the yellow donor, and the two "
-            "cells line up side by side.",
+            "Now for conjugation. The blue recipient has no plasmid. Drag it onto the yellow donor and let go: the "
+            "two cells line up side by side.",
             "3.2.6"};
 }
 
@@ -91,13 +91,17 @@ Activity c_3_2_08_2() {
     auto& ring = plasmid(*page, nickingPlace);
     bridge(*page);
     auto& nicked = peelingFrame(*page, 'a');
+    auto& holder = relaxase(*page, relaxaseOnPeeling(0)).hidden();
     relaxosome(*page);
     polymerases(*page);
 
-    page->tapToAdvance(ring, crossFade(ring, nicked, {.out = 200ms, .in = 200ms}));
+    page->tapToAdvance(ring,
+                       together(crossFade(ring, nicked, {.out = 200ms, .in = 200ms}), fadeIn(holder).over(200ms)));
 
-    return {
-        std::move(page), "Tap the plasmid to make the green relaxosome nick one of its two strands.", "3.2.8-2"};
+    return {std::move(page),
+            "Tap the plasmid to make the green relaxosome nick one of its two strands. Part of it holds on to the "
+            "cut end.",
+            "3.2.8-2"};
 }
 
 Activity c_3_2_08_3() {
@@ -110,18 +114,28 @@ Activity c_3_2_08_3() {
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
     const TrailingEnd trailing = trailingEnd(*page, false);
+    auto& holder = relaxase(*page, relaxaseOnPeeling(0));
     relaxosome(*page);
     polymerases(*page);
     auto& handle = page->hitCircle(at(-13, -18), 30);
 
-    page->dragToScrub(
-        {{.grips = {{handle, Direction::right}}, .bands = bandsShowingAlone(frames, 10), .lastFrame = peeled}},
-        // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
-        sequence(
-            hide(peeled), show({passed, kept}), together(moveTo(passed, at(32, -10)), trailing.slideIn(500ms))));
+    std::vector<Band> bands = bandsShowingAlone(frames, 10);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        bands[i].shows =
+            together(bands[i].shows, moveTo(holder, relaxaseOnPeeling(static_cast<double>(i) + 1)).atOnce());
+    }
+    constexpr Point passedTo = at(32, -10);
+    page->dragToScrub({{.grips = {{handle, Direction::right}}, .bands = bands, .lastFrame = peeled}},
+                      // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
+                      sequence(hide(peeled),
+                               show({passed, kept}),
+                               together(moveTo(passed, passedTo),
+                                        moveTo(holder, relaxaseOnPassed(passedTo)),
+                                        trailing.slideIn(500ms))));
 
     return {std::move(page),
-            "Drag the loose end of the nicked strand to the right, through the channel and far into the recipient.",
+            "Drag the loose end of the nicked strand to the right, through the channel and far into the recipient. "
+            "The green enzyme on that end leads it across.",
             "3.2.8-3"};
 }
 
@@ -129,18 +143,23 @@ Activity c_3_2_09() {
     auto page = InteractionPage::make(folder, closeUp);
     touchingCells(*page);
     bridge(*page);
-    auto& passed = strandToCopy(*page, at(32, -10));
+    constexpr Point passedAt = at(32, -10);
+    auto& passed = strandToCopy(*page, passedAt);
     keptStrand(*page);
     const TrailingEnd trailing = trailingEnd(*page, false);
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
+    auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     auto& cutter = relaxosome(*page);
     polymerases(*page);
 
     page->tapEach(
         {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
-          together(buildUp(inRecipient, 100ms), feedIn(passed), trailing.followIn())}},
+          together(buildUp(inRecipient, 100ms),
+                   feedIn(passed),
+                   trailing.followIn(),
+                   moveTo(holder, relaxaseEnteringTheRing).over(300ms))}},
         hold(800ms));
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring.
     page->opening(trailing.asSlid());
@@ -215,11 +234,15 @@ Activity c_3_2_10() {
 
     // The page opens as the page before ends: the enzymes and their key fade, and the donor's plasmid drifts back
     // to where it rests, where the donor's own then stands in for it; a press settles them at once.
+    // The enzyme that closed the recipient's new ring goes with the others.
+    auto& holder = relaxase(*page, relaxaseEnteringTheRing - recipientRing + cells.newPlasmid.position);
     Nodes leftover = left.fading;
     leftover.add(left.ring);
     leftover.add(left.emptyDonor);
+    leftover.add(holder);
     const Script settled = hide(leftover);
     page->opening(sequence(together(fadeOut(left.fading.afterFirst()).after(150ms).over(250ms),
+                                    fadeOut(holder).after(150ms).over(250ms),
                                     fadeOut(left.spot()).after(150ms).over(250ms),
                                     moveTo(left.spot(), spotWithRingAt(besideDonorRest)).after(150ms).over(250ms),
                                     sequence(moveTo(left.ring, besideDonorRest).after(150ms).over(250ms),

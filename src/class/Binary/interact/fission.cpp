@@ -9,6 +9,7 @@ namespace {
 
 constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
+constexpr Size openCellSize{272, 134};
 constexpr Point onPlasmid = at(-115, -2);
 
 /// A drag to the right through some frames, led by an arrow that blinks until the last band is reached.
@@ -63,7 +64,17 @@ Activity c_3_2_02() {
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
 
-    page->dragToTarget({free, Slot::yBetween(middle.y - 30, middle.y - 15)},
+    // The loop stays within the membrane however far it is dragged: a mask of the cell's inside, held still
+    // while the loop moves, hides what would cross the membrane and the wall.
+    const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
+    free.masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
+                               .maskScaleY = openCellSize.height / inside.size.height});
+    const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
+    page->dragToTarget({.parts = {free},
+                        .slot = Slot::yBetween(middle.y - 30, middle.y - 15),
+                        .pressed = keepMaskStill,
+                        .dragged = keepMaskStill,
+                        .missed = tween(free, {.maskY = 0}).over(upAndDown.glideHome)},
                        sequence(hide(free), fadeIn(attached).over(200ms)),
                        upAndDown);
 
@@ -79,9 +90,22 @@ Activity c_3_2_03() {
     const Nodes first = attachedLoop(*page);
     auto& renewed = firstLoopCopied(*page);
     first.last().toFront();
+    // The copying is drawn from the anchor both ways round, as in the lesson, while the copy fades in under a mask
+    // that hides it until the pictures of the copying have drawn it whole. The copy hangs a little below and to
+    // the right of the first loop, where the next page has it dragged up to the membrane.
+    Nodes copying;
+    for (int step = 1; step <= 8; ++step)
+        copying.add(page->picture("RNACopying aside " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     auto& copy = copiedLoop(*page, besideFirstLoop).faded(hitAreaAlpha);
 
-    page->tapToAdvance(copy, fadeIn({copy, renewed}).over(400ms));
+    constexpr Millis eachStep = 50ms;
+    Scripts steps{call([&copy] { copy.masked(G_mask256_256, {}, 4); }), hide(first.first())};
+    for (std::size_t i = 0; i < copying.size(); ++i) {
+        steps.push_back(i == 0 ? show(copying[i]) : sequence(show(copying[i]), hide(copying[i - 1])));
+        steps.push_back(hold(eachStep));
+    }
+    steps.push_back(sequence(show(renewed), call([&copy] { copy.masked({}); }), hide(copying.last())));
+    page->tapToAdvance(copy, together(fadeIn(copy).over(400ms), sequence(std::move(steps))));
 
     return {std::move(page), "Tap the middle of the DNA loop to replicate it.", "3.2.3"};
 }

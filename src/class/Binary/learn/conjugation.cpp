@@ -157,6 +157,8 @@ Lesson c_3_1_18() {
     auto& ring = plasmid(*page, at(-136, 0));
     // The same ring with one strand cut, under the relaxosome that cuts it.
     auto& nicked = page->picture("nicked", {33, 31}, nickingPlace).hidden();
+    // The part of the relaxosome that cut the strand holds on to the cut end.
+    auto& holder = relaxase(*page, relaxaseOnPeeling(-1)).hidden();
     auto& cutter = relaxosome(*page, at(-34, -17));
     const Polymerases builders = polymerases(*page, at(-37, -45), at(78, -10));
     const Nodes channel = bridge(*page).hidden();
@@ -167,11 +169,12 @@ Lesson c_3_1_18() {
                  fadeIn(channel),
                  together(moveTo(ring, nickingPlace).over(1s), moveTo(builders.inDonor, at(-25, -28)).over(1s)),
                  // Once the plasmid is in the relaxosome's grip, the nick opens: this runs on past the end.
-                 beside(crossFade(ring, nicked, {.delay = 150ms, .out = 400ms, .in = 100ms}))));
+                 beside(crossFade(ring, nicked, {.delay = 150ms, .out = 400ms, .in = 100ms}),
+                        fadeIn(holder).after(150ms).over(100ms))));
 
     return {std::move(page),
             "The plasmid moves into the dashed ring, where a group of proteins called the relaxosome (green) "
-            "nicks it: it cuts just one of the ring's two DNA strands.",
+            "nicks it: it cuts one of its two DNA strands and holds on to the cut end.",
             "3.1.18"};
 }
 
@@ -181,7 +184,7 @@ Lesson c_3_1_18_2() {
     auto& ring = plasmid(*page, nickingPlace);
     // The ring as the page before left it: already nicked.
     auto& nicked = page->picture("nicked", {33, 31}, nickingPlace).hidden();
-    relaxosome(*page);
+    auto& cutter = relaxosome(*page);
     const Polymerases builders = polymerases(*page);
     bridge(*page);
     const Nodes frames = peelingFrames(*page);
@@ -205,21 +208,35 @@ Lesson c_3_1_18_2() {
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
     const TrailingEnd trailing = trailingEnd(*page, true);
+    // The enzyme that holds the cut end rides it out of the relaxosome, which is drawn over it as on the
+    // activities, and through the channel.
+    auto& holder = relaxase(*page, relaxaseOnPeeling(-1));
+    cutter.toFront();
     builders.inDonor.toFront();
+    Scripts riding;
+    for (std::size_t fade = 0; fade + 1 < peeled.size(); ++fade) {
+        for (int step = 1; step <= between; ++step) {
+            const double frame = static_cast<double>(fade) - 1 + step / (between + 1.0);
+            riding.push_back(moveTo(holder, relaxaseOnPeeling(frame)).atOnce());
+            riding.push_back(hold(quickly.out / between));
+        }
+    }
+    riding.push_back(moveTo(holder, relaxaseOnPeeling(6)).atOnce());
+    constexpr Point passedTo = at(31, -11);
 
-    page->script(
-        sequence(hide(ring),
-                 show(nicked),
-                 hold(1s),
-                 together(flipThrough(peeled, quickly), sequence(std::move(peeling))),
-                 together(crossFade(frames.last(), {passed, kept}, quickly),
-                          furrow::stepThrough({frames.last(), passed, kept}, {{standIn}}, quickly.out)),
-                 // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
-                 together(moveTo(passed, at(31, -11)), trailing.slideIn(500ms))));
+    page->script(sequence(
+        hide(ring),
+        show(nicked),
+        hold(1s),
+        together(flipThrough(peeled, quickly), sequence(std::move(peeling)), sequence(std::move(riding))),
+        together(crossFade(frames.last(), {passed, kept}, quickly),
+                 furrow::stepThrough({frames.last(), passed, kept}, {{standIn}}, quickly.out)),
+        // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
+        together(moveTo(passed, passedTo), moveTo(holder, relaxaseOnPassed(passedTo)), trailing.slideIn(500ms))));
 
     return {std::move(page),
-            "The two strands separate. The nicked strand passes through the channel into the recipient, and the "
-            "other stays in the donor.",
+            "The two strands separate. Led by the green enzyme on its cut end, the nicked strand passes through "
+            "the channel into the recipient. The other stays in the donor.",
             "3.1.18-2"};
 }
 
@@ -230,19 +247,23 @@ Lesson c_3_1_18_3() {
     auto& cutter = relaxosome(*page);
     const Polymerases builders = polymerases(*page);
     bridge(*page);
-    auto& passed = strandToCopy(*page, at(31, -11));
+    constexpr Point passedAt = at(31, -11);
+    auto& passed = strandToCopy(*page, passedAt);
     keptStrand(*page);
     const TrailingEnd trailing = trailingEnd(*page, true);
+    auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     for (Node& builder : builders.both()) builder.toFront();
 
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
     // follows the strand in.
-    page->script(sequence(trailing.asSlid(),
-                          hold(500ms),
-                          beside(letGo(cutter), together(feedIn(passed), trailing.followIn())),
-                          together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms))));
+    page->script(sequence(
+        trailing.asSlid(),
+        hold(500ms),
+        beside(letGo(cutter),
+               together(feedIn(passed), trailing.followIn(), moveTo(holder, relaxaseEnteringTheRing).over(300ms))),
+        together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms))));
 
     return {std::move(page),
             "In each cell, the enzyme DNA polymerase (blue) builds a complementary, or matching, strand. Both "
@@ -257,6 +278,8 @@ Lesson c_3_1_19() {
     // donor's plasmid drifts back from where it was copied to where it rests.
     const Leftovers left = leftoversOfCopying(*page, cells);
     const std::vector<Nodes> steps = bridgeClosing(*page);
+    // The enzyme that closed the recipient's new ring goes with the others.
+    auto& holder = relaxase(*page, relaxaseEnteringTheRing - recipientRing + cells.newPlasmid.position);
 
     // The channel closes: pictures shown in turn over it pinch its neck in between the walls and draw each half
     // back into its own cell, so that it never becomes a bar across both walls.
@@ -266,6 +289,7 @@ Lesson c_3_1_19() {
                                    sequence(hold(500ms), hide(cells.bridge), furrow::stepThrough({}, steps, 300ms)),
                                    // The enzymes let go and are gone before the ring moves off.
                                    fadeOut(left.fading.afterFirst()).after(200ms).over(300ms),
+                                   fadeOut(holder).after(200ms).over(300ms),
                                    fadeOut(left.spot()).after(200ms).over(500ms),
                                    moveTo(left.ring, besideDonorRest).after(500ms).over(300ms),
                                    moveTo(left.spot(), spotWithRingAt(besideDonorRest)).after(500ms).over(300ms)),

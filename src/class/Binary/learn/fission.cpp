@@ -173,8 +173,8 @@ Lesson c_3_1_07() {
                                    together(fadeIn(anchor).over(200ms), sequence(std::move(drawnUp))))));
 
     return {std::move(page),
-            "Next, a protein anchor (teal) attaches the DNA loop to the cell membrane. That is the orange "
-            "layer just inside the yellow cell wall.",
+            "Next, a protein anchor (teal) attaches the DNA loop to the cell membrane: the orange layer inside "
+            "the yellow cell wall and the green capsule.",
             "3.1.7"};
 }
 
@@ -182,33 +182,38 @@ Lesson c_3_1_08() {
     auto page = LearnPage::make(folder);
     openCell(*page);
     const Nodes first = attachedLoop(*page);
-    auto& renewed = firstLoopCopied(*page).faded(1);
+    auto& renewed = firstLoopCopied(*page);
     first.last().toFront();
+    // The copying starts at the anchor and runs both ways round the loop while the copy fades in: at each fork
+    // the parent's two strands part, each with a new blue strand beside it, the pale old one in the copy, which
+    // comes away from the loop behind the fork. The pictures of it are shown in turn over the loop, and the copy
+    // itself is kept hidden under a mask until they have drawn it whole.
+    Nodes copying;
+    for (int step = 1; step <= 12; ++step)
+        copying.add(page->picture("RNACopying " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     auto& copy = copiedLoop(*page, at(0, -45)).hidden();
+    copy.masked(G_mask256_256, {}, 4);
 
-    // The copying runs across both loops from left to right, as the copy fades in: behind it the first loop has
-    // its new blue strand beside its dark old one, and the copy is there with the pale old strand and its own new
-    // one, so that no old strand is seen to turn into a new one where it lies. Each loop is hidden ahead of the
-    // copying by a box whose left edge moves across it.
-    constexpr double boxScale = 4;
-    constexpr double halfBox = 128 * boxScale;
-    constexpr double from = -92;
-    constexpr double to = 92;
-    renewed.masked(G_mask256_256, {from + halfBox, 0}, boxScale);
-    copy.masked(G_mask256_256, {from + halfBox, 0}, boxScale);
-    const auto copying = [&](Node& loop) {
-        return sequence(tween(loop, {.maskX = to + halfBox}).after(600ms).over(600ms),
-                        call([&loop] { loop.masked({}); }));
-    };
+    constexpr Millis copyingStart = 600ms;
+    constexpr Millis eachStep = 50ms;
+    Scripts steps{hold(copyingStart), hide(first.first())};
+    for (std::size_t i = 0; i < copying.size(); ++i) {
+        if (i == 0) {
+            steps.push_back(show(copying[i]));
+        } else {
+            steps.push_back(sequence(show(copying[i]), hide(copying[i - 1])));
+        }
+        steps.push_back(hold(eachStep));
+    }
+    steps.push_back(sequence(show(renewed), call([&copy] { copy.masked({}); }), hide(copying.last())));
 
-    page->script(together(fadeIn(copy).after(600ms).over(600ms),
+    page->script(together(fadeIn(copy).after(copyingStart).over(600ms),
                           moveBy(copy, {24, 0}).after(1500ms).over(600ms),
-                          copying(renewed),
-                          copying(copy)));
+                          sequence(std::move(steps))));
 
     return {std::move(page),
-            "The DNA is copied, or replicated, into two identical loops. Each keeps one old strand and gets one "
-            "new one (blue). The second loop attaches beside the first.",
+            "The DNA is copied, or replicated, from the anchor both ways round. Each loop keeps one old strand "
+            "and gets a new one (blue). The copy is anchored beside the first.",
             "3.1.8"};
 }
 
@@ -251,6 +256,10 @@ Script growSmoothly(Layer& page) {
     };
     const Nodes first = anchoredLoop("firstLoop", -47);
     const Nodes second = anchoredLoop("secondLoop", -23);
+    // The copy starts as the page before left it, hanging smaller within the first loop (at the scale that the
+    // copying pictures draw it), and the two loops come to one size as they slide apart. Each loop's picture is
+    // drawn about its anchor, so it scales about it.
+    second.first().scaled(0.62);
 
     const auto slide = [&](const Nodes& nodes, double x) {
         return moveTo(nodes, onFrames(x, nodes.first().position.y - middle.y)).over(growth);

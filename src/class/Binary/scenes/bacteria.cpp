@@ -2,6 +2,7 @@
 
 #include "class/furrow.h"
 
+#include <cmath>
 #include <string>
 
 namespace sporivex::binary {
@@ -125,6 +126,22 @@ std::vector<Nodes> bridgeClosing(Layer& page) {
 Node& plasmid(Layer& page, Point centre) { return page.picture("plasmide2", {33, 31}, centre); }
 
 Node& relaxosome(Layer& page, Point centre) { return page.picture("complex", {11, 10}, centre); }
+
+namespace {
+constexpr Point shortOfTheEnd{-4.8, 0};
+}
+
+Node& relaxase(Layer& page, Point centre) { return page.picture("relaxase", {7, 7}, centre); }
+
+// The pictures of the peeling draw the loose end at these places. In the nicked ring the cut end lies under the
+// relaxosome; there the enzyme that holds it stands out at the relaxosome's side, and the end comes out into it.
+Point relaxaseOnPeeling(double frame) {
+    constexpr double firstFrameEnd = -3;
+    if (frame < 0) return at(std::lerp(-10.4, firstFrameEnd + shortOfTheEnd.x, frame + 1), -16.56);
+    return at(std::lerp(firstFrameEnd, 35.3, frame / 6), -16.56) + shortOfTheEnd;
+}
+
+Point relaxaseOnPassed(Point strand) { return strand + Point{25.3, -1.56} + shortOfTheEnd; }
 
 Polymerases polymerases(Layer& page, Point inDonor, Point inRecipient) {
     return {page.picture("polymerase", {9, 11}, inDonor), page.picture("polymerase", {9, 11}, inRecipient)};

@@ -87,6 +87,16 @@ inline constexpr double bridgeWaist = -0.5;
 std::vector<Nodes> bridgeClosing(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));
+/// The relaxosome's nicking enzyme, which stays bound to the 5' end that it cut and leads the strand into the
+/// recipient, where it closes it into a ring. It sits on the strand just short of the end.
+Node& relaxase(Layer& page, Point centre);
+/// Where it holds the cut end while the strand peels off, at `frame` of the peeling: 0 to 6 are the frames 'a' to
+/// 'g', and -1 to 0 the nicked ring and the end leaving it, which lies under the relaxosome that cut it.
+Point relaxaseOnPeeling(double frame);
+/// Where it holds the end of the passed strand lying at `strand`, which is under the recipient's polymerase.
+Point relaxaseOnPassed(Point strand);
+/// Where it holds the end as the end goes into the recipient's new ring.
+inline constexpr Point relaxaseEnteringTheRing = at(52.2, -7.8);
 
 struct Polymerases {
     Node& inDonor;

@@ -28,7 +28,7 @@ Question c_3_3_01() {
 
 Question c_3_3_02() {
     auto page = TestPage::make(folder);
-    auto& cell = page->picture("bacteria", {382, 268}, at(0, 10)).named("a");
+    auto& cell = page->picture("bacteriaAsked", {382, 268}, at(0, 10)).named("a");
     page->picture("plasmide", {48, 48}, at(-134, 25)).scaled(0.8);
     auto& nucleoid = page->hitRectangle(at(-42, -7), {140, 40}).turned(-25).named("b");
     page->question("2. Which structure is the nucleoid? Tap it.", aboveTallFigure);

@@ -21,8 +21,8 @@ Activity c_0_2_1() {
     constexpr Millis growth = 300ms;
     auto& zoom = page->picture("cell", {219.5, 221.75}, hip).scaled(grownFrom).hidden();
 
-    // While the small cell grows, the cell beneath shows only inside its outline, so that one cell is seen; once
-    // it has grown, the kangaroo shows only inside the cell, where the cell covers it, and its tail is gone.
+    // While the small cell grows, the cell beneath shows only inside its outline, so that one cell is seen. Once
+    // it has grown it covers the kangaroo but for the tip of the tail, which fades out with the rest of it.
     const Mask outline = Mask::fromPicture(std::string(folder).append("cell.png"));
     const double fits = outline.size.width > 0 ? 219.5 / outline.size.width : 1;
     cell.masked(outline, hip - middle, grownFrom * fits);
@@ -33,10 +33,7 @@ Activity c_0_2_1() {
                  tween(cell, {.maskX = 0, .maskY = 0, .maskScaleX = fits, .maskScaleY = fits}).over(growth),
                  sequence(call([&zoom] { zoom.toFront(); }),
                           moveTo(zoom, middle).scaleTo(1).over(growth).showing(),
-                          call([&, outline, fits] {
-                              cell.masked({});
-                              kangaroo.masked(outline, middle - kangaroo.position, fits);
-                          }),
+                          call([&cell] { cell.masked({}); }),
                           hold(1s - growth),
                           hide(zoom))),
         call([&kangaroo] { kangaroo.toFront(); }));
@@ -50,9 +47,19 @@ Activity c_0_2_2() {
     auto& nucleus = page->row("kernel", {856, 856}, at(-14, -63)).faded(hitAreaAlpha).scaled(0.25);
     auto& chromatin = page->row("colourChrom", {860, 853}, middle).hidden();
 
+    // Both pictures draw the same tangle, the one in purple, the other in colour, but their boxes differ by a
+    // unit: just before they cross-fade the nucleus takes the chromatin's box, so that each thread lies exactly on
+    // its coloured self rather than a little beside it.
+    const Size nucleusShown{856.0 / 4, 856.0 / 4};
+    const Size chromatinShown{860.0 / 4, 853.0 / 4};
     page->tapToAdvance(nucleus,
                        together(fadeOut(cell).over(1s),
                                 moveTo(nucleus, middle).scaleTo(1).fadeIn().after(500ms).over(1s),
+                                sequence(hold(2500ms),
+                                         tween(nucleus,
+                                               {.xScale = chromatinShown.width / nucleusShown.width,
+                                                .yScale = chromatinShown.height / nucleusShown.height})
+                                             .atOnce()),
                                 crossFade(nucleus, chromatin, {.delay = 2500ms, .out = 1s, .in = 1s})));
 
     return {

@@ -30,7 +30,7 @@ std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places, 
 
 /// The cell with two of everything but its centrosome.
 Cell afterCopying(Layer& layer) {
-    const Cell cell = beforeCopying(layer);
+    const Cell cell = beforeCopying(layer, youngWidth, grownMembrane);
     layer.table(organelles(organelleCopies));
     sisterTies(layer, cell.strands, layer.table(strands(strandCopies)));
     return cell;
@@ -65,7 +65,7 @@ Activity c_2_2_02() {
 Activity c_2_2_03() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
-    auto& outline = beforeCopying(cell).membrane;
+    auto& outline = beforeCopying(cell, youngWidth, grownMembrane).membrane;
     interphaseColumns(*page, Step::growth);
 
     page->tapToAdvance(outline, tween(cell, grown).over(1s));
@@ -78,7 +78,7 @@ Activity c_2_2_03() {
 Activity c_2_2_03_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    beforeCopying(cell);
+    beforeCopying(cell, youngWidth, grownMembrane);
     const Nodes copies = cell.table(organelles());
     interphaseColumns(*page, Step::growth);
 
@@ -93,7 +93,7 @@ Activity c_2_2_03_2() {
 Activity c_2_2_04() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
-    const Nodes originals = beforeCopying(cell).strands;
+    const Nodes originals = beforeCopying(cell, youngWidth, grownMembrane).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
     const SisterTies ties = sisterTies(cell, originals, copies, strandCopies).hidden();
@@ -153,10 +153,11 @@ Activity c_2_2_05_2() {
     auto& cell = page->layer(grown);
     const Cell copied = afterCopying(cell);
     auto& carried = litCentrosome(cell, newCentrosomePlace);
-    // The same centrioles seen through the nucleus, faint and under the chromatin, while the student drags the lit
-    // picture across it: only the part within the envelope shows, and the lit picture gives way to it there.
+    // The same centrioles seen through the nucleus, faint, while the student drags the lit picture across it: only
+    // the part within the envelope shows, and the lit picture gives way to it there. It lies over the chromatin,
+    // so that the dense threads never hide it on its way.
     auto& beneath = cell.row("centriole grey seen through", {82, 173}, newCentrosomePlace).hidden();
-    layUnder(cell, beneath, copied.strands[0]);
+    layUnder(cell, beneath, carried);
     const Mask withinEnvelope = Mask::fromPicture(std::string(folder).append("nucleoplasm.png"));
     // A little inside the envelope's middle line, so that the faint picture stays off the envelope.
     const double maskScale = withinEnvelope.size.width > 0 ? 0.97 * 771 / 4 / withinEnvelope.size.width : 1;

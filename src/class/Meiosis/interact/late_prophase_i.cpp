@@ -115,19 +115,40 @@ Activity c_2_2_12_2() {
             "2.2.12-2"};
 }
 
+/// Where a tapped centrosome grows its aster. The aster's picture stands a little further in than the bare pair,
+/// so its rays fade in where the aster will stay while the pair itself, a picture of its own, glides into their
+/// middle: the pole shows one pair throughout, never the pair and the aster's own centrosome side by side. Once it
+/// is there, the aster's picture, which draws the same pair on the same spot, takes over.
+Script sprouting(Node& bare, Node& aster, Node& rays, Node& settling) {
+    return together(fadeOut(bare),
+                    fadeIn(aster),
+                    sequence(call([&bare, &aster] {
+                                 bare.isVisible = false;
+                                 aster.isVisible = false;
+                             }),
+                             show(settling),
+                             together(fadeIn(rays), moveTo(settling, aster.position)),
+                             call([&aster] { aster.isVisible = true; }),
+                             hide({settling, rays})));
+}
+
 Activity c_2_2_13() {
     auto page = InteractionPage::make(folder);
     membrane(*page);
     const Poles bare = centrosomes(*page);
     const Poles sprouted = mtocs(*page);
     Nodes{sprouted.left, sprouted.right}.hidden();
+    auto& raysOnTheRight = page->row("microtubuleA rays", {122, 137}, sprouted.right.position).hidden();
+    auto& raysOnTheLeft = page->row("microtubuleB rays", {114, 151}, sprouted.left.position).hidden();
+    const Poles settling = centrosomes(*page);
+    Nodes{settling.left, settling.right}.hidden();
     crossedOver(*page, inTheNucleus, tetrads);
     chiasmata(*page, inTheNucleus, tetrads);
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->tapEach(
-        {{bare.right, crossFade(bare.right, sprouted.right)}, {bare.left, crossFade(bare.left, sprouted.left)}},
-        hold(1s));
+    page->tapEach({{bare.right, sprouting(bare.right, sprouted.right, raysOnTheRight, settling.right)},
+                   {bare.left, sprouting(bare.left, sprouted.left, raysOnTheLeft, settling.left)}},
+                  hold(1s));
 
     return {std::move(page),
             "Each centrosome is a microtubule organizing center (MTOC). Tap the centrioles at both ends of the "

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace sporivex::meiosis {
 namespace {
@@ -29,15 +30,18 @@ constexpr double frontLean = -16;
 /// How far below the line each homolog that passes behind dips at its lowest: only a little, so that the two
 /// cross as an X about their middles and never stand end to end as one long chromosome.
 constexpr double blueDip = 14;
-constexpr double orangeDip = 8;
+constexpr double orangeDip = 14;
 /// It goes down and leans from the start and stays at its lowest while the two overlap, so that they cross as an
 /// X through the whole turn. The chiasma goes down with it, so that its strands stay on the crossover
 /// and never lie over the centromere of the one behind.
-constexpr Descent goingRound{0, 0.25, 1};
+constexpr Descent goingRound{.begins = 0, .lowest = 0.25, .crossing = 1, .rise = 6};
 /// How long a fiber takes to let go of its homolog as the turn begins, and how long the fibers from the new poles
 /// take to grow in and reach the homologs once it is over.
 constexpr Millis lettingGo = 60ms;
 constexpr Millis reachingIn = 300ms;
+/// How long a homolog caught mid-turn, side-on, takes to widen to its whole width: the one reeled in, and its
+/// partner left alone.
+constexpr Millis wideningAlone = 150ms;
 
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
 /// tap has reeled its homolog in, stays as it is.
@@ -138,11 +142,17 @@ Activity c_2_2_17() {
                 group.row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
     };
     // Behind, a stand-in has a dark veil too, laid over both its copies: deeper in the cell, the homolog is in
-    // the shade.
+    // the shade. The veil lies in a group of its own, which a homolog left alone mid-turn fades out.
     const auto behindStandInFor = [standInFor](Layer& group, Node& homolog, std::string_view picture, Size size) {
         const Nodes copies = standInFor(group, homolog, picture, size);
-        auto& veil = group.row(picture, size, homolog.position).tinted(shade).hidden();
+        auto& veil = group.layer().row(picture, size, homolog.position).tinted(shade).hidden();
         return Nodes{copies.first(), veil, copies.last()};
+    };
+    // Over each copy of a homolog in front, the same homolog before its crossover, hidden, in a group of its own.
+    const auto coversFor = [](Layer& group, const Nodes& copies, std::string_view picture, Size size) {
+        auto& covers = group.layer();
+        return Nodes{covers.row(picture, size, copies.first().position).hidden(),
+                     covers.row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
     };
     // Under the centrosomes, as the real fibers are. Each lets go of its homolog early in the turn, while the two
     // homologs of a pair are still far apart.
@@ -170,8 +180,10 @@ Activity c_2_2_17() {
     // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
     auto& pinkGroup = page->layer();
     const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
+    const Nodes pinkCovers = coversFor(pinkGroup, pinkStandIn, "ch4", onTheSpindle.pink);
     auto& purpleGroup = page->layer();
     const Nodes purpleStandIn = standInFor(purpleGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
+    const Nodes purpleCovers = coversFor(purpleGroup, purpleStandIn, "ch3", onTheSpindle.purple);
     // Each pair's chiasma turns with it; the second is the other way round.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
@@ -202,6 +214,7 @@ Activity c_2_2_17() {
                         together(hide({drawnOver, crossing, waiting}),
                                  show(travel.targets),
                                  regrowing(shorten.targets),
+                                 tween(travel.targets, {.xScale = 1}).over(wideningAlone),
                                  travel,
                                  shorten));
     };
@@ -227,6 +240,8 @@ Activity c_2_2_17() {
             for (Node& picture : bent) {
                 picture.position = copy.position + (bentPlace - endPlace);
                 picture.rotation = copy.rotation;
+                // As narrow as the turn has left it: it widens as it sets off.
+                picture.scale.x = std::abs(copy.scale.x);
             }
             const FiberPose reaching = joining({ends.pole, kinetochore}, pose, side);
             fiber.position = reaching.centre;
@@ -244,35 +259,90 @@ Activity c_2_2_17() {
         });
     };
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
-    // would read as a single chromatid: it finishes its turn at its whole width at once, already facing the way it
-    // ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
-    // narrowing early in the turn, and so does its veil, the shade of the partner that was in front of it.
-    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
-    const auto wholeIfAlone = [](const Nodes& standIn, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
-        return call([standIn, onItsWay, partnerOnItsWay] {
-            for (const Node& picture : onItsWay)
-                if (picture.alpha > 0) return;
-            const bool isPartnerReeled =
-                partnerOnItsWay.size() == 0 || std::any_of(partnerOnItsWay.begin(),
-                                                           partnerOnItsWay.end(),
-                                                           [](const Node& picture) { return picture.alpha > 0; });
-            if (!isPartnerReeled) return;
-            const bool isVeiled = standIn.size() == 3;
-            for (Node& copy : standIn) copy.scale.x = copy.scale.x < 0 ? -1 : 1;
-            if (isVeiled) standIn[1].scale.x = 0;
-            if (standIn.first().alpha > 0) {
-                standIn.first().alpha = 0;
-                standIn.last().alpha = 1;
+    // would read as a single chromatid: it widens to its whole width over `wideningAlone`, already facing the way
+    // it ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
+    // narrowing early in the turn, and gives way to the other at its width; the shades laid over it, the veil of
+    // the one behind or the covers of the one in front, fade as it widens. `partnerOnItsWay`, when given, is what
+    // shows once the partner is reeled in: only then is it alone.
+    const auto wholeIfAlone =
+        [](const Nodes& standIn, const Nodes& shading, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
+            Node* const shades = shading.first().parent();
+            const auto isShowing = [](const Nodes& pictures) {
+                return std::any_of(
+                    pictures.begin(), pictures.end(), [](const Node& picture) { return picture.alpha > 0; });
+            };
+            struct Widening {
+                bool isAlone = false;
+                /// Still facing the first way, wider than side-on: it narrows to side-on before it turns the other
+                /// way, so that it is never seen to flip over at its whole width.
+                bool narrowsFirst = false;
+                double from = 1;
+                /// The step from which it widens.
+                int widensFrom = 0;
+            };
+            const auto state = std::make_shared<Widening>();
+            const auto turnOver = [standIn] {
+                Node& first = standIn.first();
+                Node& last = standIn.last();
+                if (first.alpha > 0) {
+                    last.scale.x = -std::abs(first.scale.x);
+                    first.alpha = 0;
+                    last.alpha = 1;
+                }
+            };
+            Scripts steps{call([=] {
+                *state = {};
+                if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
+                state->isAlone = true;
+                const Node& first = standIn.first();
+                state->narrowsFirst = first.alpha > 0 && std::abs(first.scale.x) > sideOn;
+                if (state->narrowsFirst) {
+                    state->from = std::abs(first.scale.x);
+                } else {
+                    turnOver();
+                    state->from = std::abs(standIn.last().scale.x);
+                }
+                // Not yet seen: they need not fade.
+                if (!isShowing(shading)) shades->alpha = 0;
+            })};
+            constexpr int count = 10;
+            constexpr int narrowing = 4;
+            for (int step = 1; step <= count; ++step) {
+                steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
+                steps.emplace_back(call([=] {
+                    if (!state->isAlone || isShowing(onItsWay)) return;
+                    shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
+                    if (state->narrowsFirst) {
+                        Node& first = standIn.first();
+                        const double width = std::lerp(state->from, sideOn, static_cast<double>(step) / narrowing);
+                        first.scale.x = std::min(std::abs(first.scale.x), width) * (first.scale.x < 0 ? -1 : 1);
+                        if (step < narrowing) return;
+                        turnOver();
+                        state->narrowsFirst = false;
+                        state->from = std::abs(standIn.last().scale.x);
+                        state->widensFrom = step;
+                        return;
+                    }
+                    const double share =
+                        static_cast<double>(step - state->widensFrom) / (count - state->widensFrom);
+                    Node& last = standIn.last();
+                    last.scale.x = -std::max(std::abs(last.scale.x), std::lerp(state->from, 1.0, share));
+                }));
             }
-        });
-    };
+            return sequence(std::move(steps));
+        };
     // Early in the turn the copies are still narrowing: once that is over, a homolog left alone meanwhile is made
     // whole again.
-    const Script stillWholeIfAlone = sequence(hold(defaultTweenTime / 4 + 1ms),
-                                              wholeIfAlone(blueStandIn, blue.first(), pink.first()),
-                                              wholeIfAlone(pinkStandIn, pink.first(), blue.first()),
-                                              wholeIfAlone(orangeStandIn, orange.first(), purple.first()),
-                                              wholeIfAlone(purpleStandIn, purple.first(), orange.first()));
+    const Nodes blueVeil = blueStandIn[1];
+    const Nodes orangeVeil = orangeStandIn[1];
+    const Nodes& pinkCover = pinkCovers;
+    const Nodes& purpleCover = purpleCovers;
+    const Script stillWholeIfAlone =
+        sequence(hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
+                 together(wholeIfAlone(blueStandIn, blueVeil, blue.first(), pink.first()),
+                          wholeIfAlone(pinkStandIn, pinkCover, pink.first(), blue.first()),
+                          wholeIfAlone(orangeStandIn, orangeVeil, orange.first(), purple.first()),
+                          wholeIfAlone(purpleStandIn, purpleCover, purple.first(), orange.first())));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Once the turn is over, the fibers from the new poles reach the homologs.
     page->opening(together(
@@ -291,11 +361,13 @@ Activity c_2_2_17() {
              .behindStandIn = blueStandIn,
              .front = four.pink,
              .frontStandIn = pinkStandIn,
+             .frontCovers = pinkCovers,
              .crossing = crossings[0],
              .crossingTurned = crossingsTurned[0],
              .shadow = pinkShadow,
              .linkedAgain = unlessReeled(crossingsTurned[0], {blue.first(), pink.first()}),
-             .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first()))},
+             .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first())),
+             .still = lettingGo},
             defaultTweenTime,
             blueDip,
             lean,
@@ -307,12 +379,14 @@ Activity c_2_2_17() {
                        .behindStandIn = orangeStandIn,
                        .front = four.purple,
                        .frontStandIn = purpleStandIn,
+                       .frontCovers = purpleCovers,
                        .crossing = crossings[1],
                        .crossingTurned = crossingsTurned[1],
                        .shadow = purpleShadow,
                        .linkedAgain = unlessReeled(crossingsTurned[1], {orange.first(), purple.first()}),
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
-                                           unlessReeled(four.purple, purple.first()))},
+                                           unlessReeled(four.purple, purple.first())),
+                       .still = lettingGo},
                       defaultTweenTime,
                       orangeDip,
                       -shortLean,
@@ -334,7 +408,7 @@ Activity c_2_2_17() {
                                                       -1),
                                       moveTo(pink, at(-92, -73)).turnTo(35),
                                       swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
-                               wholeIfAlone(blueStandIn, blue.first())),
+                               wholeIfAlone(blueStandIn, blueVeil, blue.first())),
                       together(reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
                                       lowerChiasmata,
@@ -349,7 +423,7 @@ Activity c_2_2_17() {
                                       moveTo(orange, at(-95, 11)).turnTo(-40),
                                       swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65})),
                                hide(purpleShadowGroup),
-                               wholeIfAlone(purpleStandIn, purple.first()))}},
+                               wholeIfAlone(purpleStandIn, purpleCover, purple.first()))}},
                     {poles.right,
                      {together(reelIn(four.blue,
                                       {blueGroup, blueFibers.group},
@@ -365,7 +439,7 @@ Activity c_2_2_17() {
                                       moveTo(blue, at(57, -70)).turnTo(-20),
                                       swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
                                hide(pinkShadowGroup),
-                               wholeIfAlone(pinkStandIn, pink.first())),
+                               wholeIfAlone(pinkStandIn, pinkCover, pink.first())),
                       together(reelIn(four.purple,
                                       {purpleGroup, purpleShadowGroup, purpleFibers.group},
                                       lowerChiasmata,
@@ -379,7 +453,7 @@ Activity c_2_2_17() {
                                                       1),
                                       moveTo(purple, at(51, 10)).turnTo(25),
                                       swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6})),
-                               wholeIfAlone(orangeStandIn, orange.first()))}}},
+                               wholeIfAlone(orangeStandIn, orangeVeil, orange.first()))}}},
                    hold(1s));
 
     return {std::move(page),

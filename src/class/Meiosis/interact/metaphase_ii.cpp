@@ -175,7 +175,7 @@ Activity c_2_2_25_2() {
 
     return {std::move(page),
             "Tap the centrosome at each end of both cells. Its kinetochore microtubules shorten and pull two "
-            "daughter chromosomes to that pole.",
+            "daughter chromosomes toward that pole.",
             "2.2.25-2"};
 }
 

@@ -197,11 +197,44 @@ Pull growPolarFibers(Layer& page, Node& fibers, const Nodes& tips, Point grip, W
         Grow{.handle = page.hitCircle(grip, 30), .fibers = fibers, .way = way, .distance = 70, .rest = stub}, tips);
 }
 
+/// How long the chromosomes take to coil up to their size on the spindle once they have reached it.
+constexpr Millis condensing = 900ms;
+/// How long each pole's new astral microtubules take to grow in around the old aster, once it stands there.
+constexpr Millis astersGrowing = 500ms;
+
+/// Sets whether the nodes are drawn, leaving their alphas to the tweens that run on them meanwhile.
+Script drawn(const Nodes& nodes, bool isDrawn) {
+    return call([nodes, isDrawn] {
+        for (Node& node : nodes) node.isVisible = isDrawn;
+    });
+}
+
 Activity c_2_2_23() {
     auto page = InteractionPage::make(folder);
     Cells cells(*page, inActivities);
     const Twins bodies = cells.bodies();
     const Genome chromosomes = cells.chromosomes(adrift);
+    // Stand-ins for the chromosomes, which take them to the spindle at the size the page before left them and only
+    // there coil them up, slowly, to their size on it: no chromosome is seen to shrink as it travels.
+    const Genome settling = cells.chromosomes(adrift);
+    settling.all().hidden();
+    // The rays of each old aster, beneath it: they go with it to its new pole at full strength, and only there give
+    // way to the new astral microtubules, which grow in about the same centrosome.
+    const Nodes oldRays = [&] {
+        const Sides<Point> outer = inActivities.asters;
+        const std::array<Point, 4> places{outer.left, outer.right, at(-35, -32), at(3, -32)};
+        Nodes rays;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            // Left, right, then the inner left and right, turned: the right-hand pole of each pair is an A.
+            const bool isRight = i % 2 == 1;
+            rays.add(page->row(isRight ? "microtubuleA rays" : "microtubuleB rays",
+                               isRight ? Size{122, 137} : Size{114, 151},
+                               places.at(i))
+                         .turned(i < 2 ? 0 : 180)
+                         .hidden());
+        }
+        return keptInside(rays);
+    }();
     const Nodes asters = keptInside({cells.asters().both(), cells.innerAsters().both()});
     const Nodes astral = cells.astralFibers();
     const auto polarFibers = [&page](Point place) -> Node& {
@@ -216,6 +249,9 @@ Activity c_2_2_23() {
     const Nodes centrosomes{cells.centrosomes(outerPoles).both(), cells.innerCentrosomes(innerPoles).both()};
     const Nodes spindles =
         Nodes{astral, inRightCell, inLeftCell, tips[0], tips[1], tips[2], tips[3], centrosomes}.hidden();
+    // Over the old aster's centrioles and the new ones that they fade into, the same pair, whole, as they travel.
+    const Nodes travelling{cells.centrosomes(outerPoles).both(), cells.innerCentrosomes(innerPoles).both()};
+    travelling.hidden();
     const std::vector pulls{growPolarFibers(*page, inLeftCell[0], tips[0], at(-162, -31), Way::rightward),
                             growPolarFibers(*page, inLeftCell[1], tips[1], at(-54, -31), Way::leftward),
                             growPolarFibers(*page, inRightCell[0], tips[2], at(23, -31), Way::rightward),
@@ -233,19 +269,35 @@ Activity c_2_2_23() {
             to, 1, i % 2 == 0 ? inLessons.cells.left : inLessons.cells.right, {1, 1}, asters[i].rotation);
         arriving.x = to.x;
         arriving.y = to.y;
-        poles.push_back(tween(asters[i], arriving).over(300ms));
-        poles.push_back(sequence(moveTo(centrosomes[i], from).atOnce(), moveTo(centrosomes[i], to).over(300ms)));
+        poles.push_back(tween(Nodes{asters[i], oldRays[i]}, arriving).over(300ms));
+        const Nodes pair{centrosomes[i], travelling[i]};
+        poles.push_back(sequence(moveTo(pair, from).atOnce(), moveTo(pair, to).over(300ms)));
     }
+    const Script standIns = sequence(drawn(chromosomes.all(), false),
+                                     show(settling.all()),
+                                     settling.glide(onSpindles, hold(300ms)),
+                                     scaleTo(settling.all(), 0.794).over(condensing),
+                                     drawn(chromosomes.all(), true),
+                                     hide(settling.all()));
+    const Script astersGrowIn =
+        sequence(drawn(astral, false),
+                 show(Nodes{oldRays, travelling}),
+                 hold(300ms),
+                 hide(Nodes{astral, travelling}),
+                 drawn(astral, true),
+                 together(fadeIn(astral).over(astersGrowing), fadeOut(oldRays).over(astersGrowing)));
     page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),
                            moveTo(bodies.right, inLessons.cells.right).over(300ms),
                            chromosomes.glide(onSpindles, hold(300ms).scaleTo(0.794)),
                            together(std::move(poles)),
-                           crossFade(asters, spindles, {.out = 300ms, .in = 300ms})));
+                           crossFade(asters, spindles, {.out = 300ms, .in = 300ms}),
+                           standIns,
+                           astersGrowIn));
     page->pullPast(pulls, hold(600ms));
 
     return {std::move(page),
-            "Now grow the polar microtubules. Drag from each of the four centrosomes to just past the middle of "
-            "its own cell.",
+            "The chromosomes coil up even tighter. Now grow the polar microtubules: drag from each of the four "
+            "centrosomes to just past the middle of its own cell.",
             "2.2.23"};
 }
 

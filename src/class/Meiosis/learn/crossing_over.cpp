@@ -25,10 +25,16 @@ void leptoteneCell(Layer& layer) {
     nucleus(layer);
 }
 
-void zygoteneCell(Layer& layer) {
-    membrane(layer, wideCell);
-    nucleus(layer);
+struct ZygoteneCell {
+    Node& membrane;
+    Node& nucleus;
+};
+
+ZygoteneCell zygoteneCell(Layer& layer) {
+    auto& outline = membrane(layer, wideCell);
+    auto& envelope = nucleus(layer);
     outerCentrosomes(layer);
+    return {outline, envelope};
 }
 
 void window(Layer& layer) { layer.row("window", {1230, 700.5}, at(-14, -16)); }
@@ -57,14 +63,22 @@ Nodes tetradLabels(Layer& layer) {
             layer.row("description15", {439.5, 201.75}, at(-80, 21))};
 }
 
+/// The copied threads in the nucleus, as the page before leaves them, each against its original.
+void copiedThreads(Layer& layer) {
+    constexpr germ_cell::StrandPlaces originals{at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)};
+    constexpr germ_cell::StrandPlaces copies{at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)};
+    const Nodes threads = layer.table(germ_cell::strands(originals));
+    const Nodes copied = layer.table(germ_cell::strands(copies));
+    germ_cell::sisterTies(
+        layer, threads, germ_cell::standIns(layer, copied, germ_cell::besideTheOriginals(originals, copies)));
+}
+
 // A window grows out of the nucleus, and in it eight threads wind up into four chromosomes.
 Lesson c_2_1_11() {
     auto page = LearnPage::make(folder);
     leptoteneCell(*page);
     page->row("nucleoulus", {89, 89}, at(-52, 16));
-    germ_cell::sisterTies(*page,
-                          page->table(germ_cell::strands({at(-30, -17), at(-3, -58), at(-73, -34), at(39, -35)})),
-                          page->table(germ_cell::strands({at(-12, -8), at(8, -69), at(-85, -33), at(53, -34)})));
+    copiedThreads(*page);
 
     // Beneath the zoom, and fading in faster, a second window that hides the nucleus as soon as the zoom lies
     // over it, so that its threads never show through those of the zoom.
@@ -198,15 +212,19 @@ Lesson c_2_1_15_2() {
 // The long pair fills the view, spread apart as in an exploded drawing, with the complex that ties its homologs
 // between them. The zipper is there from the moment the pair starts to spread, its rails on both homologs all the
 // way: at first a thin seam between them, then opened out with them, so that they are never seen apart and untied.
+// Grown as far as the rows grow them, the homologs would run off the top of the screen and under the words: in
+// their place, the same pictures grow a little less, to stand whole between the two, the zipper with them.
 Lesson c_2_1_16() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer();
-    zygoteneCell(cell);
+    const ZygoteneCell parts = zygoteneCell(cell);
     // The other pair and the labels lie where the zipper and the spreading pair come: fading with the cell, pieces
     // of them would show through the zipper's rungs. They go just before the zipper fades in.
     const Nodes underTheZipper{cell.row("ch2", paired.orange, inPairs.orange),
                                cell.row("ch3", paired.purple, inPairs.purple),
                                tetradLabels(cell)};
+    auto& blueRow = page->row("ch1", paired.blue, inPairs.blue).hidden();
+    auto& pinkRow = page->row("ch4", paired.pink, inPairs.pink).hidden();
     auto& blue = page->row("ch1", paired.blue, inPairs.blue);
     auto& pink = page->row("ch4", paired.pink, inPairs.pink);
 
@@ -214,6 +232,11 @@ Lesson c_2_1_16() {
     constexpr Point blueSpread = at(-145, -54);
     constexpr Point pinkSpread = at(94, -54);
     constexpr double grown = 3;
+    // The whole close-up is drawn this much smaller about this point, so that the homologs reach from just under
+    // the top of the screen to just above the words.
+    constexpr double fit = 0.78;
+    constexpr Point fixed{214.5, 187};
+    const auto fitted = [=](Point p) { return fixed + (p - fixed) * fit; };
     // Across the close-up's own frame, its rails lie on the inner edges of the homologs' long arms.
     constexpr double blueRail = -65.5;
     constexpr double pinkRail = 78;
@@ -230,17 +253,29 @@ Lesson c_2_1_16() {
                             .yScale = 1 / grown,
                             .alpha = 0});
     const Nodes complex = synaptonemalCloseUp(*page, complexAt).hidden();
-    auto& label = page->row("description16", {485, 261}, at(-32, -104)).hidden();
+    const Point complexShown = fitted(complexAt);
+    complex[1].position = complexShown;
+    complex[1].scaled(fit);
+    const Nodes label{page->row("description16", {485, 261}, at(-32, -104)),
+                      page->row("complex pointer", {64, 224}, at(-27, -61.5))};
+    label.hidden();
     prophaseColumns(*page, Substage::zygotene);
 
     page->script(sequence(
-        together(
-            fadeOut(cell).after(1s).over(1s),
-            fadeOut(underTheZipper).after(700ms).over(300ms),
-            moveTo(blue, blueSpread).scaleTo(grown).after(1s).over(1s),
-            moveTo(pink, pinkSpread).scaleTo(grown).after(1s).over(1s),
-            tween(spreading, {.x = complexAt.x, .y = complexAt.y, .xScale = 1, .yScale = 1}).after(1s).over(1s),
-            fadeIn(spreading).after(1s).over(300ms)),
+        together(fadeOut(cell).after(1s).over(1s),
+                 fadeOut(underTheZipper).after(700ms).over(300ms),
+                 // The growing homologs would reach the envelope within a tenth of a second and the membrane
+                 // within half a second, and seem to pass out through them: each is gone before they come.
+                 fadeOut(parts.nucleus).after(1s).over(100ms),
+                 fadeOut(parts.membrane).after(1s).over(400ms),
+                 moveTo(blueRow, blueSpread).scaleTo(grown).after(1s).over(1s),
+                 moveTo(pinkRow, pinkSpread).scaleTo(grown).after(1s).over(1s),
+                 moveTo(blue, fitted(blueSpread)).scaleTo(grown * fit).after(1s).over(1s),
+                 moveTo(pink, fitted(pinkSpread)).scaleTo(grown * fit).after(1s).over(1s),
+                 tween(spreading, {.x = complexShown.x, .y = complexShown.y, .xScale = fit, .yScale = fit})
+                     .after(1s)
+                     .over(1s),
+                 fadeIn(spreading).after(1s).over(300ms)),
         fadeIn(complex),
         together(hide(spreading), fadeIn(label))));
 

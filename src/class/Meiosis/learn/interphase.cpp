@@ -21,6 +21,8 @@ constexpr double nucleusTravel = 60;
 
 constexpr OrganellePlaces organelleCopies{at(116, -42), at(63, -101), at(69, 33), at(125, -71), at(70, -27)};
 constexpr StrandPlaces strandCopies{at(-57, -8), at(-37, -69), at(-130, -33), at(8, -34)};
+/// Where the copies are seen, lying against their originals.
+const StrandPlaces copiesBeside = besideTheOriginals(strandHomes, strandCopies);
 /// The inset's group while it is tucked away at the centrosome.
 constexpr Pose insetClosed{.x = 300, .y = 100, .xScale = 0.25, .yScale = 0.25, .alpha = 0};
 
@@ -84,7 +86,8 @@ CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
     auto& cell = page.layer();
     const Cell copied = beforeCopying(cell, matureWidth);
     cell.table(organelles(organelleCopies));
-    sisterTies(cell, copied.strands, cell.table(strands(strandCopies)));
+    const Nodes copies = cell.table(strands(strandCopies));
+    sisterTies(cell, copied.strands, standIns(cell, copies, copiesBeside));
     auto& highlight = litCentrosome(cell, at(160, -35));
 
     const CentrosomeInset inset = centrosomeInset(page, centriolePairs);
@@ -102,7 +105,8 @@ void cellWithPoles(Layer& layer) {
 Nodes nucleusWithCopiedDna(Layer& layer) {
     const Nodes dna{nucleus(layer), nucleolus(layer), layer.table(strands())};
     const Nodes copies = layer.table(strands(strandCopies));
-    return {dna, copies, sisterTies(layer, dna.slice(2, 4), copies).ties()};
+    const Nodes beside = standIns(layer, copies, copiesBeside);
+    return {dna, copies, beside, sisterTies(layer, dna.slice(2, 4), beside).ties()};
 }
 
 Lesson c_2_1_05() {
@@ -134,17 +138,21 @@ Lesson c_2_1_06() {
             "2.1.6"};
 }
 
-// A copy slides off each strand of chromatin. As on the page before, the words keep to the panel's lower lines.
+// A copy slides off each strand of chromatin, sideways, to lie against it along its whole length. As on the page
+// before, the words keep to the panel's lower lines.
 Lesson c_2_1_07() {
     auto page = cellPage();
     auto& cell = page->layer(grown);
     const Nodes originals = beforeCopying(cell).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
-    const SisterTies ties = sisterTies(cell, originals, copies);
+    const Nodes threads = standIns(cell, copies, strandHomes);
+    const SisterTies ties = sisterTies(cell, originals, threads);
     interphaseColumns(*page, Step::synthesis);
 
-    page->script(together(slideApart(copies, strandCopies), stretchTies(ties, originals, copies, strandCopies)));
+    page->script(together(slideApart(copies, strandCopies),
+                          slideApart(threads, copiesBeside),
+                          stretchTies(ties, originals, threads, copiesBeside)));
 
     return {std::move(page),
             "\nIn the synthesis (S) phase all the DNA is copied, so each chromosome is now two joined threads of "

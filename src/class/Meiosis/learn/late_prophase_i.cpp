@@ -30,13 +30,24 @@ LongPair longPair(Layer& layer, Point blue, Point pink, double scale) {
 
 LongPair longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), at(111, -97), 1.7); }
 
+/// Where its rows stand, the close-up of the long pair would run far off the top of the screen. The rows stand
+/// there unseen, and the close-up that shows is drawn in a group this much smaller about this point, so that the
+/// homologs reach from just under the top of the screen to just above the words.
+constexpr double closeUpFit = 0.68;
+constexpr Point closeUpFixed{222.5, 251};
+constexpr Pose fittedCloseUp{.x = closeUpFixed.x * (1 - closeUpFit),
+                             .y = closeUpFixed.y * (1 - closeUpFit),
+                             .xScale = closeUpFit,
+                             .yScale = closeUpFit};
+
 /// In the close-up the homologs stand far apart, so the crossing between them cuts away their inner chromatids
 /// where it runs: from just below the centromere down, on the side that faces the other homolog. In the picture's
 /// own frame of 69.75 × 210.5, the chromosome is 206.3 long and its chromatids 25.8 wide; the cut runs from a tenth
 /// of a chromatid's width short of the middle, under the sisters' overlap, to past the edge, and from the middle to
-/// past the tip of the long arm.
+/// past the tip of the long arm. A cut's edges are soft, hiding less towards them, so it runs on below the tip (at
+/// 103.2) by more than that soft rim at the smallest that the pair is shown, lest a sliver of the tip show there.
 void cutForTheCrossing(const LongPair& pair) {
-    constexpr Size cut{42.6, 109.3};
+    constexpr Size cut{42.6, 130};
     for (const auto& [chromosome, side] : {std::pair(&pair.blue, 1.0), std::pair(&pair.pink, -1.0)}) {
         chromosome->masked(G_mask256_256, {side * (cut.width / 2 - 2.6), cut.height / 2});
         chromosome->maskScale = {cut.width / 256, cut.height / 256};
@@ -128,21 +139,28 @@ Lesson c_2_1_18() {
 
 Lesson c_2_1_19() {
     auto page = LearnPage::make(folder);
+    constexpr Point complexAt = at(-18, -28);
+    const LongPair rows = longPairCloseUp(*page);
+    Nodes{rows.blue, rows.pink, page->row("complex", {635, 612}, complexAt)}.hidden();
+    auto& view = page->layer(fittedCloseUp);
     // As the zipper goes, the homologs are seen to stay linked where they crossed over: the crossed-over ends
     // swing across, each to lie along the other homolog, through frames shown in turn.
-    const LongPair pair = longPairCloseUp(*page);
+    const LongPair pair = longPairCloseUp(view);
     cutForTheCrossing(pair);
     // The fading zipper lies between the homologs, under the crossed-over ends that swing across it.
-    const Nodes complex = synaptonemalCloseUp(*page, at(-18, -28));
-    std::vector<Nodes> swing{cutAway(*page)};
+    const Nodes complex = synaptonemalCloseUp(view, complexAt);
+    std::vector<Nodes> swing{cutAway(view)};
     constexpr int frames = 12;
+    // Midway, the slanted ends' tips reach below the homologs' own, so those frames are drawn taller by this
+    // much, about the same middle.
+    constexpr double swingRoom = 1.12;
     for (int frame = 1; frame < frames; ++frame) {
-        swing.push_back(Nodes{page->row("chiasma long wide " + std::to_string(frame),
-                                        {279 * 1.7 * 3.4, 842 * 1.7},
-                                        between(pair.blue, pair.pink))}
+        swing.push_back(Nodes{view.row("chiasma long wide " + std::to_string(frame),
+                                       {279 * 1.7 * 3.4, 842 * 1.7 * swingRoom},
+                                       between(pair.blue, pair.pink))}
                             .hidden());
     }
-    swing.push_back(Nodes{closeUpChiasma(*page, pair)}.hidden());
+    swing.push_back(Nodes{closeUpChiasma(view, pair)}.hidden());
     prophaseColumns(*page, Substage::diplotene);
 
     constexpr Millis start = 1s;
@@ -171,7 +189,12 @@ Lesson c_2_1_19_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer({.alpha = 0});
     cellWithShortPair(cell);
-    const LongPair pair = longPairCloseUp(*page);
+    const LongPair rows = longPairCloseUp(*page);
+    Nodes{rows.blue, rows.pink}.hidden();
+    // The close-up opens as the page before left it, and its group grows back to full size as the pair shrinks
+    // into the nucleus, at the same pace, so that the pair ends where its rows do.
+    auto& view = page->layer(fittedCloseUp);
+    const LongPair pair = longPairCloseUp(view);
     cutForTheCrossing(pair);
     // The gap between the homologs closes faster than they shrink, so no one picture of their crossing fits them
     // all the way. Each frame holds the gap of one sixteenth of the shrink, moves and shrinks with the pair, and
@@ -180,8 +203,11 @@ Lesson c_2_1_19_2() {
     constexpr Millis shrinkStart = 1s;
     constexpr Millis shrink = 1s;
     const Point endsBetween = (blueInNucleus + pinkInNucleus) * 0.5;
-    Scripts shrinking{moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink),
-                      moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink)};
+    Scripts shrinking{moveTo(rows.blue, blueInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink),
+                      moveTo(rows.pink, pinkInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink),
+                      moveTo(pair.blue, blueInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink),
+                      moveTo(pair.pink, pinkInNucleus).scaleTo(0.5).after(shrinkStart).over(shrink),
+                      moveTo(view, {}).scaleTo(1).after(shrinkStart).over(shrink)};
     // Each frame goes at the very moment that the next comes, so that none is missing for a moment between.
     const auto startOf = [&](int frame) { return shrinkStart + shrink * (2 * frame - 1) / (2 * frames); };
     const auto shownFor = [&](Node& crossing, double size, int frame) {
@@ -189,20 +215,20 @@ Lesson c_2_1_19_2() {
         if (frame > 0) shrinking.push_back(fadeIn(crossing).after(startOf(frame)).over(0ms));
         if (frame < frames) shrinking.push_back(fadeOut(crossing).after(startOf(frame + 1)).over(0ms));
     };
-    shownFor(closeUpChiasma(*page, pair), 1.7, 0);
+    shownFor(closeUpChiasma(view, pair), 1.7, 0);
     for (int frame = 1; frame < frames; ++frame) {
         const double size = std::lerp(1.7, 0.5, 1.0 * frame / frames);
         const double apart = std::lerp(257.0, 37.0, 1.0 * frame / frames) / (279 / 4.0 * size);
-        auto& crossing = page->row("chiasma long shrinking " + std::to_string(frame),
-                                   {279 * size * (apart + 0.6), 842 * size},
-                                   between(pair.blue, pair.pink))
+        auto& crossing = view.row("chiasma long shrinking " + std::to_string(frame),
+                                  {279 * size * (apart + 0.6), 842 * size},
+                                  between(pair.blue, pair.pink))
                              .scaled(1.7 / size)
                              .hidden();
         shownFor(crossing, size, frame);
     }
     // The last sixteenth is held by the crossings of the nucleus, which stay. The long pair's moves and shrinks
     // with the pair, as the frames do, so that it lies on the pair from the moment it comes.
-    const Nodes crossings = tetradChiasmata(*page).hidden();
+    const Nodes crossings = tetradChiasmata(view).hidden();
     const Point closeUpMiddle = between(pair.blue, pair.pink);
     crossings[0].posed({.x = closeUpMiddle.x, .y = closeUpMiddle.y, .xScale = 1.7 / 0.5, .yScale = 1.7 / 0.5});
     shrinking.push_back(moveTo(crossings[0], endsBetween).scaleTo(1).after(shrinkStart).over(shrink));

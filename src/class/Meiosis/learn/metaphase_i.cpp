@@ -214,6 +214,15 @@ Lesson c_2_1_25_2() {
     auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
     const Nodes pinkStandIn = standInFor(tetrads.pink, "crossedover ch4", longSize);
     const Nodes purpleStandIn = standInFor(tetrads.purple, "crossedover ch3", shortSize);
+    // Over each copy of the one in front, the same homolog before its crossover: as it turns side-on, its
+    // recombinant sister goes behind the other, so that its swapped end never lies against the one behind, which
+    // is the same colour.
+    const auto coversFor = [&page](const Nodes& copies, std::string_view picture, Size size) -> Nodes {
+        return {page->row(picture, size, copies.first().position).hidden(),
+                page->row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
+    };
+    const Nodes pinkCovers = coversFor(pinkStandIn, "ch4", longSize);
+    const Nodes purpleCovers = coversFor(purpleStandIn, "ch3", shortSize);
     const Nodes crossings = crossingsOnThePlate(*page);
     const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);
@@ -225,6 +234,7 @@ Lesson c_2_1_25_2() {
                            double dip,
                            Node& front,
                            const Nodes& frontStandIn,
+                           const Nodes& frontCovers,
                            Node& crossing,
                            Node& crossingTurned,
                            Node& shadow,
@@ -237,6 +247,7 @@ Lesson c_2_1_25_2() {
                                                 .behindStandIn = behindStandIn,
                                                 .front = front,
                                                 .frontStandIn = frontStandIn,
+                                                .frontCovers = frontCovers,
                                                 .crossing = crossing,
                                                 .crossingTurned = crossingTurned,
                                                 .shadow = shadow,
@@ -253,6 +264,7 @@ Lesson c_2_1_25_2() {
                                 longDip,
                                 tetrads.pink,
                                 pinkStandIn,
+                                pinkCovers,
                                 crossings[0],
                                 crossingsTurned[0],
                                 pinkShadow,
@@ -263,6 +275,7 @@ Lesson c_2_1_25_2() {
                                          shortDip,
                                          tetrads.purple,
                                          purpleStandIn,
+                                         purpleCovers,
                                          crossings[1],
                                          crossingsTurned[1],
                                          purpleShadow,

@@ -74,8 +74,8 @@ Lesson c_2_1_35() {
     page->script(stretch(cells, spindles, chromosomes, hold(1s).after(1s)));
 
     return {std::move(page),
-            "In anaphase II, the polar microtubules push the poles apart and the astral microtubules pull them "
-            "outward, so each cell gets longer.",
+            "As anaphase II begins, the polar microtubules push the poles apart and the astral microtubules pull "
+            "them outward, so each cell starts to get longer.",
             "2.1.35"};
 }
 
@@ -98,8 +98,9 @@ Lesson c_2_1_35_2() {
                  lengthen({stretchedCells, longCells}, lengthening, hold(1500ms).after(1500ms))));
 
     return {std::move(page),
-            "Only now, in anaphase II, does the cohesin that holds the sister chromatids together at the "
-            "centromere break down, so the sisters separate and each becomes a daughter chromosome.",
+            "Only now does the cohesin that holds the sister chromatids together at the centromere break down, so "
+            "the sisters separate and each becomes a daughter chromosome, while the spindle keeps each cell "
+            "stretched.",
             "2.1.35-2",
             smallFont};
 }

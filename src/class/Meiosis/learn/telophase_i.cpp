@@ -43,8 +43,9 @@ double roomForLabels() { return G_isIPad ? -15 : 18; }
 /// the tip of the lower groove: it flattens as it slides, and fills out again as it slides back.
 constexpr double flattenedForLabels = 0.865;
 
-/// The height of the ring's bottom bundle with the cell at `flattened` of its height.
-constexpr double bottomBundle(double flattened) { return middle.y + (at(0, 42).y - middle.y) * flattened; }
+/// The height of the ring's bottom bundle with the cell at `flattened` of its height: just inside the membrane's
+/// inner face, where the bundle meets it, so that the leader's dot sits on the bundle's rim and hides little of it.
+constexpr double bottomBundle(double flattened) { return middle.y + 76.4 * flattened; }
 
 /// The two new cells, each with its nucleus and its centrosome.
 void restingCells(Cells& cells) {

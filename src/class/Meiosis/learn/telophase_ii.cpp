@@ -203,11 +203,10 @@ Lesson c_2_1_37_2() {
     // On from the start, as the page before ends.
     const Nodes centrosomes = addSmallCentrosomes(*page);
     // From each label's pointer up to its ring's bottom bundle, which rises as the furrow flattens and deepens:
-    // where it lies in the first furrow, flattened, in the second and in the last. The dot goes onto the inner edge
-    // of the flat bundle, which lies against the membrane, so that it covers no more than half of it.
+    // where it lies in the first furrow, flattened, in the second and in the last. The dot goes just inside the
+    // membrane's inner face, where the bundle meets it, so that it sits on the bundle's rim and hides little of it.
     constexpr double shown = 769.66 / 1327;
-    // The page shows the ring's strip at 647 of its 700 in height.
-    constexpr double ringBundle = 73 * 647 / 700;
+    constexpr double ringBundle = 76.4;
     const auto bundle = [](double belowMiddle) { return at(0, -30 + shown * belowMiddle).y; };
     const std::array<furrow::Leader, 2> leaders{
         furrow::Leader(*page, at(-130, 47 + 5.6 * shown), bundle(ringBundle), shown),
@@ -228,9 +227,9 @@ Lesson c_2_1_37_2() {
         hold(1500ms),
         together(furrow::reshape({dented, rings}, pinched, {dented, rings, pinched}, deepening, {.in = 100ms}),
                  fadeIn(centrosomes),
-                 reach(51, 0ms, defaultTweenTime)),
+                 reach(54.3, 0ms, defaultTweenTime)),
         together(furrow::reshape(pinched, nearlyDivided, {pinched, nearlyDivided}, narrowing, {.in = 100ms}),
-                 reach(15, 0ms, defaultTweenTime),
+                 reach(18.3, 0ms, defaultTweenTime),
                  furrow::meet(pinched,
                               {.yScale = furrow::flattenedBeforeNarrowing},
                               {nearlyDivided, narrowingFrames},

@@ -106,13 +106,31 @@ HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& 
     return {group, fiber, sequence(show(fiber), fadeOut(fiber).over(sources.lettingGo), hide(fiber))};
 }
 
-Script changingSides(const SidesChange& pair, Millis glide, double dip, double tilt, double frontTilt,
+namespace {
+
+/// Along x as a turn about the tetrad's long axis carries a homolog: slow as it sets off and as it comes to rest,
+/// fastest where the two pass each other, so that they lie over each other only briefly.
+Script turningAcross(const Nodes& nodes, double fromX, double toX, Millis time) {
+    constexpr int steps = 10;
+    Scripts each;
+    for (int step = 1; step <= steps; ++step) {
+        const double share = (1 - std::cos(std::numbers::pi * step / steps)) / 2;
+        each.emplace_back(tween(nodes, {.x = fromX + (toX - fromX) * share})
+                              .over(time * step / steps - time * (step - 1) / steps));
+    }
+    return sequence(std::move(each));
+}
+
+} // namespace
+
+Script changingSides(const SidesChange& pair, Millis whole, double dip, double tilt, double frontTilt,
                      const Descent& descent) {
     // How dark the shades are.
-    constexpr double veilAlpha = 0.2;
-    constexpr double shadowAlpha = 0.4;
+    constexpr double veilAlpha = 0.4;
+    constexpr double shadowAlpha = 0.55;
     // How narrow the chiasma is drawn at its narrowest, when the two homologs pass: it never vanishes.
     constexpr double edgeOn = 0.2;
+    const Millis glide = whole - pair.still;
     const Millis quarter = glide / 4;
     const Millis passing = glide / 2;
     const Millis half = passing / 2;
@@ -121,8 +139,22 @@ Script changingSides(const SidesChange& pair, Millis glide, double dip, double t
     const Nodes& behind = pair.behindStandIn;
     const Nodes& front = pair.frontStandIn;
     Node& veil = behind[1];
-    const Nodes oneWay{behind.first(), veil, front.first(), pair.crossing};
-    const Nodes otherWay{behind.last(), front.last(), pair.crossingTurned};
+    const Nodes& covers = pair.frontCovers;
+    const bool isCovered = covers.size() == 2;
+    const Nodes oneWay = isCovered ? Nodes{behind.first(), veil, front.first(), covers.first(), pair.crossing}
+                                   : Nodes{behind.first(), veil, front.first(), pair.crossing};
+    const Nodes otherWay = isCovered ? Nodes{behind.last(), front.last(), covers.last(), pair.crossingTurned}
+                                     : Nodes{behind.last(), front.last(), pair.crossingTurned};
+    // The one in front and what lies over it.
+    const Nodes inFront = isCovered ? Nodes{front, covers} : front;
+    // The recombinant sister of the one in front goes behind the other as it turns side-on, and comes out again on
+    // the other side as it widens.
+    const Millis widening = glide - quarter - passing;
+    const Script hidingItsSwappedEnd =
+        isCovered ? together(fadeIn(covers.first()).over(quarter),
+                             sequence(hold(quarter + passing * 3 / 5), hide(covers.first()), show(covers.last())),
+                             sequence(hold(quarter + passing), fadeOut(covers.last()).over(widening)))
+                  : Script();
     // The chiasma lies between the two, so it goes less low and leans less far than the one behind, and narrows
     // with the gap between them, which it spans at every moment.
     const double crossingY = pair.crossing.position.y;
@@ -134,25 +166,30 @@ Script changingSides(const SidesChange& pair, Millis glide, double dip, double t
     const Millis down = share(descent.lowest - descent.begins);
     const Millis low = share(1 - 2 * descent.lowest);
     const double crossingDip = descent.crossing;
+    // Goes to `away` and back in the time that the one behind goes down and up again.
+    const auto outAndBack = [&](const Nodes& nodes, const Pose& away, const Pose& back) {
+        return sequence(hold(start), tween(nodes, away).over(down), hold(low), tween(nodes, back).over(down));
+    };
     // Further away, the one behind is drawn smaller and lower, leaning across the one in front, so that the two
-    // never read as one chromosome.
-    const Script goingRoundBehind = sequence(
-        hold(start),
-        together(sequence(tween(behind, {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt}).over(down),
-                          hold(low),
-                          tween(behind, {.y = from.y, .yScale = 1, .rotation = 0}).over(down)),
-                 sequence(tween(crossings,
-                                {.y = crossingY + dip * crossingDip,
-                                 .yScale = 1 - farther * crossingDip,
-                                 .rotation = tilt * crossingDip})
-                              .over(down),
-                          hold(low),
-                          tween(crossings, {.y = crossingY, .yScale = 1, .rotation = 0}).over(down))));
+    // never read as one chromosome. The one in front goes a little up meanwhile, and its shadow with it.
+    const double frontY = pair.front.position.y;
+    const double shadowY = frontY + shadowOffset.y;
+    const Script goingRound =
+        together(outAndBack(behind,
+                            {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt},
+                            {.y = from.y, .yScale = 1, .rotation = 0}),
+                 outAndBack(crossings,
+                            {.y = crossingY + dip * crossingDip - descent.rise * (1 - crossingDip),
+                             .yScale = 1 - farther * crossingDip,
+                             .rotation = tilt * crossingDip},
+                            {.y = crossingY, .yScale = 1, .rotation = 0}),
+                 outAndBack(inFront, {.y = frontY - descent.rise}, {.y = frontY}),
+                 outAndBack(pair.shadow, {.y = shadowY - descent.rise}, {.y = shadowY}));
     const Script passingSideOn =
         together(sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
                  sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
-                 sequence(tween(Nodes{front, pair.shadow}, {.rotation = frontTilt}).over(half),
-                          tween(Nodes{front, pair.shadow}, {.rotation = 0}).over(half)),
+                 sequence(tween(Nodes{inFront, pair.shadow}, {.rotation = frontTilt}).over(half),
+                          tween(Nodes{inFront, pair.shadow}, {.rotation = 0}).over(half)),
                  sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
                  sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())),
                  sequence(tween(pair.crossing, {.xScale = edgeOn}).over(half),
@@ -160,16 +197,20 @@ Script changingSides(const SidesChange& pair, Millis glide, double dip, double t
                           tween(pair.crossingTurned, {.xScale = -edgeOn}).atOnce(),
                           pair.linkedAgain,
                           tween(pair.crossingTurned, {.xScale = -sideOn}).over(half)));
-    return together(moveTo(pair.shadow, from + shadowOffset).over(glide),
-                    sequence(hide({pair.behind, pair.front}),
-                             show({behind.first(), front.first()}),
-                             together(tween(behind, {.x = to.x}).over(glide),
-                                      goingRoundBehind,
-                                      tween(front, {.x = from.x}).over(glide),
-                                      sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
-                                               passingSideOn,
-                                               tween(otherWay, {.xScale = -1}).over(glide - quarter - passing))),
-                             pair.inPlace));
+    const Script standingStill = pair.still > 0ms ? Script(hold(pair.still)) : Script();
+    return together(
+        sequence(standingStill, turningAcross(pair.shadow, to.x + shadowOffset.x, from.x + shadowOffset.x, glide)),
+        sequence(hide({pair.behind, pair.front}),
+                 show({behind.first(), front.first()}),
+                 standingStill,
+                 together(turningAcross(behind, from.x, to.x, glide),
+                          goingRound,
+                          turningAcross(inFront, to.x, from.x, glide),
+                          hidingItsSwappedEnd,
+                          sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
+                                   passingSideOn,
+                                   tween(otherWay, {.xScale = -1}).over(widening))),
+                 pair.inPlace));
 }
 
 namespace lesson {

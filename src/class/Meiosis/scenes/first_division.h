@@ -99,6 +99,10 @@ struct SidesChange {
     Nodes behindStandIn;
     Node& front;
     Nodes frontStandIn;
+    /// Laid over each copy of the one in front, hidden: the same homolog before its crossover, so that as it turns
+    /// side-on its recombinant sister goes behind the other, as it does when it faces its partner behind it, and
+    /// no swapped end of the one in front lies against the one behind in the same colour. None, or one per copy.
+    Nodes frontCovers;
     Node& crossing;
     Node& crossingTurned;
     /// Cast by the one in front on the one behind while they pass, and drawn side-on.
@@ -107,6 +111,8 @@ struct SidesChange {
     /// over.
     Script linkedAgain;
     Script inPlace;
+    /// How long the two stand still at the start, shown by their stand-ins, before they set off: part of the glide.
+    Millis still{};
 };
 /// How narrow a homolog is drawn side-on.
 inline constexpr double sideOn = 0.5;
@@ -119,6 +125,8 @@ struct Descent {
     double begins = 0.25;
     double lowest = 0.5;
     double crossing = 0.5;
+    /// How far the one in front goes up meanwhile, so that the two centromeres pass well apart.
+    double rise = 0;
 };
 
 /// While the homologs of a tetrad change sides, no fiber holds them: the orientation of a tetrad is set before the

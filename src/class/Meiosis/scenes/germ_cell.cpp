@@ -1,5 +1,8 @@
 #include "class/Meiosis/scenes/germ_cell.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace sporivex::meiosis::germ_cell {
 
 ImageTable organelles(const OrganellePlaces& places) {
@@ -25,6 +28,29 @@ ImageTable strands(const StrandPlaces& places) {
             {.name = "chromatin2", .source = {50, 379.5}, .position = places[1], .rotation = -25},
             {"chromatin3", {49.5, 365.5}, places[2]},
             {"chromatin4", {63, 410.5}, places[3]}};
+}
+
+StrandPlaces besideTheOriginals(const StrandPlaces& originals, const StrandPlaces& copies) {
+    // How far apart the middles of the two threads of each colour lie: a little less than a coil's width, so that
+    // the coils touch. Blue, orange, purple, pink.
+    constexpr std::array<double, 4> across{18, 11.6, 12, 14};
+    const ImageTable rows = strands(originals);
+    StrandPlaces beside{};
+    for (std::size_t i = 0; i < beside.size(); ++i) {
+        const double radians = rows[i].rotation * std::numbers::pi / 180;
+        // Down the thread, as its picture is turned (clockwise).
+        const Point along{-std::sin(radians), std::cos(radians)};
+        const Point apart = copies[i] - originals[i];
+        const double lengthwise = apart.x * along.x + apart.y * along.y;
+        const Point sideways = apart - along * lengthwise;
+        beside[i] = originals[i] + sideways * (across[i] / std::hypot(sideways.x, sideways.y));
+    }
+    return beside;
+}
+
+Nodes standIns(Layer& layer, const Nodes& copies, const StrandPlaces& beside) {
+    copies.hidden();
+    return layer.table(strands(beside));
 }
 
 Sisters sisterThreads(Node& one, Node& other, int picture) {
@@ -60,8 +86,8 @@ SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
     return {layer, pairs, places};
 }
 
-Node& membrane(Layer& layer, double sourceWidth) {
-    return layer.row("cellMembrane", {sourceWidth, 905}, at(0, -31));
+Node& membrane(Layer& layer, double sourceWidth, std::string_view picture) {
+    return layer.row(picture, {sourceWidth, 905}, at(0, -31));
 }
 
 Node& nucleus(Layer& layer) { return layer.row("nucleus A1", {771, 670}, nucleusPlace); }
@@ -74,8 +100,8 @@ Node& centrosome(Layer& layer, double x) {
 
 Node& litCentrosome(Layer& layer, Point place) { return layer.row("centriole grey higlited", {82, 173}, place); }
 
-Cell beforeCopying(Layer& layer, double sourceWidth) {
-    auto& outline = membrane(layer, sourceWidth);
+Cell beforeCopying(Layer& layer, double sourceWidth, std::string_view membranePicture) {
+    auto& outline = membrane(layer, sourceWidth, membranePicture);
     nucleus(layer);
     const Nodes threads = layer.table(strands());
     golgiAndMitochondrion(layer);

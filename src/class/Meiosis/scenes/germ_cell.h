@@ -28,6 +28,14 @@ void erAndRibosomes(Layer& layer);
 using StrandPlaces = std::array<Point, 4>;
 inline constexpr StrandPlaces strandHomes{at(-75, -17), at(-48, -58), at(-118, -34), at(-6, -35)};
 ImageTable strands(const StrandPlaces& places = strandHomes);
+/// Where the copies of the threads at `originals` lie once made, beside them: each a copy's width across from its
+/// original and level with it, touching it along its whole length. The rows of the lessons' copies stand where
+/// `copies` says, a little along their originals as well, and the short pair's further off than its threads are
+/// wide; shown there, a pair would read as two threads that merely lie near each other.
+StrandPlaces besideTheOriginals(const StrandPlaces& originals, const StrandPlaces& copies);
+/// Hides the copies where their rows stand and lays a thread of the same picture in each one's place `beside` its
+/// original, to be moved as the copy is: the threads that show.
+Nodes standIns(Layer& layer, const Nodes& copies, const StrandPlaces& beside);
 /// Ties across each chromosome's two threads, at its centromere and along its arms, where cohesin holds the
 /// sisters until meiosis I: `originals` and `copies` as `strands` made them, the copies at `copiesGoTo` (in the
 /// layer's own frame) once they have arrived, or where they stand.
@@ -39,7 +47,10 @@ Sisters sisterThreads(Node& one, Node& other, int picture);
 /// The same, held along the arms as well, as in interphase and prophase I.
 Sisters tiedSisters(Node& one, Node& other, int picture);
 
-Node& membrane(Layer& layer, double sourceWidth);
+/// The membrane's picture on the pages that grow the cell: its drawing keeps clear of the edges of the screen at
+/// the grown cell's size.
+inline constexpr std::string_view grownMembrane = "cellMembrane grown";
+Node& membrane(Layer& layer, double sourceWidth, std::string_view picture = "cellMembrane");
 /// Where the nucleus stands in the cell's group.
 inline constexpr Point nucleusPlace = at(-57, -33);
 Node& nucleus(Layer& layer);
@@ -56,7 +67,8 @@ struct Cell {
 };
 
 /// The whole cell, with one of everything.
-Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth);
+Cell beforeCopying(Layer& layer, double sourceWidth = youngWidth,
+                   std::string_view membranePicture = "cellMembrane");
 
 /// Where the student's copies come to lie. The lessons place theirs differently.
 namespace activity {

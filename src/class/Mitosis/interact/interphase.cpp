@@ -87,13 +87,15 @@ Activity c_1_2_03_2() {
     // picture draws its centrosome a little left of its middle: it stops that much to the right, so that the two
     // lie exactly on each other as they cross-fade.
     const Point litOnPlain{2.1, 0};
-    page->tapEach({{lit,
+    page->tapEach({{Nodes{lit, fingertipGrip(*page, lit)},
                     sequence(moveTo(lit, newCentrosomePlace + litOnPlain).over(400ms),
                              crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms}))}},
                   hold(1s));
 
-    return {
-        std::move(page), "Tap the glowing centrosome at the right edge of the cell to duplicate it.", "1.2.3-2"};
+    return {std::move(page),
+            "As G1 ends and S begins, the centrosome starts to copy itself. Tap the glowing centrosome at the "
+            "right edge of the cell to duplicate it.",
+            "1.2.3-2"};
 }
 
 constexpr Millis copying = 400ms;
@@ -161,6 +163,9 @@ Activity c_1_2_05_2() {
     auto& cell = page->layer(stretched);
     const PlainCell parts = crowdedCell(cell, at(4, -37), newCentrosomePlace);
     const Nodes clutter = organellePairs(cell);
+    // On its way to the middle the nucleolus crosses the dark pink pair, which goes the other way: it passes in
+    // front of the threads, rather than vanishing behind them. Where it comes to rest no thread reaches it.
+    parts.nucleolus.toFront();
     stageColumns(*page, Stage::G2);
 
     page->watchThenNext(spreadOut(parts, clutter, 1s));

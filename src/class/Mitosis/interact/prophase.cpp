@@ -125,7 +125,8 @@ Activity c_1_2_08() {
 
     page->opening(blink(marker, 0, 0.5, 250ms));
     page->dragToTarget(
-        {.parts = traveler, .slot = Slot::around(leftPole, {16, 16})},
+        {.parts = Nodes{traveler, fingertipGrip(cell, traveler, *stretched.xScale)},
+         .slot = Slot::around(leftPole, {16, 16})},
         together(stop(marker), hide(Nodes{marker, rim}), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
         {.glideHome = 200ms});
 
@@ -142,6 +143,8 @@ Activity c_1_2_08_2() {
     auto& envelope = nucleus(cell);
     // Over the fading envelope, the pieces it breaks into, fewer and shorter at each tap, so that it breaks up
     // rather than only fading.
+    // The nucleoplasm goes pale as it fades, and so blends into the cytoplasm without turning grey.
+    auto& pale = part(cell, "class/img_2_1/nucleoplasm light", {771, 670}, at(0, -38)).hidden();
     const Nodes pieces{part(cell, "class/img_2_1/nucleus A2", {771, 670}, at(0, -38)),
                        part(cell, "class/img_2_1/nucleus A3", {771, 670}, at(0, -38)),
                        part(cell, "class/img_2_1/nucleus A4", {771, 670}, at(0, -38))};
@@ -149,6 +152,8 @@ Activity c_1_2_08_2() {
     centrosome(cell, centrosomePlace);
     centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
+    // The envelope's picture ends at its rim: a tap a little outside the rim counts too.
+    auto& rim = fingertipGrip(cell, envelope, *stretched.xScale);
     auto& inside = cell.hitCircle(at(0, -38), 50);
     stageColumns(*page, Stage::prophase);
 
@@ -160,9 +165,13 @@ Activity c_1_2_08_2() {
                                          hide(pieces[2])};
     Scripts fading;
     std::size_t tap = 0;
-    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0})
-        fading.emplace_back(together(fadeTo(envelope, alpha).atOnce(), breaking.at(tap++)));
-    page->tapSteps({{envelope, fading}}, hold(1s), inside);
+    constexpr std::array<double, 6> paleness{0.4, 0.6, 0.7, 0.55, 0.3, 0};
+    for (const double alpha : {0.8, 0.6, 0.4, 0.2, 0.1, 0.0}) {
+        fading.emplace_back(
+            together(fadeTo(envelope, alpha).atOnce(), fadeTo(pale, paleness.at(tap)).atOnce(), breaking.at(tap)));
+        ++tap;
+    }
+    page->tapSteps({{Nodes{envelope, rim}, fading}}, hold(1s), inside);
 
     return {std::move(page),
             "The nuclear envelope is the blue rim around the nucleus. Tap the rim itself six times, anywhere "
@@ -198,8 +207,10 @@ Activity c_1_2_09() {
     const auto grow = [&](Node& pole, Point place, Node& lit, Node& plain) {
         return together(moveTo(pole, place).scaleTo(1).over(glide), sequence(hold(glide), show(Nodes{lit, plain})));
     };
-    page->tapEach({{left, grow(left, at(-108, -38), leftAster, unlit[0])},
-                   {right, grow(right, at(109, -38), rightAster, unlit[1])}},
+    page->tapEach({{Nodes{left, fingertipGrip(cell, left, *stretched.xScale)},
+                    grow(left, at(-108, -38), leftAster, unlit[0])},
+                   {Nodes{right, fingertipGrip(cell, right, *stretched.xScale)},
+                    grow(right, at(109, -38), rightAster, unlit[1])}},
                   together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(glide + 200ms).over(450ms)));
 
     return {std::move(page),

@@ -72,11 +72,6 @@ public:
     Script follow(const Node& carried) const {
         return call([fibers = *this, &carried] { fibers.reach(carried.position); });
     }
-    /// Brings the fibers and their stand-ins to the front of their layer.
-    void toFront() const {
-        for (Node& fiber : own_) fiber.toFront();
-        for (Node& fiber : standIns_) fiber.toFront();
-    }
     /// Where the chromosome was caught, the fibers themselves stand exactly as their stand-ins do.
     Script putBack() const { return together(show(own_), hide(standIns_)); }
     /// In short straight steps, so that the ends stay on the kinetochores all the way, while the chromosome
@@ -167,22 +162,14 @@ Activity c_1_2_11() {
             "1.2.11"};
 }
 
-/// Where the chromosomes drift, the right pole's fiber to the dark purple one runs across the dark pink one's
-/// lower arm: laid over that, so that it reads as passing by rather than as a second bundle on the arm.
-void overDarkPink(Node& fiber, const Duplicated& chromosomes) {
-    fiber.toFront();
-    for (const std::size_t sister : {darkPurple + chromosomeCount, std::size_t{darkPurple}}) {
-        chromosomes.chromatids[sister].toFront();
-        chromosomes.ownCentromeres[sister].toFront();
-    }
-    chromosomes.centromeres[darkPurple].toFront();
-}
-
 Activity c_1_2_11_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::caught);
-    overDarkPink(fibers[darkPurple + chromosomeCount], duplicatedChromosomes(cell, Step::caught, true));
+    // Where the chromosomes drift, the right pole's fiber to the dark purple one crosses the dark pink one's lower
+    // arms: it passes behind them, as every fiber passes behind the chromosomes it does not hold, so that it
+    // cannot read as a second bundle on that arm.
+    duplicatedChromosomes(cell, Step::caught, true);
     pullFibers(*page, at(122, -40), rightOf(fibers), Way::leftward);
     stageColumns(*page, Stage::prophase);
 
@@ -206,13 +193,12 @@ Activity c_1_2_12() {
         Slot::xBetween(-25, -13), Slot::xBetween(-51, -39), Slot::xBetween(-1, 12), Slot::xBetween(35, 48)};
     std::vector<CarriedFibers> carried;
     for (const Chromosome which : {purple, pink, darkPink, darkPurple}) carried.emplace_back(cell, fibers, which);
-    // Behind the chromosomes, so that they meet each sister's kinetochore from its own pole's side.
-    const Nodes reaches = fibersOnToKinetochores(cell);
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
-    // As on the page before, the dark purple one's fibers pass over the dark pink one.
-    carried.at(darkPurple).toFront();
-    for (const Handled& chromosome : chromosomes)
-        if (chromosome.which == darkPurple) chromosome.whole.toFront();
+    // Over the chromosomes: from where the top one's fibers pass under its sisters' arms they run on over them
+    // to the kinetochores, as the lessons show them.
+    const Nodes reaches = fibersOnToKinetochores(cell);
+    // As on the page before, every fiber passes behind the chromosomes, the dark purple one's behind the dark pink
+    // one's lower arms.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
@@ -245,8 +231,8 @@ Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     cellWithSpindle(cell, Step::aligned);
-    fibersOnToKinetochores(cell).posed({.alpha = 1});
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
+    fibersOnToKinetochores(cell).posed({.alpha = 1});
     // What a tap breaks is the cohesin: the bead that joined the sisters fades, and each keeps its own centromere.
     const Cohesin cohesin(cell);
     page->opening(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms));
@@ -266,8 +252,8 @@ Activity c_1_2_14() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::aligned);
-    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     const Duplicated parted = duplicatedChromosomes(cell, Step::aligned, true);
+    const Nodes reaches = fibersOnToKinetochores(cell).posed({.alpha = 1});
     parted.centromeres.hidden();
     const SettingOff bent(cell, Step::aligned);
     bent.bent.hidden();

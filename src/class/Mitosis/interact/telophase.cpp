@@ -19,14 +19,21 @@ constexpr Point roomForTwo{-16, 0};
 Activity c_1_2_15() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    auto& body = cellWithPoles(cell).first();
+    auto& body = membrane(cell);
+    // As the new envelopes form, the rays of each aster that lean inward draw back clear of them.
+    auto& spindleRays = asters(cell);
+    auto& telophaseRays = asters(cell, telophaseAsters).hidden();
+    centrosomes(cell);
     // The polar microtubules that anaphase left come apart as the chromosomes gather.
     Node& polar = polarFibers(cell);
     const Nodes envelopes = formingEnvelopes(cell);
     const Nodes chromosomes = chromatids(cell, released);
     const Nodes own = ownCentromeres(cell, released);
     page->opening(together(gatherEach(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)));
-    page->tapToAdvance(body, together(stagger(500ms, fadeIn(envelopes)), hold().after(2500ms)));
+    page->tapToAdvance(body,
+                       together(stagger(500ms, fadeIn(envelopes)),
+                                crossFade(spindleRays, telophaseRays, {.out = 1s, .in = 1s}),
+                                hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 
     return {std::move(page),
@@ -59,7 +66,8 @@ Activity c_1_2_15_3() {
     const Nodes threads = chromatin(cell).hidden();
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < chromatidCount; ++i)
-        taps.push_back({chromosomes[i], together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
+        taps.push_back({Nodes{chromosomes[i], fingertipGrip(cell, chromosomes[i], *stretched.xScale)},
+                        together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
     page->tapEach(taps, hold(600ms));
     stageColumns(*page, Stage::telophase);
 

@@ -80,7 +80,11 @@ Lesson c_1_1_26_3() {
 Lesson c_1_1_27() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithPoles(cell);
+    membrane(cell);
+    // As the new envelopes form, the rays of each aster that lean inward draw back clear of them.
+    auto& spindleRays = asters(cell);
+    auto& telophaseRays = asters(cell, telophaseAsters).hidden();
+    centrosomes(cell);
     // The polar microtubules that anaphase left come apart as the chromosomes gather.
     Node& polar = polarFibers(cell);
     const Nodes envelopes = formingEnvelopes(cell);
@@ -92,6 +96,7 @@ Lesson c_1_1_27() {
                           beside(gatherEach(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)),
                           hold().after(1s),
                           beside(stagger(500ms, fadeIn(envelopes))),
+                          beside(crossFade(spindleRays, telophaseRays, {.out = 1s, .in = 1s})),
                           hold().after(2500ms)));
     return {std::move(page),
             "In telophase a full set of four chromosomes gathers at each pole as the spindle comes apart. Piece by "

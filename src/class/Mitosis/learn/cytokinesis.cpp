@@ -4,6 +4,7 @@
 #include "class/cell_plate.h"
 #include "class/chapters.h"
 #include "class/furrow.h"
+#include "class/pill_label.h"
 #include "globals/globals.h"
 
 #include <algorithm>
@@ -66,8 +67,9 @@ Node& maskedUnderPanel(Node& label, double cellY) {
 /// The height of the ring's bottom bundle in the cell, with the ring at `flattened` of its height.
 double bottomBundle(double flattened) {
     constexpr double ringMiddle = -31;
-    // The inner edge of the flat bundle, which lies against the membrane: the dot covers no more than half of it.
-    constexpr double bundleBelowMiddle = 73;
+    // Just inside the membrane's inner face, where the bundle meets it: the dot sits on the bundle's rim and hides
+    // little of it.
+    constexpr double bundleBelowMiddle = 76.4;
     return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
 }
 
@@ -157,6 +159,35 @@ Script fadeWithPill(const furrow::Leader& leader, double fromY, double toY, Mill
     return sequence(fadeTo(leader.all(), left).after(delay).over(passes), hide(leader.all()));
 }
 
+/// Under the narration's panel at every shape of screen, the ring's label below the cell comes out only as the cell
+/// rises, once the page has ended. Until then the same words lie in the cell, just above the ring's bottom bundle,
+/// their leader's dot on its inner rim; they fade in as the label does and give way to it as the cell rises. In a
+/// layer of their own, so that the cell's stretch leaves the words as they are.
+struct LabelInTheCell {
+    /// The bundle's inner rim, below the furrow's middle in the first furrow's picture.
+    static constexpr double rimBelowMiddle = 78 - 2.1 - 7;
+
+    explicit LabelInTheCell(Page& page) : layer(page.layer()) {
+        constexpr double rim = -31 + rimBelowMiddle;
+        const double x = (_CX - 15) * *stretched.xScale + *stretched.x;
+        pillLabel(layer, "Contractile ring", 11, {x, _CY + rim - 15}, {{{x, _CY + rim - 8}, {x, _CY + rim - 0.5}}});
+        for (const auto& part : layer.children()) part->named("ring label in the cell");
+        layer.hidden();
+    }
+
+    /// Fades in with the label below the cell.
+    Script fadeIn() const { return sporivex::fadeIn(layer).over(1s); }
+    /// From the page's end, rises with the bundle as the cell rises and flattens, and fades out as it goes, until
+    /// the label below comes out.
+    Script giveWay(Millis delay, Millis time) const {
+        const double flattening = rimBelowMiddle * (flattenedWhileRaised - 1);
+        return together(tween(layer, {.y = raised + flattening}).after(delay).over(time),
+                        fadeOut(layer).after(delay).over(time));
+    }
+
+    Layer& layer;
+};
+
 Lesson c_1_1_28() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
@@ -168,6 +199,7 @@ Lesson c_1_1_28() {
     const Script bringLabelOut = showWhileWhole(label, 0, raised, 1s, 250ms);
     const furrow::Leader leader = ringLeader(cell, 1);
     maskUnderPanel(leader, 0, bottomBundle(1));
+    const LabelInTheCell inTheCell(*page);
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(
@@ -182,8 +214,9 @@ Lesson c_1_1_28() {
                tween(leader.lines(), leaderClearOfPanel(raised, bottomBundle(flattenedWhileRaised)))
                    .after(1s)
                    .over(250ms),
-               leader.reach(bottomBundle(flattenedWhileRaised), 1s, 250ms)),
-        fadeIn(label).over(1s)));
+               leader.reach(bottomBundle(flattenedWhileRaised), 1s, 250ms),
+               inTheCell.giveWay(1s, 250ms)),
+        together(fadeIn(label).over(1s), inTheCell.fadeIn())));
     return {std::move(page),
             "As telophase ends, cytokinesis begins: the division of the cytoplasm. In an animal cell, protein "
             "filaments form a belt just under the membrane, where the metaphase plate was. This is the contractile "

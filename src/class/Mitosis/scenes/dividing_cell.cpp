@@ -183,7 +183,9 @@ Nodes centrosomes(Layer& cell, std::string_view name) {
     return {cell.row(name, {65, 137}, at(113, -37)), cell.row(name, {65, 137}, at(-142, -37)).turned(180)};
 }
 
-Nodes cellWithPoles(Layer& cell) { return {membrane(cell), asters(cell), centrosomes(cell)}; }
+Nodes cellWithPoles(Layer& cell, std::string_view asterName) {
+    return {membrane(cell), asters(cell, asterName), centrosomes(cell)};
+}
 
 Node& polarFibers(Layer& cell, std::string_view name) { return cell.row(name, {970.9, 144.4}, at(-14, -36)); }
 
@@ -427,8 +429,8 @@ Nodes formingEnvelopes(Layer& cell) {
     return stages.hidden();
 }
 
-Nodes cellWithTwoNuclei(Layer& cell) {
-    cellWithPoles(cell);
+Nodes cellWithTwoNuclei(Layer& cell, std::string_view asterName) {
+    cellWithPoles(cell, asterName);
     envelopeStage(cell, wholeEnvelopes);
     return chromatids(cell, gathered);
 }
@@ -457,8 +459,8 @@ Node& furrowedCell(Layer& cell) { return centred(cell, "27c", {1327, 905}); }
 
 Node& wholeRing(Layer& cell) { return centred(cell, "cellMembrane3", {19, 700}); }
 
-BeforeFurrow::BeforeFurrow(Layer& cell)
-    : roundCell(cellWithPoles(cell)), furrowed(furrowedCell(cell).hidden()),
+BeforeFurrow::BeforeFurrow(Layer& cell, std::string_view asterName)
+    : roundCell(cellWithPoles(cell, asterName)), furrowed(furrowedCell(cell).hidden()),
       forming(inBetween(cell, "27c forming")), ring{centred(cell, "cellMembrane1", {19, 647}),
                                                     centred(cell, "cellMembrane2", {19, 647}),
                                                     wholeRing(cell)} {
@@ -499,21 +501,17 @@ Nodes daughterPoles(Layer& cell) {
             cell.row("class/img_2_1/microtubuleB", {114, 151}, at(-175, -31))};
 }
 
-Nodes keptPoles(Layer& cell) { return {asters(cell), centrosomes(cell)}; }
+Nodes keptPoles(Layer& cell, std::string_view asterName) { return {asters(cell, asterName), centrosomes(cell)}; }
 
 Script settlePoles(const Nodes& kept, const Nodes& poles) {
     constexpr Millis time = 250ms;
-    // The daughters' poles draw the same centrosome, smaller. Each centrosome first moves out to its daughter's
-    // pole, its fan of astral fibers going with it as it fades; only then does the daughter's pole come in over it,
-    // so that each daughter has one centrosome at every moment.
-    constexpr Millis move = 150ms;
-    constexpr double smaller = 0.78;
+    // The daughters' poles draw the same centrosome, at the same size and turn. Each centrosome first moves out to
+    // its daughter's pole; there it lies exactly on the pole's own, which comes in beneath it with its round aster
+    // while the fan of astral fibers of the spindle fades, so that each daughter has one centrosome at every
+    // moment and its pole is never bare.
+    constexpr Millis move = 100ms;
     const auto settle = [&](Node& centrosome, const Node& pole) {
-        return sequence(
-            tween(centrosome, {.x = pole.position.x, .y = pole.position.y, .xScale = smaller, .yScale = smaller})
-                .over(move),
-            hold(time - move),
-            hide(centrosome));
+        return sequence(moveTo(centrosome, pole.position).over(move), hold(time - move), hide(centrosome));
     };
     // Both fans are one picture: widened about its middle, each goes a little way outward with its own centrosome
     // as it fades, no further than keeps its rays inside the daughter, whose membrane curves in short of the old
@@ -522,7 +520,7 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
     constexpr double widest = 1.05;
-    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(move),
+    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(time),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
                     fadeIn(poles).after(move).over(time - move));

@@ -20,11 +20,15 @@ inline constexpr std::size_t chromatidCount = 8;
 inline Nodes leftOf(const Nodes& eight) { return eight.slice(0, chromosomeCount); }
 inline Nodes rightOf(const Nodes& eight) { return eight.slice(chromosomeCount, chromosomeCount); }
 
+inline constexpr std::string_view spindleAsters = "class/img_2_1/microtubule astral";
+/// The same, with the rays that lean inward shortened, clear of the new nuclei: from telophase on.
+inline constexpr std::string_view telophaseAsters = "class/img_2_1/microtubule astral telophase";
+
 Node& membrane(Layer& cell);
-Node& asters(Layer& cell, std::string_view name = "class/img_2_1/microtubule astral");
+Node& asters(Layer& cell, std::string_view name = spindleAsters);
 Nodes centrosomes(Layer& cell, std::string_view name = "class/img_2_1/centrioles A1");
 /// The membrane, the asters and the two centrosomes, in that order.
-Nodes cellWithPoles(Layer& cell);
+Nodes cellWithPoles(Layer& cell, std::string_view asterName = spindleAsters);
 Node& polarFibers(Layer& cell, std::string_view name = "class/img_2_1/microtubule polar");
 Node& metaphasePlate(Layer& cell);
 
@@ -135,7 +139,7 @@ Script pullToPole(const SettingOff& chromatids, const Nodes& fibers, std::size_t
 /// The five stages of both new envelopes, hidden.
 Nodes formingEnvelopes(Layer& cell);
 /// The cell with its poles and an envelope around each set of chromosomes. Answers the chromosomes.
-Nodes cellWithTwoNuclei(Layer& cell);
+Nodes cellWithTwoNuclei(Layer& cell, std::string_view asterName = telophaseAsters);
 /// Left, then right.
 Nodes nucleoli(Layer& cell);
 Nodes chromatin(Layer& cell);
@@ -147,7 +151,7 @@ Node& wholeRing(Layer& cell);
 
 /// A cell at the end of telophase, with its first furrow and the three stages of its ring still hidden.
 struct BeforeFurrow {
-    explicit BeforeFurrow(Layer& cell);
+    explicit BeforeFurrow(Layer& cell, std::string_view asterName = telophaseAsters);
     Script formFurrow() const;
 
     Nodes roundCell;
@@ -177,7 +181,7 @@ Nodes daughterCells(Layer& cell);
 Nodes daughterPoles(Layer& cell);
 /// The asters and the two centrosomes of `cellWithPoles` again, to stand over the cell while it furrows and
 /// pinches: the asters, then the right centrosome and the left.
-Nodes keptPoles(Layer& cell);
+Nodes keptPoles(Layer& cell, std::string_view asterName = telophaseAsters);
 /// As the two cells part, each centrosome of `keptPoles` moves out to its daughter's pole and gives way to it
 /// there, while the asters of the spindle fade.
 Script settlePoles(const Nodes& kept, const Nodes& poles);

@@ -2,7 +2,16 @@
 
 #include "class/chart_widgets.h"
 
+#include <cmath>
+
 namespace sporivex::mitosis {
+
+Node& fingertipGrip(Layer& layer, const Node& picture, double xScale) {
+    const Rect box = picture.bounds();
+    const Size grown{(box.width() * std::abs(picture.scale.x)) + (2 * fingertip / xScale),
+                     (box.height() * std::abs(picture.scale.y)) + (2 * fingertip)};
+    return layer.hitRectangle(picture.position, grown).toBack();
+}
 
 void stageColumns(Group& page, Stage stage) {
     if (stage < Stage::mitosis) {
