@@ -1,10 +1,13 @@
 // Moments of the chromosome pages where two pictures hand over to each other.
 
+#include "globals/globals.h"
 #include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "walkthroughs/walkthrough.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace sporivex::probe {
 namespace {
@@ -17,25 +20,85 @@ double shownAlpha(const PageRun& run, std::string_view file) {
     return alpha;
 }
 
-TEST(KaryotypeBuilder, APlacedChromosomeShowsOnceWhileItSettlesIntoItsSlot) {
-    PageRun run(pageNamed("c_0_2_3"));
-    run.execute(wait(600ms) + drag(at(47, -1), at(-199, 76)));
-    // While the dropped chromosome glides onto its straightened picture, only it shows.
-    for (const Millis step : {50ms, 50ms, 50ms}) {
-        run.execute(wait(step));
-        EXPECT_GE(shownAlpha(run, "/chb1a.png"), 0.95);
-        EXPECT_LE(shownAlpha(run, "/ch1.png"), 0.05);
+/// Where the pictures of `file` that show are drawn on the screen, their masks applied: the middles of the cells
+/// of their coverage.
+std::vector<Point> drawnPoints(PageRun& run, std::string_view file) {
+    std::vector<Point> points;
+    forEachLeaf(*run.subject(), [&](const Node& node) {
+        const Picture* picture = node.asPicture();
+        if (!picture || node.screenAlpha() <= 0 || !picture->path().ends_with(file)) return;
+        const Coverage* drawn = run.host.pictureCoverage(picture->path());
+        if (!drawn) return;
+        const Rect box = node.bounds();
+        const Rect masked = node.maskBox();
+        const Affine toScreen = node.screenTransform();
+        const Size cell{box.width() / drawn->columns(), box.height() / drawn->rows()};
+        for (int row = 0; row < drawn->rows(); ++row) {
+            for (int column = 0; column < drawn->columns(); ++column) {
+                const Point own{box.left + (column + 0.5) * cell.width, box.top + (row + 0.5) * cell.height};
+                if (!drawn->isDrawn(column, row) ||
+                    (node.mask.kind == MaskKind::hidesInside && masked.contains(own)))
+                    continue;
+                points.push_back(toScreen(own));
+            }
+        }
+    });
+    return points;
+}
+
+// A bent chromosome dropped on its slot straightens into it, and the slots nearest the back key are the hard
+// ones. Once it has begun to settle it keeps out from under the key, but for where its straightened picture lies,
+// and off the strip's floor; and it shows together with its straightened picture only once it lies still along it,
+// so that the two never cross as two chromosomes would.
+TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
+    struct Case {
+        const char* loose;
+        Point start;
+        double slotX;
+        const char* straight;
+    };
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const Case& each :
+             {Case{"/chb1a.png", at(47, -1), -199, "/ch1.png"}, Case{"/chb1b.png", at(8, -105), -179, "/ch1.png"},
+              Case{"/chb2a.png", at(-46, -138), -149, "/ch2.png"},
+              Case{"/chb2b.png", at(30, -32), -129, "/ch2.png"}}) {
+            SCOPED_TRACE(testing::Message() << each.loose << ", " << shape);
+            PageRun run(pageNamed("c_0_2_3"), deviceShaped(shape));
+            run.execute(wait(600ms) + drag(each.start, at(each.slotX, 76)));
+            const Rect key = Rect::around({_LFT + 24.5, _BTM - 36}, {39, 70});
+            // The straightened pictures are 13.25 units wide and end 125.8 below the middle of the screen.
+            const double straightLeft = _CX + each.slotX - 1 - 6.7;
+            const double floor = _CY + 125.8 + 2;
+            std::vector<Point> before = drawnPoints(run, each.loose);
+            bool wasShowing = false;
+            for (int moment = 10; moment <= 500; moment += 10) {
+                run.execute(wait(10ms));
+                const std::vector<Point> now = drawnPoints(run, each.loose);
+                if (moment >= 80) {
+                    const auto underKey = std::count_if(
+                        now.begin(), now.end(), [&](Point p) { return key.contains(p) && p.x < straightLeft; });
+                    const auto belowFloor =
+                        std::count_if(now.begin(), now.end(), [&](Point p) { return p.y > floor; });
+                    EXPECT_EQ(underKey, 0) << moment << " ms";
+                    EXPECT_EQ(belowFloor, 0) << moment << " ms";
+                }
+                if (moment <= 150) {
+                    EXPECT_GE(shownAlpha(run, each.loose), 0.95) << moment << " ms";
+                    EXPECT_EQ(shownAlpha(run, each.straight), 0) << moment << " ms";
+                }
+                // Still, from one moment to the next, while the straightened one shows.
+                const bool isShowing = shownAlpha(run, each.straight) > 0;
+                if (wasShowing && isShowing && !now.empty()) {
+                    EXPECT_TRUE(now == before) << moment << " ms";
+                }
+                before = now;
+                wasShowing = isShowing;
+            }
+            // Half a second after the drop, the one has faded into the other.
+            EXPECT_EQ(shownAlpha(run, each.loose), 0);
+            EXPECT_EQ(shownAlpha(run, each.straight), 1);
+        }
     }
-    // This one is bent and crosses its straightened picture at the centromere: the two never show clearly at
-    // once, or they would read as one chromosome of two chromatids.
-    for (int step = 0; step < 13; ++step) {
-        run.execute(wait(25ms));
-        EXPECT_LE(std::min(shownAlpha(run, "/chb1a.png"), shownAlpha(run, "/ch1.png")), 0.15);
-    }
-    // Half a second after the drop, the one has faded into the other.
-    run.execute(wait(35ms));
-    EXPECT_EQ(shownAlpha(run, "/chb1a.png"), 0);
-    EXPECT_EQ(shownAlpha(run, "/ch1.png"), 1);
 }
 
 TEST(Fertilization, NoGameteIsCalledHaploidOnceTheNucleiStartToFuse) {

@@ -81,18 +81,26 @@ TEST(GermCell, TheDraggedCentrosomeShowsFaintOverTheNucleus) {
     }
 }
 
+Point inGrownCell(double dx, double dy) { return at(dx, dy) * 1.1 - Point{20, 10}; }
+
 // After S each chromosome's two threads of chromatin must read as one chromosome: the two lie level with each
-// other, neither further along than the other, and touching, never with a gap between them.
+// other, neither further along than the other, and touching, never with a gap between them. On the activities
+// the student makes the copies, and taps them once made.
 TEST(GermCell, CopiedThreadsLieLevelAgainstTheirOriginals) {
     struct Case {
         const char* page;
-        Millis when;
+        Gestures done;
     };
+    const Gestures copyAll = tap(inGrownCell(-75, -17)) + tap(inGrownCell(-48, -58)) + tap(inGrownCell(-118, -34)) +
+                             tap(inGrownCell(-6, -35)) + wait(600ms);
     for (const Case& each :
-         {Case{"c_2_1_07", 1600ms}, Case{"c_2_1_08_2", 6s}, Case{"c_2_1_10", 2s}, Case{"c_2_1_11", 0ms}}) {
+         {Case{"c_2_1_07", wait(1600ms)}, Case{"c_2_1_08_2", wait(6s)}, Case{"c_2_1_10", wait(2s)},
+          Case{"c_2_1_11", wait(0ms)}, Case{"c_2_2_04", copyAll}, Case{"c_2_2_05", wait(0ms)},
+          Case{"c_2_2_05_2", wait(0ms)}, Case{"c_2_2_06", wait(0ms)},
+          Case{"c_2_2_06", tap(at(70, -60)) + wait(1600ms)}, Case{"c_2_2_06_2", wait(0ms)}}) {
         SCOPED_TRACE(each.page);
         PageRun run(pageNamed(each.page));
-        run.execute(wait(each.when));
+        run.execute(each.done);
         std::map<std::string, std::vector<Sighting>> threads;
         for (const Sighting& one : sightings(run.subject())) {
             if (one.file.find("/chromatin") != std::string::npos && one.alpha > 0.5)
@@ -112,6 +120,30 @@ TEST(GermCell, CopiedThreadsLieLevelAgainstTheirOriginals) {
             EXPECT_LE(across, pair[0].size.width);
             EXPECT_GE(across, pair[0].size.width * 0.5);
         }
+    }
+}
+
+// The copies are tapped where they are seen, against their originals, and both threads of a colour count once.
+TEST(GermCell, ACopyIsTappedWhereItIsSeen) {
+    // Where the copy is seen, off its original's box and off where its own row, now hidden, was seen: above the
+    // blue copy's row and below the purple one's.
+    struct Case {
+        Point tapped;
+        const char* becomes;
+    };
+    for (const Case& each : {Case{at(-22, -58), "/ch1.png"}, Case{at(-71, 6), "/ch3.png"}}) {
+        SCOPED_TRACE(each.becomes);
+        PageRun run(pageNamed("c_2_2_06_2"));
+        run.execute(tap(each.tapped) + wait(400ms));
+        int condensed = 0;
+        for (const Sighting& one : sightings(run.subject())) {
+            if (one.file.find("/ch") != std::string::npos && one.file.find("/chromatin") == std::string::npos &&
+                one.alpha > 0.5) {
+                ++condensed;
+                EXPECT_TRUE(one.file.ends_with(each.becomes)) << one.file;
+            }
+        }
+        EXPECT_EQ(condensed, 1);
     }
 }
 

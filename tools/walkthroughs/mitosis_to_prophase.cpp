@@ -49,11 +49,12 @@ const Walkthroughs activities{
      1000ms,
      drag(upperCentrosome, inWideCell(-118, -38)),
      {{dragBy(upperCentrosome, {-206, 27})}, {dragBy(upperCentrosome, {-222, 43})}}},
-    // The rim's top lies at -105: a tap 4 units above it still breaks it, one 8 units above does not.
+    // The rim's top lies at -105: a tap 4 units above it still breaks it, one 8 units above does not, nor one
+    // just off the corner of its box, some 20 units from the rim.
     {"c_1_2_08_2",
      1000ms,
      tap(envelope) * 3 + tap(inWideCell(0, -109)) * 3,
-     {{tap(inWideCell(0, -38)) * 6}, {tap(inWideCell(0, -113)) * 6}}},
+     {{tap(inWideCell(0, -38)) * 6}, {tap(inWideCell(0, -113)) * 6}, {tap(inWideCell(-74, -108)) * 6}}},
     {"c_1_2_09",
      1000ms,
      tap(inWideCell(-118, -38)) + tap(inWideCell(117, -38)),

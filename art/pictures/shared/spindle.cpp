@@ -408,18 +408,6 @@ constexpr double youngHidden = -64;
 /// The fiber picture that the pages turn and scale to join a pole to a centromere, corner to corner.
 Fibers poleToCentromere() { return bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1); }
 
-/// The fiber from the right pole to the dark purple chromosome, posed as the spindle pages pose it, passes behind
-/// the lower arm of the dark pink one, and would seem to end on it. This is the part of it that lies over that arm,
-/// in the same box and pose as the whole fiber, to be laid over the chromosomes: it runs on across the arm, so
-/// that it plainly ends on its own centromere.
-void fiberOverDarkPinkArm(Canvas& c) {
-    const Affine pose = Affine::placement({29, 1}, -40, {1.35, 1.35});
-    // The arm, below its centromere, as the spindle pages place the dark pink chromosome, and a little round it.
-    const Path arm = Path::box({-26, 9, -5, 26});
-    const auto over = c.clippedTo(arm.transformed(*pose.inverse()));
-    for (const Path& one : poleToCentromere()) fiber(c, one, 1.1, palette::microtubule);
-}
-
 /// Where the metaphase pages pose that picture for the top chromosome, and how it meets it. Its fibers
 /// pass under the sister on their side and would end there, in the arm, short of the kinetochore.
 struct ShortFiber {
@@ -561,7 +549,6 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);
     // Corner to corner: pages turn and scale it to join a pole to a centromere, either end first.
     album.add("microtubule kinetochore 2", quarter(447, 186), plain(poleToCentromere(), 1.1), 1.6);
-    album.add("microtubule kinetochore 2 over darkpink", quarter(447, 186), fiberOverDarkPinkArm, 1.6);
     // Over it where the pages hide all but its end at a pole, the first corner or the second: its tips there.
     album.add("microtubule kinetochore 2 tips first", quarter(447, 186),
               tipsPast(poleToCentromere(), -24, 1.1, palette::microtubule), 1.6);

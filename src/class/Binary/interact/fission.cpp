@@ -123,7 +123,7 @@ Activity c_3_2_03_2() {
                        upAndDown);
 
     return {std::move(page),
-            "Drag the lower loop up a little, until its teal anchor touches the membrane. Then let go.",
+            "Drag the inner loop, the copy, up a little, until its teal anchor touches the membrane. Then let go.",
             "3.2.3-2"};
 }
 

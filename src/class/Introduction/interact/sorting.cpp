@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace sporivex::introduction {
@@ -102,38 +104,58 @@ Point turned(Point p, double radians) {
     return {p.x * std::cos(radians) - p.y * std::sin(radians), p.x * std::sin(radians) + p.y * std::cos(radians)};
 }
 
-/// A placed chromosome turns upright, its centromere end at the top, and takes the length of its straightened
-/// picture, its centromere gliding straight onto that one's, so that the two read as one chromosome
-/// straightening out in its slot while the one fades into the other.
-Script settle(Node& piece, std::size_t index, const Chromosome& one) {
-    const std::vector<Point>& spine = looseSpines.at(index);
-    // Two of each autosome, then one X and one Y.
-    const std::size_t autosomes = 2 * (kindShapes.size() - 2);
-    const auto [length, share] = kindShapes.at(index < autosomes ? index / 2 : index - autosomes / 2);
-    std::vector<double> lengths{0};
+/// Where a loose chromosome's centromere lies, from its picture's centre, and which point of its spine comes next
+/// past it.
+struct Centromere {
+    Point place;
+    std::size_t next;
+};
+
+/// How long a loose chromosome's spine runs.
+double lengthOf(const std::vector<Point>& spine) {
+    double length = 0;
+    for (std::size_t i = 1; i < spine.size(); ++i)
+        length += std::hypot(spine[i].x - spine[i - 1].x, spine[i].y - spine[i - 1].y);
+    return length;
+}
+
+Centromere centromereOf(const std::vector<Point>& spine, double share) {
+    double reach = share * lengthOf(spine);
     for (std::size_t i = 1; i < spine.size(); ++i) {
         const Point step = spine[i] - spine[i - 1];
-        lengths.push_back(lengths.back() + std::hypot(step.x, step.y));
+        const double length = std::hypot(step.x, step.y);
+        if (length >= reach) return {spine[i - 1] + step * (reach / length), i};
+        reach -= length;
     }
-    // The loose centromere, from the picture's centre.
-    Point centromere = spine.back();
-    const double reach = share * lengths.back();
-    for (std::size_t i = 1; i < spine.size(); ++i) {
-        if (lengths[i] < reach) continue;
-        const double t = (reach - lengths[i - 1]) / (lengths[i] - lengths[i - 1]);
-        centromere = spine[i - 1] + (spine[i] - spine[i - 1]) * t;
-        break;
-    }
+    return {spine.back(), spine.size() - 1};
+}
+
+/// The length beside the longest, and the share of it above the centromere, of the chromosome of the table's row.
+std::pair<double, double> shapeOf(std::size_t index) {
+    // Two of each autosome, then one X and one Y.
+    const std::size_t autosomes = 2 * (kindShapes.size() - 2);
+    return kindShapes.at(index < autosomes ? index / 2 : index - autosomes / 2);
+}
+
+/// Where the straightened chromosome's centromere lies, and how long it is drawn.
+std::pair<Point, double> straightenedCentromere(std::size_t index, const Chromosome& one) {
+    const auto [length, share] = shapeOf(index);
     const double straightLength = length * longestStraightened;
-    const Point target{one.place.x, _CY + stripFloor - (1 - share) * straightLength};
+    return {{one.place.x, _CY + stripFloor - (1 - share) * straightLength}, straightLength};
+}
+
+/// A placed chromosome that already lies straight turns upright, its centromere end at the top, and takes the
+/// length and width of its straightened picture, its centromere gliding straight onto that one's, so that it comes
+/// to lie exactly on it and no narrower outline shows inside the wider one as they cross-fade.
+Script settle(Node& piece, std::size_t index, const Chromosome& one) {
+    const std::vector<Point>& spine = looseSpines.at(index);
+    const Point centromere = centromereOf(spine, shapeOf(index).second).place;
+    const auto [target, straightLength] = straightenedCentromere(index, one);
     const Point along = spine.back() - spine.front();
     const double turn = std::atan2(along.x, along.y);
-    const double scale = straightLength / lengths.back();
-    // A chromosome that already lies straight along one side of its picture also takes the straightened one's
-    // width, so that it comes to lie exactly on it and no narrower outline shows inside the wider one as they
-    // cross-fade. A bent one keeps its shape, and gives way to the straightened one as it fades.
+    const double scale = straightLength / lengthOf(spine);
     const bool alongX = std::abs(along.x) > 4 * std::abs(along.y);
-    const double across = liesStraight(spine) ? straightWidth / looseWidth : scale;
+    const double across = straightWidth / looseWidth;
     const Point endScale = alongX ? Point{scale, across} : Point{across, scale};
     // From where it would lie dropped right on its slot: a real drop is near, and the first step makes up the rest.
     const Point from = at(one.slotX, 76) + centromere;
@@ -155,37 +177,195 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
     return sequence(std::move(path));
 }
 
-/// A placed chromosome fades into its straightened picture over half a second, as two fades begun together; but
-/// while it settles it stays all but whole and the straightened one all but unseen, so that the two are never
-/// seen as two chromosomes side by side. One that lies straight then fades with the one lying on the other. A bent
-/// one crosses its straightened picture at the centromere, and the two would read as one chromosome of two
-/// chromatids: it all but fades out first, while the straightened one still shows only faintly, which then fades
-/// in.
-Script placing(Node& piece, const Nodes& straightened, const Script& glide, bool straight) {
+/// The two arms of a bent chromosome, each drawn by a copy of its picture that a mask keeps to its own side of
+/// the centromere.
+struct Arms {
+    Node& upper;
+    Node& lower;
+};
+
+Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
+    const std::vector<Point>& spine = looseSpines.at(index);
+    const Centromere centromere = centromereOf(spine, shapeOf(index).second);
+    // The spine crosses the cut once, at the centromere: across it, if it runs more across than down there.
+    const Point there = spine[centromere.next] - spine[centromere.next - 1];
+    const bool cutsAcross = std::abs(there.x) > std::abs(there.y);
+    const double upperSide =
+        cutsAcross ? spine.front().x - centromere.place.x : spine.front().y - centromere.place.y;
+    // Each keeps a sliver of the other's side, so that no seam shows between them at the centromere.
+    constexpr double sliver = 0.5;
+    const double half = G_mask256_256.size.width / 2;
+    const auto keptTo = [&](Node& arm, double side) -> Node& {
+        const double edge = (cutsAcross ? centromere.place.x : centromere.place.y) - std::copysign(sliver, side);
+        const double middle = edge - std::copysign(half, side);
+        arm.masked(G_mask256_256, cutsAcross ? Point{middle, 0} : Point{0, middle});
+        arm.maskFeather = sliver;
+        return arm;
+    };
+    auto& upper = layer.row(one.loose, one.looseSize, one.start).hidden();
+    auto& lower = layer.row(one.loose, one.looseSize, one.start).hidden();
+    return {keptTo(upper, upperSide), keptTo(lower, -upperSide)};
+}
+
+/// A bent chromosome straightens in its slot: it bends at its centromere, which glides onto the straightened
+/// one's, while its upper arm swings up and its lower arm down about it, until they lie along the straightened
+/// picture, each taking its share of that one's length. The arms never swing through each other, and each swings
+/// the way that keeps it out from under the back key and off the strip's floor, the shorter way where both do.
+Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
+    const std::vector<Point>& spine = looseSpines.at(index);
+    const Centromere centromere = centromereOf(spine, shapeOf(index).second);
+    const auto [target, straightLength] = straightenedCentromere(index, one);
+    const double scale = straightLength / lengthOf(spine);
+    const Point from = at(one.slotX, 76) + centromere.place;
+    // What the settling arms keep clear of, widened by half a chromosome's width.
+    constexpr double body = looseWidth / 2;
+    const Rect key = Rect::around({_LFT + 24.5, _BTM - 36}, {39 + 2 * body, 70 + 2 * body});
+    const double floor = _CY + stripFloor;
+
+    struct Swing {
+        Node& arm;
+        std::vector<Point> points;
+        double goal;
+    };
+    std::vector<Point> upperPoints{centromere.place};
+    for (std::size_t i = centromere.next; i-- > 0;) upperPoints.push_back(spine[i]);
+    std::vector<Point> lowerPoints{centromere.place};
+    lowerPoints.insert(
+        lowerPoints.end(), spine.begin() + static_cast<std::ptrdiff_t>(centromere.next), spine.end());
+    const std::array<Swing, 2> swings{{{arms.upper, upperPoints, 0}, {arms.lower, lowerPoints, std::numbers::pi}}};
+
+    constexpr int samples = 12;
+    constexpr int steps = 6;
+    struct Way {
+        double turn;
+        int strays;
+    };
+    struct Ways {
+        std::array<Way, 2> ways;
+        double now;
+    };
+    std::vector<Ways> ways;
+    for (const Swing& swing : swings) {
+        // A bent arm is aimed along the line from the centromere through its middle, so that it lies as much on
+        // one side of the straightened picture as on the other.
+        Point middle{};
+        double length = 0;
+        for (std::size_t i = 1; i < swing.points.size(); ++i) {
+            const Point step = swing.points[i] - swing.points[i - 1];
+            const double piece = std::hypot(step.x, step.y);
+            middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
+            length += piece;
+        }
+        const Point aim = middle * (1 / length) - centromere.place;
+        // Clockwise from straight up, as the screen turns.
+        const double now = std::atan2(aim.x, -aim.y);
+        const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
+        const auto strays = [&](double turn) {
+            int count = 0;
+            for (int k = 1; k <= samples; ++k) {
+                const double progress = static_cast<double>(k) / samples;
+                const Point pivot = from + (target - from) * progress;
+                const double size = 1 + (scale - 1) * progress;
+                for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                    for (const double t : {0.5, 1.0}) {
+                        const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                        const Point q = pivot + turned((p - centromere.place) * size, turn * progress);
+                        if (key.contains(q) || q.y > floor + body) ++count;
+                    }
+                }
+            }
+            return count;
+        };
+        // Beside the back key an arm that curves towards it leans away, just enough that once straightened none of
+        // it lies under the key beyond where its straightened picture does.
+        const auto leansUnder = [&](double turn) {
+            int count = 0;
+            for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                for (const double t : {0.25, 0.5, 0.75, 1.0}) {
+                    const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                    const Point q = target + turned((p - centromere.place) * scale, turn);
+                    if (key.contains(q) && q.x < target.x - 1) ++count;
+                }
+            }
+            return count;
+        };
+        double lean = 0;
+        for (int k = 1; k <= 30 && leansUnder(shorter + lean) > 0; ++k)
+            lean = (k % 2 == 1 ? 1 : -1) * 0.015 * ((k + 1) / 2);
+        const double longer = shorter + lean - std::copysign(2 * std::numbers::pi, shorter);
+        const std::array<Way, 2> both{Way{shorter + lean, strays(shorter + lean)}, Way{longer, strays(longer)}};
+        ways.push_back(Ways{both, now});
+    }
+
+    // The two arms never swing through each other: the upper one keeps to the same side of the lower one
+    // throughout. Of the ways that do, the one that strays least, and then the one that turns least.
+    std::array<double, 2> turns{ways[0].ways[0].turn, ways[1].ways[0].turn};
+    int best = std::numeric_limits<int>::max();
+    double least = std::numeric_limits<double>::max();
+    for (const Way& upper : ways[0].ways) {
+        for (const Way& lower : ways[1].ways) {
+            const double apart = std::fmod(ways[0].now - ways[1].now + 4 * std::numbers::pi, 2 * std::numbers::pi);
+            const double apartAtEnd = apart + upper.turn - lower.turn;
+            if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
+            const int stray = upper.strays + lower.strays;
+            const double turned = std::abs(upper.turn) + std::abs(lower.turn);
+            if (stray < best || (stray == best && turned < least)) {
+                best = stray;
+                least = turned;
+                turns = {upper.turn, lower.turn};
+            }
+        }
+    }
+
+    Scripts moves;
+    for (std::size_t which = 0; which < swings.size(); ++which) {
+        const Swing& swing = swings.at(which);
+        const double turn = turns.at(which);
+        Scripts path;
+        for (int k = 1; k <= steps; ++k) {
+            const double progress = static_cast<double>(k) / steps;
+            const double size = 1 + (scale - 1) * progress;
+            const Point place =
+                from + (target - from) * progress - turned(centromere.place * size, turn * progress);
+            path.push_back(tween(swing.arm,
+                                 {.x = place.x,
+                                  .y = place.y,
+                                  .xScale = size,
+                                  .yScale = size,
+                                  .rotation = turn * progress * 180 / std::numbers::pi})
+                               .over(settling / steps));
+        }
+        moves.push_back(sequence(std::move(path)));
+    }
+    return together(std::move(moves));
+}
+
+/// A placed chromosome fades into its straightened picture over half a second. One that lies straight settles
+/// onto the straightened one while the two are begun together, the straightened one all but unseen until it
+/// has: they lie on each other, so the fade shows no second chromosome. A bent one gives way at once to its two
+/// arms, which straighten into the slot and only then hand over, quickly, to the straightened picture that they
+/// lie along: the slot never holds a bent chromosome and a straight one at once.
+Script placing(Node& piece, const Nodes& straightened, std::size_t index, const Chromosome& one, const Arms* arms) {
     constexpr double whileSettling = 0.04;
     constexpr Millis fade = 500ms;
-    if (straight)
+    if (!arms)
         return together(
-            glide,
+            settle(piece, index, one),
             sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
             sequence(fadeTo(straightened, whileSettling).over(settling),
                      fadeIn(straightened).over(fade - settling)));
-    // The hand-over is quick, so that the slot is never left nearly empty: the bent one all but goes, then the
-    // straightened one comes in at once as the last of the bent one goes; both then hold for the rest of the fade.
-    constexpr Millis givingWay = 30ms;
-    constexpr Millis takingOver = 60ms;
-    constexpr double whileGivingWay = 0.12;
-    constexpr double leftOfBent = 0.15;
-    const Millis rest = fade - settling - givingWay - takingOver;
-    return together(glide,
-                    sequence(fadeTo(piece, 1 - whileSettling).over(settling),
-                             fadeTo(piece, leftOfBent).over(givingWay),
-                             fadeOut(piece).over(takingOver),
-                             hold(rest)),
-                    sequence(fadeTo(straightened, whileSettling).over(settling),
-                             fadeTo(straightened, whileGivingWay).over(givingWay),
-                             fadeIn(straightened).over(takingOver),
-                             hold(rest)));
+    constexpr Millis handOver = 80ms;
+    const Millis rest = fade - settling - handOver;
+    Node& upper = arms->upper;
+    Node& lower = arms->lower;
+    const Script partAt = call([&piece, &upper, &lower] {
+        for (Node* arm : {&upper, &lower}) arm->posed({.x = piece.position.x, .y = piece.position.y, .alpha = 1});
+    });
+    return together(
+        sequence(partAt, hide(piece), hold(fade)),
+        sequence(straighten(*arms, index, one),
+                 together(fadeOut(Nodes{upper, lower}).over(handOver), fadeIn(straightened).over(handOver)),
+                 hold(rest)));
 }
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
@@ -226,16 +406,18 @@ Activity c_0_2_3() {
     auto& wound = page->row("class/img_0_1/chromosomes", {860, 853}, at(0, -32));
     auto& nucleus = page->row("nucleus", {803.2, 803.2}, at(0, -68)).scaled(1.02).hidden();
     auto& loose = page->layer({.alpha = 0});
+    // Above the pieces, the arms of the bent chromosomes as they straighten in their slots.
+    auto& straightening = page->layer();
 
     std::vector<Piece> pieces;
     for (const Chromosome& one : chromosomes) {
+        const std::size_t index = pieces.size();
         auto& piece = loose.row(one.loose, one.looseSize, one.start);
+        std::optional<Arms> bends;
+        if (!liesStraight(looseSpines.at(index))) bends.emplace(armsOf(straightening, one, index));
         pieces.push_back({.parts = piece,
                           .slot = Slot::around(at(one.slotX, 76), {20, 60}),
-                          .placed = placing(piece,
-                                            straightened[pieces.size()],
-                                            settle(piece, pieces.size(), one),
-                                            liesStraight(looseSpines.at(pieces.size())))});
+                          .placed = placing(piece, straightened[index], index, one, bends ? &*bends : nullptr)});
     }
     page->opening(sequence(tween(wound, {.y = _CY - 65}), hide(wound), show({nucleus, loose})));
     // Once the last chromosome has left it, the empty nucleus fades with it, and the finished karyotype stands

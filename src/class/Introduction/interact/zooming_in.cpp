@@ -60,7 +60,10 @@ Activity c_0_2_2() {
                                                {.xScale = chromatinShown.width / nucleusShown.width,
                                                 .yScale = chromatinShown.height / nucleusShown.height})
                                              .atOnce()),
-                                crossFade(nucleus, chromatin, {.delay = 2500ms, .out = 1s, .in = 1s})));
+                                // The coloured tangle comes in over the purple one, which goes only once it is
+                                // covered: the nucleus never turns see-through over the dark page meanwhile.
+                                fadeIn(chromatin).after(2500ms).over(1s),
+                                hide(nucleus).after(3500ms)));
 
     return {
         std::move(page), "Tap the nucleus, the round blue body in the cell, to see the genome inside it.", "0.2.2"};

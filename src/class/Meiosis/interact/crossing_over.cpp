@@ -35,7 +35,13 @@ Activity c_2_2_06() {
     auto& genome = cell.layer();
     auto& envelope = germ_cell::nucleus(genome);
     const Nodes originals = genome.table(germ_cell::strands());
-    germ_cell::sisterTies(genome, originals, genome.table(germ_cell::strands(germ_cell::activity::strandCopies)));
+    const Nodes copies = genome.table(germ_cell::strands(germ_cell::activity::strandCopies));
+    germ_cell::sisterTies(genome,
+                          originals,
+                          germ_cell::standIns(genome,
+                                              copies,
+                                              germ_cell::besideTheOriginals(germ_cell::strandHomes,
+                                                                            germ_cell::activity::strandCopies)));
     germ_cell::nucleolus(genome);
     // The left centrosome lies on the rim of the nucleus until the nucleus moves aside: over it, as the page
     // before left it, not tucked under the envelope.
@@ -59,9 +65,14 @@ Activity c_2_2_06_2() {
     auto page = InteractionPage::make(folder);
     membrane(*page);
     nucleus(*page);
-    const Nodes strands = page->table(germ_cell::strands({at(-40, -17), at(-13, -58), at(-83, -34), at(29, -35)}));
-    const Nodes copies = page->table(germ_cell::strands({at(-21, -5), at(0, -66), at(-69, -46), at(44, -32)}));
-    const SisterTies ties = germ_cell::sisterTies(*page, strands, copies);
+    constexpr germ_cell::StrandPlaces threads{at(-40, -17), at(-13, -58), at(-83, -34), at(29, -35)};
+    constexpr germ_cell::StrandPlaces copied{at(-21, -5), at(0, -66), at(-69, -46), at(44, -32)};
+    const Nodes strands = page->table(germ_cell::strands(threads));
+    const Nodes copies = page->table(germ_cell::strands(copied));
+    // The copies are seen against their originals, and there the student taps them: their own rows, hidden,
+    // take no touch.
+    const Nodes seen = germ_cell::standIns(*page, copies, germ_cell::besideTheOriginals(threads, copied));
+    const SisterTies ties = germ_cell::sisterTies(*page, strands, seen);
     nucleolus(*page);
     const Chromosomes condensed = chromosomes(*page, inTheNucleus, scattered);
     condensed.orange.turned(orangeTilt);
@@ -71,8 +82,9 @@ Activity c_2_2_06_2() {
 
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < hidden.size(); ++i) {
-        const Nodes sisters{strands[i], copies[i]};
-        taps.push_back({sisters, crossFade({sisters, ties.of(i)}, hidden[i], {.out = 250ms, .in = 250ms})});
+        const Nodes sisters{strands[i], seen[i]};
+        taps.push_back(
+            {{sisters, copies[i]}, crossFade({sisters, ties.of(i)}, hidden[i], {.out = 250ms, .in = 250ms})});
     }
     page->tapEach(taps, {});
 

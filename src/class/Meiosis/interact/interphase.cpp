@@ -18,12 +18,29 @@ constexpr Point newCentrosomePlace = at(134, -55);
 Node& wholeMite(Layer& page) { return page.row("spiderClosed", {1658, 724}, at(0, -30)); }
 Node& openedMite(Layer& page) { return page.row("spider", {1754, 726}, at(9, -30)); }
 
-/// Each copy lies on its original until a tap slides it to its own place; a tie, if any, joins the two there.
-std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places, const SisterTies* ties = nullptr) {
+/// Each copy lies on its original until a tap slides it to its own place.
+std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places) {
     std::vector<Tap> taps;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const Script tying = ties ? ties->appear(i) : Script();
-        taps.push_back({copies[i], sequence(moveTo(copies[i], places[i]), tying)});
+    for (std::size_t i = 0; i < places.size(); ++i) taps.push_back({copies[i], moveTo(copies[i], places[i])});
+    return taps;
+}
+
+/// Where the copies of the threads are seen once made: each level with its original and against it.
+StrandPlaces copiesBeside() { return besideTheOriginals(strandHomes, strandCopies); }
+
+/// Each copy of a thread lies on its original and takes the tap there. Once tapped it is no longer touched, and a
+/// thread of the same picture, hidden on it until then, takes its place and slides against the original, where
+/// the two read as one chromosome of two threads; the copy's own row moves on, unseen, to its place.
+std::vector<Tap> tapsToCopyThreads(const Nodes& copies, const Nodes& seen, const SisterTies& ties) {
+    const StrandPlaces beside = copiesBeside();
+    std::vector<Tap> taps;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        taps.push_back({copies[i],
+                        sequence(together(moveTo(copies[i], strandCopies[i]),
+                                          hide(copies[i]),
+                                          show(seen[i]),
+                                          moveTo(seen[i], beside[i])),
+                                 ties.appear(i))});
     }
     return taps;
 }
@@ -32,7 +49,8 @@ std::vector<Tap> tapsToCopy(const Nodes& copies, std::span<const Point> places, 
 Cell afterCopying(Layer& layer) {
     const Cell cell = beforeCopying(layer, youngWidth, grownMembrane);
     layer.table(organelles(organelleCopies));
-    sisterTies(layer, cell.strands, layer.table(strands(strandCopies)));
+    const Nodes copies = layer.table(strands(strandCopies));
+    sisterTies(layer, cell.strands, standIns(layer, copies, copiesBeside()));
     return cell;
 }
 
@@ -96,10 +114,12 @@ Activity c_2_2_04() {
     const Nodes originals = beforeCopying(cell, youngWidth, grownMembrane).strands;
     cell.table(organelles(organelleCopies));
     const Nodes copies = cell.table(strands());
-    const SisterTies ties = sisterTies(cell, originals, copies, strandCopies).hidden();
+    const Nodes seen = cell.table(strands()).hidden();
+    const StrandPlaces beside = copiesBeside();
+    const SisterTies ties = sisterTies(cell, originals, seen, beside).hidden();
     interphaseColumns(*page, Step::synthesis);
 
-    page->tapEach(tapsToCopy(copies, strandCopies, &ties), {});
+    page->tapEach(tapsToCopyThreads(copies, seen, ties), {});
 
     return {std::move(page),
             "In the S phase, the cell copies its DNA. Tap each of the four coiled threads of chromatin in the "

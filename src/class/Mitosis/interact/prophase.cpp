@@ -125,7 +125,8 @@ Activity c_1_2_08() {
 
     page->opening(blink(marker, 0, 0.5, 250ms));
     page->dragToTarget(
-        {.parts = Nodes{traveler, fingertipGrip(cell, traveler, *stretched.xScale)},
+        // An oval grip, so that a touch just above the lower centrosome does not take the upper one.
+        {.parts = Nodes{traveler, fingertipOval(cell, traveler, *stretched.xScale)},
          .slot = Slot::around(leftPole, {16, 16})},
         together(stop(marker), hide(Nodes{marker, rim}), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
         {.glideHome = 200ms});
@@ -152,8 +153,9 @@ Activity c_1_2_08_2() {
     centrosome(cell, centrosomePlace);
     centrosome(cell, leftPole).turned(180);
     joinedSisters(cell);
-    // The envelope's picture ends at its rim: a tap a little outside the rim counts too.
-    auto& rim = fingertipGrip(cell, envelope, *stretched.xScale);
+    // The envelope's picture ends at its rim: a tap a little outside the rim counts too, but not one in the empty
+    // corners of its box.
+    auto& rim = fingertipOval(cell, envelope, *stretched.xScale);
     auto& inside = cell.hitCircle(at(0, -38), 50);
     stageColumns(*page, Stage::prophase);
 

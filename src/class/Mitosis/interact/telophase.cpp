@@ -20,9 +20,10 @@ Activity c_1_2_15() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     auto& body = membrane(cell);
-    // As the new envelopes form, the rays of each aster that lean inward draw back clear of them.
-    auto& spindleRays = asters(cell);
+    // As the new envelopes form, the rays of each aster that lean inward draw back clear of them. The shorter
+    // rays come in beneath the spindle's, which then fade: the rays they share never dim.
     auto& telophaseRays = asters(cell, telophaseAsters).hidden();
+    auto& spindleRays = asters(cell);
     centrosomes(cell);
     // The polar microtubules that anaphase left come apart as the chromosomes gather.
     Node& polar = polarFibers(cell);
@@ -32,7 +33,8 @@ Activity c_1_2_15() {
     page->opening(together(gatherEach(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)));
     page->tapToAdvance(body,
                        together(stagger(500ms, fadeIn(envelopes)),
-                                crossFade(spindleRays, telophaseRays, {.out = 1s, .in = 1s}),
+                                fadeIn(telophaseRays).over(500ms),
+                                fadeOut(spindleRays).after(500ms).over(1s),
                                 hold().after(2500ms)));
     stageColumns(*page, Stage::telophase);
 

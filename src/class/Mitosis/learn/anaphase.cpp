@@ -81,9 +81,10 @@ Lesson c_1_1_27() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     membrane(cell);
-    // As the new envelopes form, the rays of each aster that lean inward draw back clear of them.
-    auto& spindleRays = asters(cell);
+    // As the new envelopes form, the rays of each aster that lean inward draw back clear of them. The shorter
+    // rays come in beneath the spindle's, which then fade: the rays they share never dim.
     auto& telophaseRays = asters(cell, telophaseAsters).hidden();
+    auto& spindleRays = asters(cell);
     centrosomes(cell);
     // The polar microtubules that anaphase left come apart as the chromosomes gather.
     Node& polar = polarFibers(cell);
@@ -96,7 +97,7 @@ Lesson c_1_1_27() {
                           beside(gatherEach(chromosomes, own, 750ms), fadeOut(polar).over(1250ms)),
                           hold().after(1s),
                           beside(stagger(500ms, fadeIn(envelopes))),
-                          beside(crossFade(spindleRays, telophaseRays, {.out = 1s, .in = 1s})),
+                          beside(fadeIn(telophaseRays).over(500ms), fadeOut(spindleRays).after(500ms).over(1s)),
                           hold().after(2500ms)));
     return {std::move(page),
             "In telophase a full set of four chromosomes gathers at each pole as the spindle comes apart. Piece by "

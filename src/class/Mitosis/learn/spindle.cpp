@@ -65,14 +65,6 @@ Nodes stubTips(Layer& cell, const Nodes& stubs) {
     return tips;
 }
 
-/// The dark purple chromosome's fiber from the right pole passes behind the dark pink chromosome's lower arm: laid
-/// again over that arm, posed as `fiber`, the last of the eight, it runs on across it to its own centromere.
-Node& fiberOverArm(Layer& cell, const Nodes& fibers) {
-    const Node& fiber = fibers[2 * chromosomeCount - 1];
-    return cell.row("class/img_2_1/microtubule kinetochore 2 over darkpink", {447, 186}, fiber.position)
-        .posed({.xScale = fiber.scale.x, .yScale = fiber.scale.y, .rotation = fiber.rotation});
-}
-
 Lesson c_1_1_21() {
     auto page = LearnPage::make(folder);
     cellWithPoles(*page);
@@ -204,17 +196,14 @@ Lesson c_1_1_23() {
     // The whole chromosomes' centromeres lie over those that fade in, so that they stay opaque through the fade:
     // the sisters fading in over them would let the gap between the sisters show through.
     for (Node& bead : whole.centromeres) bead.toFront();
-    // Grows with the fiber it lies on, under the same mask. While the growing tip passes the dark pink
-    // chromosome's arm it runs behind it, so that it never seems to end there, and only once the tip is past does
-    // the fiber come in front of the arm.
-    Node& overArm = fiberOverArm(cell, fibers).hidden();
-    coverFibers(overArm, -40);
+    // The right pole's fiber to the dark purple chromosome crosses the dark pink one's lower arms: it passes
+    // behind them, as every fiber passes behind the chromosomes it does not hold, so that it cannot read as a
+    // second bundle on that arm (the activities draw it so too).
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(beside(fadeOut(tips).after(1s).over(250ms)),
                           beside(tween(leftOf(fibers), {.maskX = 150}).after(1s).over(1200ms),
-                                 tween(Nodes{rightOf(fibers), overArm}, {.maskX = -150}).after(1s).over(1200ms)),
-                          beside(fadeIn(overArm).after(1700ms).over(200ms)),
+                                 tween(rightOf(fibers), {.maskX = -150}).after(1s).over(1200ms)),
                           hold().after(1s),
                           beside(fadeIn(chromosomes)),
                           hold().after(1s)));
@@ -228,9 +217,8 @@ Lesson c_1_1_23() {
 Lesson c_1_1_23_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes fibers = cellWithSpindle(cell, Step::caught);
+    cellWithSpindle(cell, Step::caught);
     duplicatedChromosomes(cell, Step::caught);
-    fiberOverArm(cell, fibers);
 
     // The close-up stays a little sheer: an opaque card of its shape fades in beneath it, so that by the time it
     // is in, nothing of the cell shows through the window.

@@ -13,6 +13,13 @@ Node& fingertipGrip(Layer& layer, const Node& picture, double xScale) {
     return layer.hitRectangle(picture.position, grown).toBack();
 }
 
+Node& fingertipOval(Layer& layer, const Node& picture, double xScale) {
+    const Rect box = picture.bounds();
+    const double across = (box.width() * std::abs(picture.scale.x) / 2) + (fingertip / xScale);
+    const double down = (box.height() * std::abs(picture.scale.y) / 2) + fingertip;
+    return layer.hitCircle(picture.position, down).scaled(across / down, 1).toBack();
+}
+
 void stageColumns(Group& page, Stage stage) {
     if (stage < Stage::mitosis) {
         objStage(page, {.idx = static_cast<int>(stage), .shift = 26});
