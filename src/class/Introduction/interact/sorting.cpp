@@ -214,8 +214,11 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
 Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
-    const auto [target, straightLength] = straightenedCentromere(index, one);
-    const double scale = straightLength / lengthOf(spine);
+    // Plain variables, not a structured binding: the lambdas below capture them, which the phone build's
+    // compiler does not allow of a binding.
+    const std::pair<Point, double> straightened = straightenedCentromere(index, one);
+    const Point target = straightened.first;
+    const double scale = straightened.second / lengthOf(spine);
     const Point from = at(one.slotX, 76) + centromere.place;
     // What the settling arms keep clear of, widened by half a chromosome's width.
     constexpr double body = looseWidth / 2;
