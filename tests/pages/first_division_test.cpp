@@ -333,19 +333,36 @@ TEST(FirstDivision, AHomologCaughtSideOnWidensGradually) {
     EXPECT_NEAR(partner, wholePartner, 0.01);
 }
 
+// Turned about the origin, as nodes turn.
+Point turn(Point way, double degrees) {
+    constexpr double pi = 3.141592653589793;
+    const double radians = degrees * pi / 180;
+    return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
+                 way.x * std::sin(radians) + way.y * std::cos(radians)};
+}
+
+const double plate = at(-20, 0).x;
+
+struct SeenFiber {
+    Point pole;
+    Point tip;
+};
+// A kinetochore fiber picture runs corner to corner: of its two ends, the one nearer the plate is its tip, and the
+// other is on its pole.
+SeenFiber endsOf(const Sighting& fiber) {
+    const Point corner = turn({fiber.size.width / 2, fiber.size.height / 2}, fiber.rotation);
+    const Point a = fiber.centre + corner;
+    const Point b = fiber.centre - corner;
+    const bool isATip = std::abs(a.x - plate) < std::abs(b.x - plate);
+    return {isATip ? b : a, isATip ? a : b};
+}
+
 // The way each tetrad faces is set by chance as it lines up, before the spindle takes hold of it, so the turn that
 // shows the other way must not read as attached homologs turned round and caught by the other pole: a homolog is
 // held, kinetochore at the tip of a fiber shown, from its own pole at the start; by no fiber while the two of a
 // pair pass each other; by the other pole once the turn is over; and never by one pole right after the other. Also
 // once a tap has reeled its partner in.
 TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
-    constexpr double pi = 3.141592653589793;
-    const auto turn = [pi](Point way, double degrees) {
-        const double radians = degrees * pi / 180;
-        return Point{way.x * std::cos(radians) - way.y * std::sin(radians),
-                     way.x * std::sin(radians) + way.y * std::cos(radians)};
-    };
-    const double plate = at(-20, 0).x;
     // Which pole holds each homolog now: -1 the left, 1 the right, 0 none (or both).
     const auto holders = [&](const std::vector<Sighting>& seen) {
         struct Tip {
@@ -355,18 +372,19 @@ TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
         std::vector<Tip> tips;
         for (const Sighting& one : seen) {
             if (!one.file.ends_with("/microtubule kinetochore 2.png") || one.alpha < 0.05) continue;
-            const Point corner = turn({one.size.width / 2, one.size.height / 2}, one.rotation);
-            const Point a = one.centre + corner;
-            const Point b = one.centre - corner;
-            // Of its two ends, the one nearer the plate is its tip; the other is on its pole.
-            const bool isATip = std::abs(a.x - plate) < std::abs(b.x - plate);
-            tips.push_back({isATip ? a : b, (isATip ? b : a).x < plate ? -1 : 1});
+            const auto [pole, tip] = endsOf(one);
+            tips.push_back({tip, pole.x < plate ? -1 : 1});
         }
         std::map<std::string, int> held;
         for (const Sighting& one : seen) {
             const bool isHomolog = one.file.find("/crossedover ch") != std::string::npos &&
                                    one.file.ends_with(".png") && !one.file.ends_with(" cut.png");
             if (!isHomolog || one.alpha < 0.5 || std::abs(one.size.width) < 0.01) continue;
+            // The picture laid over a homolog in front as its recombinant sister turns behind the other is that
+            // homolog.
+            std::string file = one.file;
+            if (const auto cover = file.find(" sister in front"); cover != std::string::npos)
+                file.erase(cover, std::string_view(" sister in front").size());
             // Its centromere lies a tenth of its length above its middle.
             const Point kinetochore = one.centre + turn({0, -0.1 * std::abs(one.size.height)}, one.rotation);
             int poles = 0;
@@ -375,7 +393,7 @@ TEST(FirstDivision, NoFiberChangesPoleWhileItHoldsAHomolog) {
                     poles |= tip.pole < 0 ? 1 : 2;
             const int pole = poles == 1 ? -1 : poles == 2 ? 1 : 0;
             if (poles == 3) ADD_FAILURE() << one.file << " is held by both poles";
-            const auto [place, isNew] = held.try_emplace(one.file, pole);
+            const auto [place, isNew] = held.try_emplace(file, pole);
             if (!isNew && place->second != pole) place->second = 0;
         }
         return held;
@@ -447,6 +465,92 @@ TEST(FirstDivision, AHomologReeledMidTurnSetsOffFromWhereItIs) {
             EXPECT_LT(std::hypot(bent->x - previous->x, bent->y - previous->y), limit)
                 << name << ", " << ms << " ms after";
             previous = bent;
+            run.execute(wait(5ms));
+        }
+    }
+}
+
+// While the homolog in front turns side-on, its swapped stretch gives way to its own colour through a picture laid
+// over it. Faded, a stretch of one homolog's colour over the other's passes through a third, another pair's colour:
+// that picture is only ever shown whole or not at all, also when a tap leaves the homolog alone mid-turn.
+TEST(FirstDivision, TheSwappedStretchNeverShowsABlendOfColours) {
+    struct Case {
+        const char* page;
+        Gestures taps;
+        int until;
+    };
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    for (const Case& each :
+         {Case{"c_2_1_25_2", {}, 4500}, Case{"c_2_2_17", {}, 600},
+          Case{"c_2_2_17", wait(100ms) + tap(rightPole), 600}, Case{"c_2_2_17", wait(350ms) + tap(rightPole), 600},
+          Case{"c_2_2_17", wait(100ms) + tap(rightPole) + wait(30ms) + tap(rightPole), 600},
+          Case{"c_2_2_17", wait(30ms) + tap(leftPole) + wait(30ms) + tap(leftPole), 600}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(each.taps);
+        for (int ms = 0; ms <= each.until; ms += 5) {
+            for (const Sighting& one : sightings(run.subject())) {
+                if (!one.file.ends_with(" sister in front.png")) continue;
+                EXPECT_TRUE(one.alpha < 0.01 || one.alpha > 0.99)
+                    << each.page << ": " << one.file << " at alpha " << one.alpha << ", " << ms << " ms on";
+            }
+            run.execute(wait(5ms));
+        }
+    }
+}
+
+// A fiber from the pole that reels a homolog in while the tetrads turn must never be seen to end on the partner
+// that passes in front of it: no fiber that draws a homolog runs under a picture of the other homolog of its pair
+// that is drawn over the homolog it draws.
+TEST(FirstDivision, AFiberShownRunsToItsOwnHomolog) {
+    const double betweenThePairs = at(0, -35).y;
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    // The homolog that each pole draws, upper pair first, and the partner that it must not run under.
+    struct Drawn {
+        const char* bent;
+        const char* partner;
+    };
+    const auto drawnBy = [&](int pole, bool isUpper) {
+        if (pole > 0)
+            return isUpper ? Drawn{"/ch1a.png", "/crossedover ch4"} : Drawn{"/ch4a.png", "/crossedover ch2"};
+        return isUpper ? Drawn{"/ch2a.png", "/crossedover ch1"} : Drawn{"/ch3a.png", "/crossedover ch3"};
+    };
+    for (const Gestures& taps : {wait(30ms) + tap(rightPole), wait(100ms) + tap(rightPole),
+                                 wait(100ms) + tap(rightPole) + wait(30ms) + tap(rightPole),
+                                 wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole)}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        run.execute(taps);
+        for (int ms = 0; ms <= 500; ms += 5) {
+            const auto seen = sightings(run.subject());
+            for (const Sighting& fiber : seen) {
+                if (!fiber.file.ends_with("/microtubule kinetochore 2.png") || fiber.alpha < 0.05) continue;
+                const auto [pole, tip] = endsOf(fiber);
+                const Drawn drawn = drawnBy(pole.x < plate ? -1 : 1, tip.y < betweenThePairs);
+                const auto bent = std::find_if(seen.begin(), seen.end(), [&](const Sighting& one) {
+                    return one.file.ends_with(drawn.bent) && one.alpha > 0.5;
+                });
+                // Not reeled in: it holds its homolog on the plate.
+                if (bent == seen.end()) continue;
+                for (auto over = bent; over != seen.end(); ++over) {
+                    if (over->file.find(drawn.partner) == std::string::npos || over->alpha < 0.5) continue;
+                    // The fiber that held the partner, letting go of it.
+                    const Point kinetochore =
+                        over->centre + turn({0, -0.1 * std::abs(over->size.height)}, over->rotation);
+                    if (std::hypot(tip.x - kinetochore.x, tip.y - kinetochore.y) < 8) continue;
+                    const double halfWidth = std::abs(over->size.width) / 2 * 0.9;
+                    const double halfHeight = std::abs(over->size.height) / 2 * 0.9;
+                    for (int i = 0; i <= 48; ++i) {
+                        const Point on = pole + (tip - pole) * (i / 48.0);
+                        const Point local = turn(on - over->centre, -over->rotation);
+                        if (std::abs(local.x) < halfWidth && std::abs(local.y) < halfHeight) {
+                            ADD_FAILURE() << "the fiber to " << drawn.bent << " runs under " << over->file << ", "
+                                          << ms << " ms after " << taps.front() << ", alpha " << fiber.alpha;
+                            break;
+                        }
+                    }
+                }
+            }
             run.execute(wait(5ms));
         }
     }

@@ -44,14 +44,58 @@ constexpr Millis reachingIn = 300ms;
 constexpr Millis wideningAlone = 150ms;
 
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
-/// tap has reeled its homolog in, stays as it is.
-Script regrowing(const Nodes& fibers) {
+/// tap has reeled its homolog in, stays as it is, and one whose homolog is on its way, the same one of
+/// `onTheirWay`, grows in as the reel-in has it.
+Script regrowing(const Nodes& fibers, const Nodes& onTheirWay) {
     constexpr int steps = 15;
     Scripts each;
     for (int step = 1; step <= steps; ++step) {
         each.push_back(sequence(hold(reachingIn * step / steps - reachingIn * (step - 1) / steps),
-                                call([fibers, alpha = static_cast<double>(step) / steps] {
-                                    for (Node& fiber : fibers) fiber.alpha = std::max(fiber.alpha, alpha);
+                                call([fibers, onTheirWay, alpha = static_cast<double>(step) / steps] {
+                                    for (std::size_t i = 0; i < fibers.size(); ++i) {
+                                        if (onTheirWay[i].alpha > 0) continue;
+                                        fibers[i].alpha = std::max(fibers[i].alpha, alpha);
+                                    }
+                                })));
+    }
+    return sequence(std::move(each));
+}
+
+/// Whether the line from a fiber's pole to its tip, whose pole is on `side`, runs clear of the box of every picture
+/// of `others` that shows.
+bool isClearOf(const Node& fiber, int side, const Nodes& others) {
+    const FiberEnds ends = endsOf({fiber.position, fiber.rotation, std::abs(fiber.scale.x)}, side);
+    const Affine toScreen = fiber.parent()->screenTransform();
+    constexpr int samples = 24;
+    for (const Node& other : others) {
+        if (other.screenAlpha() < 0.01) continue;
+        const auto fromScreen = other.screenTransform().inverse();
+        if (!fromScreen) continue;
+        const Rect box = other.bounds();
+        for (int i = 0; i <= samples; ++i) {
+            const Point along = ends.pole + (ends.tip - ends.pole) * (static_cast<double>(i) / samples);
+            if (box.contains((*fromScreen)(toScreen(along)))) return false;
+        }
+    }
+    return true;
+}
+
+/// The fiber from the pole that reels a homolog in during the turn grows in only once nothing stands between the
+/// pole and the homolog's kinetochore, so that it is never seen to end on the homolog's partner, which passes in
+/// front of it. Once it has started it fades in over `reachingIn`, and it is whole by the time the homolog reaches
+/// its pole at the latest; it only ever adds to its alpha, as `regrowing` does.
+Script regrowingOnceClear(Node& fiber, int side, const Nodes& inTheWay, Millis travel) {
+    constexpr Millis tick = 20ms;
+    const int ticks = static_cast<int>(travel / tick);
+    const double perTick = static_cast<double>(tick.count()) / static_cast<double>(reachingIn.count());
+    const auto hasBegun = std::make_shared<bool>(false);
+    Scripts each{call([hasBegun] { *hasBegun = false; })};
+    for (int step = 1; step <= ticks; ++step) {
+        each.push_back(sequence(hold(tick), call([&fiber, side, inTheWay, hasBegun, perTick, left = ticks - step] {
+                                    if (!*hasBegun && !isClearOf(fiber, side, inTheWay)) return;
+                                    *hasBegun = true;
+                                    const double gain = std::max(perTick, (1 - fiber.alpha) / (left + 1));
+                                    fiber.alpha = std::min(1.0, fiber.alpha + gain);
                                 })));
     }
     return sequence(std::move(each));
@@ -148,7 +192,8 @@ Activity c_2_2_17() {
         auto& veil = group.layer().row(picture, size, homolog.position).tinted(shade).hidden();
         return Nodes{copies.first(), veil, copies.last()};
     };
-    // Over each copy of a homolog in front, the same homolog before its crossover, hidden, in a group of its own.
+    // Over each copy of a homolog in front, the same homolog with its recombinant sister hidden, in a group of its
+    // own.
     const auto coversFor = [](Layer& group, const Nodes& copies, std::string_view picture, Size size) {
         auto& covers = group.layer();
         return Nodes{covers.row(picture, size, copies.first().position).hidden(),
@@ -180,10 +225,12 @@ Activity c_2_2_17() {
     // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
     auto& pinkGroup = page->layer();
     const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
-    const Nodes pinkCovers = coversFor(pinkGroup, pinkStandIn, "ch4", onTheSpindle.pink);
+    const Nodes pinkCovers =
+        coversFor(pinkGroup, pinkStandIn, "crossedover ch4 sister in front", onTheSpindle.pink);
     auto& purpleGroup = page->layer();
     const Nodes purpleStandIn = standInFor(purpleGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
-    const Nodes purpleCovers = coversFor(purpleGroup, purpleStandIn, "ch3", onTheSpindle.purple);
+    const Nodes purpleCovers =
+        coversFor(purpleGroup, purpleStandIn, "crossedover ch3 sister in front", onTheSpindle.purple);
     // Each pair's chiasma turns with it; the second is the other way round.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
@@ -209,11 +256,13 @@ Activity c_2_2_17() {
                            const Nodes& crossing,
                            const Script& caught,
                            const Motion& travel,
-                           const Motion& shorten) {
+                           const Motion& shorten,
+                           int side,
+                           const Nodes& partner) {
         return sequence(caught,
                         together(hide({drawnOver, crossing, waiting}),
                                  show(travel.targets),
-                                 regrowing(shorten.targets),
+                                 regrowingOnceClear(shorten.targets.first(), side, partner, defaultTweenTime),
                                  tween(travel.targets, {.xScale = 1}).over(wideningAlone),
                                  travel,
                                  shorten));
@@ -261,12 +310,16 @@ Activity c_2_2_17() {
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, already facing the way
     // it ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
-    // narrowing early in the turn, and gives way to the other at its width; the shades laid over it, the veil of
-    // the one behind or the covers of the one in front, fade as it widens. `partnerOnItsWay`, when given, is what
+    // narrowing early in the turn, and gives way to the other at its width; the veil laid over the one behind fades
+    // as it widens. The covers of the one in front stay on it until it has turned past side-on, and then go at
+    // once: its recombinant sister comes out from behind the other, and its swapped stretch never passes through a
+    // blend of the two homologs' colours, which would be another pair's. `partnerOnItsWay`, when given, is what
     // shows once the partner is reeled in: only then is it alone.
     const auto wholeIfAlone =
         [](const Nodes& standIn, const Nodes& shading, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
             Node* const shades = shading.first().parent();
+            // Behind, the veil lies between its two copies.
+            const bool isVeiled = standIn.size() == 3;
             const auto isShowing = [](const Nodes& pictures) {
                 return std::any_of(
                     pictures.begin(), pictures.end(), [](const Node& picture) { return picture.alpha > 0; });
@@ -281,7 +334,7 @@ Activity c_2_2_17() {
                 int widensFrom = 0;
             };
             const auto state = std::make_shared<Widening>();
-            const auto turnOver = [standIn] {
+            const auto turnOver = [standIn, shades, isVeiled] {
                 Node& first = standIn.first();
                 Node& last = standIn.last();
                 if (first.alpha > 0) {
@@ -289,6 +342,7 @@ Activity c_2_2_17() {
                     first.alpha = 0;
                     last.alpha = 1;
                 }
+                if (!isVeiled) shades->alpha = 0;
             };
             Scripts steps{call([=] {
                 *state = {};
@@ -302,8 +356,8 @@ Activity c_2_2_17() {
                     turnOver();
                     state->from = std::abs(standIn.last().scale.x);
                 }
-                // Not yet seen: they need not fade.
-                if (!isShowing(shading)) shades->alpha = 0;
+                // Not yet seen: it need not fade.
+                if (isVeiled && !isShowing(shading)) shades->alpha = 0;
             })};
             constexpr int count = 10;
             constexpr int narrowing = 4;
@@ -311,11 +365,13 @@ Activity c_2_2_17() {
                 steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
                 steps.emplace_back(call([=] {
                     if (!state->isAlone || isShowing(onItsWay)) return;
-                    shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
+                    if (isVeiled) shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
                     if (state->narrowsFirst) {
                         Node& first = standIn.first();
                         const double width = std::lerp(state->from, sideOn, static_cast<double>(step) / narrowing);
                         first.scale.x = std::min(std::abs(first.scale.x), width) * (first.scale.x < 0 ? -1 : 1);
+                        // Its cover narrows with it.
+                        if (!isVeiled) shading.first().scale.x = first.scale.x;
                         if (step < narrowing) return;
                         turnOver();
                         state->narrowsFirst = false;
@@ -353,7 +409,8 @@ Activity c_2_2_17() {
         pinkFibers.letGo,
         orangeFibers.letGo,
         purpleFibers.letGo,
-        sequence(hold(defaultTweenTime), regrowing(fibers.all())),
+        sequence(hold(defaultTweenTime),
+                 regrowing(fibers.all(), {pink.first(), blue.first(), orange.first(), purple.first()})),
         moveTo(four.blue, onThePlate.pink),
         moveTo(four.pink, onThePlate.blue),
         changingSides(
@@ -407,7 +464,9 @@ Activity c_2_2_17() {
                                                       toThePlate.topLeft,
                                                       -1),
                                       moveTo(pink, at(-92, -73)).turnTo(35),
-                                      swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65})),
+                                      swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65}),
+                                      -1,
+                                      {blueStandIn, four.blue}),
                                wholeIfAlone(blueStandIn, blueVeil, blue.first())),
                       together(reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
@@ -421,7 +480,9 @@ Activity c_2_2_17() {
                                                       toThePlate.bottomLeft,
                                                       -1),
                                       moveTo(orange, at(-95, 11)).turnTo(-40),
-                                      swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65})),
+                                      swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}),
+                                      -1,
+                                      {purpleStandIn, purpleCovers, four.purple}),
                                hide(purpleShadowGroup),
                                wholeIfAlone(purpleStandIn, purpleCover, purple.first()))}},
                     {poles.right,
@@ -437,7 +498,9 @@ Activity c_2_2_17() {
                                                       toThePlate.topRight,
                                                       1),
                                       moveTo(blue, at(57, -70)).turnTo(-20),
-                                      swingTo(fibers.topRight, {at(94, -61), 8, 0.6})),
+                                      swingTo(fibers.topRight, {at(94, -61), 8, 0.6}),
+                                      1,
+                                      {pinkStandIn, pinkCovers, four.pink}),
                                hide(pinkShadowGroup),
                                wholeIfAlone(pinkStandIn, pinkCover, pink.first())),
                       together(reelIn(four.purple,
@@ -452,7 +515,9 @@ Activity c_2_2_17() {
                                                       toThePlate.bottomRight,
                                                       1),
                                       moveTo(purple, at(51, 10)).turnTo(25),
-                                      swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6})),
+                                      swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}),
+                                      1,
+                                      {orangeStandIn, four.orange}),
                                wholeIfAlone(orangeStandIn, orangeVeil, orange.first()))}}},
                    hold(1s));
 

@@ -214,15 +214,15 @@ Lesson c_2_1_25_2() {
     auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
     const Nodes pinkStandIn = standInFor(tetrads.pink, "crossedover ch4", longSize);
     const Nodes purpleStandIn = standInFor(tetrads.purple, "crossedover ch3", shortSize);
-    // Over each copy of the one in front, the same homolog before its crossover: as it turns side-on, its
-    // recombinant sister goes behind the other, so that its swapped end never lies against the one behind, which
-    // is the same colour.
+    // Over each copy of the one in front, the same homolog with its recombinant sister hidden: as it turns side-on,
+    // its recombinant sister goes behind the other, so that its swapped end never lies against the one behind,
+    // which is the same colour.
     const auto coversFor = [&page](const Nodes& copies, std::string_view picture, Size size) -> Nodes {
         return {page->row(picture, size, copies.first().position).hidden(),
                 page->row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
     };
-    const Nodes pinkCovers = coversFor(pinkStandIn, "ch4", longSize);
-    const Nodes purpleCovers = coversFor(purpleStandIn, "ch3", shortSize);
+    const Nodes pinkCovers = coversFor(pinkStandIn, "crossedover ch4 sister in front", longSize);
+    const Nodes purpleCovers = coversFor(purpleStandIn, "crossedover ch3 sister in front", shortSize);
     const Nodes crossings = crossingsOnThePlate(*page);
     const Nodes crossingsTurned = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::metaphase);

@@ -148,12 +148,14 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     // The one in front and what lies over it.
     const Nodes inFront = isCovered ? Nodes{front, covers} : front;
     // The recombinant sister of the one in front goes behind the other as it turns side-on, and comes out again on
-    // the other side as it widens.
+    // the other side as it widens. Its swapped stretch changes colour at once, never through a blend of the two
+    // homologs' colours, which would be another pair's: at the start and at the end of the turn, while the
+    // crossing lies over it, so that the change is not seen.
     const Millis widening = glide - quarter - passing;
+    const Script coveringItsSwappedEnd = isCovered ? Script(show(covers.first())) : Script();
     const Script hidingItsSwappedEnd =
-        isCovered ? together(fadeIn(covers.first()).over(quarter),
-                             sequence(hold(quarter + passing * 3 / 5), hide(covers.first()), show(covers.last())),
-                             sequence(hold(quarter + passing), fadeOut(covers.last()).over(widening)))
+        isCovered ? together(sequence(hold(quarter + passing * 3 / 5), hide(covers.first()), show(covers.last())),
+                             sequence(hold(glide), hide(covers.last())))
                   : Script();
     // The chiasma lies between the two, so it goes less low and leans less far than the one behind, and narrows
     // with the gap between them, which it spans at every moment.
@@ -202,6 +204,7 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
         sequence(standingStill, turningAcross(pair.shadow, to.x + shadowOffset.x, from.x + shadowOffset.x, glide)),
         sequence(hide({pair.behind, pair.front}),
                  show({behind.first(), front.first()}),
+                 coveringItsSwappedEnd,
                  standingStill,
                  together(turningAcross(behind, from.x, to.x, glide),
                           goingRound,

@@ -99,9 +99,10 @@ struct SidesChange {
     Nodes behindStandIn;
     Node& front;
     Nodes frontStandIn;
-    /// Laid over each copy of the one in front, hidden: the same homolog before its crossover, so that as it turns
-    /// side-on its recombinant sister goes behind the other, as it does when it faces its partner behind it, and
-    /// no swapped end of the one in front lies against the one behind in the same colour. None, or one per copy.
+    /// Laid over each copy of the one in front, hidden: the same homolog with its recombinant sister behind the
+    /// other, so that no swapped end of the one in front lies against the one behind in the same colour. It lies
+    /// stroke for stroke on its copy, and shows at once where the crossing covers the swapped stretch, as the turn
+    /// sets off and as it ends. None, or one per copy.
     Nodes frontCovers;
     Node& crossing;
     Node& crossingTurned;
