@@ -4,19 +4,45 @@
 
 namespace sporivex::art {
 
-Rect pill(Canvas& c, std::string_view words, Point centre, double size, Color paper) {
-    const Lettering lettering{size, palette::ink};
+namespace {
+
+struct PillLines {
+    std::string_view first;
+    std::string_view second;
+    /// From the middle to each line.
+    Point spread;
+    Rect box;
+};
+
+PillLines pillLines(std::string_view words, Point centre, const Lettering& lettering) {
+    const double size = lettering.size;
     const std::size_t lineEnd = words.find('\n');
     const std::string_view first = words.substr(0, lineEnd);
     const std::string_view second = lineEnd == std::string_view::npos ? "" : words.substr(lineEnd + 1);
     const Point spread{0, second.empty() ? 0 : size * 0.56};
     const double width = std::max(Canvas::textWidth(first, lettering), Canvas::textWidth(second, lettering));
+    return {first, second, spread, Rect::around(centre, {width + size * 1.2, size * 1.45 + 2 * spread.y})};
+}
 
-    const Rect box = Rect::around(centre, {width + size * 1.2, size * 1.45 + 2 * spread.y});
-    c.shape(Path::box(box, size * 0.72), paper, sheer(palette::ink, 0.45), 0.5);
-    c.text(first, centre - spread, lettering);
-    c.text(second, centre + spread, lettering);
-    return box;
+} // namespace
+
+Rect pill(Canvas& c, std::string_view words, Point centre, double size, Color paper) {
+    const Lettering lettering{size, palette::ink};
+    const PillLines lines = pillLines(words, centre, lettering);
+    c.shape(Path::box(lines.box, size * 0.72), paper, sheer(palette::ink, 0.45), 0.5);
+    c.text(lines.first, centre - lines.spread, lettering);
+    c.text(lines.second, centre + lines.spread, lettering);
+    return lines.box;
+}
+
+Rect backedPill(Canvas& c, std::string_view words, Point centre, double size) {
+    const Rect box = pillLines(words, centre, {size, palette::ink}).box;
+    const double margin = size * 0.16;
+    const Path backing = Path::box(
+        Rect::around(box.centre(), {box.width() + 2 * margin, box.height() + 2 * margin}), size * 0.72 + margin);
+    c.shadow(backing, size * 0.15);
+    c.fill(backing, sheer(white, 0.8));
+    return pill(c, words, centre, size);
 }
 
 void leader(Canvas& c, Point from, Point part) {

@@ -9,6 +9,9 @@ namespace sporivex::art {
 
 /// Dark words on a white pill; a "\n" starts a second line. Answers the pill's box.
 Rect pill(Canvas& c, std::string_view words, Point centre, double size = 11, Color paper = white);
+/// The same pill laid over a busy picture, on a soft shadow and a pale margin: lines that run beneath it stop short
+/// of its edge, so that it reads as lying on top of them.
+Rect backedPill(Canvas& c, std::string_view words, Point centre, double size = 11);
 /// A line that ends in a dot on the part it names, readable on light and on dark.
 void leader(Canvas& c, Point from, Point part);
 /// A pill with a leader to each of the parts.

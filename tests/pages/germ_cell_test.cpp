@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <string>
@@ -120,6 +123,39 @@ TEST(GermCell, CopiedThreadsLieLevelAgainstTheirOriginals) {
             EXPECT_LE(across, pair[0].size.width);
             EXPECT_GE(across, pair[0].size.width * 0.5);
         }
+    }
+}
+
+// Prophase I opens on the grown cell as interphase left it, its right side and foot drawn in clear of the chart and
+// the narration, and widens them back only as it shrinks the cell to its place: at the turn nothing of the membrane
+// moves. A line of pixels down through the cell's foot is the judge.
+TEST(GermCell, ProphaseOpensOnTheMembraneThatInterphaseLeft) {
+    const auto footOf = [](const char* page, const char* shape) {
+        PageRun run(pageNamed(page), deviceShaped(shape));
+        const Surface shot = run.shot(1);
+        std::vector<std::array<std::uint8_t, 3>> line;
+        for (int y = shot->h * 60 / 100; y < shot->h * 76 / 100; ++y) {
+            const auto* pixel = static_cast<const std::uint8_t*>(shot->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * shot->pitch + std::ptrdiff_t{4} * (shot->w / 2);
+            line.push_back({pixel[0], pixel[1], pixel[2]});
+        }
+        return line;
+    };
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        SCOPED_TRACE(shape);
+        const auto before = footOf("c_2_2_05_2", shape);
+        const auto after = footOf("c_2_2_06", shape);
+        ASSERT_EQ(before.size(), after.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(before[i][channel] - after[i][channel]) > 8) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 

@@ -297,8 +297,11 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
         c.text("Homologous pair", {3, -4}, {12, palette::ink});
     });
     album.add("description15", quarter(439.5, 201.75), [](Canvas& c) {
+        // Where it is shown, the label lies across the envelope: on a pale edging, so that the envelope's line
+        // stops short of it and the label reads as laid over it.
+        brace(c, {-24, -23}, {27, -23}, 7, sheer(white, 0.75), 3.4);
         brace(c, {-24, -23}, {27, -23}, 7, palette::ink, 1.2);
-        pill(c, "Bivalent\nor tetrad", {1.5, -2}, 10.5);
+        backedPill(c, "Bivalent\nor tetrad", {1.5, -2}, 10.5);
     });
 
     album.add("complex", quarter(635, 612), ladder::inComplex);

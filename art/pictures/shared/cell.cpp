@@ -60,11 +60,15 @@ namespace {
 
 void emptyCell(Canvas& c) { cellBody(c, mite::cellOutline(), mite::cytoplasmOpacity, mite::membraneThickness); }
 
+/// How many in-between pictures the app steps through for a change of outline.
+constexpr int germCellWideningSteps = 8;
+
 /// The germ cell as the interphase activities grow it, larger than any other page shows this box: its right side
 /// and its foot stand further in, its top and left side where they were, so that the grown cell keeps a margin from
-/// the stage columns and the narration with everything it holds still inside it.
-void grownGermCell(Canvas& c) {
-    constexpr Point pulledIn{5, 13};
+/// the stage columns and the narration with everything it holds still inside it. With `share` below 1, only that
+/// share of the way in: prophase I widens it back to the whole cell as it shrinks.
+void grownGermCell(Canvas& c, double share = 1) {
+    const Point pulledIn = Point{5, 13} * share;
     const Size box{mite::cellSize.width - pulledIn.x, mite::cellSize.height - pulledIn.y};
     cellBody(c, mite::cellOutline(box).moved(pulledIn * -0.5), mite::cytoplasmOpacity, mite::membraneThickness);
 }
@@ -79,9 +83,8 @@ void cellWithNucleus(Canvas& c) {
 
 /// Pieces of the whole envelope, each where it lay. Pages stack these pictures and take them away
 /// one by one, so a piece must vanish into any longer one beneath it.
-Drawing brokenEnvelope(double wholeness) {
+Drawing brokenEnvelope(double wholeness, const Path& outline = mite::nucleusOutline()) {
     return [=](Canvas& c) {
-        const Path outline = mite::nucleusOutline();
         const EnvelopeStyle style = mite::envelopeStyle;
         const double radius = style.thickness / 2 + 0.2;
         Random random(9);
@@ -183,7 +186,14 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     // Small, so as not to hide the little asters of meiosis II.
     album.add("centrioles A1", quarter(65, 137), poleCentrosome(20, 0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
-    album.add("cellMembrane grown", mite::cellSize, grownGermCell, 1.2);
+    album.add(
+        "cellMembrane grown", mite::cellSize, [](Canvas& c) { grownGermCell(c); }, 1.2);
+    // The in-betweens from it to the whole cell, for the first page of prophase I.
+    for (int step = 1; step <= germCellWideningSteps; ++step) {
+        album.add(
+            "cellMembrane widening " + std::to_string(step), mite::cellSize,
+            [step](Canvas& c) { grownGermCell(c, 1 - step / (germCellWideningSteps + 1.0)); }, 1.2);
+    }
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
     // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.
     album.add(
@@ -202,6 +212,16 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add("nucleus A2", mite::nucleusSize, brokenEnvelope(0.72), 1.1);
     album.add("nucleus A3", mite::nucleusSize, brokenEnvelope(0.45), 1.1);
     album.add("nucleus A4", mite::nucleusSize, brokenEnvelope(0.22), 1.1);
+    // The same nucleus, whole and breaking up, and what it holds, fuller on the left and at the corners: where the
+    // centrosomes stand well away from it, the chromosomes that reach that far keep clear of the envelope.
+    const Path roomy = mite::roomyNucleusOutline();
+    album.add(
+        "nucleus A1 roomy", mite::nucleusSize, [=](Canvas& c) { nucleus(c, roomy, mite::envelopeStyle); }, 1.1);
+    album.add("nucleus A2 roomy", mite::nucleusSize, brokenEnvelope(0.72, roomy), 1.1);
+    album.add("nucleus A3 roomy", mite::nucleusSize, brokenEnvelope(0.45, roomy), 1.1);
+    album.add("nucleus A4 roomy", mite::nucleusSize, brokenEnvelope(0.22, roomy), 1.1);
+    album.add(
+        "nucleoplasm roomy", mite::nucleusSize, [=](Canvas& c) { nucleoplasm(c, roomy); }, 1.1);
     album.add(
         "golgi", quarter(262, 125),
         [](Canvas& c) {

@@ -27,12 +27,18 @@ Path firstFurrowOutline(Size box = cellSize);
 /// The contractile ring that pulls `outline` in at its middle, just under the membrane there, `growth` of the way
 /// from its first filaments (0) to what the first furrow shows (1), so that no groove shows without its ring.
 void ringUnder(Canvas& c, const Path& outline, double growth);
-/// The middle of the envelope of a nucleus that fills a box of that size about the origin. Its left side stands
-/// further in, so that a centrosome at the box's left edge, where interphase leaves one, lies clear of it.
-inline Path nucleusOutline(Size box = nucleusSize) {
-    const double leftInset = box.width * 0.036;
-    return Path::oval({leftInset / 2, 0}, {box.width - 5 - leftInset, box.height - 5}, 2.5);
+/// The middle of the envelope of a nucleus that fills a box of that size about the origin, its left side standing
+/// `leftInset` further in than its right, and as square as `squareness` says.
+inline Path nucleusOutline(Size box, double leftInset, double squareness = 2.5) {
+    return Path::oval({leftInset / 2, 0}, {box.width - 5 - leftInset, box.height - 5}, squareness);
 }
+/// Its left side stands further in, so that a centrosome at the box's left edge, where interphase leaves one, lies
+/// clear of it.
+inline Path nucleusOutline(Size box = nucleusSize) { return nucleusOutline(box, box.width * 0.036); }
+/// Fuller: as round on the left as on the right, all but the width of a line, and a little squarer at the corners,
+/// for the cell of meiosis I from zygotene on, whose centrosomes stand well away from the nucleus and whose
+/// chromosomes reach towards its left side and its upper corners.
+inline Path roomyNucleusOutline(Size box = nucleusSize) { return nucleusOutline(box, 0.6, 3.3); }
 
 /// A chain of amino acids, folded into a ball about `width` across.
 void protein(Canvas& c, Point centre, double width);

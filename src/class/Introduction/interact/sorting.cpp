@@ -214,9 +214,8 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
 Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
-    // Plain variables, not a structured binding: the lambdas below capture them, which the phone build's
-    // compiler does not allow of a binding.
-    const std::pair<Point, double> straightened = straightenedCentromere(index, one);
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const auto straightened = straightenedCentromere(index, one);
     const Point target = straightened.first;
     const double scale = straightened.second / lengthOf(spine);
     const Point from = at(one.slotX, 76) + centromere.place;

@@ -4,6 +4,7 @@
 #include "class/Meiosis/scenes/germ_cell.h"
 #include "class/chapters.h"
 #include "class/chart_widgets.h"
+#include "class/furrow.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::meiosis {
@@ -27,6 +28,11 @@ Activity c_2_2_06() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(germ_cell::grown);
     auto& cytoplasm = germ_cell::membrane(cell, germ_cell::youngWidth);
+    // The page before leaves the grown cell's right side and foot drawn in, clear of the chart and the narration;
+    // they move out to the whole cell's outline as it shrinks to its place, one in-between picture at a time.
+    auto& drawnIn = germ_cell::membrane(cell, germ_cell::youngWidth, germ_cell::grownMembrane).hidden();
+    const auto widening =
+        furrow::addInBetweens(cell, "cellMembrane widening", {germ_cell::youngWidth, 905}, at(0, -31));
     germ_cell::centrosome(cell, 149);
     auto& leftCentrosome = germ_cell::centrosome(cell, -154);
     auto& organelles = cell.layer();
@@ -50,8 +56,10 @@ Activity c_2_2_06() {
     auto& phases = objMeiosis_I(*page, {1, 28});
     auto& stages = objSubChart(*page, {1, 37}).hidden();
 
-    page->opening(sequence(together(tween(phases, {.x = 28}).after(1s), fadeOut(divisions).after(1s)),
-                           together(fadeIn(stages), tween(cell, {.y = 0}).scaleTo(1))));
+    page->opening(together(sequence(furrow::stepThrough(cytoplasm, {drawnIn}, 1500ms),
+                                    furrow::stepThrough(cytoplasm, widening, 500ms)),
+                           sequence(together(tween(phases, {.x = 28}).after(1s), fadeOut(divisions).after(1s)),
+                                    together(fadeIn(stages), tween(cell, {.y = 0}).scaleTo(1)))));
     page->tapSteps({{cytoplasm, {fadeOut(organelles)}}}, tween(genome, {.x = 55}).after(500ms).over(1s), envelope);
 
     return {std::move(page),

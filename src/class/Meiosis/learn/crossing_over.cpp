@@ -32,7 +32,7 @@ struct ZygoteneCell {
 
 ZygoteneCell zygoteneCell(Layer& layer) {
     auto& outline = membrane(layer, wideCell);
-    auto& envelope = nucleus(layer);
+    auto& envelope = roomyNucleus(layer);
     outerCentrosomes(layer);
     return {outline, envelope};
 }

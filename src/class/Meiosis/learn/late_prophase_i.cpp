@@ -74,7 +74,7 @@ struct DiploteneCell {
 
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
-    auto& envelope = nucleus(layer);
+    auto& envelope = roomyNucleus(layer);
     const Poles poles = centrosomes(layer);
     auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
@@ -251,13 +251,15 @@ Lesson c_2_1_20() {
     const DiploteneCell cell = cellWithShortPair(*page);
     longPair(*page, blueInNucleus, pinkInNucleus, 0.5);
     tetradChiasmata(*page);
-    const Nodes crumbling =
-        Nodes{nucleus(*page, "nucleus A2"), nucleus(*page, "nucleus A3"), nucleus(*page, "nucleus A4")}.hidden();
+    const Nodes crumbling = Nodes{roomyNucleus(*page, "nucleus A2"),
+                                  roomyNucleus(*page, "nucleus A3"),
+                                  roomyNucleus(*page, "nucleus A4")}
+                                .hidden();
     // The pieces of the envelope lie under the chromosomes, as the whole envelope does. Beneath them all, the
     // inside of the nucleus stays while the whole envelope gives way to its pieces, so that only the envelope
     // changes there, and then it thins out into the cytoplasm as the pieces go.
     for (Node& frame : crumbling) layUnder(*page, frame, cell.firstChromosome);
-    auto& inside = nucleus(*page, "nucleoplasm");
+    auto& inside = nucleus(*page, "nucleoplasm roomy");
     layUnder(*page, inside, cell.nucleus);
     prophaseColumns(*page, Substage::diakinesis);
 

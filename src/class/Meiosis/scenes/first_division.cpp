@@ -222,6 +222,11 @@ Node& membrane(Layer& layer, Size source) { return layer.row("cellMembrane", sou
 
 Node& nucleus(Layer& layer, std::string_view picture) { return layer.row(picture, {771, 670}, at(-12, -33)); }
 
+Node& roomyNucleus(Layer& layer, std::string_view picture) {
+    nucleus(layer, picture).hidden();
+    return nucleus(layer, std::string(picture) + " roomy");
+}
+
 Poles centrosomes(Layer& layer, std::string_view picture, Point right, Point left) {
     auto& onTheRight = layer.row(picture, {65, 137}, right);
     return {layer.row(picture, {65, 137}, left).turned(180), onTheRight};

@@ -167,6 +167,11 @@ inline constexpr Places onThePlate{at(-20, -89), at(0, 13), at(-21, 13), at(0, -
 
 Node& membrane(Layer& layer, Size source = {1327, 905});
 Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
+/// The envelope's own pictures stand further in on the left, for the centrosome that interphase leaves by it. From
+/// zygotene on the centrosomes stand well away, and the short pair lies along that side: a rounder picture stands
+/// in for `picture` there, so that the pair keeps clear of the envelope, while `picture` stays unseen in its place.
+/// Answers the stand-in.
+Node& roomyNucleus(Layer& layer, std::string_view picture = "nucleus A1");
 Poles centrosomes(Layer& layer, std::string_view picture = "centrioles A1", Point right = at(113, -37),
                   Point left = at(-142, -37));
 Node& astralFibers(Layer& layer, std::string_view picture = "microtubule astral");
