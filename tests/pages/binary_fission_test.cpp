@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,38 @@ TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
                 EXPECT_NEAR(halfway.x, sightingOf(run, relaxase).centre.x - sightingOf(run, passed).centre.x, 1e-6);
                 const Sighting channel = sightingOf(run, "class/img_3_1/pile2.png");
                 EXPECT_GT(sightingOf(run, relaxase).centre.x, channel.centre.x + channel.size.width / 2);
+            } else if (page == each.pages[2]) {
+                // The activity's recipient ring is built on the second tap.
+                for (const char* target : {"a", "b"}) {
+                    for (const Sighting& seen : sightings(run.subject())) {
+                        if (seen.name == target) run.execute(tap(seen.centre) + wait(500ms * (target[0] == 'a')));
+                    }
+                }
+                // It rides the tip of the recipient's ring as the ring's four quarters fade in one after the other,
+                // clockwise from the top, until it stops where the ring closes, 7/8 of the way round.
+                int ridden = 0;
+                for (Millis now = 0ms; now < 1500ms; now += 10ms) {
+                    run.execute(wait(10ms));
+                    double built = 0;
+                    Point ring;
+                    for (const Sighting& seen : sightings(run.subject())) {
+                        if (seen.file.starts_with("class/img_3_1/18-") && seen.centre.x > 250) {
+                            built += seen.alpha;
+                            ring = seen.centre;
+                        }
+                    }
+                    if (built < 0.25 || built > 3.4) continue;
+                    SCOPED_TRACE(built);
+                    const Point enzyme = sightingOf(run, relaxase).centre - ring;
+                    const double expected = -90 + 90 * built;
+                    double angle = std::atan2(enzyme.y, enzyme.x) * 180 / std::numbers::pi;
+                    if (angle < expected - 180) angle += 360;
+                    EXPECT_NEAR(angle, expected, 15);
+                    EXPECT_NEAR(std::hypot(enzyme.x, enzyme.y), std::hypot(7.8, 7.8) * 1.2, 2.5);
+                    ++ridden;
+                }
+                EXPECT_GT(ridden, 20);
+                run.execute(wait(1s));
             } else {
                 const Walkthrough& played = *findWalkthrough(page);
                 run.execute(played.gestures + wait(played.endsAfter + 1s));

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace sporivex::binary {
 namespace {
@@ -24,25 +23,6 @@ constexpr double channelPartedBy = 2;
 constexpr double channelClosedBy = 10;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
-
-/// The enzyme leads the strand's end round the recipient's new ring as the ring is built, clockwise from the
-/// polymerase at the top, a quarter in each 100 ms, and stops where the ring closes.
-Script leadRoundTheRing(Node& enzyme) {
-    constexpr double degree = std::numbers::pi / 180;
-    const Point offset = relaxaseEnteringTheRing - recipientRing;
-    const double radius = std::hypot(offset.x, offset.y);
-    const double closesAt = std::atan2(offset.y, offset.x) / degree + 360;
-    constexpr double stepAngle = 9;
-    Scripts steps;
-    for (double angle = -90 + stepAngle; angle < closesAt; angle += stepAngle) {
-        // Along the bottom it keeps a little inside the strand, clear of the membrane just below the ring.
-        const double r = radius - 1.5 * std::max(0.0, std::sin(angle * degree));
-        const Point onRing = recipientRing + Point{r * std::cos(angle * degree), r * std::sin(angle * degree)};
-        steps.push_back(moveTo(enzyme, onRing).over(10ms));
-    }
-    steps.push_back(moveTo(enzyme, relaxaseEnteringTheRing).over(10ms));
-    return sequence(std::move(steps));
-}
 
 Activity c_3_2_06() {
     auto page = InteractionPage::make(folder);
@@ -131,9 +111,11 @@ Activity c_3_2_08_3() {
     const Nodes frames = peelingFrames(*page);
     frames.first().faded(1);
     auto& peeled = frames.last();
+    // The trailing end lies under the strand: while the strand glides on, each picture of the end runs a little
+    // ahead of it, and its round tip must not lie over the strand's first stretch.
+    const TrailingEnd trailing = trailingEnd(*page, false);
     auto& passed = passedStrand(*page, at(10, -15)).hidden();
     auto& kept = keptStrand(*page).hidden();
-    const TrailingEnd trailing = trailingEnd(*page, false);
     auto& holder = relaxase(*page, relaxaseOnPeeling(0));
     relaxosome(*page);
     polymerases(*page);
@@ -164,9 +146,10 @@ Activity c_3_2_09() {
     touchingCells(*page);
     bridge(*page);
     constexpr Point passedAt = at(32, -10);
+    // Under the strand, as on the page before.
+    const TrailingEnd trailing = trailingEnd(*page, false);
     auto& passed = strandToCopy(*page, passedAt);
     keptStrand(*page);
-    const TrailingEnd trailing = trailingEnd(*page, false);
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
@@ -176,7 +159,8 @@ Activity c_3_2_09() {
     page->tapEach(
         {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
-          together(buildUp(inRecipient, 100ms), feedIn(passed), trailing.followIn(), leadRoundTheRing(holder))}},
+          together(
+              buildUp(inRecipient, 100ms), feedIn(passed), trailing.followIn(), leadRoundTheRing(holder, 100ms))}},
         hold(800ms));
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring.
     page->opening(trailing.asSlid());

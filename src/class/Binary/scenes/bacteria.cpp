@@ -2,7 +2,9 @@
 
 #include "class/furrow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace sporivex::binary {
@@ -142,6 +144,25 @@ Point relaxaseOnPeeling(double frame) {
 }
 
 Point relaxaseOnPassed(Point strand) { return strand + Point{25.3, -1.56} + shortOfTheEnd; }
+
+Script leadRoundTheRing(Node& enzyme, Millis quarter) {
+    constexpr double degree = std::numbers::pi / 180;
+    const Point offset = relaxaseEnteringTheRing - recipientRing;
+    const double radius = std::hypot(offset.x, offset.y);
+    const double closesAt = std::atan2(offset.y, offset.x) / degree + 360;
+    constexpr int stepsInAQuarter = 10;
+    constexpr double stepAngle = 90.0 / stepsInAQuarter;
+    const Millis step = quarter / stepsInAQuarter;
+    Scripts steps;
+    for (double angle = -90 + stepAngle; angle < closesAt; angle += stepAngle) {
+        // Along the bottom it keeps a little inside the strand, clear of the membrane just below the ring.
+        const double r = radius - 1.5 * std::max(0.0, std::sin(angle * degree));
+        const Point onRing = recipientRing + Point{r * std::cos(angle * degree), r * std::sin(angle * degree)};
+        steps.push_back(moveTo(enzyme, onRing).over(step));
+    }
+    steps.push_back(moveTo(enzyme, relaxaseEnteringTheRing).over(step));
+    return sequence(std::move(steps));
+}
 
 Polymerases polymerases(Layer& page, Point inDonor, Point inRecipient) {
     return {page.picture("polymerase", {9, 11}, inDonor), page.picture("polymerase", {9, 11}, inRecipient)};

@@ -97,6 +97,10 @@ Point relaxaseOnPeeling(double frame);
 Point relaxaseOnPassed(Point strand);
 /// Where it holds the end as the end goes into the recipient's new ring.
 inline constexpr Point relaxaseEnteringTheRing = at(52.2, -7.8);
+/// Leads the strand's end round the recipient's new ring as the ring is built, clockwise from the polymerase at the
+/// top, a quarter in each `quarter` (the time each of the ring's four pictures takes to fade in), and stops at
+/// `relaxaseEnteringTheRing`, where the ring closes.
+Script leadRoundTheRing(Node& enzyme, Millis quarter);
 
 struct Polymerases {
     Node& inDonor;
