@@ -183,5 +183,16 @@ TEST(GermCell, ACopyIsTappedWhereItIsSeen) {
     }
 }
 
+// The cell takes its tap at once, also while its outline is still widening out of the page before's: the page
+// ends 1500 ms after the tap, whenever it came.
+TEST(GermCell, LeptoteneTakesTheTapWhileTheCellStillWidens) {
+    for (const Millis tapped : {0ms, 300ms, 1200ms, 1700ms, 2500ms}) {
+        SCOPED_TRACE(tapped.count());
+        PageRun run(pageNamed("c_2_2_06"));
+        run.execute(wait(tapped) + tap(at(70, -60)) + wait(1600ms));
+        EXPECT_EQ(run.ends(), std::vector<Millis>{tapped + 1500ms});
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

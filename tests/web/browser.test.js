@@ -119,6 +119,17 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   assert.equal(count(visit, "Page number:\t2"), 1);
 });
 
+// The resolution nearest to the pictures' size on the canvas: a phone's canvas has 2.44 pixels to a unit, the
+// plain screen 2, the tablet's 4.27. What the entry page fetches ahead must be what the module then chooses.
+for (const [name, suffix] of [["phone", "@2x"], ["tablet", "@4x"], ["plain", "@2x"]]) {
+  visiting(`a ${name} fetches its pictures at ${suffix} only, from the first screen on`, devices[name], async (visit, site) => {
+    await visit.open(site);
+    const pictures = site.asked.filter((asked) => asked.endsWith(".webp"));
+    assert.ok(pictures.length > 0);
+    assert.deepEqual(pictures.filter((asked) => !asked.endsWith(`${suffix}.webp`)), []);
+  });
+}
+
 visiting("the page may fetch from its own site only", devices.plain, async (visit, site) => {
   await visit.open(site);
   const elsewhere = site.address.replace("127.0.0.1", "localhost");
@@ -227,7 +238,7 @@ visiting("a new build takes over only once its shell is stored whole", devices.p
   await visit.reach("installed");
   // It arrives during the visit, one of its files not yet in place; the visit goes on as it was.
   serveNewerBuild(site, version);
-  site.refuses = (name) => name === "newer/sound.js";
+  site.refuses = (name) => name === "newer/decoder.js";
   await visit.takeClock();
   await visit.enter(4, "learn");
   await visit.wait(20_000);

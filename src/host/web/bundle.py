@@ -32,22 +32,15 @@ def to_webp(job):
     Image.open(png).save(webp, quality=76 if "@4x" in png.name else 88, alpha_quality=90, method=4)
 
 
-def lean(script):
-    """The script without comments, indentation or blank lines, each line as it was: fewer bytes before the menu."""
-    lines, in_comment = [], False
-    for line in script.splitlines():
-        line = line.strip()
-        if in_comment or line.startswith("/*"):
-            in_comment = not line.endswith("*/")
-            continue
-        if not line or line.startswith("//"):
-            continue
-        # A comment after code, as this code writes them, where no string is open.
-        code, mark, _ = line.partition(" // ")
-        if mark and all(code.count(quote) % 2 == 0 for quote in "\"'`"):
-            line = code.rstrip()
-        lines.append(line)
-    return "\n".join(lines) + "\n"
+# The page's script with all that it imports, in one file, and the decoders' own: a browser opens only a few
+# connections to a site at a time, and a file of its own for each script would hold the module back.
+SCRIPTS = ("app.js", "decoder.js")
+
+
+def minified(script):
+    """The script and what it imports, as few bytes as they can be, names and all: they come before the menu."""
+    return subprocess.check_output(["esbuild", script, "--bundle", "--minify", "--format=esm", "--target=es2022",
+                                    "--log-level=warning"])
 
 
 def first_screen(build):
@@ -93,7 +86,7 @@ def shell(resources, pictures, sounds):
     `packed` are named as unpacked, and `pictures` as in the app, with no resolution.
     """
     return {
-        "files": ["../manifest.webmanifest", *(path.name for path in sorted(SITE.glob("*.js")) if path.name not in AT_ROOT),
+        "files": ["../manifest.webmanifest", *SCRIPTS,
                   *(f"{font.stem}.woff2" for font in sorted(resources.glob("fonts/*.ttf"))), *sounds],
         "packed": ["sporivex.wasm", "index.json", "pictures.coverage"],
         "pictures": [png.relative_to(resources).as_posix() for png in pictures if png.relative_to(resources).parts[0] != "class"],
@@ -127,8 +120,7 @@ def contents(build):
         small = build / "webp" / f"{font.stem}.woff2"
         subset.main([str(font), f"--unicodes={CHARACTERS}", "--flavor=woff2", f"--output-file={small}"])
         files[small.name] = small.read_bytes()
-    files.update({path.name: lean(path.read_text()).encode() if path.suffix == ".js" else path.read_bytes()
-                  for path in SITE.iterdir() if path.name not in AT_ROOT})
+    files.update({name: minified(SITE / name) for name in SCRIPTS})
 
     # The interface comes first, then the topics in order: this is also the order of fetching ahead.
     plain = sorted((png for png in pngs if "@" not in png.name), key=lambda png: "imgGUI" not in png.parts)

@@ -4,7 +4,9 @@
 #include "app/main.h"
 #include "host/web/browser.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #define TO_BROWSER(name) __attribute__((used, export_name(#name))) name
 
@@ -31,6 +33,21 @@ struct CString : std::string {
 CoverageAtlas coverage;
 std::string coverageText;
 
+/**
+ * The file whose resolution is nearest, by ratio, to the size a picture has on the canvas, even if a little
+ * smaller. The canvas has at most two pixels to a CSS pixel, so a phone draws its pictures at 2 to 2.7 pixels
+ * to a unit: the next resolution up, `@4x`, would be fetched, decoded and shrunk at 2.2 to 2.7 times the
+ * pixels that it shows, for little that the eye can tell once the browser has scaled the canvas up.
+ */
+Resolution nearestResolution(double scale) {
+    const auto apart = [scale](const Resolution& resolution) {
+        return std::abs(std::log(resolution.factor / scale));
+    };
+    return *std::min_element(
+        config::resolutions.begin(), config::resolutions.end(),
+        [&](const Resolution& one, const Resolution& other) { return apart(one) < apart(other); });
+}
+
 double inSeconds(Millis time) { return std::chrono::duration<double>(time).count(); }
 
 void handOver(const DrawList& drawing, const Affine& toPixels) {
@@ -55,7 +72,7 @@ public:
     WebHost(Handset handset, Size screen)
         : device_(deviceOf(handset, visibleScreen(config::content, config::largestScreen, screen))),
           viewport_(Viewport::letterbox(device_.visibleScreen, {0, 0, screen.width, screen.height})) {
-        browser::useResolution(CString(resolutionFor(viewport_.scale(), config::resolutions).suffix));
+        browser::useResolution(CString(nearestResolution(viewport_.scale()).suffix));
     }
 
     const Viewport& viewport() const { return viewport_; }

@@ -254,6 +254,10 @@ Lesson c_3_1_18_3() {
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
+    // As the page before ended: the relaxosome over the strand's trailing end. The enzyme on the leading end is
+    // drawn over the new ring, as on the page after.
+    cutter.toFront();
+    holder.toFront();
     for (Node& builder : builders.both()) builder.toFront();
 
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
@@ -265,8 +269,8 @@ Lesson c_3_1_18_3() {
                  together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, 150ms))));
 
     return {std::move(page),
-            "In each cell, the enzyme DNA polymerase (blue) builds a complementary, or matching, strand. Both "
-            "plasmids now have two strands.",
+            "The green enzyme closes the passed strand into a ring. DNA polymerase (blue) gives each plasmid a "
+            "second, complementary (matching) strand.",
             "3.1.18-3"};
 }
 

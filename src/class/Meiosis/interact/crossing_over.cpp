@@ -60,7 +60,10 @@ Activity c_2_2_06() {
                                     furrow::stepThrough(cytoplasm, widening, 500ms)),
                            sequence(together(tween(phases, {.x = 28}).after(1s), fadeOut(divisions).after(1s)),
                                     together(fadeIn(stages), tween(cell, {.y = 0}).scaleTo(1)))));
-    page->tapSteps({{cytoplasm, {fadeOut(organelles)}}}, tween(genome, {.x = 55}).after(500ms).over(1s), envelope);
+    // While the cytoplasm is masked out for the opening, the picture shown in its place takes the tap.
+    Nodes cellShown{cytoplasm, drawnIn};
+    for (const Nodes& step : widening) cellShown.add(step);
+    page->tapSteps({{cellShown, {fadeOut(organelles)}}}, tween(genome, {.x = 55}).after(500ms).over(1s), envelope);
 
     return {std::move(page),
             "Meiosis I begins with prophase I, whose first stage is leptotene. Tap the cytoplasm to the right of "

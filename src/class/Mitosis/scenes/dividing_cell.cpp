@@ -513,14 +513,15 @@ Script settlePoles(const Nodes& kept, const Nodes& poles) {
     const auto settle = [&](Node& centrosome, const Node& pole) {
         return sequence(moveTo(centrosome, pole.position).over(move), hold(time - move), hide(centrosome));
     };
-    // Both fans are one picture: widened about its middle, each goes a little way outward with its own centrosome
-    // as it fades, no further than keeps its rays inside the daughter, whose membrane curves in short of the old
-    // cell's ends.
+    // Both fans are one picture: widened about its middle, each goes a little way outward with its own centrosome,
+    // no further than keeps its rays inside the daughter, whose membrane curves in short of the old cell's ends.
+    // The centrosome moves further than that, so the fan is gone by the time it arrives, and never shows rays
+    // meeting where no centrosome is; the round aster, which draws the same centrosome, comes in once it is there.
     Node& fans = kept[0];
     const double from = kept[1].position.x - kept[2].position.x;
     const double to = poles[0].position.x - poles[1].position.x;
     constexpr double widest = 1.05;
-    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(time),
+    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(move),
                     settle(kept[1], poles[0]),
                     settle(kept[2], poles[1]),
                     fadeIn(poles).after(move).over(time - move));
