@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace sporivex::art {
 namespace {
@@ -206,8 +207,12 @@ void doubleHelix(Canvas& c, const Path& axis, const HelixStyle& style) {
         const double t = (rung + 0.5) / 5 / halfTurns;
         const auto& bases = basePairs.at(random.between(0, 1) < 0.5 ? 0 : 1);
         const double side = random.between(0, 1) < 0.5 ? 1 : -1;
-        c.stroke(Path::line(axis.at(t), strandAt(t, side)), bases[0], strandWidth * 0.62, Ends::cut);
-        c.stroke(Path::line(axis.at(t), strandAt(t, -side)), bases[1], strandWidth * 0.62, Ends::cut);
+        const double baseWidth = strandWidth * 0.62;
+        for (const auto& [base, towards] : {std::pair{bases[0], side}, std::pair{bases[1], -side}}) {
+            const Path half = Path::line(axis.at(t), strandAt(t, towards));
+            if (style.edgedBases) c.stroke(half, darker(base, 0.45), baseWidth + 1.8, Ends::cut);
+            c.stroke(half, base, style.edgedBases ? baseWidth - 0.2 : baseWidth, Ends::cut);
+        }
     }
     drawStrands(true);
 }

@@ -65,6 +65,8 @@ struct HelixStyle {
     double width = 30;
     Color strand = palette::purple;
     Color otherStrand = hex(0x6FC3F5);
+    /// Each base edged in a darker shade of its own colour, so that the pale ones read on a white ground.
+    bool edgedBases = false;
 };
 
 /// The DNA double helix along `axis`, with its base pairs.

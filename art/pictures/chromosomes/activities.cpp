@@ -194,9 +194,14 @@ void pairCandidates(Canvas& c) {
     draw(130, 68, blue.dark, {0.24, 5, 4});
 }
 
-/// A close-up of the threads in the nucleus that stands to its left.
+/// A close-up of the threads in the nucleus that stands to its left, in a window that is white and opaque like
+/// every zoom window, cooling a little towards its edge. The edge is the pale blue of the line from the nucleus,
+/// not gold, so that on a page of gold-edged names to drag the window never reads as one more of them.
 void chromatinCloseUp(Canvas& c) {
-    card(c, {-80, -72, 114, 56}, 16);
+    const Rect window{-80, -72, 114, 56};
+    c.shape(Path::box(window, 16),
+            Paint::radial(window.centre(), window.size() * 1.15, {white, white, hex(0xE6EDF6)}), palette::mist,
+            1.8);
     c.stroke(Path::line({-116, 42}, {-80, 12}), palette::mist, 1.6);
     const Path thread = Path::curve({{-62, 30},
                                      {-50, -20},

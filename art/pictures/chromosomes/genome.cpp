@@ -218,12 +218,17 @@ void nucleusLens(Canvas& c) {
     c.rope(kangaroo::nucleusOutline(), palette::gold, 8);
 }
 
+/// The window onto one strand of DNA: white and opaque, like every zoom window, cooling a little towards its gold
+/// rim so that it reads as a lens, not a flat disc. Each base is edged in a darker shade of its colour, so that the
+/// pale ones still show on the white.
 void dnaUnderLens(Canvas& c) {
-    const Path lens = Path::circle({}, 106);
-    c.fill(lens, Paint::lit(lens.bounds(), hex(0x1B3A5C), palette::panel));
+    constexpr double radius = 106;
+    const Path lens = Path::circle({}, radius);
+    c.fill(lens, Paint::radial({}, {2 * radius, 2 * radius}, {white, white, white, hex(0xF4F7FC), hex(0xE2EAF5)}));
     {
         const auto inside = c.clippedTo(lens);
-        doubleHelix(c, Path::line({-84, -112}, {72, 112}), {.width = 62});
+        for (const double width : {18, 11, 6}) c.stroke(lens, sheer(hex(0x5A7BA3), 0.06), width);
+        doubleHelix(c, Path::line({-84, -112}, {72, 112}), {.width = 62, .edgedBases = true});
     }
     c.rope(lens, palette::gold, 5);
 }

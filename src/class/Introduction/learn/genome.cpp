@@ -105,7 +105,8 @@ Lesson c_0_1_3() {
 }
 
 /// The name of the strand in its window: dark words on a white pill, like every other part's, the leader dark on a
-/// white casing, so that it reads on the stage and across the dark window alike, and ending in a dot on the strand.
+/// white casing, so that it reads on the stage and across the white window alike, and ending in a dot on the
+/// strand.
 Nodes dnaLabel(Layer& page) {
     constexpr Color ink{0.133, 0.188, 0.235};
     constexpr Point lineFrom = at(98, 41);
