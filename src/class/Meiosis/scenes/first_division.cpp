@@ -297,6 +297,20 @@ Node& cellWithNucleus(Layer& layer) {
     return inner;
 }
 
+Node& roomyNucleus(Layer& layer, std::string_view picture) {
+    return nucleus(layer, std::string(picture) + " roomy");
+}
+
+std::pair<Node&, Node&> cellWithRoomyNucleus(Layer& layer, bool kept) {
+    membrane(layer);
+    auto& inner = nucleus(layer);
+    if (!kept) inner.hidden();
+    auto& standIn = roomyNucleus(layer);
+    centrosomes(layer);
+    nucleolus(layer);
+    return {inner, standIn};
+}
+
 Complexes synaptonemalComplexes(Layer& layer) {
     auto& ofLongPair = layer.row("complex", {142.875, 137.7}, at(8, -22));
     auto& ofShortPair = layer.row("complex", {127, 122.4}, at(-74, -9));
