@@ -126,8 +126,8 @@ Script turningAcross(const Nodes& nodes, double fromX, double toX, Millis time) 
 Script changingSides(const SidesChange& pair, Millis whole, double dip, double tilt, double frontTilt,
                      const Descent& descent) {
     // How dark the shades are.
-    constexpr double veilAlpha = 0.4;
-    constexpr double shadowAlpha = 0.55;
+    constexpr double veilAlpha = 0.22;
+    constexpr double shadowAlpha = 0.4;
     // How narrow the chiasma is drawn at its narrowest, when the two homologs pass: it never vanishes.
     constexpr double edgeOn = 0.2;
     const Millis glide = whole - pair.still;
