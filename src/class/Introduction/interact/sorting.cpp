@@ -211,6 +211,9 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
 /// one's, while its upper arm swings up and its lower arm down about it, until they lie along the straightened
 /// picture, each taking its share of that one's length. The arms never swing through each other, and each swings
 /// the way that keeps it out from under the back key and off the strip's floor, the shorter way where both do.
+/// One that lies with its short arm below its centromere would have to swing about half a turn, lying flat across
+/// its neighbours' slots on the way: it turns over instead, as it would in the depth of the nucleus, its arms
+/// flipping up and down about the centromere within its own slot.
 Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
@@ -237,7 +240,23 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::array<Swing, 2> swings{{{arms.upper, upperPoints, 0}, {arms.lower, lowerPoints, std::numbers::pi}}};
 
     constexpr int samples = 12;
-    constexpr int steps = 6;
+    constexpr int steps = 10;
+    // How tall an arm turning over is drawn, beside its height, `progress` of the way: seen edge on, halfway, it
+    // still shows some of its width.
+    const auto flipAt = [](bool over, double progress) {
+        if (!over) return 1.0;
+        const double height = std::cos(std::numbers::pi * progress);
+        return std::copysign(std::max(std::abs(height), 0.3), progress <= 0.5 ? 1.0 : -1.0);
+    };
+    // Where a point of an arm lies, `progress` of the way through a swing that turns it by `turn`, turning it
+    // over as well where `over` is set: its height about the centromere shrinks, and grows again on the other side.
+    const auto swung = [&](Point p, double turn, bool over, double progress) {
+        const Point pivot = from + (target - from) * progress;
+        const double size = 1 + (scale - 1) * progress;
+        const double flip = flipAt(over, progress);
+        const Point off = p - centromere.place;
+        return pivot + turned({off.x * size, off.y * size * flip}, turn * progress);
+    };
     struct Way {
         double turn;
         int strays;
@@ -246,75 +265,83 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
         std::array<Way, 2> ways;
         double now;
     };
-    std::vector<Ways> ways;
-    for (const Swing& swing : swings) {
-        // A bent arm is aimed along the line from the centromere through its middle, so that it lies as much on
-        // one side of the straightened picture as on the other.
-        Point middle{};
-        double length = 0;
-        for (std::size_t i = 1; i < swing.points.size(); ++i) {
-            const Point step = swing.points[i] - swing.points[i - 1];
-            const double piece = std::hypot(step.x, step.y);
-            middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
-            length += piece;
-        }
-        const Point aim = middle * (1 / length) - centromere.place;
-        // Clockwise from straight up, as the screen turns.
-        const double now = std::atan2(aim.x, -aim.y);
-        const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
-        const auto strays = [&](double turn) {
-            int count = 0;
-            for (int k = 1; k <= samples; ++k) {
-                const double progress = static_cast<double>(k) / samples;
-                const Point pivot = from + (target - from) * progress;
-                const double size = 1 + (scale - 1) * progress;
-                for (std::size_t i = 1; i < swing.points.size(); ++i) {
-                    for (const double t : {0.5, 1.0}) {
-                        const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
-                        const Point q = pivot + turned((p - centromere.place) * size, turn * progress);
-                        if (key.contains(q) || q.y > floor + body) ++count;
+    std::array<std::vector<Ways>, 2> ways;
+    for (const bool over : {false, true}) {
+        for (const Swing& swing : swings) {
+            // A bent arm is aimed along the line from the centromere through its middle, so that it lies as much
+            // on one side of the straightened picture as on the other.
+            Point middle{};
+            double length = 0;
+            for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                const Point step = swing.points[i] - swing.points[i - 1];
+                const double piece = std::hypot(step.x, step.y);
+                middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
+                length += piece;
+            }
+            const Point aim = middle * (1 / length) - centromere.place;
+            // Clockwise from straight up, as the screen turns; turned over, up and down change places.
+            const double now = std::atan2(aim.x, over ? aim.y : -aim.y);
+            const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
+            const auto strays = [&](double turn) {
+                int count = 0;
+                for (int k = 1; k <= samples; ++k) {
+                    const double progress = static_cast<double>(k) / samples;
+                    for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                        for (const double t : {0.5, 1.0}) {
+                            const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                            const Point q = swung(p, turn, over, progress);
+                            if (key.contains(q) || q.y > floor + body) ++count;
+                        }
                     }
                 }
-            }
-            return count;
-        };
-        // Beside the back key an arm that curves towards it leans away, just enough that once straightened none of
-        // it lies under the key beyond where its straightened picture does.
-        const auto leansUnder = [&](double turn) {
-            int count = 0;
-            for (std::size_t i = 1; i < swing.points.size(); ++i) {
-                for (const double t : {0.25, 0.5, 0.75, 1.0}) {
-                    const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
-                    const Point q = target + turned((p - centromere.place) * scale, turn);
-                    if (key.contains(q) && q.x < target.x - 1) ++count;
+                return count;
+            };
+            // Beside the back key an arm that curves towards it leans away, just enough that once straightened
+            // none of it lies under the key beyond where its straightened picture does.
+            const auto leansUnder = [&](double turn) {
+                int count = 0;
+                for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                    for (const double t : {0.25, 0.5, 0.75, 1.0}) {
+                        const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                        const Point q = swung(p, turn, over, 1);
+                        if (key.contains(q) && q.x < target.x - 1) ++count;
+                    }
                 }
-            }
-            return count;
-        };
-        double lean = 0;
-        for (int k = 1; k <= 30 && leansUnder(shorter + lean) > 0; ++k)
-            lean = (k % 2 == 1 ? 1 : -1) * 0.015 * ((k + 1) / 2);
-        const double longer = shorter + lean - std::copysign(2 * std::numbers::pi, shorter);
-        const std::array<Way, 2> both{Way{shorter + lean, strays(shorter + lean)}, Way{longer, strays(longer)}};
-        ways.push_back(Ways{both, now});
+                return count;
+            };
+            double lean = 0;
+            for (int k = 1; k <= 30 && leansUnder(shorter + lean) > 0; ++k)
+                lean = (k % 2 == 1 ? 1 : -1) * 0.015 * ((k + 1) / 2);
+            const double longer = shorter + lean - std::copysign(2 * std::numbers::pi, shorter);
+            const std::array<Way, 2> both{Way{shorter + lean, strays(shorter + lean)}, Way{longer, strays(longer)}};
+            ways[over ? 1 : 0].push_back(Ways{both, now});
+        }
     }
 
     // The two arms never swing through each other: the upper one keeps to the same side of the lower one
-    // throughout. Of the ways that do, the one that strays least, and then the one that turns least.
-    std::array<double, 2> turns{ways[0].ways[0].turn, ways[1].ways[0].turn};
+    // throughout. Of the ways that do, the one that strays least, and then the one that turns least; turning over
+    // counts as half a turn more, so that only a chromosome that lies the wrong way up turns over.
+    std::array<double, 2> turns{ways[0][0].ways[0].turn, ways[0][1].ways[0].turn};
+    bool turnsOver = false;
     int best = std::numeric_limits<int>::max();
     double least = std::numeric_limits<double>::max();
-    for (const Way& upper : ways[0].ways) {
-        for (const Way& lower : ways[1].ways) {
-            const double apart = std::fmod(ways[0].now - ways[1].now + 4 * std::numbers::pi, 2 * std::numbers::pi);
-            const double apartAtEnd = apart + upper.turn - lower.turn;
-            if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
-            const int stray = upper.strays + lower.strays;
-            const double turned = std::abs(upper.turn) + std::abs(lower.turn);
-            if (stray < best || (stray == best && turned < least)) {
-                best = stray;
-                least = turned;
-                turns = {upper.turn, lower.turn};
+    for (const bool over : {false, true}) {
+        const std::vector<Ways>& these = ways[over ? 1 : 0];
+        for (const Way& upper : these[0].ways) {
+            for (const Way& lower : these[1].ways) {
+                const double apart =
+                    std::fmod(these[0].now - these[1].now + 4 * std::numbers::pi, 2 * std::numbers::pi);
+                const double apartAtEnd = apart + upper.turn - lower.turn;
+                if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
+                const int stray = upper.strays + lower.strays;
+                const double turned =
+                    std::abs(upper.turn) + std::abs(lower.turn) + (over ? std::numbers::pi : 0);
+                if (stray < best || (stray == best && turned < least)) {
+                    best = stray;
+                    least = turned;
+                    turns = {upper.turn, lower.turn};
+                    turnsOver = over;
+                }
             }
         }
     }
@@ -327,13 +354,13 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
         for (int k = 1; k <= steps; ++k) {
             const double progress = static_cast<double>(k) / steps;
             const double size = 1 + (scale - 1) * progress;
-            const Point place =
-                from + (target - from) * progress - turned(centromere.place * size, turn * progress);
+            const double flip = flipAt(turnsOver, progress);
+            const Point place = swung({0, 0}, turn, turnsOver, progress);
             path.push_back(tween(swing.arm,
                                  {.x = place.x,
                                   .y = place.y,
                                   .xScale = size,
-                                  .yScale = size,
+                                  .yScale = size * flip,
                                   .rotation = turn * progress * 180 / std::numbers::pi})
                                .over(settling / steps));
         }
@@ -345,8 +372,8 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
 /// A placed chromosome fades into its straightened picture over half a second. One that lies straight settles
 /// onto the straightened one while the two are begun together, the straightened one all but unseen until it
 /// has: they lie on each other, so the fade shows no second chromosome. A bent one gives way at once to its two
-/// arms, which straighten into the slot and only then hand over, quickly, to the straightened picture that they
-/// lie along: the slot never holds a bent chromosome and a straight one at once.
+/// arms, which straighten into the slot and only then give way to the straightened picture that they lie along:
+/// the slot never holds a bent chromosome and a straight one at once.
 Script placing(Node& piece, const Nodes& straightened, std::size_t index, const Chromosome& one, const Arms* arms) {
     constexpr double whileSettling = 0.04;
     constexpr Millis fade = 500ms;
@@ -356,18 +383,16 @@ Script placing(Node& piece, const Nodes& straightened, std::size_t index, const 
             sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
             sequence(fadeTo(straightened, whileSettling).over(settling),
                      fadeIn(straightened).over(fade - settling)));
-    constexpr Millis handOver = 80ms;
-    const Millis rest = fade - settling - handOver;
     Node& upper = arms->upper;
     Node& lower = arms->lower;
     const Script partAt = call([&piece, &upper, &lower] {
         for (Node* arm : {&upper, &lower}) arm->posed({.x = piece.position.x, .y = piece.position.y, .alpha = 1});
     });
-    return together(
-        sequence(partAt, hide(piece), hold(fade)),
-        sequence(straighten(*arms, index, one),
-                 together(fadeOut(Nodes{upper, lower}).over(handOver), fadeIn(straightened).over(handOver)),
-                 hold(rest)));
+    // The arms still curve a little along their length: faded into the straight picture, they would show beside
+    // it as a second, fainter arm. They give way to it in one step.
+    return together(sequence(partAt, hide(piece), hold(fade)),
+                    sequence(straighten(*arms, index, one), hide(Nodes{upper, lower}), show(straightened),
+                             hold(fade - settling)));
 }
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
