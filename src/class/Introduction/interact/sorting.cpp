@@ -179,9 +179,14 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
 
 /// The two arms of a bent chromosome, each drawn by a copy of its picture that a mask keeps to its own side of
 /// the centromere.
+struct Arm {
+    /// Turns and turns over the picture, about the centromere.
+    Layer& turner;
+    Node& picture;
+};
 struct Arms {
-    Node& upper;
-    Node& lower;
+    Arm upper;
+    Arm lower;
 };
 
 Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
@@ -202,9 +207,11 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
         arm.maskFeather = sliver;
         return arm;
     };
-    auto& upper = layer.row(one.loose, one.looseSize, one.start).hidden();
-    auto& lower = layer.row(one.loose, one.looseSize, one.start).hidden();
-    return {keptTo(upper, upperSide), keptTo(lower, -upperSide)};
+    auto& upperTurner = layer.layer();
+    auto& upper = upperTurner.row(one.loose, one.looseSize, one.start).hidden();
+    auto& lowerTurner = layer.layer();
+    auto& lower = lowerTurner.row(one.loose, one.looseSize, one.start).hidden();
+    return {{upperTurner, keptTo(upper, upperSide)}, {lowerTurner, keptTo(lower, -upperSide)}};
 }
 
 /// A bent chromosome straightens in its slot: it bends at its centromere, which glides onto the straightened
@@ -212,9 +219,9 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
 /// picture, each taking its share of that one's length. The arms never swing through each other, and each swings
 /// the way that keeps it out from under the back key and off the strip's floor, the shorter way where both do.
 /// One that lies with its short arm below its centromere would have to swing about half a turn, lying flat across
-/// its neighbours' slots on the way: it turns over instead, as it would in the depth of the nucleus, its arms
-/// flipping up and down about the centromere within its own slot.
-Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
+/// its neighbours' slots on the way: it turns over instead, end over end, as it would in the depth of the nucleus,
+/// its arms shortening towards the centromere and growing out again on its other side, within its own slot.
+Script straighten(const Node& piece, const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
     // Plain names, not a structured binding: the lambdas below capture them.
@@ -228,7 +235,7 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const double floor = _CY + stripFloor;
 
     struct Swing {
-        Node& arm;
+        const Arm& arm;
         std::vector<Point> points;
         double goal;
     };
@@ -250,12 +257,14 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     };
     // Where a point of an arm lies, `progress` of the way through a swing that turns it by `turn`, turning it
     // over as well where `over` is set: its height about the centromere shrinks, and grows again on the other side.
+    // Turning over, it turns end over end: about the line across it at its centromere.
+    const Point ends = spine.back() - spine.front();
+    const double across = std::atan2(ends.x, -ends.y);
     const auto swung = [&](Point p, double turn, bool over, double progress) {
         const Point pivot = from + (target - from) * progress;
         const double size = 1 + (scale - 1) * progress;
-        const double flip = flipAt(over, progress);
-        const Point off = p - centromere.place;
-        return pivot + turned({off.x * size, off.y * size * flip}, turn * progress);
+        const Point along = turned((p - centromere.place) * size, -across);
+        return pivot + turned(turned({along.x, along.y * flipAt(over, progress)}, across), turn * progress);
     };
     struct Way {
         double turn;
@@ -278,9 +287,10 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
                 middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
                 length += piece;
             }
-            const Point aim = middle * (1 / length) - centromere.place;
-            // Clockwise from straight up, as the screen turns; turned over, up and down change places.
-            const double now = std::atan2(aim.x, over ? aim.y : -aim.y);
+            // Clockwise from straight up, as the screen turns; turned over, the arm points the other way along
+            // the chromosome.
+            const Point seen = swung(middle * (1 / length), 0, over, 1) - target;
+            const double now = std::atan2(seen.x, -seen.y);
             const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
             const auto strays = [&](double turn) {
                 int count = 0;
@@ -320,7 +330,7 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
 
     // The two arms never swing through each other: the upper one keeps to the same side of the lower one
     // throughout. Of the ways that do, the one that strays least, and then the one that turns least; turning over
-    // counts as half a turn more, so that only a chromosome that lies the wrong way up turns over.
+    // counts as a quarter turn more, so that a chromosome turns over only where that saves it more.
     std::array<double, 2> turns{ways[0][0].ways[0].turn, ways[0][1].ways[0].turn};
     bool turnsOver = false;
     int best = std::numeric_limits<int>::max();
@@ -335,7 +345,7 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
                 if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
                 const int stray = upper.strays + lower.strays;
                 const double turned =
-                    std::abs(upper.turn) + std::abs(lower.turn) + (over ? std::numbers::pi : 0);
+                    std::abs(upper.turn) + std::abs(lower.turn) + (over ? std::numbers::pi / 2 : 0);
                 if (stray < best || (stray == best && turned < least)) {
                     best = stray;
                     least = turned;
@@ -346,6 +356,19 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
         }
     }
 
+    // Each arm's turner lies at the centromere, turned along the line across the chromosome, and turns over about
+    // that line; the picture in it lies turned back, so that at first the two undo each other.
+    const double axis = turnsOver ? across : 0;
+    constexpr double degrees = 180 / std::numbers::pi;
+    const Script startAt = call([&piece, arms, axis, place = centromere.place] {
+        for (const Arm* arm : {&arms.upper, &arms.lower}) {
+            const Point pivot = piece.position + place;
+            arm->turner.posed({.x = pivot.x, .y = pivot.y, .xScale = 1, .yScale = 1, .rotation = axis * degrees});
+            const Point inside = turned(place * -1, -axis);
+            arm->picture.posed(
+                {.x = inside.x, .y = inside.y, .xScale = 1, .yScale = 1, .rotation = -axis * degrees, .alpha = 1});
+        }
+    });
     Scripts moves;
     for (std::size_t which = 0; which < swings.size(); ++which) {
         const Swing& swing = swings.at(which);
@@ -354,19 +377,21 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
         for (int k = 1; k <= steps; ++k) {
             const double progress = static_cast<double>(k) / steps;
             const double size = 1 + (scale - 1) * progress;
-            const double flip = flipAt(turnsOver, progress);
-            const Point place = swung({0, 0}, turn, turnsOver, progress);
-            path.push_back(tween(swing.arm,
-                                 {.x = place.x,
-                                  .y = place.y,
-                                  .xScale = size,
-                                  .yScale = size * flip,
-                                  .rotation = turn * progress * 180 / std::numbers::pi})
-                               .over(settling / steps));
+            const Point pivot = from + (target - from) * progress;
+            const Point inside = turned(centromere.place * -size, -axis);
+            path.push_back(
+                together(tween(swing.arm.turner,
+                               {.x = pivot.x,
+                                .y = pivot.y,
+                                .yScale = flipAt(turnsOver, progress),
+                                .rotation = (axis + turn * progress) * degrees})
+                             .over(settling / steps),
+                         tween(swing.arm.picture, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
+                             .over(settling / steps)));
         }
         moves.push_back(sequence(std::move(path)));
     }
-    return together(std::move(moves));
+    return sequence(startAt, together(std::move(moves)));
 }
 
 /// A placed chromosome fades into its straightened picture over half a second. One that lies straight settles
@@ -383,16 +408,12 @@ Script placing(Node& piece, const Nodes& straightened, std::size_t index, const 
             sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
             sequence(fadeTo(straightened, whileSettling).over(settling),
                      fadeIn(straightened).over(fade - settling)));
-    Node& upper = arms->upper;
-    Node& lower = arms->lower;
-    const Script partAt = call([&piece, &upper, &lower] {
-        for (Node* arm : {&upper, &lower}) arm->posed({.x = piece.position.x, .y = piece.position.y, .alpha = 1});
-    });
+    const Nodes arm{arms->upper.picture, arms->lower.picture};
     // The arms still curve a little along their length: faded into the straight picture, they would show beside
     // it as a second, fainter arm. They give way to it in one step.
-    return together(sequence(partAt, hide(piece), hold(fade)),
-                    sequence(straighten(*arms, index, one), hide(Nodes{upper, lower}), show(straightened),
-                             hold(fade - settling)));
+    return together(
+        sequence(hide(piece), hold(fade)),
+        sequence(straighten(piece, *arms, index, one), hide(arm), show(straightened), hold(fade - settling)));
 }
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
