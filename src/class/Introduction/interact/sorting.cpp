@@ -255,6 +255,10 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
         const double height = std::cos(std::numbers::pi * progress);
         return std::copysign(std::max(std::abs(height), 0.3), progress <= 0.5 ? 1.0 : -1.0);
     };
+    // How much of its turn an arm has made, `progress` of the way: turning over, it turns while it is short.
+    const auto turnedAt = [](bool over, double progress) {
+        return over ? std::clamp((progress - 0.2) / 0.6, 0.0, 1.0) : progress;
+    };
     // Where a point of an arm lies, `progress` of the way through a swing that turns it by `turn`, turning it
     // over as well where `over` is set: its height about the centromere shrinks, and grows again on the other side.
     // Turning over, it turns end over end: about the line across it at its centromere.
@@ -264,7 +268,8 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
         const Point pivot = from + (target - from) * progress;
         const double size = 1 + (scale - 1) * progress;
         const Point along = turned((p - centromere.place) * size, -across);
-        return pivot + turned(turned({along.x, along.y * flipAt(over, progress)}, across), turn * progress);
+        return pivot +
+               turned(turned({along.x, along.y * flipAt(over, progress)}, across), turn * turnedAt(over, progress));
     };
     struct Way {
         double turn;
@@ -384,7 +389,7 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
                                {.x = pivot.x,
                                 .y = pivot.y,
                                 .yScale = flipAt(turnsOver, progress),
-                                .rotation = (axis + turn * progress) * degrees})
+                                .rotation = (axis + turn * turnedAt(turnsOver, progress)) * degrees})
                              .over(settling / steps),
                          tween(swing.arm.picture, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
                              .over(settling / steps)));
