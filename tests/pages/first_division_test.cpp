@@ -304,6 +304,43 @@ TEST(FirstDivision, AHomologLeftAloneEarlyTurnsOverAndStaysWhole) {
     }
 }
 
+// A homolog left alone while it still narrows to pass side-on narrows on, turns over and widens at a steady pace:
+// its width never jumps from one moment to the next, which the turn's own narrowing made it do when both pulled
+// at it.
+TEST(FirstDivision, AHomologLeftAloneEarlyNeverJumpsInWidth) {
+    struct Case {
+        Gestures taps;
+        std::vector<const char*> alone;
+    };
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    for (const Case& each : {Case{wait(30ms) + tap(rightPole), {"/crossedover ch4.png"}},
+                             Case{wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole),
+                                  {"/crossedover ch1.png", "/crossedover ch3.png"}}}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        const auto widestOf = [&run](std::string_view file) {
+            double widest = 0;
+            for (const Sighting& one : sightings(run.subject()))
+                if (one.file.ends_with(file) && one.alpha > 0.5)
+                    widest = std::max(widest, std::abs(one.size.width));
+            return widest;
+        };
+        std::vector<double> whole;
+        for (const char* file : each.alone) whole.push_back(widestOf(file));
+        run.execute(each.taps);
+        std::vector<double> last;
+        for (const char* file : each.alone) last.push_back(widestOf(file));
+        for (int ms = 1; ms <= 300; ++ms) {
+            run.execute(wait(1ms));
+            for (std::size_t i = 0; i < each.alone.size(); ++i) {
+                const double width = widestOf(each.alone[i]);
+                EXPECT_LT(std::abs(width - last[i]), whole[i] * 0.06) << each.alone[i] << ", " << ms << " ms on";
+                last[i] = width;
+            }
+        }
+    }
+}
+
 // A tap while the homologs pass side-on catches the reeled homolog, and leaves its partner, at the turn's narrow
 // width: both widen to their whole width over some frames, never in one jump.
 TEST(FirstDivision, AHomologCaughtSideOnWidensGradually) {

@@ -128,35 +128,37 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // Under the crossing, the chromatids beneath hold their swapped ends in place, as they will once the homologs
     // part: here each homolog's own colour lies over them, so that no end shows on the side that it has left. It
     // starts where a cut would, so that it also fills a cut that is still there where the gap has closed.
-    // Below the crossing, where the swapped ends go on down the other homolog, the ground covers the straight ends
-    // beneath while the crossing forms: the strands, which lie there once they have swung across, stand for them.
-    // It comes in over a short stretch of each end, so that no end is seen cut off square.
-    const double groundFrom = x + reach;
-    constexpr double feather = 0.12;
+    // While the crossing forms over the straight chromosomes of a page, the picture beneath draws these already,
+    // down to where the strands part from them.
+    const double parting = x - reach;
     if (strands == Strands::over || filled > 0) {
         const auto sheet = c.sheet(strands == Strands::over ? 1 : filled);
-        const auto below =
-            c.clippedTo(between(std::max(crossingCutFrom, top), ground ? groundFrom + feather : bottom));
+        const auto below = c.clippedTo(between(std::max(crossingCutFrom, top), ground ? parting : bottom));
         for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)})
             chromatid(c, inner, plain(which));
     }
     if (ground) {
-        // Layer k of n covers a k-th more of the stretch, and lays itself at 1 / (n - k): the ground is seen at a
-        // share that rises evenly along the stretch, to the whole of it below.
-        constexpr int layers = 8;
-        for (int k = 0; k < layers; ++k) {
-            const auto sheet = c.sheet(1.0 / (layers - k));
-            const double from = leftInner.at(groundFrom + feather * k / layers).y;
-            const auto within = c.clippedTo(Path::box({box.left, from, box.right, box.bottom}));
-            for (const Path& inner : {leftInner, rightInner}) {
-                {
-                    const auto along = c.clippedTo(inner.tube([&](double) { return width * 1.5; }));
-                    ground(c);
-                }
-                // And round the tip, which runs on past the end of the spine.
-                const auto tip = c.clippedTo(Path::circle(inner.at(1), width * 0.9));
+        // From where the strands part from them, the ground is laid over the straight inner chromatids beneath,
+        // their edges and their light, but not over their outer sisters: the strands, drawn over it, stand for the
+        // inner chromatids there. So wherever an end has swung away from its straight place, nothing of it is left
+        // behind. Where an inner chromatid lay over its sister, the sister is drawn again over the ground. Only the
+        // whole crossing, which follows the last of these, shows the little of each straight chromatid that the
+        // strands leave in the angles of the X.
+        const Path lower = Path::box({box.left, leftInner.at(parting).y, box.right, box.bottom});
+        const double edge = std::clamp(width * 0.06, 0.5, 1.3);
+        const double spill = std::min(width * 0.13, 2.6) + edge / 2 + 0.3;
+        for (const int side : {-1, 1}) {
+            const Path& inner = side < 0 ? leftInner : rightInner;
+            const Chromosome& which = side < 0 ? left : right;
+            const ChromatidStyle style = plain(which);
+            const Path sister = uprightSpine(pair, {side * apart / 2, 0}, length, -which.innerSide);
+            const auto within = c.clippedTo(lower);
+            const auto along = c.clippedTo(chromatidOutline(inner, style).offset(-spill));
+            {
+                const auto clear = c.clippedTo(Path::box(box) + chromatidOutline(sister, style));
                 ground(c);
             }
+            if (which.innerSide > 0) chromatid(c, sister, style);
         }
     }
     // Each strand changes colour where the two cross.
@@ -462,7 +464,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short", purple, orange, 1.1);
     // The same crossings forming, as the zipper that held each pair goes: the crossed-over ends of the inner
     // chromatids swing from straight down their own homolog across to the other, one frame for each step.
-    // They stand in the nucleus of the diplotene page, whose ground they lay over the swapped ends that the
+    // They stand in the rounder nucleus of the diplotene page, whose ground they lay over the swapped ends that the
     // straight chromosomes beneath still draw, where the swinging ends have left them.
     // The page shows them at nine tenths of the size that they are drawn at.
     const auto diploteneGround = [](Point centre) {
@@ -470,7 +472,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
             const auto page = c.onPage(centre, 0.9);
             {
                 const auto inNucleus = c.at({-22, -33});
-                nucleoplasm(c, mite::nucleusOutline());
+                nucleoplasm(c, mite::roomyNucleusOutline());
             }
             nucleolus(c, {-62, 16}, 10.8);
         };

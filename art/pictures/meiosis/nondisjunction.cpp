@@ -246,11 +246,12 @@ void unequalDivision(Canvas& c, double progress) {
     single(pure(parting), partingLength, leftPlace, trail);
     single(recombinant(parting), partingLength, rightPlace, -trail);
 
-    // The stuck sisters stay one chromosome, tied by their cohesin, all the way into the new nucleus. Once it has
-    // formed, the cohesin gives way and they draw apart, side by side: in the gamete each is a chromosome of its
-    // own, with its own centromere, so that counted by centromeres this cell holds one more than it should.
+    // The stuck sisters stay one chromosome, tied by their cohesin, all the way into the new nucleus. As it forms,
+    // the cohesin gives way and they draw apart, side by side: in the gamete each is a chromosome of its own, with
+    // its own centromere, so that counted by centromeres this cell holds one more than it should. They part over
+    // the last six frames, so that each fade moves them by a short step and shows no second pair beside them.
     const double width = widthOf(stuck.pair, stuckLength);
-    const double apart = stretch(progress, 0.75, 1);
+    const double apart = stretch(progress, 0.5, 1);
     if (apart == 0) {
         const Point gap{width * 0.3, 0};
         constexpr double splay = 0.2;

@@ -53,7 +53,7 @@ std::array<std::vector<Nodes>, 2> swingingCrossings(Layer& page, const Nodes& cr
 
 Activity c_2_2_11() {
     auto page = InteractionPage::make(folder);
-    cellWithNucleus(*page);
+    cellWithRoomyNucleus(*page);
     crossedOver(*page, inTheNucleus, tetrads);
     // As each zipper goes, the homologs are seen to stay linked where they crossed over: the swapped ends of the
     // inner chromatids swing across from their own homolog to the other, in one motion, while the zipper fades.
@@ -79,16 +79,25 @@ Activity c_2_2_11() {
 // Ever more broken envelopes lie over the whole one, and taps on the rim peel them off.
 Activity c_2_2_12() {
     auto page = InteractionPage::make(folder);
-    auto& envelope = cellWithNucleus(*page);
+    // The rounder envelope of diplotene lies over each of them, and goes with it.
+    auto [envelope, whole] = cellWithRoomyNucleus(*page, true);
     crossedOver(*page, inTheNucleus, tetrads);
     chiasmata(*page, inTheNucleus, tetrads);
-    auto& cracked = nucleus(*page, "nucleus A2");
-    auto& broken = nucleus(*page, "nucleus A3");
-    auto& crumbs = nucleus(*page, "nucleus A4");
+    const auto breaking = [&page](std::string_view picture) {
+        auto& own = nucleus(*page, picture).hidden();
+        return Nodes{own, roomyNucleus(*page, picture)};
+    };
+    const Nodes cracked = breaking("nucleus A2");
+    const Nodes broken = breaking("nucleus A3");
+    const Nodes crumbs = breaking("nucleus A4");
     auto& inside = page->hitCircle(envelope.position, 70);
     prophaseColumns(*page, Substage::diakinesis);
 
-    Scripts steps{fadeTo(envelope, hitAreaAlpha).atOnce(), hide(cracked), {}, hide(broken), hide(crumbs)};
+    Scripts steps{together(fadeTo(envelope, hitAreaAlpha).atOnce(), hide(whole)),
+                  hide(cracked),
+                  {},
+                  hide(broken),
+                  hide(crumbs)};
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i] = sequence(call([i] { printLine(std::to_string(i)); }), steps[i]);
     page->tapSteps({{envelope, steps}}, hold().after(500ms), inside);

@@ -309,12 +309,14 @@ Activity c_2_2_17() {
     };
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, already facing the way
-    // it ends up, unless it has been reeled in too. The copy that faces the first way goes, since it is still
-    // narrowing early in the turn, and gives way to the other at its width; the veil laid over the one behind fades
-    // as it widens. The covers of the one in front stay on it until it has turned past side-on, and then go at
-    // once: its recombinant sister comes out from behind the other, and its swapped stretch never passes through a
-    // blend of the two homologs' colours, which would be another pair's. `partnerOnItsWay`, when given, is what
-    // shows once the partner is reeled in: only then is it alone.
+    // it ends up, unless it has been reeled in too. Still facing the first way, wider than side-on, it narrows to
+    // side-on first, at a steady pace, and only then turns over, so that it is never seen to flip at its whole
+    // width nor to jump narrower. The turn narrows the copy that faces the first way on its own clock, so the
+    // narrowing is done on the other copy, turned to face the same way, out of that clock's reach; its cover goes
+    // with it. The veil laid over the one behind fades as it widens. The covers of the one in front stay on it
+    // until it is side-on, and then go at once: its recombinant sister comes out from behind the other, and its
+    // swapped stretch never passes through a blend of the two homologs' colours, which would be another pair's.
+    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
     const auto wholeIfAlone =
         [](const Nodes& standIn, const Nodes& shading, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
             Node* const shades = shading.first().parent();
@@ -324,17 +326,20 @@ Activity c_2_2_17() {
                 return std::any_of(
                     pictures.begin(), pictures.end(), [](const Node& picture) { return picture.alpha > 0; });
             };
+            constexpr int count = 30;
+            // How much narrower it gets at each step: from its whole width to side-on and out again fits in
+            // `wideningAlone`.
+            constexpr double pace = 2 * (1 - sideOn) / count;
             struct Widening {
                 bool isAlone = false;
-                /// Still facing the first way, wider than side-on: it narrows to side-on before it turns the other
-                /// way, so that it is never seen to flip over at its whole width.
+                /// Still facing the first way, wider than side-on, drawn by the copy that faces the other way.
                 bool narrowsFirst = false;
                 double from = 1;
                 /// The step from which it widens.
                 int widensFrom = 0;
             };
             const auto state = std::make_shared<Widening>();
-            const auto turnOver = [standIn, shades, isVeiled] {
+            const auto turnOver = [standIn, shading, shades, isVeiled] {
                 Node& first = standIn.first();
                 Node& last = standIn.last();
                 if (first.alpha > 0) {
@@ -342,46 +347,56 @@ Activity c_2_2_17() {
                     first.alpha = 0;
                     last.alpha = 1;
                 }
-                if (!isVeiled) shades->alpha = 0;
+                last.scale.x = -std::abs(last.scale.x);
+                if (!isVeiled) {
+                    shades->alpha = 0;
+                    shading.last().scale.x = last.scale.x;
+                }
             };
             Scripts steps{call([=] {
                 *state = {};
                 if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
                 state->isAlone = true;
-                const Node& first = standIn.first();
-                state->narrowsFirst = first.alpha > 0 && std::abs(first.scale.x) > sideOn;
+                Node& first = standIn.first();
+                Node& last = standIn.last();
+                state->narrowsFirst = first.alpha > 0 && std::abs(first.scale.x) > sideOn + pace / 2;
                 if (state->narrowsFirst) {
                     state->from = std::abs(first.scale.x);
+                    last.scale.x = state->from;
+                    last.alpha = 1;
+                    first.alpha = 0;
+                    if (!isVeiled) {
+                        shading.last().scale.x = last.scale.x;
+                        shading.last().alpha = shading.first().alpha;
+                        shading.first().alpha = 0;
+                    }
                 } else {
                     turnOver();
-                    state->from = std::abs(standIn.last().scale.x);
+                    state->from = std::abs(last.scale.x);
                 }
                 // Not yet seen: it need not fade.
                 if (isVeiled && !isShowing(shading)) shades->alpha = 0;
             })};
-            constexpr int count = 10;
-            constexpr int narrowing = 4;
             for (int step = 1; step <= count; ++step) {
                 steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
                 steps.emplace_back(call([=] {
                     if (!state->isAlone || isShowing(onItsWay)) return;
                     if (isVeiled) shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
+                    Node& last = standIn.last();
                     if (state->narrowsFirst) {
-                        Node& first = standIn.first();
-                        const double width = std::lerp(state->from, sideOn, static_cast<double>(step) / narrowing);
-                        first.scale.x = std::min(std::abs(first.scale.x), width) * (first.scale.x < 0 ? -1 : 1);
+                        const double width = std::max(sideOn, state->from - pace * step);
+                        last.scale.x = width;
                         // Its cover narrows with it.
-                        if (!isVeiled) shading.first().scale.x = first.scale.x;
-                        if (step < narrowing) return;
+                        if (!isVeiled) shading.last().scale.x = width;
+                        if (width > sideOn) return;
                         turnOver();
                         state->narrowsFirst = false;
-                        state->from = std::abs(standIn.last().scale.x);
+                        state->from = sideOn;
                         state->widensFrom = step;
                         return;
                     }
                     const double share =
                         static_cast<double>(step - state->widensFrom) / (count - state->widensFrom);
-                    Node& last = standIn.last();
                     last.scale.x = -std::max(std::abs(last.scale.x), std::lerp(state->from, 1.0, share));
                 }));
             }

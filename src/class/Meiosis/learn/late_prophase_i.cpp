@@ -326,8 +326,8 @@ Lesson c_2_1_22() {
     page->script(sequence(fadeIn(lit).after(1s), fadeIn(labels)));
 
     return {std::move(page),
-            "Astral microtubules fan out like a star from each centrosome to the cell membrane, and they anchor "
-            "the spindle in the cell.",
+            "Astral microtubules fan out like a star from each centrosome toward the cell membrane, and they "
+            "anchor the spindle in the cell.",
             "2.1.22"};
 }
 

@@ -126,8 +126,8 @@ Script turningAcross(const Nodes& nodes, double fromX, double toX, Millis time) 
 Script changingSides(const SidesChange& pair, Millis whole, double dip, double tilt, double frontTilt,
                      const Descent& descent) {
     // How dark the shades are.
-    constexpr double veilAlpha = 0.4;
-    constexpr double shadowAlpha = 0.55;
+    constexpr double veilAlpha = 0.22;
+    constexpr double shadowAlpha = 0.4;
     // How narrow the chiasma is drawn at its narrowest, when the two homologs pass: it never vanishes.
     constexpr double edgeOn = 0.2;
     const Millis glide = whole - pair.still;
@@ -295,6 +295,20 @@ Node& cellWithNucleus(Layer& layer) {
     centrosomes(layer);
     nucleolus(layer);
     return inner;
+}
+
+Node& roomyNucleus(Layer& layer, std::string_view picture) {
+    return nucleus(layer, std::string(picture) + " roomy");
+}
+
+std::pair<Node&, Node&> cellWithRoomyNucleus(Layer& layer, bool kept) {
+    membrane(layer);
+    auto& inner = nucleus(layer);
+    if (!kept) inner.hidden();
+    auto& standIn = roomyNucleus(layer);
+    centrosomes(layer);
+    nucleolus(layer);
+    return {inner, standIn};
 }
 
 Complexes synaptonemalComplexes(Layer& layer) {

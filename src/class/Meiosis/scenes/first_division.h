@@ -223,6 +223,12 @@ Fibers kinetochoreFibers(Layer& layer, const FiberPoses& poses);
 
 /// The membrane, and the nucleus between the two centrosomes. Answers the nucleus.
 Node& cellWithNucleus(Layer& layer);
+/// The rounder envelope of the lessons over `picture`, laid where `nucleus` lays it: from diplotene on the short
+/// pair lies along the left of the nucleus, and this keeps it clear of the envelope. Answers the stand-in.
+Node& roomyNucleus(Layer& layer, std::string_view picture = "nucleus A1");
+/// As `cellWithNucleus`, with the rounder envelope over the nucleus, which stays in its place beneath, unseen but
+/// for its taps unless it is `kept` showing under its stand-in. Answers the nucleus and its stand-in.
+std::pair<Node&, Node&> cellWithRoomyNucleus(Layer& layer, bool kept = false);
 
 /// Where the student taps, over the lower arms of each pair, and the whole ladder of each: that picture and the one
 /// that draws the rest of it, which show and go together.
