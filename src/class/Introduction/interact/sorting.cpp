@@ -218,9 +218,10 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
 /// one's, while its upper arm swings up and its lower arm down about it, until they lie along the straightened
 /// picture, each taking its share of that one's length. The arms never swing through each other, and each swings
 /// the way that keeps it out from under the back key and off the strip's floor, the shorter way where both do.
-/// One that lies with its short arm below its centromere would have to swing about half a turn, lying flat across
-/// its neighbours' slots on the way: it turns over instead, end over end, as it would in the depth of the nucleus,
-/// its arms shortening towards the centromere and growing out again on its other side, within its own slot.
+/// One that lies with its short arm below its centromere would have to swing its arms far round, lying flat across
+/// its neighbours' slots on the way: where that turns it less, it turns over instead, end over end, as it would in
+/// the depth of the nucleus, its arms shortening towards the centromere and growing out again on its other side,
+/// within its own slot.
 Script straighten(const Node& piece, const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
@@ -248,8 +249,8 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
 
     constexpr int samples = 12;
     constexpr int steps = 10;
-    // How tall an arm turning over is drawn, beside its height, `progress` of the way: seen edge on, halfway, it
-    // still shows some of its width.
+    // How long an arm turning over is drawn along the chromosome, beside its length, `progress` of the way: end on,
+    // halfway, it still shows some of its length.
     const auto flipAt = [](bool over, double progress) {
         if (!over) return 1.0;
         const double height = std::cos(std::numbers::pi * progress);
@@ -260,16 +261,16 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
         return over ? std::clamp((progress - 0.2) / 0.6, 0.0, 1.0) : progress;
     };
     // Where a point of an arm lies, `progress` of the way through a swing that turns it by `turn`, turning it
-    // over as well where `over` is set: its height about the centromere shrinks, and grows again on the other side.
-    // Turning over, it turns end over end: about the line across it at its centromere.
+    // over as well where `over` is set: end over end, about the line across the chromosome at its centromere, so
+    // that its reach along the chromosome shrinks, and grows again on the other side.
     const Point ends = spine.back() - spine.front();
-    const double across = std::atan2(ends.x, -ends.y);
+    const double lengthwise = std::atan2(ends.x, -ends.y);
     const auto swung = [&](Point p, double turn, bool over, double progress) {
         const Point pivot = from + (target - from) * progress;
         const double size = 1 + (scale - 1) * progress;
-        const Point along = turned((p - centromere.place) * size, -across);
-        return pivot +
-               turned(turned({along.x, along.y * flipAt(over, progress)}, across), turn * turnedAt(over, progress));
+        const Point along = turned((p - centromere.place) * size, -lengthwise);
+        return pivot + turned(turned({along.x, along.y * flipAt(over, progress)}, lengthwise),
+                              turn * turnedAt(over, progress));
     };
     struct Way {
         double turn;
@@ -361,9 +362,10 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
         }
     }
 
-    // Each arm's turner lies at the centromere, turned along the line across the chromosome, and turns over about
-    // that line; the picture in it lies turned back, so that at first the two undo each other.
-    const double axis = turnsOver ? across : 0;
+    // Each arm's turner lies at the centromere, turned so that its own up runs along the chromosome, and turns over
+    // by drawing that way shorter, then reversed; the picture in it lies turned back, so that at first the two undo
+    // each other.
+    const double axis = turnsOver ? lengthwise : 0;
     constexpr double degrees = 180 / std::numbers::pi;
     const Script startAt = call([&piece, arms, axis, place = centromere.place] {
         for (const Arm* arm : {&arms.upper, &arms.lower}) {
