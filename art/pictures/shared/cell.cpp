@@ -88,17 +88,23 @@ Drawing brokenEnvelope(double wholeness, const Path& outline = mite::nucleusOutl
         const EnvelopeStyle style = mite::envelopeStyle;
         const double radius = style.thickness / 2 + 0.2;
         Random random(9);
+        // The whole envelope is drawn once, as one sheet, and everything but the pieces is wiped from it. Clipping
+        // each of its strokes to a piece instead would blend every stroke at the piece's soft edge, so that where
+        // a tip lies over a longer piece a thin dark seam would cross it.
+        Path elsewhere = Path::box(c.box(-1));
         for (int i = 0; i < style.pores; ++i) {
             const double kept = std::pow(wholeness, random.between(0.75, 1.35));
             const double middle = (i + 0.3 + (1 - kept) * random.between(-0.3, 0.3)) / style.pores;
             const double half = kept * 0.46 / style.pores;
             const Path piece = outline.part(middle - half, middle + half);
-            const auto within = c.clippedTo(piece.tube([&](double t) {
+            elsewhere = elsewhere + piece.tube([&](double t) {
                 const double intoTip = std::max(0.0, 1 - std::min(t, 1 - t) * piece.length() / radius);
                 return 2 * radius * std::sqrt(1 - intoTip * intoTip);
-            }));
-            envelope(c, outline, style);
+            });
         }
+        const auto asOne = c.sheet();
+        envelope(c, outline, style);
+        c.erase(elsewhere);
     };
 }
 
