@@ -86,8 +86,10 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
                     EXPECT_GE(shownAlpha(run, each.loose), 0.95) << moment << " ms";
                     EXPECT_EQ(shownAlpha(run, each.straight), 0) << moment << " ms";
                 }
-                // Still, from one moment to the next, while the straightened one shows.
+                // Never a bent arm beside the straight one: the one gives way to the other.
                 const bool isShowing = shownAlpha(run, each.straight) > 0;
+                EXPECT_FALSE(isShowing && shownAlpha(run, each.loose) > 0) << moment << " ms";
+                // Still, from one moment to the next, while the straightened one shows.
                 if (wasShowing && isShowing && !now.empty()) {
                     EXPECT_TRUE(now == before) << moment << " ms";
                 }

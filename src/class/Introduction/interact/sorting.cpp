@@ -179,9 +179,14 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
 
 /// The two arms of a bent chromosome, each drawn by a copy of its picture that a mask keeps to its own side of
 /// the centromere.
+struct Arm {
+    /// Turns and turns over the picture, about the centromere.
+    Layer& turner;
+    Node& picture;
+};
 struct Arms {
-    Node& upper;
-    Node& lower;
+    Arm upper;
+    Arm lower;
 };
 
 Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
@@ -202,16 +207,22 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
         arm.maskFeather = sliver;
         return arm;
     };
-    auto& upper = layer.row(one.loose, one.looseSize, one.start).hidden();
-    auto& lower = layer.row(one.loose, one.looseSize, one.start).hidden();
-    return {keptTo(upper, upperSide), keptTo(lower, -upperSide)};
+    auto& upperTurner = layer.layer();
+    auto& upper = upperTurner.row(one.loose, one.looseSize, one.start).hidden();
+    auto& lowerTurner = layer.layer();
+    auto& lower = lowerTurner.row(one.loose, one.looseSize, one.start).hidden();
+    return {{upperTurner, keptTo(upper, upperSide)}, {lowerTurner, keptTo(lower, -upperSide)}};
 }
 
 /// A bent chromosome straightens in its slot: it bends at its centromere, which glides onto the straightened
 /// one's, while its upper arm swings up and its lower arm down about it, until they lie along the straightened
 /// picture, each taking its share of that one's length. The arms never swing through each other, and each swings
 /// the way that keeps it out from under the back key and off the strip's floor, the shorter way where both do.
-Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
+/// One that lies with its short arm below its centromere would have to swing its arms far round, lying flat across
+/// its neighbours' slots on the way: where that turns it less, it turns over instead, end over end, as it would in
+/// the depth of the nucleus, its arms shortening towards the centromere and growing out again on its other side,
+/// within its own slot.
+Script straighten(const Node& piece, const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
     // Plain names, not a structured binding: the lambdas below capture them.
@@ -225,7 +236,7 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const double floor = _CY + stripFloor;
 
     struct Swing {
-        Node& arm;
+        const Arm& arm;
         std::vector<Point> points;
         double goal;
     };
@@ -237,7 +248,30 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::array<Swing, 2> swings{{{arms.upper, upperPoints, 0}, {arms.lower, lowerPoints, std::numbers::pi}}};
 
     constexpr int samples = 12;
-    constexpr int steps = 6;
+    constexpr int steps = 10;
+    // How long an arm turning over is drawn along the chromosome, beside its length, `progress` of the way: end on,
+    // halfway, it still shows some of its length.
+    const auto flipAt = [](bool over, double progress) {
+        if (!over) return 1.0;
+        const double height = std::cos(std::numbers::pi * progress);
+        return std::copysign(std::max(std::abs(height), 0.3), progress <= 0.5 ? 1.0 : -1.0);
+    };
+    // How much of its turn an arm has made, `progress` of the way: turning over, it turns while it is short.
+    const auto turnedAt = [](bool over, double progress) {
+        return over ? std::clamp((progress - 0.2) / 0.6, 0.0, 1.0) : progress;
+    };
+    // Where a point of an arm lies, `progress` of the way through a swing that turns it by `turn`, turning it
+    // over as well where `over` is set: end over end, about the line across the chromosome at its centromere, so
+    // that its reach along the chromosome shrinks, and grows again on the other side.
+    const Point ends = spine.back() - spine.front();
+    const double lengthwise = std::atan2(ends.x, -ends.y);
+    const auto swung = [&](Point p, double turn, bool over, double progress) {
+        const Point pivot = from + (target - from) * progress;
+        const double size = 1 + (scale - 1) * progress;
+        const Point along = turned((p - centromere.place) * size, -lengthwise);
+        return pivot + turned(turned({along.x, along.y * flipAt(over, progress)}, lengthwise),
+                              turn * turnedAt(over, progress));
+    };
     struct Way {
         double turn;
         int strays;
@@ -246,79 +280,102 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
         std::array<Way, 2> ways;
         double now;
     };
-    std::vector<Ways> ways;
-    for (const Swing& swing : swings) {
-        // A bent arm is aimed along the line from the centromere through its middle, so that it lies as much on
-        // one side of the straightened picture as on the other.
-        Point middle{};
-        double length = 0;
-        for (std::size_t i = 1; i < swing.points.size(); ++i) {
-            const Point step = swing.points[i] - swing.points[i - 1];
-            const double piece = std::hypot(step.x, step.y);
-            middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
-            length += piece;
-        }
-        const Point aim = middle * (1 / length) - centromere.place;
-        // Clockwise from straight up, as the screen turns.
-        const double now = std::atan2(aim.x, -aim.y);
-        const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
-        const auto strays = [&](double turn) {
-            int count = 0;
-            for (int k = 1; k <= samples; ++k) {
-                const double progress = static_cast<double>(k) / samples;
-                const Point pivot = from + (target - from) * progress;
-                const double size = 1 + (scale - 1) * progress;
-                for (std::size_t i = 1; i < swing.points.size(); ++i) {
-                    for (const double t : {0.5, 1.0}) {
-                        const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
-                        const Point q = pivot + turned((p - centromere.place) * size, turn * progress);
-                        if (key.contains(q) || q.y > floor + body) ++count;
+    std::array<std::vector<Ways>, 2> ways;
+    for (const bool over : {false, true}) {
+        for (const Swing& swing : swings) {
+            // A bent arm is aimed along the line from the centromere through its middle, so that it lies as much
+            // on one side of the straightened picture as on the other.
+            Point middle{};
+            double length = 0;
+            for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                const Point step = swing.points[i] - swing.points[i - 1];
+                const double piece = std::hypot(step.x, step.y);
+                middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
+                length += piece;
+            }
+            // Clockwise from straight up, as the screen turns; turned over, the arm points the other way along
+            // the chromosome.
+            const Point seen = swung(middle * (1 / length), 0, over, 1) - target;
+            const double now = std::atan2(seen.x, -seen.y);
+            const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
+            const auto strays = [&](double turn) {
+                int count = 0;
+                for (int k = 1; k <= samples; ++k) {
+                    const double progress = static_cast<double>(k) / samples;
+                    for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                        for (const double t : {0.5, 1.0}) {
+                            const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                            const Point q = swung(p, turn, over, progress);
+                            if (key.contains(q) || q.y > floor + body) ++count;
+                        }
                     }
                 }
-            }
-            return count;
-        };
-        // Beside the back key an arm that curves towards it leans away, just enough that once straightened none of
-        // it lies under the key beyond where its straightened picture does.
-        const auto leansUnder = [&](double turn) {
-            int count = 0;
-            for (std::size_t i = 1; i < swing.points.size(); ++i) {
-                for (const double t : {0.25, 0.5, 0.75, 1.0}) {
-                    const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
-                    const Point q = target + turned((p - centromere.place) * scale, turn);
-                    if (key.contains(q) && q.x < target.x - 1) ++count;
+                return count;
+            };
+            // Beside the back key an arm that curves towards it leans away, just enough that once straightened
+            // none of it lies under the key beyond where its straightened picture does.
+            const auto leansUnder = [&](double turn) {
+                int count = 0;
+                for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                    for (const double t : {0.25, 0.5, 0.75, 1.0}) {
+                        const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                        const Point q = swung(p, turn, over, 1);
+                        if (key.contains(q) && q.x < target.x - 1) ++count;
+                    }
                 }
-            }
-            return count;
-        };
-        double lean = 0;
-        for (int k = 1; k <= 30 && leansUnder(shorter + lean) > 0; ++k)
-            lean = (k % 2 == 1 ? 1 : -1) * 0.015 * ((k + 1) / 2);
-        const double longer = shorter + lean - std::copysign(2 * std::numbers::pi, shorter);
-        const std::array<Way, 2> both{Way{shorter + lean, strays(shorter + lean)}, Way{longer, strays(longer)}};
-        ways.push_back(Ways{both, now});
+                return count;
+            };
+            double lean = 0;
+            for (int k = 1; k <= 30 && leansUnder(shorter + lean) > 0; ++k)
+                lean = (k % 2 == 1 ? 1 : -1) * 0.015 * ((k + 1) / 2);
+            const double longer = shorter + lean - std::copysign(2 * std::numbers::pi, shorter);
+            const std::array<Way, 2> both{Way{shorter + lean, strays(shorter + lean)}, Way{longer, strays(longer)}};
+            ways[over ? 1 : 0].push_back(Ways{both, now});
+        }
     }
 
     // The two arms never swing through each other: the upper one keeps to the same side of the lower one
-    // throughout. Of the ways that do, the one that strays least, and then the one that turns least.
-    std::array<double, 2> turns{ways[0].ways[0].turn, ways[1].ways[0].turn};
+    // throughout. Of the ways that do, the one that strays least, and then the one that turns least; turning over
+    // counts as a quarter turn more, so that a chromosome turns over only where that saves it more.
+    std::array<double, 2> turns{ways[0][0].ways[0].turn, ways[0][1].ways[0].turn};
+    bool turnsOver = false;
     int best = std::numeric_limits<int>::max();
     double least = std::numeric_limits<double>::max();
-    for (const Way& upper : ways[0].ways) {
-        for (const Way& lower : ways[1].ways) {
-            const double apart = std::fmod(ways[0].now - ways[1].now + 4 * std::numbers::pi, 2 * std::numbers::pi);
-            const double apartAtEnd = apart + upper.turn - lower.turn;
-            if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
-            const int stray = upper.strays + lower.strays;
-            const double turned = std::abs(upper.turn) + std::abs(lower.turn);
-            if (stray < best || (stray == best && turned < least)) {
-                best = stray;
-                least = turned;
-                turns = {upper.turn, lower.turn};
+    for (const bool over : {false, true}) {
+        const std::vector<Ways>& these = ways[over ? 1 : 0];
+        for (const Way& upper : these[0].ways) {
+            for (const Way& lower : these[1].ways) {
+                const double apart =
+                    std::fmod(these[0].now - these[1].now + 4 * std::numbers::pi, 2 * std::numbers::pi);
+                const double apartAtEnd = apart + upper.turn - lower.turn;
+                if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
+                const int stray = upper.strays + lower.strays;
+                const double turned =
+                    std::abs(upper.turn) + std::abs(lower.turn) + (over ? std::numbers::pi / 2 : 0);
+                if (stray < best || (stray == best && turned < least)) {
+                    best = stray;
+                    least = turned;
+                    turns = {upper.turn, lower.turn};
+                    turnsOver = over;
+                }
             }
         }
     }
 
+    // Each arm's turner lies at the centromere, turned so that its own up runs along the chromosome, and turns over
+    // by drawing that way shorter, then reversed; the picture in it lies turned back, so that at first the two undo
+    // each other.
+    const double axis = turnsOver ? lengthwise : 0;
+    constexpr double degrees = 180 / std::numbers::pi;
+    const Script startAt = call([&piece, arms, axis, place = centromere.place] {
+        for (const Arm* arm : {&arms.upper, &arms.lower}) {
+            const Point pivot = piece.position + place;
+            arm->turner.posed({.x = pivot.x, .y = pivot.y, .xScale = 1, .yScale = 1, .rotation = axis * degrees});
+            const Point inside = turned(place * -1, -axis);
+            arm->picture.posed(
+                {.x = inside.x, .y = inside.y, .xScale = 1, .yScale = 1, .rotation = -axis * degrees, .alpha = 1});
+        }
+    });
     Scripts moves;
     for (std::size_t which = 0; which < swings.size(); ++which) {
         const Swing& swing = swings.at(which);
@@ -327,26 +384,28 @@ Script straighten(const Arms& arms, std::size_t index, const Chromosome& one) {
         for (int k = 1; k <= steps; ++k) {
             const double progress = static_cast<double>(k) / steps;
             const double size = 1 + (scale - 1) * progress;
-            const Point place =
-                from + (target - from) * progress - turned(centromere.place * size, turn * progress);
-            path.push_back(tween(swing.arm,
-                                 {.x = place.x,
-                                  .y = place.y,
-                                  .xScale = size,
-                                  .yScale = size,
-                                  .rotation = turn * progress * 180 / std::numbers::pi})
-                               .over(settling / steps));
+            const Point pivot = from + (target - from) * progress;
+            const Point inside = turned(centromere.place * -size, -axis);
+            path.push_back(
+                together(tween(swing.arm.turner,
+                               {.x = pivot.x,
+                                .y = pivot.y,
+                                .yScale = flipAt(turnsOver, progress),
+                                .rotation = (axis + turn * turnedAt(turnsOver, progress)) * degrees})
+                             .over(settling / steps),
+                         tween(swing.arm.picture, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
+                             .over(settling / steps)));
         }
         moves.push_back(sequence(std::move(path)));
     }
-    return together(std::move(moves));
+    return sequence(startAt, together(std::move(moves)));
 }
 
 /// A placed chromosome fades into its straightened picture over half a second. One that lies straight settles
 /// onto the straightened one while the two are begun together, the straightened one all but unseen until it
 /// has: they lie on each other, so the fade shows no second chromosome. A bent one gives way at once to its two
-/// arms, which straighten into the slot and only then hand over, quickly, to the straightened picture that they
-/// lie along: the slot never holds a bent chromosome and a straight one at once.
+/// arms, which straighten into the slot and only then give way to the straightened picture that they lie along:
+/// the slot never holds a bent chromosome and a straight one at once.
 Script placing(Node& piece, const Nodes& straightened, std::size_t index, const Chromosome& one, const Arms* arms) {
     constexpr double whileSettling = 0.04;
     constexpr Millis fade = 500ms;
@@ -356,18 +415,12 @@ Script placing(Node& piece, const Nodes& straightened, std::size_t index, const 
             sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
             sequence(fadeTo(straightened, whileSettling).over(settling),
                      fadeIn(straightened).over(fade - settling)));
-    constexpr Millis handOver = 80ms;
-    const Millis rest = fade - settling - handOver;
-    Node& upper = arms->upper;
-    Node& lower = arms->lower;
-    const Script partAt = call([&piece, &upper, &lower] {
-        for (Node* arm : {&upper, &lower}) arm->posed({.x = piece.position.x, .y = piece.position.y, .alpha = 1});
-    });
+    const Nodes arm{arms->upper.picture, arms->lower.picture};
+    // The arms still curve a little along their length: faded into the straight picture, they would show beside
+    // it as a second, fainter arm. They give way to it in one step.
     return together(
-        sequence(partAt, hide(piece), hold(fade)),
-        sequence(straighten(*arms, index, one),
-                 together(fadeOut(Nodes{upper, lower}).over(handOver), fadeIn(straightened).over(handOver)),
-                 hold(rest)));
+        sequence(hide(piece), hold(fade)),
+        sequence(straighten(piece, *arms, index, one), hide(arm), show(straightened), hold(fade - settling)));
 }
 
 /// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
