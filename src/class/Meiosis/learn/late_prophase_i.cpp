@@ -110,7 +110,7 @@ Node& halfGrown(Node& fibers) {
 }
 
 /// Half-grown fibers reach the middle while their label appears.
-Script growToTheMiddle(Node& fibers, Node& label) {
+Script growToTheMiddle(const Nodes& fibers, Node& label) {
     return sequence(
         beside(fadeIn(label).after(500ms)), tween(fibers, {.maskScaleX = 0}).after(1s).over(1s), unmask(fibers));
 }
@@ -377,6 +377,8 @@ Lesson c_2_1_23() {
     cellWithAsters(cell);
     polarFibers(cell);
     auto& fibers = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight"));
+    // Where the upper leader line ends, beside the bundle that it names, one more of its fibers runs.
+    auto& underTheDot = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight leader ray"));
     // They catch the upper pair as it appears.
     auto& reaching = reachingFibers(cell, "microtubule kinetochore reachHighlight").hidden();
     const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
@@ -385,7 +387,8 @@ Lesson c_2_1_23() {
         label, "Kinetochore microtubules", 16, at(54, 51), {{at(49, 47), at(101, -17)}, {at(49, 47), at(85, -50)}});
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(growToTheMiddle(fibers, label), fadeIn(Nodes{tetrads, reaching}).over(750ms)));
+    page->script(
+        sequence(growToTheMiddle(Nodes{fibers, underTheDot}, label), fadeIn(Nodes{tetrads, reaching}).over(750ms)));
 
     return {std::move(page),
             "Kinetochore microtubules catch the chromosomes at their centromeres, tying the two homologs of each "
@@ -400,6 +403,7 @@ Lesson c_2_1_23_2() {
     cellWithAsters(cell);
     polarFibers(cell);
     kinetochoreFibers(cell);
+    kinetochoreFibers(cell, "microtubule kinetochore leader ray");
     reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 
