@@ -104,13 +104,14 @@ Genome Cells::chromatin() {
                                      &threads.purple};
     for (std::size_t i = 0; i < seen.size(); ++i)
         into.at(i)->add(layer_.row("chromatin" + std::to_string(i + 1), sizes.at(i), seen.at(i)));
-    // Between the divisions each chromosome is still two sisters, held by cohesin at the centromere and along the
-    // arms, as after S. The ties go with their pair wherever the pages take it.
+    // Between the divisions each chromosome is still two sisters, which lie against each other. Cohesin holds them
+    // now only at the centromere: along the arms it was cut in anaphase I. The tie goes with its pair wherever the
+    // pages take it.
     for (auto [pair, picture] : {std::pair(&threads.blue, 1),
                                  std::pair(&threads.orange, 2),
                                  std::pair(&threads.purple, 3),
                                  std::pair(&threads.pink, 4)}) {
-        const SisterTies tie(layer_, {germ_cell::tiedSisters((*pair)[0], (*pair)[1], picture)});
+        const SisterTies tie(layer_, {germ_cell::sisterThreads((*pair)[0], (*pair)[1], picture)});
         pair->add(tie.ties());
     }
     return threads;

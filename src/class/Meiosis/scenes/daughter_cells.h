@@ -94,9 +94,9 @@ public:
 
     Genome chromosomes() { return chromosomes(layout_.chromosomes); }
     Genome chromosomes(const Colours<Point>& places);
-    /// Each chromosome as two threads of chromatin, lying against each other and tied at the centromere and along
-    /// the arms: two joined sisters, one chromosome. The rows of the threads stand further apart, hidden; what
-    /// shows is a thread of the same picture in each one's stead.
+    /// Each chromosome as two threads of chromatin, lying against each other and tied at the centromere: two
+    /// joined sisters, one chromosome. The rows of the threads stand further apart, hidden; what shows is a
+    /// thread of the same picture in each one's stead.
     Genome chromatin();
 
     /// Centrosomes with their short rays.
