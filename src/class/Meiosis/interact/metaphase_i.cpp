@@ -31,9 +31,8 @@ constexpr double frontLean = -16;
 /// cross as an X about their middles and never stand end to end as one long chromosome.
 constexpr double blueDip = 14;
 constexpr double orangeDip = 14;
-/// It goes down and leans from the start and stays at its lowest while the two overlap, so that they cross as an
-/// X through the whole turn. The chiasma goes down with it, so that its strands stay on the crossover
-/// and never lie over the centromere of the one behind.
+/// It goes down and leans once the chiasma has turned edge-on and faded, so that the chiasma never leaves the
+/// arms it links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.
 constexpr Descent goingRound{.begins = 0.15, .lowest = 0.35, .rise = 6};
 /// How long a fiber takes to let go of its homolog as the turn begins, and how long the fibers from the new poles
 /// take to grow in and reach the homologs once it is over.
