@@ -248,8 +248,18 @@ Activity c_2_2_17() {
     };
     const Nodes pink = trailing("ch2a", at(-26, -96));
     const Nodes purple = trailing("ch4a", at(-13, 25));
-    const Nodes orange = trailing("ch3a", at(-24, 25));
-    const Nodes blue = trailing("ch1a", at(-13, -96));
+    // The one that passes behind also has a dark veil, in a group of its own, which goes with it: reeled in while
+    // it passes behind its partner, it is in the shade there until it draws clear, so that the one in front is
+    // plainly in front and the swapped end of the one in front never runs into it in the same colour.
+    const auto veiled = [&page](const Nodes& onItsWay, std::string_view picture) -> Nodes {
+        auto& veils = page->layer();
+        auto& veil = veils.row(std::string(picture) + " trailing", trailingSize, onItsWay.first().position)
+                         .tinted(shade)
+                         .hidden();
+        return {onItsWay, veil};
+    };
+    const Nodes orange = veiled(trailing("ch3a", at(-24, 25)), "ch3a");
+    const Nodes blue = veiled(trailing("ch1a", at(-13, -96)), "ch1a");
     // A homolog reeled in while it passes behind its partner stays behind it until it is clear of it.
     for (Node& inFront : Nodes{pinkGroup, purpleGroup, crossings, crossingsTurned}) inFront.toFront();
     meiosisIColumns(*page, Stage::anaphase);
@@ -272,6 +282,17 @@ Activity c_2_2_17() {
                                  tween(travel.targets, {.xScale = 1}).over(wideningAlone),
                                  travel,
                                  shorten));
+    };
+    // How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
+    // the most, and how long the veil then takes to fade.
+    constexpr double behindShade = 0.4;
+    constexpr Millis passingUnder = 220ms;
+    constexpr Millis drawingClear = 150ms;
+    // Only if it is caught mid-turn: once the turn is over, the two stand side by side.
+    const auto shadedIfBehind = [](const Node& waiting, const Nodes& onItsWay) {
+        Node& veils = *onItsWay.last().parent();
+        return sequence(call([&waiting, &veils] { veils.alpha = waiting.alpha > 0 ? 0 : behindShade; }),
+                        fadeOut(Nodes{veils}).after(passingUnder).over(drawingClear));
     };
     // A homolog reeled in while the tetrads turn is caught where its turn has brought it: its bent picture starts
     // there, leaning as it leans, and the fiber from the pole that reels it in reaches its kinetochore there, so
@@ -497,7 +518,8 @@ Activity c_2_2_17() {
                                       -1,
                                       {blueStandIn, four.blue}),
                                wholeIfAlone(blueStandIn, blueVeil, blue.first(), {}, blueCovers)),
-                      together(reelIn(four.orange,
+                      together(shadedIfBehind(four.orange, orange),
+                               reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
                                       lowerChiasmata,
                                       caughtWhereItIs(four.orange,
@@ -515,7 +537,8 @@ Activity c_2_2_17() {
                                hide(purpleShadowGroup),
                                wholeIfAlone(purpleStandIn, purpleCover, purple.first()))}},
                     {poles.right,
-                     {together(reelIn(four.blue,
+                     {together(shadedIfBehind(four.blue, blue),
+                               reelIn(four.blue,
                                       {blueGroup, blueFibers.group},
                                       upperChiasmata,
                                       caughtWhereItIs(four.blue,
