@@ -42,6 +42,12 @@ constexpr Millis reachingIn = 300ms;
 /// partner left alone.
 constexpr Millis wideningAlone = 150ms;
 
+/// How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
+/// the most, and how long the veil then takes to fade.
+constexpr double behindShade = 0.4;
+constexpr Millis passingUnder = 220ms;
+constexpr Millis drawingClear = 150ms;
+
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
 /// tap has reeled its homolog in, stays as it is, and one whose homolog is on its way, the same one of
 /// `onTheirWay`, grows in as the reel-in has it.
@@ -283,11 +289,6 @@ Activity c_2_2_17() {
                                  travel,
                                  shorten));
     };
-    // How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
-    // the most, and how long the veil then takes to fade.
-    constexpr double behindShade = 0.4;
-    constexpr Millis passingUnder = 220ms;
-    constexpr Millis drawingClear = 150ms;
     // Only if it is caught mid-turn: once the turn is over, the two stand side by side.
     const auto shadedIfBehind = [](const Node& waiting, const Nodes& onItsWay) {
         Node& veils = *onItsWay.last().parent();
