@@ -5,6 +5,9 @@
 #include "pictures/chromosomes/kangaroo_genome.h"
 #include "studio/album.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sporivex::art {
 namespace {
 
@@ -14,6 +17,63 @@ using kangaroo::Kind;
 constexpr double longestInStrip = 82;
 /// The height on the page at which the chromosomes of the strip stand.
 constexpr double stripFloor = 125.8;
+
+/// How many pictures a bent chromosome's arms take to straighten once it is dropped in its slot.
+constexpr int straighteningSteps = 10;
+/// How much wider and higher their pictures are than the loose chromosome's, about the same centre.
+constexpr double straighteningMargin = 60;
+
+/// The spine of a loose chromosome with each arm straightened `share` of the way onto the line from its centromere
+/// through the middle of that arm, about which the karyotype builder turns the arm into its slot. Each stretch of
+/// an arm keeps its length, and every bend along the arm eases out by the same share, so that the arm unbends
+/// evenly and at last lies straight along that line.
+Points straightenedSpine(const Points& spine, double centromereShare, double share) {
+    double total = 0;
+    for (std::size_t i = 1; i < spine.size(); ++i) total += length(spine[i] - spine[i - 1]);
+    double reach = centromereShare * total;
+    std::size_t next = spine.size() - 1;
+    Point centromere = spine.back();
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        const double piece = length(spine[i] - spine[i - 1]);
+        if (piece >= reach) {
+            centromere = spine[i - 1] + (spine[i] - spine[i - 1]) * (reach / piece);
+            next = i;
+            break;
+        }
+        reach -= piece;
+    }
+    // Each arm from the centromere outward.
+    const auto unbent = [&](const Points& arm) {
+        Point middle{};
+        double armLength = 0;
+        Point from = centromere;
+        for (const Point p : arm) {
+            const double piece = length(p - from);
+            middle = middle + (from + (p - from) * 0.5) * piece;
+            armLength += piece;
+            from = p;
+        }
+        const double chord = angleOf(middle * (1 / armLength) - centromere);
+        Points out;
+        from = centromere;
+        Point made = centromere;
+        for (const Point p : arm) {
+            const double heading = angleOf(p - from);
+            made = made + polar(length(p - from), chord + (1 - share) * std::remainder(heading - chord, 360.0));
+            out.push_back(made);
+            from = p;
+        }
+        return out;
+    };
+    Points upper(spine.begin(), spine.begin() + static_cast<std::ptrdiff_t>(next));
+    std::ranges::reverse(upper);
+    const Points lower(spine.begin() + static_cast<std::ptrdiff_t>(next), spine.end());
+    Points result = unbent(upper);
+    std::ranges::reverse(result);
+    const Points lowerMade = unbent(lower);
+    result.insert(result.end(), lowerMade.begin(), lowerMade.end());
+    return result;
+}
 
 /// One well for each loose chromosome, headed by a tab in its shade and holding its ghost.
 void slotStrip(Canvas& c) {
@@ -126,6 +186,27 @@ const Album activities("class/img_0_2/", [](Album& album) {
             const auto inNucleus = c.onPage(loose.centre);
             loose.draw(c);
         });
+    }
+    // Each loose chromosome as it straightens in its slot, drawn in its own picture's place: the page turns each
+    // arm about the centromere, and these take out the bends along it. It widens on the way to the width that
+    // the straightened picture has once the page has scaled it to that one's length, so that the last lies on it.
+    for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
+        double spineLength = 0;
+        for (std::size_t i = 1; i < loose.spine.size(); ++i)
+            spineLength += length(loose.spine[i] - loose.spine[i - 1]);
+        const double scale = loose.kind.length * longestInStrip / spineLength;
+        for (int step = 1; step <= straighteningSteps; ++step) {
+            const double share = step / static_cast<double>(straighteningSteps);
+            // Wider than the loose one's, for an arm that reaches farther once straight.
+            const Size box{loose.size.width + straighteningMargin, loose.size.height + straighteningMargin};
+            album.add(std::string(loose.picture) + " straightening " + std::to_string(step), box,
+                      [&loose, share, scale](Canvas& c) {
+                          const auto inNucleus = c.onPage(loose.centre);
+                          const Points spine = straightenedSpine(loose.spine, loose.kind.banding.centromere, share);
+                          chromatid(c, Path::curve(spine),
+                                    kangaroo::styleOf(loose.kind, loose.parent, std::lerp(9, 11 / scale, share)));
+                      });
+        }
     }
     album.add("chromosmesslots", quarter(1667, 427), slotStrip);
     // The source height of each straightened chromosome, and the height of its centre on the page.
