@@ -18,16 +18,28 @@ constexpr double longestInStrip = 82;
 /// The height on the page at which the chromosomes of the strip stand.
 constexpr double stripFloor = 125.8;
 
-/// How many pictures a bent chromosome's arms take to straighten once it is dropped in its slot.
-constexpr int straighteningSteps = 10;
+/// How many pictures lie between a bent chromosome and its arms straightened, as it settles into its slot.
+constexpr int straighteningSteps = 9;
 /// How much wider and higher their pictures are than the loose chromosome's, about the same centre.
 constexpr double straighteningMargin = 60;
+
+/// Whether a loose chromosome already lies straight along one side of its picture, so that it settles into its
+/// slot without bending; as the karyotype builder decides it.
+bool liesStraight(const Points& spine) {
+    const Point along = spine.back() - spine.front();
+    double bend = 0;
+    for (const Point p : spine) {
+        const Point off = p - spine.front();
+        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
+    }
+    return bend < 1.5 && (std::abs(along.y) > 4 * std::abs(along.x) || std::abs(along.x) > 4 * std::abs(along.y));
+}
 
 /// The spine of a loose chromosome with each arm straightened `share` of the way onto the line from its centromere
 /// through the middle of that arm, about which the karyotype builder turns the arm into its slot. Each stretch of
 /// an arm keeps its length, and every bend along the arm eases out by the same share, so that the arm unbends
-/// evenly and at last lies straight along that line.
-Points straightenedSpine(const Points& spine, double centromereShare, double share) {
+/// evenly and at last lies straight along that line; each stretch is drawn `lengthScale` its length.
+Points straightenedSpine(const Points& spine, double centromereShare, double share, double lengthScale) {
     double total = 0;
     for (std::size_t i = 1; i < spine.size(); ++i) total += length(spine[i] - spine[i - 1]);
     double reach = centromereShare * total;
@@ -59,7 +71,8 @@ Points straightenedSpine(const Points& spine, double centromereShare, double sha
         Point made = centromere;
         for (const Point p : arm) {
             const double heading = angleOf(p - from);
-            made = made + polar(length(p - from), chord + (1 - share) * std::remainder(heading - chord, 360.0));
+            made = made + polar(length(p - from) * lengthScale,
+                                chord + (1 - share) * std::remainder(heading - chord, 360.0));
             out.push_back(made);
             from = p;
         }
@@ -191,18 +204,27 @@ const Album activities("class/img_0_2/", [](Album& album) {
     // arm about the centromere, and these take out the bends along it. It widens on the way to the width that
     // the straightened picture has once the page has scaled it to that one's length, so that the last lies on it.
     for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
+        if (liesStraight(loose.spine)) continue;
         double spineLength = 0;
         for (std::size_t i = 1; i < loose.spine.size(); ++i)
             spineLength += length(loose.spine[i] - loose.spine[i - 1]);
         const double scale = loose.kind.length * longestInStrip / spineLength;
         for (int step = 1; step <= straighteningSteps; ++step) {
-            const double share = step / static_cast<double>(straighteningSteps);
+            // Shown as the page's turn of the arm is `step` tenths of the way on. Each arm keeps its length as it
+            // unbends, and so reaches farther along its line than the bent one while its centromere is still
+            // gliding into place: it unbends a little behind its turn, so that it never reaches past the strip's
+            // floor, and the last of its bend goes as the straightened picture takes over.
+            const double turnedBy = step / (straighteningSteps + 1.0);
+            const double share = std::pow(turnedBy, 1.5);
+            // And it is drawn as long as it will be once scaled, by the share that it has unbent.
+            const double shorter = std::lerp(1.0, scale / std::lerp(1.0, scale, turnedBy), share);
             // Wider than the loose one's, for an arm that reaches farther once straight.
             const Size box{loose.size.width + straighteningMargin, loose.size.height + straighteningMargin};
             album.add(std::string(loose.picture) + " straightening " + std::to_string(step), box,
-                      [&loose, share, scale](Canvas& c) {
+                      [&loose, share, scale, shorter](Canvas& c) {
                           const auto inNucleus = c.onPage(loose.centre);
-                          const Points spine = straightenedSpine(loose.spine, loose.kind.banding.centromere, share);
+                          const Points spine =
+                              straightenedSpine(loose.spine, loose.kind.banding.centromere, share, shorter);
                           chromatid(c, Path::curve(spine),
                                     kangaroo::styleOf(loose.kind, loose.parent, std::lerp(9, 11 / scale, share)));
                       });

@@ -189,7 +189,7 @@ struct Arm {
 
 /// How many pictures of each loose chromosome show it straightening, and how much wider and higher they are drawn
 /// than it, about the same centre.
-constexpr int straighteningSteps = 10;
+constexpr int straighteningSteps = 9;
 constexpr double straighteningMargin = 60;
 struct Arms {
     Arm upper;
@@ -410,19 +410,19 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
             const double size = 1 + (scale - 1) * progress;
             const Point pivot = from + (target - from) * progress;
             const Point inside = turned(centromere.place * -size, -axis);
-            // As it turns, the arm unbends a step at a time, so that it lies straight along the straightened
-            // picture as it arrives, and gives way to it without a jump.
-            Node& before = drawn[static_cast<std::size_t>((k - 1) * straighteningSteps / steps)];
-            Node& after = drawn[static_cast<std::size_t>(k * straighteningSteps / steps)];
-            path.push_back(together(sequence(show(after), hide(before)),
-                                    tween(swing.arm.turner,
-                                          {.x = pivot.x,
-                                           .y = pivot.y,
-                                           .yScale = flipAt(turnsOver, progress),
-                                           .rotation = (axis + turn * turnedAt(turnsOver, progress)) * degrees})
-                                        .over(settling / steps),
-                                    tween(drawn, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
-                                        .over(settling / steps)));
+            // As it turns, the arm unbends a step at a time, each picture as far on as the turn is when it shows,
+            // so that the arm comes to lie along the straightened picture and gives way to it without a jump.
+            const auto shown = static_cast<std::size_t>(k - 1);
+            path.push_back(
+                together(shown == 0 ? show(drawn[0]) : sequence(show(drawn[shown]), hide(drawn[shown - 1])),
+                         tween(swing.arm.turner,
+                               {.x = pivot.x,
+                                .y = pivot.y,
+                                .yScale = flipAt(turnsOver, progress),
+                                .rotation = (axis + turn * turnedAt(turnsOver, progress)) * degrees})
+                             .over(settling / steps),
+                         tween(drawn, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
+                             .over(settling / steps)));
         }
         moves.push_back(sequence(std::move(path)));
     }
