@@ -392,16 +392,19 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
     };
 }
 
-/// The copy hanging from its anchor at `place`.
-void anchoredCopy(Canvas& c, Point place, double scale, double flat) {
+/// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
+/// that one, not `liesOver` it, so that the two daughters' loops look alike.
+void anchoredCopy(Canvas& c, Point place, double scale, double flat, bool liesOver = true) {
     loopCopy(c, theHangingLoop().moved(place), helixWidth, copyPlace(place, scale, flat), scale,
-             DnaStrands::keepingSecond());
+             DnaStrands::keepingSecond(), liesOver);
     anchor(c, place);
 }
 
 /// How flat the copy is drawn in the growing cell, as `growth` rises: round again by the time the cell is half
 /// grown.
 double flatWhileGrowing(double growth) { return std::clamp(1 - growth / 0.5, 0.0, 1.0); }
+/// How far the cell has grown once the two loops lie clear of each other.
+constexpr double clearOfFirst = 0.6;
 
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
@@ -413,7 +416,8 @@ void dividingCell(Canvas& c, const Progress& progress) {
     anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
     // The copy lies within the first loop until they have slid apart.
     anchoredCopy(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]),
-                 std::lerp(copyScale, grownLoopScale, progress.growth), flatWhileGrowing(progress.growth));
+                 std::lerp(copyScale, grownLoopScale, progress.growth), flatWhileGrowing(progress.growth),
+                 progress.growth < clearOfFirst);
 }
 
 /// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
@@ -648,11 +652,12 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("firstLoop", {250, 160},
               [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingFirst()); });
     album.add("secondLoop", {250, 160}, [](Canvas& c) {
-        loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), 1, DnaStrands::keepingSecond());
+        loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), 1, DnaStrands::keepingSecond(), false);
     });
     // The copy as it rounds out while the cell grows, from as flat as it hangs within the first loop; each is drawn
     // about its anchor at the size that the page scales up.
-    for (int step = 0; step < roundingSteps; ++step) {
+    // The last is round, still lying over the first loop until the two are clear of each other.
+    for (int step = 0; step <= roundingSteps; ++step) {
         album.add("secondLoop " + std::to_string(step), {250, 160}, [step](Canvas& c) {
             loopCopy(c, theHangingLoop(), helixWidth,
                      copyPlace({}, 1, 1 - step / static_cast<double>(roundingSteps)), 1,

@@ -258,17 +258,19 @@ Script growSmoothly(Layer& page) {
     const Nodes second = anchoredLoop("secondLoop", -23);
     // The copy starts as the page before left it, hanging smaller and flatter within the first loop (at the scale
     // that the copying pictures draw it), and the two loops come to one size and shape as they slide apart: while
-    // the cell grows to half its length, pictures of the copy rounding out are shown in turn in its place. Each
-    // loop's picture is drawn about its anchor, so it scales about it.
+    // the cell grows to half its length, pictures of the copy rounding out are shown in turn in its place, and
+    // once the two lie clear of each other the copy is drawn as plainly as the first loop. Each loop's picture is
+    // drawn about its anchor, so it scales about it.
     constexpr int roundingSteps = 12;
     Nodes rounding;
-    for (int step = 0; step < roundingSteps; ++step)
+    for (int step = 0; step <= roundingSteps; ++step)
         rounding.add(page.picture("secondLoop " + std::to_string(step), {250, 160}, onFrames(-23, -49)));
     rounding.add(second.first());
     second.last().toFront();
     Scripts roundingOut{hide(rounding.afterFirst())};
     for (std::size_t i = 1; i < rounding.size(); ++i) {
-        roundingOut.push_back(hold(growth / 2 / roundingSteps));
+        // Half grown when round, six tenths when clear of the first loop.
+        roundingOut.push_back(hold(i <= roundingSteps ? growth / 2 / roundingSteps : growth / 10));
         roundingOut.push_back(sequence(show(rounding[i]), hide(rounding[i - 1])));
     }
     rounding.posed({.xScale = 0.62, .yScale = 0.62});
