@@ -354,8 +354,10 @@ constexpr int copyingSteps = 20;
 constexpr int tappedCopyingSteps = 16;
 /// How far through the pictures of the copying the loop has been copied whole; in the rest the copy draws in.
 constexpr double copiedBy = 0.6;
-/// How many pictures the copy rounds out in while the cell grows, the round one last.
+/// How many pictures the copy rounds out in while the cell grows, the round one last, and how large they are:
+/// taller than the round loop's, for the flatter copy hangs lower below its anchor, at their middle.
 constexpr int roundingSteps = 12;
+constexpr Size roundingBox{250, 200};
 /// Where the activity has the copy made, from where it hangs once attached beside the first loop.
 constexpr Point copyAside{28, 17};
 
@@ -658,7 +660,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
     // about its anchor at the size that the page scales up.
     // The last is round, still lying over the first loop until the two are clear of each other.
     for (int step = 0; step <= roundingSteps; ++step) {
-        album.add("secondLoop " + std::to_string(step), {250, 160}, [step](Canvas& c) {
+        album.add("secondLoop " + std::to_string(step), roundingBox, [step](Canvas& c) {
             loopCopy(c, theHangingLoop(), helixWidth,
                      copyPlace({}, 1, 1 - step / static_cast<double>(roundingSteps)), 1,
                      DnaStrands::keepingSecond());

@@ -264,7 +264,7 @@ Script growSmoothly(Layer& page) {
     constexpr int roundingSteps = 12;
     Nodes rounding;
     for (int step = 0; step <= roundingSteps; ++step)
-        rounding.add(page.picture("secondLoop " + std::to_string(step), {250, 160}, onFrames(-23, -49)));
+        rounding.add(page.picture("secondLoop " + std::to_string(step), {250, 200}, onFrames(-23, -49)));
     rounding.add(second.first());
     second.last().toFront();
     Scripts roundingOut{hide(rounding.afterFirst())};
