@@ -375,6 +375,7 @@ void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scal
 /// and not as one tangle. It rounds out to the first loop's shape as the two slide apart.
 constexpr double flatHeight = 0.645;
 constexpr double flatDrop = 33;
+constexpr double flatLeft = 0.6;
 /// How far from its anchor the copy's strands take to come down to where the flattened loop hangs.
 constexpr double neckLength = 40;
 
@@ -390,7 +391,10 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
         const Point q = theHangingLoop().at(t);
         const double share = std::clamp(length(q) / neckLength, 0.0, 1.0);
         const double drop = flatDrop * flat * share * share * (3 - 2 * share);
-        return held + Point{q.x, q.y * std::lerp(1.0, flatHeight, flat) + drop} * scale;
+        // What hangs to the left of the anchor is drawn in closer too, so that while the copy still hangs from
+        // the first loop's own anchor, its side keeps clear of that loop's side.
+        const double across = q.x < 0 ? std::lerp(1.0, flatLeft, flat) : 1.0;
+        return held + Point{q.x * across, q.y * std::lerp(1.0, flatHeight, flat) + drop} * scale;
     };
 }
 
