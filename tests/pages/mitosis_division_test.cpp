@@ -231,10 +231,26 @@ TEST(MitosisDivision, TheGatheringChromosomesStayClearOfEachOther) {
     }
 }
 
-// As the two cells part, the old asters fade as their centrosomes move out to the daughters' poles: their rays
-// must stay inside the daughters, whose membranes curve in well short of the edges of their pictures.
-TEST(MitosisDivision, TheFadingAstersStayInsideTheDaughters) {
+/// The sightings of the pictures whose files end so that show at all.
+std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds) {
+    std::vector<Sighting> shown;
+    for (const Sighting& seen : sightings(run.subject())) {
+        const bool isOne =
+            std::ranges::any_of(fileEnds, [&](std::string_view end) { return seen.file.ends_with(end); });
+        if (isOne && seen.alpha > 0) shown.push_back(seen);
+    }
+    return shown;
+}
+
+// As the two cells part, each centrosome moves out to its daughter's pole with its half of the old asters: at
+// every moment each fan's rays meet on a centrosome that shows, and stay inside the daughters, whose membranes
+// curve in well short of the edges of their pictures.
+TEST(MitosisDivision, EachFadingAsterMeetsOnItsCentrosomeInsideItsDaughter) {
     constexpr double inside = 10;
+    // Where each pole lies in the fans' box, from its middle, and the box itself.
+    constexpr Point leftPole{-127, 2};
+    constexpr Point rightPole{128, 2};
+    constexpr Size box{319.25, 40.75};
     const std::pair<const char*, Gestures> cases[] = {
         {"c_1_2_16_2", wait(600ms) + dragBy(at(-22, -124), {0, 77})},
         {"c_1_1_28_3", wait(2500ms)},
@@ -242,24 +258,51 @@ TEST(MitosisDivision, TheFadingAstersStayInsideTheDaughters) {
     for (const auto& [page, gestures] : cases) {
         PageRun run(pageNamed(page));
         run.execute(gestures);
+        int fansSeen = 0;
         for (Millis at{}; at <= 300ms; at += 10ms) {
             double left = 1e9;
             double right = -1e9;
-            std::optional<Sighting> fans;
-            for (const Sighting& seen : sightings(run.subject())) {
-                if (seen.alpha <= 0) continue;
-                if (seen.file.ends_with("/27f.png")) {
-                    left = std::min(left, seen.centre.x - seen.size.width / 2);
-                    right = std::max(right, seen.centre.x + seen.size.width / 2);
-                }
-                if (seen.file.ends_with("/microtubule astral.png")) fans = seen;
+            for (const Sighting& seen : shownOf(run, {"/27f.png"})) {
+                left = std::min(left, seen.centre.x - seen.size.width / 2);
+                right = std::max(right, seen.centre.x + seen.size.width / 2);
             }
-            if (fans && left < right) {
-                EXPECT_GE(fans->centre.x - fans->size.width / 2, left + inside) << page << " " << at.count();
-                EXPECT_LE(fans->centre.x + fans->size.width / 2, right - inside) << page << " " << at.count();
+            const std::vector<Sighting> centrosomes = shownOf(run, {"/centrioles A1.png"});
+            const auto meetsOnACentrosome = [&](const Sighting& fan, Point pole) {
+                const Point meeting =
+                    fan.centre + Point{pole.x * fan.size.width / box.width, pole.y * fan.size.height / box.height};
+                return std::ranges::any_of(centrosomes, [&](const Sighting& one) {
+                    return std::hypot(one.centre.x - meeting.x, one.centre.y - meeting.y) < 1;
+                });
+            };
+            const auto ends = [](const Sighting& fan) {
+                return std::pair{fan.centre.x - fan.size.width / 2, fan.centre.x + fan.size.width / 2};
+            };
+            for (const Sighting& fan : shownOf(run, {"/microtubule astral telophase.png"})) {
+                ++fansSeen;
+                EXPECT_TRUE(meetsOnACentrosome(fan, leftPole) && meetsOnACentrosome(fan, rightPole))
+                    << page << " " << at.count();
+                if (left < right) {
+                    EXPECT_GE(ends(fan).first, left + inside) << page << " " << at.count();
+                    EXPECT_LE(ends(fan).second, right - inside) << page << " " << at.count();
+                }
+            }
+            for (const Sighting& fan : shownOf(run, {"/microtubule astral telophase left.png"})) {
+                ++fansSeen;
+                EXPECT_TRUE(meetsOnACentrosome(fan, leftPole)) << page << " " << at.count();
+                if (left < right) {
+                    EXPECT_GE(ends(fan).first, left + inside) << page << " " << at.count();
+                }
+            }
+            for (const Sighting& fan : shownOf(run, {"/microtubule astral telophase right.png"})) {
+                ++fansSeen;
+                EXPECT_TRUE(meetsOnACentrosome(fan, rightPole)) << page << " " << at.count();
+                if (left < right) {
+                    EXPECT_LE(ends(fan).second, right - inside) << page << " " << at.count();
+                }
             }
             run.execute(wait(10ms));
         }
+        EXPECT_GT(fansSeen, 4) << page;
     }
 }
 
@@ -357,17 +400,6 @@ TEST(MitosisDivision, EachTagOfTheCloseUpShowsWithItsPart) {
         }
         run.execute(wait(50ms));
     }
-}
-
-/// The sightings of the pictures whose files end so that show at all.
-std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds) {
-    std::vector<Sighting> shown;
-    for (const Sighting& seen : sightings(run.subject())) {
-        const bool isOne =
-            std::ranges::any_of(fileEnds, [&](std::string_view end) { return seen.file.ends_with(end); });
-        if (isOne && seen.alpha > 0) shown.push_back(seen);
-    }
-    return shown;
 }
 
 /// How many places `seen` stand at, counting those less than `apart` from each other as one.

@@ -150,6 +150,16 @@ Fibers telophaseAsters(double inward = 3.5) {
     return rays;
 }
 
+/// Those of `rays` that grow from the pole on the `side` of the middle, left below 0: each pole's own half of the
+/// asters, which can move and shrink about its own centrosome.
+Fibers ofOnePole(const Fibers& rays, double side) {
+    Fibers half;
+    for (const Path& ray : rays) {
+        if (ray.at(0).x * side > 0) half.push_back(ray);
+    }
+    return half;
+}
+
 /// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
 /// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
 /// reads as the membrane's orange.
@@ -505,6 +515,11 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add(
         "microtubule astralHighlight", astralBox, [](Canvas& c) { highlightedAsters(c); }, stretched);
     album.add("microtubule astral telophase", astralBox, plain(telophaseAsters(), 1.4), stretched);
+    // Each pole's half of it, in the same box, for when the two poles go their own ways.
+    album.add("microtubule astral telophase left", astralBox, plain(ofOnePole(telophaseAsters(), -1), 1.4),
+              stretched);
+    album.add("microtubule astral telophase right", astralBox, plain(ofOnePole(telophaseAsters(), 1), 1.4),
+              stretched);
     album.add("microtubule astral prophase", astralBox, plain(bothAsters(prophasePoles), 1.4), stretched);
     album.add(
         "microtubule astralHighlight prophase", astralBox, [](Canvas& c) { highlightedAsters(c, prophasePoles); },
