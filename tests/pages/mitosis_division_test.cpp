@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 
 namespace sporivex::probe {
 namespace {
@@ -129,6 +130,56 @@ TEST(MitosisDivision, ACarriedChromosomeKeepsItsFibersOnItsKinetochores) {
         EXPECT_EQ(endsOnThePink(fiberEnds(run), gliding), 2) << step;
     }
     EXPECT_LT(std::abs(gliding.x - at(-10 * 1.05 + 2, 0).x), 1);
+}
+
+// On its way to the plate a carried chromosome's fiber may cross another chromosome. Passing behind it there, it
+// would seem to end on that one's edge: the last few units before each of its kinetochores must lie under no other
+// chromosome drawn over the fiber.
+TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
+    struct Case {
+        const char* file;
+        Point centromere; // where it is caught, in the cell's own units
+        double toThePlate;
+    };
+    const Case cases[] = {
+        {"/darkpurple.png", {-52, 23}, 41}, {"/purple.png", {9, -121}, -19}, {"/pink.png", {34, -78}, -45}};
+    const std::set<std::string> chromatidFiles{"/darkpurple.png", "/purple.png", "/pink.png", "/darkpink.png"};
+    for (const Case& one : cases) {
+        for (const double share : {0.3, 0.6, 0.75, 0.9}) {
+            SCOPED_TRACE(std::string(one.file) + " " + std::to_string(share));
+            PageRun run(pageNamed("c_1_2_12"));
+            const Point grip = at(one.centromere.x * 1.05 + 2, one.centromere.y + 8);
+            const Point by{one.toThePlate * share * 1.05, 0};
+            run.execute(wait(600ms) + press(grip) + move(grip + by * 0.5) + move(grip + by));
+            const Point carried = centromereNear(run, at(one.centromere.x * 1.05 + 2, one.centromere.y) + by);
+            const std::vector<Sighting> seen = sightings(run.subject());
+            int reaching = 0;
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                if (!seen[i].file.ends_with("/microtubule kinetochore 2.png") || seen[i].alpha == 0) continue;
+                const Point half{seen[i].size.width / 2 * 55.3 / 55.875, seen[i].size.height / 2 * 22.7 / 23.25};
+                const double turn = seen[i].rotation * std::numbers::pi / 180;
+                const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
+                                half.x * std::sin(turn) + half.y * std::cos(turn)};
+                for (const Point end : {seen[i].centre + way, seen[i].centre - way}) {
+                    if (std::hypot(end.x - carried.x, end.y - carried.y) >= 12) continue;
+                    ++reaching;
+                    const Point back = (seen[i].centre - end) / std::hypot(way.x, way.y);
+                    for (std::size_t j = i + 1; j < seen.size(); ++j) {
+                        const Sighting& over = seen[j];
+                        const std::string name = over.file.substr(over.file.rfind('/'));
+                        if (over.alpha == 0 || name == one.file || !chromatidFiles.contains(name)) continue;
+                        for (double units = 1.5; units <= 5; units += 0.5) {
+                            const Point point = end + back * units;
+                            const bool under = std::abs(point.x - over.centre.x) < over.size.width / 2 - 1 &&
+                                               std::abs(point.y - over.centre.y) < over.size.height / 2 - 1;
+                            EXPECT_FALSE(under) << "under " << over.file << " " << units << " units from its end";
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(reaching, 2);
+        }
+    }
 }
 
 /// How many pictures of a kind show on the page at the time the gestures leave it.

@@ -62,8 +62,14 @@ public:
         }
     }
 
-    Script pickUp(const Node& carried) const {
-        return call([fibers = *this, &carried] {
+    /// The carried chromosome comes to the front with its stand-ins just beneath it, and `over` above both: on
+    /// its way a fiber can cross another chromosome, and passing behind it there, it would seem to end on that
+    /// one's edge rather than on its own kinetochore.
+    Script pickUp(Node& carried, const Nodes& over) const {
+        return call([fibers = *this, &carried, over] {
+            for (Node& standIn : fibers.standIns_) standIn.toFront();
+            carried.toFront();
+            for (Node& one : over) one.toFront();
             fibers.reach(carried.position);
             fibers.standIns_.posed({.alpha = 1});
             fibers.own_.posed({.alpha = 0});
@@ -198,7 +204,7 @@ Activity c_1_2_12() {
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
     // As on the page before, every fiber passes behind the chromosomes, the dark purple one's behind the dark pink
-    // one's lower arms.
+    // one's lower arms, until its chromosome is picked up.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
@@ -213,7 +219,7 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
                                 reached),
-             .pressed = its.pickUp(chromosome.whole),
+             .pressed = its.pickUp(chromosome.whole, reaches),
              .dragged = its.follow(chromosome.whole),
              .missed = its.putBack()});
     }
