@@ -134,7 +134,7 @@ TEST(MitosisDivision, ACarriedChromosomeKeepsItsFibersOnItsKinetochores) {
 
 // On its way to the plate a carried chromosome's fiber may cross another chromosome. Passing behind it there, it
 // would seem to end on that one's edge: the last few units before each of its kinetochores must lie under no other
-// chromosome drawn over the fiber.
+// chromosome, unless a whole copy of the fiber is drawn over that one.
 TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
     struct Case {
         const char* file;
@@ -144,6 +144,13 @@ TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
     const Case cases[] = {
         {"/darkpurple.png", {-52, 23}, 41}, {"/purple.png", {9, -121}, -19}, {"/pink.png", {34, -78}, -45}};
     const std::set<std::string> chromatidFiles{"/darkpurple.png", "/purple.png", "/pink.png", "/darkpink.png"};
+    const auto isFiber = [](const Sighting& seen) {
+        return seen.file.ends_with("/microtubule kinetochore 2.png") && seen.alpha > 0;
+    };
+    const auto isCopy = [](const Sighting& one, const Sighting& other) {
+        return std::hypot(one.centre.x - other.centre.x, one.centre.y - other.centre.y) < 0.01 &&
+               std::abs(one.rotation - other.rotation) < 0.01 && std::abs(one.size.width - other.size.width) < 0.01;
+    };
     for (const Case& one : cases) {
         for (const double share : {0.3, 0.6, 0.75, 0.9}) {
             SCOPED_TRACE(std::string(one.file) + " " + std::to_string(share));
@@ -153,21 +160,28 @@ TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
             run.execute(wait(600ms) + press(grip) + move(grip + by * 0.5) + move(grip + by));
             const Point carried = centromereNear(run, at(one.centromere.x * 1.05 + 2, one.centromere.y) + by);
             const std::vector<Sighting> seen = sightings(run.subject());
-            int reaching = 0;
+            std::vector<Sighting> reaching;
             for (std::size_t i = 0; i < seen.size(); ++i) {
-                if (!seen[i].file.ends_with("/microtubule kinetochore 2.png") || seen[i].alpha == 0) continue;
+                if (!isFiber(seen[i])) continue;
                 const Point half{seen[i].size.width / 2 * 55.3 / 55.875, seen[i].size.height / 2 * 22.7 / 23.25};
                 const double turn = seen[i].rotation * std::numbers::pi / 180;
                 const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
                                 half.x * std::sin(turn) + half.y * std::cos(turn)};
                 for (const Point end : {seen[i].centre + way, seen[i].centre - way}) {
                     if (std::hypot(end.x - carried.x, end.y - carried.y) >= 12) continue;
-                    ++reaching;
+                    if (std::ranges::none_of(reaching,
+                                             [&](const Sighting& known) { return isCopy(known, seen[i]); }))
+                        reaching.push_back(seen[i]);
                     const Point back = (seen[i].centre - end) / std::hypot(way.x, way.y);
                     for (std::size_t j = i + 1; j < seen.size(); ++j) {
                         const Sighting& over = seen[j];
                         const std::string name = over.file.substr(over.file.rfind('/'));
                         if (over.alpha == 0 || name == one.file || !chromatidFiles.contains(name)) continue;
+                        const bool isCoveredAgain =
+                            std::any_of(seen.begin() + long(j) + 1, seen.end(), [&](const auto& later) {
+                                return isFiber(later) && later.alpha == 1 && isCopy(later, seen[i]);
+                            });
+                        if (isCoveredAgain) continue;
                         for (double units = 1.5; units <= 5; units += 0.5) {
                             const Point point = end + back * units;
                             const bool under = std::abs(point.x - over.centre.x) < over.size.width / 2 - 1 &&
@@ -177,7 +191,7 @@ TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
                     }
                 }
             }
-            EXPECT_EQ(reaching, 2);
+            EXPECT_EQ(reaching.size(), 2U);
         }
     }
 }
