@@ -140,9 +140,14 @@ TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
         const char* file;
         Point centromere; // where it is caught, in the cell's own units
         double toThePlate;
+        Gestures before;
     };
-    const Case cases[] = {
-        {"/darkpurple.png", {-52, 23}, 41}, {"/purple.png", {9, -121}, -19}, {"/pink.png", {34, -78}, -45}};
+    // Dropped off the plate, the dark pink one goes home, where it now lies over what was made after it.
+    const Gestures darkPinkPutBack = dragBy(at(-16 * 1.05 + 2, 10), {30, 0});
+    const Case cases[] = {{"/darkpurple.png", {-52, 23}, 41, {}},
+                          {"/darkpurple.png", {-52, 23}, 41, darkPinkPutBack},
+                          {"/purple.png", {9, -121}, -19, {}},
+                          {"/pink.png", {34, -78}, -45, {}}};
     const std::set<std::string> chromatidFiles{"/darkpurple.png", "/purple.png", "/pink.png", "/darkpink.png"};
     const auto isFiber = [](const Sighting& seen) {
         return seen.file.ends_with("/microtubule kinetochore 2.png") && seen.alpha > 0;
@@ -157,7 +162,8 @@ TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
             PageRun run(pageNamed("c_1_2_12"));
             const Point grip = at(one.centromere.x * 1.05 + 2, one.centromere.y + 8);
             const Point by{one.toThePlate * share * 1.05, 0};
-            run.execute(wait(600ms) + press(grip) + move(grip + by * 0.5) + move(grip + by));
+            run.execute(wait(600ms) + one.before + wait(600ms) + press(grip) + move(grip + by * 0.5) +
+                        move(grip + by));
             const Point carried = centromereNear(run, at(one.centromere.x * 1.05 + 2, one.centromere.y) + by);
             const std::vector<Sighting> seen = sightings(run.subject());
             std::vector<Sighting> reaching;

@@ -80,9 +80,11 @@ public:
         others_ = std::make_shared<std::vector<Other>>(std::move(others));
     }
 
-    /// The carried chromosome comes to the front, over the copies of its fibers, and `over` above it.
+    /// The carried chromosome comes to the front, over the copies of its fibers, which come over every other
+    /// chromosome, and `over` above it.
     Script pickUp(Node& carried, const Nodes& over) const {
         return call([fibers = *this, &carried, over] {
+            for (Node& front : fibers.fronts_) front.toFront();
             carried.toFront();
             for (Node& one : over) one.toFront();
             fibers.reach(carried.position);
