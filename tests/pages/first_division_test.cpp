@@ -204,9 +204,9 @@ TEST(FirstDivision, EachZipperFadesAsOne) {
     }
 }
 
-// As the zipper of a pair goes, its crossing forms in one motion: the swapped ends swing across through pictures
-// shown one at a time, the first at the tap, before the whole crossing, which then stays.
-TEST(FirstDivision, EachCrossingSwingsIntoPlaceOneFrameAtATime) {
+// As the zipper of a pair goes, its crossing forms in one motion: it slides into place through pictures shown one
+// at a time, the first at the tap, before the whole crossing, which then stays.
+TEST(FirstDivision, EachCrossingFormsOneFrameAtATime) {
     PageRun run(pageNamed("c_2_2_11"));
     run.execute(wait(300ms) + tap(at(8, -22)));
     std::vector<std::string> order;
