@@ -282,14 +282,13 @@ Activity c_2_2_23() {
                                      scaleTo(settling.all(), 0.794).over(condensing),
                                      drawn(chromosomes.all(), true),
                                      hide(settling.all()));
-    const Script astersGrowIn =
-        sequence(drawn(astral, false),
-                 show(Nodes{oldRays, travelling}),
-                 hold(300ms),
-                 hide(Nodes{astral, travelling}),
-                 drawn(astral, true),
-                 fadeOut(oldRays).over(oldRaysGoing),
-                 fadeIn(astral).over(astersGrowing));
+    const Script astersGrowIn = sequence(drawn(astral, false),
+                                         show(Nodes{oldRays, travelling}),
+                                         hold(300ms),
+                                         hide(Nodes{astral, travelling}),
+                                         drawn(astral, true),
+                                         fadeOut(oldRays).over(oldRaysGoing),
+                                         fadeIn(astral).over(astersGrowing));
     page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),
                            moveTo(bodies.right, inLessons.cells.right).over(300ms),
                            chromosomes.glide(onSpindles, hold(300ms).scaleTo(0.794)),
