@@ -156,6 +156,59 @@ TEST(FirstDivision, TheEnlargedLongPairStandsWholeAboveTheWords) {
     }
 }
 
+// While a pair changes sides, its chiasma may show only where it lies on both homologs' arms: upright as they
+// stand, midway between them, and as narrowed as they are. A chiasma leaning or narrowing on its own leaves the
+// ends of its strands as loose stubs beside the arms.
+TEST(FirstDivision, AChiasmaShowsOnlyWhereItLiesOnTheArms) {
+    struct Case {
+        const char* page;
+        int from;
+        int until;
+        const char* chiasma;
+        const char* left;
+        const char* right;
+    };
+    for (const Case& each : {Case{"c_2_1_25_2", 1400, 2400, "/chiasma long plate.png", "ch1", "ch4"},
+                             Case{"c_2_1_25_2", 3650, 4500, "/chiasma short plate.png", "ch3", "ch2"},
+                             Case{"c_2_2_17", 0, 700, "/chiasma long spindle.png", "ch1", "ch4"},
+                             Case{"c_2_2_17", 0, 700, "/chiasma short spindle.png", "ch3", "ch2"}}) {
+        PageRun run(pageNamed(each.page));
+        const auto shown = [](const std::vector<Sighting>& seen, const std::string& file, double least) {
+            std::vector<Sighting> found;
+            for (const Sighting& one : seen)
+                if (one.file.ends_with(file) && one.alpha > least && one.size.width > 0.01) found.push_back(one);
+            return found;
+        };
+        const auto start = sightings(run.subject());
+        const double chiasmaWidth = shown(start, each.chiasma, 0.01).at(0).size.width;
+        const std::string left = std::string("/crossedover ") + each.left + ".png";
+        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        const double homologWidth = shown(start, left, 0.5).at(0).size.width;
+        run.execute(wait(std::chrono::milliseconds(each.from)));
+        for (int ms = each.from; ms <= each.until; ms += 5) {
+            const auto seen = sightings(run.subject());
+            const std::string when = std::string(each.page) + " at " + std::to_string(ms) + " ms";
+            for (const Sighting& chiasma : shown(seen, each.chiasma, 0.01)) {
+                // On the plate, each homolog shows once, drawn by its picture or by a stand-in.
+                const auto ones = shown(seen, left, 0.5);
+                const auto others = shown(seen, right, 0.5);
+                ASSERT_FALSE(ones.empty() || others.empty()) << when;
+                const Sighting& one = ones.back();
+                const Sighting& other = others.back();
+                EXPECT_NEAR(std::remainder(chiasma.rotation, 360.0), 0, 0.5) << when;
+                EXPECT_NEAR(std::remainder(one.rotation, 360.0), 0, 0.5) << when;
+                EXPECT_NEAR(std::remainder(other.rotation, 360.0), 0, 0.5) << when;
+                EXPECT_NEAR(chiasma.centre.x, (one.centre.x + other.centre.x) / 2, 0.3) << when;
+                EXPECT_NEAR(chiasma.centre.y, one.centre.y, 0.3) << when;
+                EXPECT_NEAR(chiasma.centre.y, other.centre.y, 0.3) << when;
+                EXPECT_NEAR(chiasma.size.width / chiasmaWidth, one.size.width / homologWidth, 0.02) << when;
+                EXPECT_NEAR(one.size.width, other.size.width, 0.3) << when;
+            }
+            run.execute(wait(5ms));
+        }
+    }
+}
+
 // A tap on a pole while the tetrads turn round reels one homolog in at once. It must not come back where the
 // turn would have left it, and the rest of the turn, its partner's and the other pair's, must still be finished:
 // each homolog at its whole width, the other pair linked again, the reeled pair's chiasma gone.
