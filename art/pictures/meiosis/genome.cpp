@@ -1,6 +1,5 @@
 #include "pictures/meiosis/genome.h"
 
-#include "pictures/shared/cell.h"
 #include "studio/album.h"
 
 #include <algorithm>
