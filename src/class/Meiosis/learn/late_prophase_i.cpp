@@ -76,12 +76,11 @@ struct DiploteneCell {
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
     auto& envelope = roomyNucleus(layer);
-    // The nucleolus stays until diakinesis, below the short pair, where the activities show it too.
-    auto& nucleolus = layer.row("nucleoulus", {89, 89}, at(-62, 16));
+    auto& body = nucleolus(layer);
     const Poles poles = centrosomes(layer);
     auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
-    return {envelope, nucleolus, poles, orange};
+    return {envelope, body, poles, orange};
 }
 
 /// Over the two pairs in the nucleus of diplotene and diakinesis.
