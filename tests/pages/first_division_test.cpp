@@ -668,5 +668,39 @@ TEST(FirstDivision, AFiberShownRunsToItsOwnHomolog) {
     }
 }
 
+// A homolog is drawn by several pictures laid stroke for stroke over each other: its copies, and the covers that
+// give its swapped stretch its own colour. Whatever a tap leaves alone mid-turn, every one of them that shows lies
+// on the others, so that the homolog is never seen two or three times over.
+TEST(FirstDivision, AHomologLeftAloneMidTurnIsDrawnOnce) {
+    const auto leftPole = at(-176, -35);
+    const auto rightPole = at(135, -35);
+    for (const Gestures& taps :
+         {Gestures{}, wait(20ms) + tap(leftPole), wait(60ms) + tap(leftPole),
+          wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole), wait(120ms) + tap(leftPole),
+          wait(200ms) + tap(leftPole), wait(30ms) + tap(rightPole),
+          wait(100ms) + tap(rightPole) + wait(150ms) + tap(rightPole)}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        run.execute(taps);
+        for (int ms = 0; ms <= 700; ms += 5) {
+            for (const char* homolog :
+                 {"/crossedover ch1", "/crossedover ch2", "/crossedover ch3", "/crossedover ch4"}) {
+                std::optional<Sighting> first;
+                for (const Sighting& one : sightings(run.subject())) {
+                    if (one.file.find(homolog) == std::string::npos || one.alpha < 0.5) continue;
+                    if (!first) {
+                        first = one;
+                        continue;
+                    }
+                    const Point off = one.centre - first->centre;
+                    EXPECT_TRUE(std::hypot(off.x, off.y) < 0.5 &&
+                                std::abs(std::abs(one.size.width) - std::abs(first->size.width)) < 0.5)
+                        << homolog << ": " << one.file << " lies off " << first->file << ", " << ms << " ms after "
+                        << (taps.empty() ? std::string("no tap") : taps.front() + " then " + taps.back());
+                }
+            }
+            run.execute(wait(5ms));
+        }
+    }
+}
 } // namespace
 } // namespace sporivex::probe

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace sporivex::meiosis {
 namespace {
@@ -43,9 +44,10 @@ constexpr Millis reachingIn = 300ms;
 constexpr Millis wideningAlone = 150ms;
 
 /// How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
-/// the most, and how long the veil then takes to fade.
+/// the most, of which the veil takes the first `darkening` to deepen, and how long the veil then takes to fade.
 constexpr double behindShade = 0.4;
 constexpr Millis passingUnder = 220ms;
+constexpr Millis darkening = 80ms;
 constexpr Millis drawingClear = 150ms;
 
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
@@ -290,10 +292,24 @@ Activity c_2_2_17() {
                                  shorten));
     };
     // Only if it is caught mid-turn: once the turn is over, the two stand side by side.
-    const auto shadedIfBehind = [](const Node& waiting, const Nodes& onItsWay) {
+    // It darkens from the shade that the turn had cast on it, so that it does not go dark in one frame.
+    const auto shadedIfBehind = [](const Node& waiting, const Node& turnsVeil, const Nodes& onItsWay) {
         Node& veils = *onItsWay.last().parent();
-        return sequence(call([&waiting, &veils] { veils.alpha = waiting.alpha > 0 ? 0 : behindShade; }),
-                        fadeOut(Nodes{veils}).after(passingUnder).over(drawingClear));
+        const auto from = std::make_shared<std::optional<double>>();
+        Scripts steps{call([&waiting, &turnsVeil, &veils, from] {
+            *from =
+                waiting.alpha > 0 ? std::nullopt : std::optional(std::min(turnsVeil.screenAlpha(), behindShade));
+            veils.alpha = from->value_or(0);
+        })};
+        constexpr int count = 8;
+        for (int step = 1; step <= count; ++step) {
+            steps.emplace_back(hold(darkening * step / count - darkening * (step - 1) / count));
+            steps.emplace_back(call([&veils, from, share = static_cast<double>(step) / count] {
+                if (*from) veils.alpha = std::max(veils.alpha, std::lerp(**from, behindShade, share));
+            }));
+        }
+        return sequence(sequence(std::move(steps)),
+                        fadeOut(Nodes{veils}).after(passingUnder - darkening).over(drawingClear));
     };
     // A homolog reeled in while the tetrads turn is caught where its turn has brought it: its bent picture starts
     // there, leaning as it leans, and the fiber from the pole that reels it in reaches its kinetochore there, so
@@ -519,7 +535,7 @@ Activity c_2_2_17() {
                                       -1,
                                       {blueStandIn, four.blue}),
                                wholeIfAlone(blueStandIn, blueVeil, blue.first(), {}, blueCovers)),
-                      together(shadedIfBehind(four.orange, orange),
+                      together(shadedIfBehind(four.orange, orangeStandIn[1], orange),
                                reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
                                       lowerChiasmata,
@@ -538,7 +554,7 @@ Activity c_2_2_17() {
                                hide(purpleShadowGroup),
                                wholeIfAlone(purpleStandIn, purpleCover, purple.first()))}},
                     {poles.right,
-                     {together(shadedIfBehind(four.blue, blue),
+                     {together(shadedIfBehind(four.blue, blueStandIn[1], blue),
                                reelIn(four.blue,
                                       {blueGroup, blueFibers.group},
                                       upperChiasmata,

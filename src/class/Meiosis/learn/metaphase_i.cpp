@@ -296,12 +296,13 @@ Lesson c_2_1_25_2() {
                                    reaching(longFibers)),
                           beside(reaching(shortFibers))));
 
-    return {std::move(page),
-            "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "
-            "independent assortment gives 4 possible mixes from this mite's 2 pairs, and over 8 million from a "
-            "human's 23 pairs.",
-            "2.1.25-2",
-            smallFont};
+    return {
+        std::move(page),
+        "Watch the other way each tetrad could just as well have lined up, whichever way the other one faced. "
+        "This independent assortment gives 4 possible mixes from this mite's 2 pairs, and over 8 million from a "
+        "human's 23 pairs.",
+        "2.1.25-2",
+        smallFont};
 }
 
 // The astral and polar microtubules pulse while the cell grows longer.

@@ -185,8 +185,15 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     const Millis widening = glide - quarter - passing;
     const auto turningAway = [&](const Nodes& over, bool isOn, Millis flip) -> Script {
         if (!isOn) return {};
-        return together(sequence(hold(quarter + flip), hide(over.first()), show(over.last())),
-                        sequence(hold(glide), hide(over.last())));
+        // A homolog left alone mid-turn has put its covers away for good: they do not come back.
+        Node& first = over.first();
+        Node& last = over.last();
+        return together(sequence(hold(quarter + flip), call([&first, &last] {
+                                     if (first.alpha <= 0) return;
+                                     first.alpha = 0;
+                                     last.alpha = 1;
+                                 })),
+                        sequence(hold(glide), hide(last)));
     };
     const Script coveringTheSwappedEnds = together(isCovered ? Script(show(covers.first())) : Script(),
                                                    isBehindCovered ? Script(show(behindCovers.first())) : Script());
