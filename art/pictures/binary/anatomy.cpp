@@ -31,8 +31,15 @@ constexpr Point nucleoidCentre{22, 0};
 constexpr Size nucleoidSize{166, 88};
 constexpr Point plasmidCentre{-107, -15};
 constexpr double plasmidRadius = 12;
-/// Just past the end of its leader, whose dot would hide it.
+/// The ribosome that the label names; its leader ends on the near edge of it, so that the dot lies on the ribosome
+/// without hiding it.
 constexpr Point namedRibosome{-132.8, -24.6};
+constexpr Point ribosomePill{-180, -62};
+
+Point onNamedRibosome() {
+    const Point toward = namedRibosome - ribosomePill;
+    return namedRibosome - toward * (1.6 / length(toward));
+}
 
 Path lowerFlagellum() { return flagellumAlong(Path::curve({{100, -44}, {122, -22}, {128, 46}}), 2.25, 6); }
 
@@ -106,7 +113,7 @@ void addAll(Album& album) {
     addLabel(album, "capsule", {102, 15}, {-55, 77}, "Capsule", {-29, 77}, {{-82, 72}});
     addLabel(album, "cellWall", {126, 27}, {-182, 61}, "Cell wall", {-176, 64}, {onCutWall({-123, 51.5})});
     addLabel(album, "cytoplasmicMembrane", {109, 40}, {-202, -8}, "Cell\nmembrane", {-208, -10}, {{-149.6, -3}});
-    addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", {-180, -62}, {{-137, -27.5}});
+    addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", ribosomePill, {onNamedRibosome()});
     addLabel(album, "plasmid", {50, 79}, {-131, -63}, "Plasmid", {-131, -93},
              {plasmidCentre + polar(plasmidRadius, -108)});
     addLabel(album, "nucleoid", {60, 59}, {-44, -86}, "Nucleoid", {-46, -107}, {{-20, -58}});

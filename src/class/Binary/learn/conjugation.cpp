@@ -85,8 +85,8 @@ Lesson c_3_1_16() {
     page->script(tween(tube, pilusOut).after(1s));
 
     return {std::move(page),
-            "The donor puts out a pilus, a thin tube of protein. It uses the pilus to reach a recipient and attach "
-            "to it.",
+            "The donor puts out a pilus, a thin tube of protein, to reach for a nearby cell that might take a copy "
+            "of its plasmid.",
             "3.1.16"};
 }
 
