@@ -464,6 +464,29 @@ TEST(BinaryFission, TheNewCarrierShowsTheRedSurfaceProteinsOnceTheCellsPart) {
     }
 }
 
+// The new generation is pointed out by a blink that only adds light: the four cells stay shown through every beat,
+// or the arrows would point at nothing on each off-beat.
+TEST(BinaryFission, TheClonesBlinkByLightAndNeverVanish) {
+    PageRun run(pageNamed("c_3_1_05"));
+    bool wasLit = false;
+    bool wasDark = false;
+    for (int moment = 0; moment < 40; ++moment) {
+        int solidCells = 0;
+        double light = 0;
+        for (const ShownPicture& shown : picturesShown(run.subject())) {
+            if (shown.file == "class/img_3_1/bacteriaSmall.png" && shown.alpha == 1) ++solidCells;
+            if (shown.file == "class/img_3_1/bacteriaSmall lit.png") light = std::max(light, shown.alpha);
+        }
+        // The two daughters above, and the four below them.
+        EXPECT_GE(solidCells, 6) << moment * 40 << " ms";
+        wasLit = wasLit || light == 1;
+        wasDark = wasDark || light == 0;
+        run.execute(wait(40ms));
+    }
+    EXPECT_TRUE(wasLit);
+    EXPECT_TRUE(wasDark);
+}
+
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {
     // Two frames that fade into each other over the background would leave the cell sheer halfway: at every
     // moment one whole frame must show solid.

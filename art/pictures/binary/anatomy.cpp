@@ -153,6 +153,14 @@ void clone(Canvas& c) {
     for (const Point place : {Point{-16, -7}, {-14, 8}, {25, -3}, {22, 6}, {2, 9}}) ribosome(c, place, 0.8);
 }
 
+/// A gold rim of light round the clone, to lie under it: only outside its body, so that it adds light and never
+/// tints the cell.
+void cloneLit(Canvas& c) {
+    const Rod rod{.size = {72, 34}, .capsule = 3, .wall = 1.7, .membrane = 1.5};
+    for (int layer = 0; layer < 2; ++layer) c.glow(rod.outline(-0.5), palette::gold, 8);
+    c.erase(rod.outline());
+}
+
 /// From each of two daughters to two of her own. The mask never uncovers the lower half of the picture.
 void forks(Canvas& c) {
     const auto page = c.onPage({0, 47});
@@ -247,6 +255,10 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
     album.add("bacteriaSmall", {106, 62}, [](Canvas& c) {
         const auto placed = c.at({9, -2});
         clone(c);
+    });
+    album.add("bacteriaSmall lit", {106, 62}, [](Canvas& c) {
+        const auto placed = c.at({9, -2});
+        cloneLit(c);
     });
     album.add("arrowLeft", {72, 62}, [](Canvas& c) { arrow(c, Path::bowed({30, -25}, {-30, 19}, 5), 6); });
     album.add("arrowRight", {72, 62}, [](Canvas& c) { arrow(c, Path::bowed({-26, -25}, {33, 19}, -5), 6); });

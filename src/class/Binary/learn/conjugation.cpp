@@ -281,8 +281,8 @@ Lesson c_3_1_18_3() {
                  together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, 150ms))));
 
     return {std::move(page),
-            "The green enzyme closes the passed strand into a ring. DNA polymerase (blue) gives each plasmid a "
-            "second, complementary (matching) strand.",
+            "While the green enzyme leads the passed strand round into a ring, DNA polymerase (blue) builds each "
+            "plasmid a second, complementary (matching) strand.",
             "3.1.18-3"};
 }
 
