@@ -195,8 +195,8 @@ Lesson c_0_1_4_3() {
     page->picture("nucleusShell", {215, 215}, at(-10, -20));
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20));
     auto& chromatin = page->picture("colourChrom", {215, 215}, at(-10, -20)).hidden();
-    // Over the cross-fade, the chromosomes as the page opens on them, the pictures of the DNA winding up shown
-    // the other way round, and last the chromatin itself, each opaque, so that the nucleus never holds the
+    // Over the cross-fade, the chromosomes as the page opens on them, pictures of the DNA unwinding, and last the
+    // chromatin itself, each opaque, so that the nucleus never holds the
     // chromosomes and the loose threads at once.
     Scripts unwinding;
     const auto step = [&](const std::string& name, Millis time) {
@@ -204,7 +204,7 @@ Lesson c_0_1_4_3() {
         unwinding.push_back(sequence(show(frame), hold(time), hide(frame)));
     };
     step("chromosomes", 100ms);
-    for (int frame = 4; frame >= 1; --frame) step("winding " + std::to_string(frame), 180ms);
+    for (int frame = 4; frame >= 1; --frame) step("unwinding " + std::to_string(frame), 180ms);
     step("colourChrom", 180ms);
 
     page->script(together(crossFade(chromosomes, chromatin, {.in = 1s}), sequence(std::move(unwinding))));
