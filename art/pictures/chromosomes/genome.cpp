@@ -97,17 +97,25 @@ void windingGenome(Canvas& c, double share, double rodsFrom = 0) {
 /// Where the nucleus of the animal cell lies in its picture.
 constexpr Point cellNucleus{-14, -31};
 
+Path animalCellOutline() {
+    return Path::blob({{0, -105},
+                       {62, -95},
+                       {99, -48},
+                       {104, 20},
+                       {80, 80},
+                       {18, 105},
+                       {-52, 97},
+                       {-98, 52},
+                       {-104, -20},
+                       {-72, -84}});
+}
+
+/// The soft shadow that the cell casts on what lies under it, to lay between the two, so that a cell sliding over
+/// something reads at once as lying on it. Its box is larger than the cell's, about the same centre.
+void animalCellShadow(Canvas& c) { c.shadow(animalCellOutline(), 14); }
+
 void animalCell(Canvas& c) {
-    const Path outline = Path::blob({{0, -105},
-                                     {62, -95},
-                                     {99, -48},
-                                     {104, 20},
-                                     {80, 80},
-                                     {18, 105},
-                                     {-52, 97},
-                                     {-98, 52},
-                                     {-104, -20},
-                                     {-72, -84}});
+    const Path outline = animalCellOutline();
     cellBody(c, outline, 1, 5);
     // The cytoskeleton spreads from the centrosome.
     for (int i = 0; i < 17; ++i) {
@@ -446,6 +454,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("cell", {219, 221}, animalCell);
     album.add("cellGenome", {219, 221}, genomeRing(1));
     album.add("daughterGenome", {219, 221}, genomeRing(0.4));
+    album.add("cellShadow", {251, 253}, animalCellShadow);
     album.add("genomeTag", {176, 80}, genomeTag);
     album.add("daughterTag", {104, 22}, [](Canvas& c) { pill(c, "Daughter cells", {}, 12); });
     album.add("kernel", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, false); }));
