@@ -88,14 +88,22 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
             run.execute(wait(10ms));
         }
     }
+    // Diplotene opens on the zipper as pachytene left it, whole along the homologs, and takes it away.
     PageRun run(pageNamed("c_2_1_19"));
     for (int ms = 0; ms <= 2100; ms += 5) {
         const auto seen = sightings(run.subject());
         const bool isSwinging = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
             return one.file.find("/chiasma long wide") != std::string::npos && one.alpha > 0;
         });
-        const auto zipper = find(seen, "/complex close-up.png");
+        const auto zipper = find(seen, "/complex close-up whole.png");
         ASSERT_NE(zipper, seen.end());
+        if (ms == 0) {
+            const auto blue = find(seen, "/crossedover ch1.png");
+            ASSERT_NE(blue, seen.end());
+            EXPECT_GE(zipper->alpha, 0.99);
+            EXPECT_GE(zipper->size.height, blue->size.height * 0.9);
+            EXPECT_LT(find(seen, "/complex close-up.png")->alpha, 0.01);
+        }
         if (isSwinging) {
             EXPECT_LT(zipper->alpha, 0.01) << "at " << ms << " ms";
         }
