@@ -169,6 +169,10 @@ struct CloseUp {
         text.toFront();
         return {band, text};
     }
+    /// The window's own white over the band that joins the two centromeres, for while the sisters lie apart. Each
+    /// sister takes its own centromere with it, but the band fades where it is as they part and as they come back,
+    /// and would hang alone in the gap between them.
+    Node& overJoin() const { return inset.line(at(-8.5, -24.7), at(11.5, -24.7), 16, white); }
     Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
     Nodes partLabels() const {
         return {inset.row("longArm", {492, 83}, at(-59, 40)).scaled(0.6),
@@ -193,6 +197,15 @@ Script moveApart(const Nodes& left, const Nodes& right, double distance, Millis 
     return together(moveBy(right, {distance, 0}).after(delay), moveBy(left, {-distance, 0}).after(delay));
 }
 
+/// How soon the sisters, parting or coming together, are clear of the band between their centromeres.
+constexpr Millis clearOfJoin = 45ms;
+/// The band is gone as soon as the sisters start to part, which take half a second from `delay`.
+Script letGo(Node& overJoin, Millis delay) { return fadeIn(overJoin).after(delay).over(clearOfJoin); }
+/// And it is back as they touch.
+Script joinAgain(Node& overJoin, Millis delay) {
+    return fadeOut(overJoin).after(delay + 500ms - clearOfJoin).over(clearOfJoin);
+}
+
 // The copies part, each a chromosome in its own right, and join into one again.
 Lesson c_1_1_18() {
     auto page = LearnPage::make(folder);
@@ -201,16 +214,18 @@ Lesson c_1_1_18() {
     const CloseUp big = closeUp(*page);
     const Nodes rightCaption = big.opaqueCaption("chromosome").hidden();
     const Nodes leftCaption = big.opaqueCaption("chromosome").hidden();
+    auto& overJoin = big.overJoin().hidden();
     big.inset.posed(onChromosome);
     stageColumns(*page, Stage::prophase);
 
     const Nodes left{big.left, leftCaption};
     const Nodes right{big.right, rightCaption};
-    page->script(sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s)),
-                          fadeIn({rightCaption, leftCaption}).after(1s),
-                          together(fadeOut(big.centromere).after(1s), moveApart(left, right, parting, 1s)),
-                          together(fadeIn(big.centromere).after(2s), moveApart(left, right, -parting, 2s)),
-                          hide(leftCaption)));
+    page->script(sequence(
+        together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s)),
+        fadeIn({rightCaption, leftCaption}).after(1s),
+        together(fadeOut(big.centromere).after(1s), moveApart(left, right, parting, 1s), letGo(overJoin, 1s)),
+        together(fadeIn(big.centromere).after(2s), moveApart(left, right, -parting, 2s), joinAgain(overJoin, 2s)),
+        hide(leftCaption)));
 
     return {std::move(page),
             "One rod on its own is an unduplicated chromosome. Two joined copies count as just one duplicated "
@@ -224,10 +239,13 @@ Lesson c_1_1_18_2() {
     const CloseUp big = closeUp(*page);
     auto& whole = big.caption("chromosome");
     const Nodes halves = big.chromatidCaptions().hidden();
+    auto& overJoin = big.overJoin().hidden();
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(fadeOut(whole).after(1s),
-                          together(fadeOut(big.centromere).after(1s), moveApart(big.left, big.right, parting, 1s)),
+                          together(fadeOut(big.centromere).after(1s),
+                                   moveApart(big.left, big.right, parting, 1s),
+                                   letGo(overJoin, 1s)),
                           fadeIn(halves).after(1500ms).over(250ms)));
 
     return {std::move(page),
@@ -243,11 +261,13 @@ Lesson c_1_1_18_3() {
     big.centromere.hidden();
     auto& sisters = big.caption("sister chromatids").hidden();
     const Nodes halves = big.chromatidCaptions();
+    auto& overJoin = big.overJoin();
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(
-        together(crossFade(halves, big.centromere, {.delay = 1s}), moveApart(big.left, big.right, -parting, 1s)),
-        fadeIn(sisters).after(1s)));
+    page->script(sequence(together(crossFade(halves, big.centromere, {.delay = 1s}),
+                                   moveApart(big.left, big.right, -parting, 1s),
+                                   joinAgain(overJoin, 1s)),
+                          fadeIn(sisters).after(1s)));
 
     return {std::move(page),
             "The two are sister chromatids. They were copied from the same DNA in S, so they are identical, band "
