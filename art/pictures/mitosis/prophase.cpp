@@ -63,13 +63,22 @@ void nucleusCutOpen(Canvas& c) {
     }
 }
 
-/// What lies between two heights of the nucleolus, for a picture at that place.
-Drawing nucleolusBetween(double top, double bottom, Point picture) {
-    return [=](Canvas& c) {
-        const auto page = c.onPage(picture, nucleusScale);
-        const auto half = c.clippedTo(Path::box({-40, top, 40, bottom}));
-        nucleolus(c, nucleolusCentre, nucleolusRadius);
-    };
+// The page fades in two pictures of the nucleolus together and then fades both out together. Cut in two at a
+// line, the halves showed a dark seam there while both were half faded, as their edges overlapped. So the upper
+// picture, which is tall enough, holds the whole nucleolus, and the lower one only deepens the shade on its lower
+// side, fading out towards its middle, so that no edge lies across it at any moment.
+
+void nucleolusWhole(Canvas& c) {
+    const auto page = c.onPage({-7, -14}, nucleusScale);
+    nucleolus(c, nucleolusCentre, nucleolusRadius);
+}
+
+void nucleolusShade(Canvas& c) {
+    const auto page = c.onPage({-7, 5}, nucleusScale);
+    const Path rim = nucleolusOutline(nucleolusCentre, nucleolusRadius);
+    const Color shade = darker(palette::nucleolus, 0.3);
+    c.fill(rim, Paint::linear(nucleolusCentre + Point{-4, -2}, nucleolusCentre + Point{4, nucleolusRadius},
+                              {sheer(shade, 0), sheer(shade, 0.1), sheer(shade, 0.32)}));
 }
 
 /// The ring stays to show where the nucleolus was.
@@ -209,8 +218,8 @@ const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("membraneOverLeftPole", {40, 40}, membraneOverLeftPole, 1.1);
     album.add("nucleus1", quarter(931, 1033), nucleusFromOutside);
     album.add("nucleus2_2", quarter(931, 1033), nucleusCutOpen);
-    album.add("nucleousUp", quarter(374, 311), nucleolusBetween(-30, -6, {-7, -14}));
-    album.add("nucleousDown", quarter(374, 191), nucleolusBetween(-7, 20, {-7, 5}));
+    album.add("nucleousUp", quarter(374, 311), nucleolusWhole);
+    album.add("nucleousDown", quarter(374, 191), nucleolusShade);
     album.add("line", quarter(759, 190), nucleolusLabel);
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);
