@@ -196,11 +196,11 @@ Lesson c_1_1_07_2() {
                           together(tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
                                    backing.shrinksOut(besideCentrosome, 1500ms, 750ms)),
                           together(tween(newCentrosome, {.x = _CX - 124, .rotation = 180}).over(1500ms),
-                                   // It goes under the nucleus, not through it: it is gone from before it
-                                   // reaches the first strand of chromatin until it has passed the last, and
-                                   // comes out again on the envelope.
-                                   sequence(fadeTo(newCentrosome, 0).after(600ms).over(190ms),
-                                            fadeTo(newCentrosome, 1).after(560ms).over(150ms)))));
+                                   // It goes under the nucleus, not through it: it is gone before its leading
+                                   // end reaches the envelope, about 480 ms into the trip, and is back only in
+                                   // the last moments, as it comes out beside the envelope's far side.
+                                   sequence(fadeTo(newCentrosome, 0).after(310ms).over(150ms),
+                                            fadeTo(newCentrosome, 1).after(980ms).over(60ms)))));
 
     return {std::move(page),
             "As G1 ends, the cell starts to copy its centrioles. That gives it two centrosomes, one for each "
