@@ -199,6 +199,16 @@ Drawing armLabel(Point picture, const char* words, double wordsEnd, Point part) 
     };
 }
 
+/// A warm, pale fill of the nucleus, laid under the nucleus as late prophase fades it out: its light blue fading
+/// straight into the beige cytoplasm would pass through a dull grey.
+void nucleoplasmFading(Canvas& c) {
+    const Path outline = mite::nucleusOutline();
+    const Rect box = outline.bounds();
+    const Color rim = lighter(palette::cytoplasmLight, 0.3);
+    c.fill(outline.offset(2.5), Paint::radial(box.centre(), box.size(), {hex(0xFFFCF6), rim}));
+    c.glow(outline.offset(2.5), rim, 3);
+}
+
 /// The membrane of the prophase cell, which stands at (0, -38) at 0.8, where the drop spot at the left pole, a disc
 /// of 16 about (-118, -38), reaches over it: laid over the spot, it keeps the spot inside the cell.
 void membraneOverLeftPole(Canvas& c) {
@@ -216,6 +226,7 @@ void membraneOverLeftPole(Canvas& c) {
 
 const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("membraneOverLeftPole", {40, 40}, membraneOverLeftPole, 1.1);
+    album.add("nucleoplasmFading", mite::nucleusSize, nucleoplasmFading, 1.1);
     album.add("nucleus1", quarter(931, 1033), nucleusFromOutside);
     album.add("nucleus2_2", quarter(931, 1033), nucleusCutOpen);
     album.add("nucleousUp", quarter(374, 311), nucleolusWhole);

@@ -21,12 +21,17 @@ struct GrownCell {
     Node& upperCentrosome;
 };
 
-GrownCell grownCell(Layer& cell) {
-    membrane(cell).posed(fullScale);
+/// What lies on the membrane.
+GrownCell insideTheMembrane(Layer& cell) {
     return {nucleus(cell).posed(fullScale),
             nucleolus(cell, nucleolusPlace),
             centrosome(cell, at(146, -50)),
             centrosome(cell, at(130, -79))};
+}
+
+GrownCell grownCell(Layer& cell) {
+    membrane(cell).posed(fullScale);
+    return insideTheMembrane(cell);
 }
 
 /// The copied threads of G2, each pair tied.
@@ -295,9 +300,14 @@ Lesson c_1_1_19() {
 Lesson c_1_1_20() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer();
-    const GrownCell parts = cellWithChromosomes(cell);
+    membrane(cell).posed(fullScale);
+    // Under the nucleus, a pale fill that takes the place of its blue as it fades, and then goes itself.
+    auto& clearing = cell.row("nucleoplasmFading", {771, 670}, at(0, -38));
+    const GrownCell parts = insideTheMembrane(cell);
+    chromatids(cell, {49, 59, 13, 23, -12, -2, -50, -40});
+    centromeres(cell);
     Nodes{parts.nucleolus.hidden(), parts.centrosome, parts.upperCentrosome}.posed(fullScale);
-    Scripts crumbling{fadeOut(parts.nucleus)};
+    Scripts crumbling{together(fadeOut(parts.nucleus), beside(fadeOut(clearing).after(250ms).over(500ms)))};
     for (const char* name : {"class/img_2_1/nucleus A2", "class/img_2_1/nucleus A3", "class/img_2_1/nucleus A4"})
         crumbling.emplace_back(fadeOut(cell.row(name, {771, 670}, at(0, -38))));
     const ZoomBacking backing = zoomBacking(*page, {.alpha = 1}, "class/img_2_1/window", {1640, 980}, at(0, -16));
