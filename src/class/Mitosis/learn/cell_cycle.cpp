@@ -95,12 +95,14 @@ Lesson c_1_1_04() {
     auto& envelopeLabel = part(*page, "molecularmembrane", {401, 106}, at(-123, 27)).hidden();
     auto& chromosomesLabel = part(*page, "chromosomes", {629, 318}, at(-35, 32)).hidden();
     auto& membraneLabel = part(*page, "cellularmembrane", {634, 108}, at(107, -112)).hidden();
-    auto& nucleusLabel = part(*page, "nucleus2", {664, 71}, at(-102, -108)).hidden();
+    // Under the label, its leader, which reaches inside the nucleus, below the label's box.
+    const Nodes nucleusLabel{page->picture("nucleusLeader", {44, 28}, at(-52, -98)).hidden(),
+                             part(*page, "nucleus2", {664, 71}, at(-102, -108)).hidden()};
     nucleolus(*page, at(4, -37));
     centrosome(*page, at(110, -33));
     unlitChart(*page);
 
-    const auto name = [](Node& label) { return fadeIn(label).after(500ms).over(800ms); };
+    const auto name = [](const Nodes& label) { return fadeIn(label).after(500ms).over(800ms); };
     page->script(
         sequence(name(envelopeLabel).after(1s), name(chromosomesLabel), name(membraneLabel), name(nucleusLabel)));
 
