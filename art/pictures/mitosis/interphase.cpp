@@ -13,9 +13,9 @@ void miteOnLeaf(Canvas& c) {
     const auto page = c.onPage({120, -16});
     c.figure("bean_leaf", Rect::around({120, -37}, {450, 240}));
     {
-        // A little smaller about the ring, which stays on the same spot of her body, so that her legs stay
-        // clear of the stage chart on the narrowest screens.
-        const auto upright = c.at({116.2, -47.9}, 90, 0.88);
+        // Smaller about the ring, which stays on the same spot of her body, so that the tips of her right legs
+        // keep a margin of about ten units from the stage chart, which stands at the same place on every screen.
+        const auto upright = c.at({120.5, -46.5}, 90, 0.72);
         c.figure("mite", Rect::around({}, {174, 145}));
     }
     // Where the cell comes from, and where the activity takes its tap: at the middle of the place that
