@@ -21,7 +21,7 @@ struct GrownCell {
     Node& upperCentrosome;
 };
 
-/// What lies on the membrane.
+/// What lies inside the membrane.
 GrownCell insideTheMembrane(Layer& cell) {
     return {nucleus(cell).posed(fullScale),
             nucleolus(cell, nucleolusPlace),
@@ -46,10 +46,15 @@ LooseChromatin looseChromatin(Layer& cell) {
     return {{threads, copies}, sisterTies(cell, threads, spread, copiesSpread)};
 }
 
-GrownCell cellWithChromosomes(Layer& cell) {
-    const GrownCell parts = grownCell(cell);
+/// The chromosomes as they stand once condensed, each pair's sisters 10 apart.
+void condensedChromosomes(Layer& cell) {
     chromatids(cell, {49, 59, 13, 23, -12, -2, -50, -40});
     centromeres(cell);
+}
+
+GrownCell cellWithChromosomes(Layer& cell) {
+    const GrownCell parts = grownCell(cell);
+    condensedChromosomes(cell);
     return parts;
 }
 
@@ -323,8 +328,7 @@ Lesson c_1_1_20() {
     // Under the nucleus, a pale fill that takes the place of its blue as it fades, and then goes itself.
     auto& clearing = cell.row("nucleoplasmFading", {771, 670}, at(0, -38));
     const GrownCell parts = insideTheMembrane(cell);
-    chromatids(cell, {49, 59, 13, 23, -12, -2, -50, -40});
-    centromeres(cell);
+    condensedChromosomes(cell);
     Nodes{parts.nucleolus.hidden(), parts.centrosome, parts.upperCentrosome}.posed(fullScale);
     Scripts crumbling{together(fadeOut(parts.nucleus), beside(fadeOut(clearing).after(250ms).over(500ms)))};
     for (const char* name : {"class/img_2_1/nucleus A2", "class/img_2_1/nucleus A3", "class/img_2_1/nucleus A4"})
