@@ -67,6 +67,7 @@ Node& closeUpChiasma(Layer& layer, const LongPair& pair) {
 
 struct DiploteneCell {
     Node& nucleus;
+    Node& nucleolus;
     Poles centrosomes;
     /// The first of the chromosomes, over which everything later is drawn.
     Node& firstChromosome;
@@ -75,10 +76,11 @@ struct DiploteneCell {
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
     auto& envelope = roomyNucleus(layer);
+    auto& body = nucleolus(layer);
     const Poles poles = centrosomes(layer);
     auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
     layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
-    return {envelope, poles, orange};
+    return {envelope, body, poles, orange};
 }
 
 /// Over the two pairs in the nucleus of diplotene and diakinesis.
@@ -277,12 +279,11 @@ Lesson c_2_1_20() {
                                    fadeOut(crumbling.last()).over(250ms),
                                    together(tween(cell.centrosomes.right, {.x = _CX + 134}),
                                             tween(cell.centrosomes.left, {.x = _CX - 163}))),
-                          fadeOut(inside).after(1500ms).over(500ms)));
+                          fadeOut({inside, cell.nucleolus}).after(1500ms).over(500ms)));
 
     return {std::move(page),
-            "In diakinesis, the nuclear envelope breaks down; the nucleolus it held in interphase has already "
-            "broken up. "
-            "The centrosomes move to the cell's two ends, or poles.",
+            "In diakinesis, the nuclear envelope breaks down, and the nucleolus breaks up too. The centrosomes "
+            "move to the cell's two ends, or poles.",
             "2.1.20"};
 }
 
