@@ -250,13 +250,7 @@ Activity c_2_2_17() {
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
     for (Node& crossing : crossingsTurned) crossing.mirrored();
     // As the homologs close in side-on, and turned round.
-    const auto closingOf = [&page](bool isLong, bool turned) {
-        return closingChiasma(*page, onTheSpindle, onThePlate, Hold::onTheSpindle, isLong, turned);
-    };
-    const Closing longClosing = closingOf(true, false);
-    const Closing longComingOut = closingOf(true, true);
-    const Closing shortClosing = closingOf(false, false);
-    const Closing shortComingOut = closingOf(false, true);
+    const ClosingChiasmata closing = closingChiasmata(*page, onTheSpindle, onThePlate, Hold::onTheSpindle);
     // Each on its way to a pole with its arms trailing behind it, further than its own box reaches.
     const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
         auto& chromosome = page->row(picture, partedSize, place).hidden();
@@ -281,10 +275,10 @@ Activity c_2_2_17() {
                                purpleGroup,
                                crossings,
                                crossingsTurned,
-                               longClosing.frames,
-                               longComingOut.frames,
-                               shortClosing.frames,
-                               shortComingOut.frames})
+                               closing.longIn.frames,
+                               closing.longOut.frames,
+                               closing.shortIn.frames,
+                               closing.shortOut.frames})
         inFront.toFront();
     meiosisIColumns(*page, Stage::anaphase);
 
@@ -503,8 +497,8 @@ Activity c_2_2_17() {
              .behindCovers = blueBehind.covers,
              .crossing = crossings[0],
              .crossingTurned = crossingsTurned[0],
-             .closing = longClosing,
-             .closingTurned = longComingOut,
+             .closing = closing.longIn,
+             .closingTurned = closing.longOut,
              .shadow = pinkShadow,
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first())),
              .still = lettingGo,
@@ -524,8 +518,8 @@ Activity c_2_2_17() {
                        .behindCovers = orangeBehind.covers,
                        .crossing = crossings[1],
                        .crossingTurned = crossingsTurned[1],
-                       .closing = shortClosing,
-                       .closingTurned = shortComingOut,
+                       .closing = closing.shortIn,
+                       .closingTurned = closing.shortOut,
                        .shadow = purpleShadow,
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first())),
@@ -536,8 +530,8 @@ Activity c_2_2_17() {
                       -shortLean,
                       -frontLean,
                       goingRound)));
-    const Nodes upperChiasmata{crossings[0], crossingsTurned[0], longClosing.frames, longComingOut.frames};
-    const Nodes lowerChiasmata{crossings[1], crossingsTurned[1], shortClosing.frames, shortComingOut.frames};
+    const Nodes upperChiasmata{crossings[0], crossingsTurned[0], closing.longIn.frames, closing.longOut.frames};
+    const Nodes lowerChiasmata{crossings[1], crossingsTurned[1], closing.shortIn.frames, closing.shortOut.frames};
     page->tapSteps({{poles.left,
                      {together(reelIn(four.pink,
                                       {pinkGroup, pinkShadowGroup, pinkFibers.group},

@@ -235,13 +235,7 @@ Lesson c_2_1_25_2() {
     const Nodes crossings = crossingsOnThePlate(*page);
     const Nodes crossingsTurned = turnedCrossings(*page);
     // Each pair's chiasma, as its homologs close in side-on, and turned round.
-    const auto closingOf = [&page](bool isLong, bool turned) {
-        return closingChiasma(*page, sizes, onThePlate, Hold::onThePlate, isLong, turned);
-    };
-    const Closing longClosing = closingOf(true, false);
-    const Closing longComingOut = closingOf(true, true);
-    const Closing shortClosing = closingOf(false, false);
-    const Closing shortComingOut = closingOf(false, true);
+    const ClosingChiasmata closing = closingChiasmata(*page, sizes, onThePlate, Hold::onThePlate);
     meiosisIColumns(*page, Stage::metaphase);
 
     // Each step's glide runs from 1500 to 2250 ms.
@@ -290,8 +284,8 @@ Lesson c_2_1_25_2() {
                                 pinkCovers,
                                 crossings[0],
                                 crossingsTurned[0],
-                                longClosing,
-                                longComingOut,
+                                closing.longIn,
+                                closing.longOut,
                                 pinkShadow,
                                 lean,
                                 lettingGo(longFibers)),
@@ -304,8 +298,8 @@ Lesson c_2_1_25_2() {
                                          purpleCovers,
                                          crossings[1],
                                          crossingsTurned[1],
-                                         shortClosing,
-                                         shortComingOut,
+                                         closing.shortIn,
+                                         closing.shortOut,
                                          purpleShadow,
                                          -shortLean,
                                          lettingGo(shortFibers)),

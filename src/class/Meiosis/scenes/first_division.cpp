@@ -52,8 +52,6 @@ constexpr int closingFrames = 6;
 constexpr double longHiddenGap = 0.56;
 constexpr double shortHiddenGap = 0.546;
 
-} // namespace
-
 Closing closingChiasma(Layer& layer, const Sizes& sizes, const Places& places, Hold hold, bool isLong,
                        bool turned) {
     // How many widths apart the homologs of each pair stand, as the pictures have it.
@@ -80,6 +78,15 @@ Closing closingChiasma(Layer& layer, const Sizes& sizes, const Places& places, H
     // how far apart they still stand, as a share of that, once the one in front hides the chiasma.
     const double left = (isLong ? longHiddenGap : shortHiddenGap) / (2 * apart);
     return {frames, (1 - left) / 2};
+}
+
+} // namespace
+
+ClosingChiasmata closingChiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold) {
+    return {closingChiasma(layer, sizes, places, hold, true, false),
+            closingChiasma(layer, sizes, places, hold, true, true),
+            closingChiasma(layer, sizes, places, hold, false, false),
+            closingChiasma(layer, sizes, places, hold, false, true)};
 }
 
 Motion swingTo(Node& fiber, const FiberPose& pose) {

@@ -37,14 +37,19 @@ enum class Hold : unsigned char { inTheNucleus, onTheSpindle, onThePlate };
 Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold = Hold::inTheNucleus);
 /// As a pair turns round on the plate, its homologs, side-on, close in until the one in front hides their chiasma:
 /// the frames that draw it meanwhile, each for the gap reached halfway through its share of the closing, and the
-/// share of the turn at which it is hidden. The frames lie where the chiasma does, side-on and hidden; `turned`,
-/// the other way round, for the chiasma coming out from behind once the two have passed.
+/// share of the turn at which it is hidden. The frames lie where the chiasma does, side-on and hidden.
 struct Closing {
     Nodes frames;
     double hiddenAt;
 };
-Closing closingChiasma(Layer& layer, const Sizes& sizes, const Places& places, Hold hold, bool isLong,
-                       bool turned = false);
+/// Those of each pair, and the other way round, for the chiasma coming out from behind once the two have passed.
+struct ClosingChiasmata {
+    Closing longIn;
+    Closing longOut;
+    Closing shortIn;
+    Closing shortOut;
+};
+ClosingChiasmata closingChiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold);
 /// The middle of a pair, where its chiasma lies.
 inline Point between(const Node& one, const Node& other) { return (one.position + other.position) * 0.5; }
 
