@@ -14,19 +14,41 @@
 namespace sporivex::probe {
 namespace {
 
-TEST(FirstDivision, TheContractileRingIsLabelledAboveTheNarration) {
+// Where the cell reaches down to the narration, the ring is named from inside the cell, beside the groove: the
+// label must lie above the narration and clear of the groove's slopes, and its leader's dot on the bottom bundle,
+// which it follows as the cell flattens.
+TEST(FirstDivision, TheContractileRingIsNamedBesideTheGroove) {
+    // In the first furrow's picture, 905 high in its source, the bottom bundle lies against the membrane's inner
+    // face, 78 - 2.1 below the picture's middle, and reaches about 7 above it.
+    constexpr double half = 905.0 / 8;
+    constexpr double innerFace = (78 - 2.1) / half;
+    constexpr double bundleDepth = 7 / half;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
-        PageRun run(pageNamed("c_2_1_27_3"), deviceShaped(shape));
-        run.execute(wait(1s));
-
-        const auto seen = sightings(run.subject());
-        const auto label = std::find_if(seen.begin(), seen.end(), [](const Sighting& sighting) {
-            return sighting.file.ends_with("/contractileRing.png");
-        });
-        ASSERT_NE(label, seen.end());
-        const Text& narration = *run.frame().narration();
-        EXPECT_LE(Rect::around(label->centre, label->size).bottom, narration.position.y + narration.bounds().top)
-            << shape;
+        for (const Millis moment : {200ms, 1000ms}) {
+            PageRun run(pageNamed("c_2_1_27_3"), deviceShaped(shape));
+            run.execute(wait(moment));
+            const auto seen = sightings(run.subject());
+            const auto find = [&seen](std::string_view file) {
+                return std::find_if(seen.begin(), seen.end(), [&](const Sighting& one) {
+                    return one.file.ends_with(file) && one.alpha > 0.5;
+                });
+            };
+            const auto label = find("/contractileRing beside.png");
+            const auto furrow = find("/27c.png");
+            ASSERT_NE(label, seen.end()) << shape << " at " << moment.count() << " ms";
+            ASSERT_NE(furrow, seen.end()) << shape;
+            const Rect box = Rect::around(label->centre, label->size);
+            const Text& narration = *run.frame().narration();
+            EXPECT_LE(box.bottom, narration.position.y + narration.bounds().top) << shape;
+            EXPECT_LE(box.right, furrow->centre.x - 15) << shape;
+            const bool isOnTheBundle = std::any_of(seen.begin(), seen.end(), [&](const Sighting& one) {
+                if (one.shape != "circle" || one.alpha < 0.5) return false;
+                const double along = (one.centre.y - furrow->centre.y) / (furrow->size.height / 2);
+                return std::abs(one.centre.x - furrow->centre.x) < 8 && along <= innerFace &&
+                       along >= innerFace - bundleDepth;
+            });
+            EXPECT_TRUE(isOnTheBundle) << shape << " at " << moment.count() << " ms";
+        }
     }
 }
 
@@ -89,14 +111,22 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
             run.execute(wait(10ms));
         }
     }
+    // Diplotene opens on the zipper as pachytene left it, whole along the homologs, and takes it away.
     PageRun run(pageNamed("c_2_1_19"));
     for (int ms = 0; ms <= 2100; ms += 5) {
         const auto seen = sightings(run.subject());
         const bool isSwinging = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
             return one.file.find("/chiasma long wide") != std::string::npos && one.alpha > 0;
         });
-        const auto zipper = find(seen, "/complex close-up.png");
+        const auto zipper = find(seen, "/complex close-up whole.png");
         ASSERT_NE(zipper, seen.end());
+        if (ms == 0) {
+            const auto blue = find(seen, "/crossedover ch1.png");
+            ASSERT_NE(blue, seen.end());
+            EXPECT_GE(zipper->alpha, 0.99);
+            EXPECT_GE(zipper->size.height, blue->size.height * 0.9);
+            EXPECT_LT(find(seen, "/complex close-up.png")->alpha, 0.01);
+        }
         if (isSwinging) {
             EXPECT_LT(zipper->alpha, 0.01) << "at " << ms << " ms";
         }
@@ -330,9 +360,9 @@ TEST(FirstDivision, EachZipperFadesAsOne) {
     }
 }
 
-// As the zipper of a pair goes, its crossing forms in one motion: the swapped ends swing across through pictures
-// shown one at a time, the first at the tap, before the whole crossing, which then stays.
-TEST(FirstDivision, EachCrossingSwingsIntoPlaceOneFrameAtATime) {
+// As the zipper of a pair goes, its crossing forms in one motion: it slides into place through pictures shown one
+// at a time, the first at the tap, before the whole crossing, which then stays.
+TEST(FirstDivision, EachCrossingFormsOneFrameAtATime) {
     PageRun run(pageNamed("c_2_2_11"));
     run.execute(wait(300ms) + tap(at(8, -22)));
     std::vector<std::string> order;

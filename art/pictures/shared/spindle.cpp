@@ -337,6 +337,12 @@ Fibers kinetochoreFibers() {
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
 }
 
+/// One more fiber of the upper right bundle of `kinetochoreFibers`, which leaves the pole a little lower than the
+/// rest and runs to the same centromere through where the lessons' "Kinetochore microtubules" leader line ends,
+/// once the cell has stretched: so that the line names a fiber that ends on a chromosome, and not the polar fiber
+/// just below the bundle.
+Fibers kinetochoreLeaderRay() { return {Path::bowed({122, -4}, {17, -51.5}, -3.2)}; }
+
 /// Beside the upper bundles of `kinetochoreFibers`, from the same poles to the centromeres of the pair on the plate
 /// of meiosis I, which stand a little higher than that picture's box lets its bundles reach.
 Fibers kinetochoreReach() {
@@ -586,6 +592,10 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
     album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
     album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), lit(kinetochoreFibers()), stretched);
+    album.add("microtubule kinetochore leader ray", quarter(983.25, 425.6), plain(kinetochoreLeaderRay(), 1.1),
+              stretched);
+    album.add("microtubule kinetochoreHighlight leader ray", quarter(983.25, 425.6), lit(kinetochoreLeaderRay()),
+              stretched);
     // Laid over those two, in a box as wide and taller about the same middle.
     album.add("microtubule kinetochore reach", quarter(983.25, 505.6), plain(kinetochoreReach(), 1.1), stretched);
     album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);

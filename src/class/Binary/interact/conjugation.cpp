@@ -187,6 +187,7 @@ Activity c_3_2_10() {
         };
         return together(slide(cells.donor, donorX - dx),
                         slide(cells.recipient, recipientX + dx),
+                        slide(cells.markers, recipientX + dx),
                         slide(cells.newPlasmid, plasmidX + dx));
     };
     const auto channelAt = [cells, closingSteps, channelX](double dx) {
@@ -257,7 +258,8 @@ Activity c_3_2_10() {
           .pressed = sequence(
               stop(leftover), settled, stop({cells.donor, cells.newPlasmid}), cellsAt(0, 0ms), channelAt(0)),
           .fellShort = call(glideBack)}},
-        fadeOut(cells.bridge));
+        // As the cells part, the recipient shows the red surface proteins of a cell that has the plasmid.
+        together(fadeOut(cells.bridge), fadeIn(cells.markers).over(500ms)));
 
     return {std::move(page),
             "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor.",

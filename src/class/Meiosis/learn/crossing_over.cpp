@@ -28,13 +28,15 @@ void leptoteneCell(Layer& layer) {
 struct ZygoteneCell {
     Node& membrane;
     Node& nucleus;
+    Node& nucleolus;
 };
 
 ZygoteneCell zygoteneCell(Layer& layer) {
     auto& outline = membrane(layer, wideCell);
     auto& envelope = roomyNucleus(layer);
+    auto& body = nucleolus(layer);
     outerCentrosomes(layer);
-    return {outline, envelope};
+    return {outline, envelope, body};
 }
 
 void window(Layer& layer) { layer.row("window", {1230, 700.5}, at(-14, -16)); }
@@ -220,7 +222,8 @@ Lesson c_2_1_16() {
     const ZygoteneCell parts = zygoteneCell(cell);
     // The other pair and the labels lie where the zipper and the spreading pair come: fading with the cell, pieces
     // of them would show through the zipper's rungs. They go just before the zipper fades in.
-    const Nodes underTheZipper{cell.row("ch2", paired.orange, inPairs.orange),
+    const Nodes underTheZipper{parts.nucleolus,
+                               cell.row("ch2", paired.orange, inPairs.orange),
                                cell.row("ch3", paired.purple, inPairs.purple),
                                tetradLabels(cell)};
     auto& blueRow = page->row("ch1", paired.blue, inPairs.blue).hidden();
@@ -280,8 +283,8 @@ Lesson c_2_1_16() {
         together(hide(spreading), fadeIn(label))));
 
     return {std::move(page),
-            "Here the pair is drawn spread apart to show the synaptonemal complex, a zipper of proteins that holds "
-            "the homologs tightly together along their length.",
+            "Drawn spread apart, the pair shows the synaptonemal complex, a zipper of proteins that forms in "
+            "zygotene and by pachytene joins the homologs along their length.",
             "2.1.16"};
 }
 

@@ -101,9 +101,13 @@ Lesson c_2_1_24() {
     page->row("metaphase plate", {181, 877}, at(-10, -31));
     cellWithAsters(*page);
     polarFibers(*page);
-    const Fibers fibers = kinetochoreFibers(
-        *page, {{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}});
+    const FiberPoses caught{
+        {at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}};
+    const Fibers fibers = kinetochoreFibers(*page, caught);
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
+    // The page before leaves each tetrad tied to both poles: the fibers stand whole on those that grow out
+    // beneath them until these are whole too, so that the tetrads are never seen untied.
+    const Nodes stillTied = kinetochoreFibers(*page, caught).all();
     // They come once the lower fibers have swung to the plate, where the short pair ends.
     const Nodes reaching = reachingFibers(*page, at(-19, 14), at(-1, 14));
     const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
@@ -138,6 +142,7 @@ Lesson c_2_1_24() {
     page->script(sequence(together(growing({fibers.topLeft, fibers.bottomLeft}, 150),
                                    growing({fibers.topRight, fibers.bottomRight}, -150)),
                           unmask(fibers.all()),
+                          hide(stillTied),
                           together(lineUp)));
 
     return {std::move(page),

@@ -324,6 +324,8 @@ Node& roomyNucleus(Layer& layer, std::string_view picture) {
     return nucleus(layer, std::string(picture) + " roomy");
 }
 
+Node& nucleolus(Layer& layer) { return layer.row("nucleoulus", {89, 89}, at(-27, 26)); }
+
 Poles centrosomes(Layer& layer, std::string_view picture, Point right, Point left) {
     auto& onTheRight = layer.row(picture, {65, 137}, right);
     return {layer.row(picture, {65, 137}, left).turned(180), onTheRight};

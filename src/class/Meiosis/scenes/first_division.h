@@ -191,6 +191,9 @@ Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
 /// in for `picture` there, so that the pair keeps clear of the envelope, while `picture` stays unseen in its place.
 /// Answers the stand-in.
 Node& roomyNucleus(Layer& layer, std::string_view picture = "nucleus A1");
+/// From zygotene until it breaks up in diakinesis: below the pairs, between them, clear of their labels.
+/// Leptotene's stands further left, where the window that grows out of the nucleus hides it.
+Node& nucleolus(Layer& layer);
 Poles centrosomes(Layer& layer, std::string_view picture = "centrioles A1", Point right = at(113, -37),
                   Point left = at(-142, -37));
 Node& astralFibers(Layer& layer, std::string_view picture = "microtubule astral");
