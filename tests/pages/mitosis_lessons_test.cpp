@@ -87,5 +87,29 @@ TEST(MitosisLessons, TheNewCentrosomePassesBehindTheNucleus) {
     }
 }
 
+// In prophase the nucleolus disappears. The label's words may stay, but its leader shows only as much as the
+// nucleolus it points at, so that it never points at an empty place.
+TEST(MitosisLessons, TheNucleolusLabelPointsOnlyAtTheNucleolus) {
+    PageRun run(pageNamed("c_1_1_16"));
+    const auto alphaOf = [&run](const char* ending) {
+        for (const Sighting& one : sightings(run.subject())) {
+            if (one.file.ends_with(ending)) return one.alpha;
+        }
+        ADD_FAILURE() << "no " << ending;
+        return 0.0;
+    };
+    int pointing = 0;
+    for (int ms = 0; ms <= 5000; ms += 10) {
+        SCOPED_TRACE(testing::Message() << "at " << ms << " ms");
+        const double leader = alphaOf("/nucleolusLeader.png");
+        EXPECT_NEAR(leader, alphaOf("/nucleousUp.png"), 1e-9);
+        if (leader > 0.99) ++pointing;
+        run.execute(wait(10ms));
+    }
+    EXPECT_GT(pointing, 50);
+    EXPECT_EQ(alphaOf("/line.png"), 1);
+    EXPECT_EQ(alphaOf("/nucleolusLeader.png"), 0);
+}
+
 } // namespace
 } // namespace sporivex::probe

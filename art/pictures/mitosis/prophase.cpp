@@ -81,11 +81,19 @@ void nucleolusShade(Canvas& c) {
                               {sheer(shade, 0), sheer(shade, 0.1), sheer(shade, 0.32)}));
 }
 
-/// The ring stays to show where the nucleolus was.
+// The label's words stay when the nucleolus has gone, but its leader goes with it: the two are apart, so that
+// the label never points at a place where nothing is.
+constexpr Point nucleolusWords{-42, -7};
+
 void nucleolusLabel(Canvas& c) {
     const auto page = c.onPage({-6, -7}, nucleusScale);
-    c.dashed(Path::circle(nucleolusCentre, nucleolusRadius + 0.8), palette::nucleolus, 1, 2.5, 2.46);
-    label(c, "Nucleolus", {-42, -7}, {{-4, -7}}, 10);
+    label(c, "Nucleolus", nucleolusWords, {}, 10);
+}
+
+/// Beneath the words, from them to the nucleolus's rim.
+void nucleolusLeader(Canvas& c) {
+    const auto page = c.onPage({-6, -7}, nucleusScale);
+    leader(c, nucleolusWords, nucleolusCentre + Point{-nucleolusRadius + 3, 0});
 }
 
 // The two halves of the duplicated chromosome are one picture, shown twice, at 0.8, a little apart.
@@ -210,6 +218,7 @@ const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("nucleousUp", quarter(374, 311), nucleolusWhole);
     album.add("nucleousDown", quarter(374, 191), nucleolusShade);
     album.add("line", quarter(759, 190), nucleolusLabel);
+    album.add("nucleolusLeader", quarter(759, 190), nucleolusLeader);
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);
     album.add("centromerBig", quarter(276, 198), largeCentromere);
