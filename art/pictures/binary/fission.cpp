@@ -398,6 +398,34 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
     };
 }
 
+/// While the copy waits to be attached in the activity, its anchor not yet on the membrane, it hangs lower, smaller
+/// and flatter than it does once attached: its anchor lies below the first loop's top strand and the whole copy
+/// lies inside the first loop, clear of its strands all round, so that the inner loop is plainly the one to pick
+/// up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
+constexpr double waitingDrop = 13;
+constexpr Size waitingScale{0.5, 0.3};
+/// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them.
+constexpr int waitingSteps = 8;
+
+/// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
+/// hanging from `held`, as the attached copy does.
+std::function<Point(double)> waitingPlace(Point held, double toAttached) {
+    const auto attached = copyPlace(held, copyScale, 1);
+    return [=](double t) {
+        const Point q = theHangingLoop().at(t);
+        const Point waiting = held + Point{q.x * waitingScale.width, waitingDrop + q.y * waitingScale.height};
+        return mix(waiting, attached(t), toAttached);
+    };
+}
+
+/// The copy `toAttached` of the way from waiting to attached, hanging from its anchor, which lies at `held` once
+/// attached.
+void waitingCopy(Canvas& c, Point held, double toAttached) {
+    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached),
+             std::lerp(waitingScale.width, copyScale, toAttached), DnaStrands::keepingSecond());
+    anchor(c, held + Point{0, waitingDrop * (1 - toAttached)});
+}
+
 /// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
 /// that one, not `liesOver` it, so that the two daughters' loops look alike.
 void anchoredCopy(Canvas& c, Point place, double scale, double flat, bool liesOver = true) {
@@ -618,6 +646,13 @@ const Album fission("class/img_3_1/", [](Album& album) {
         const auto page = c.onPage({0, -15});
         anchoredCopy(c, firstAnchor, copyScale, 1);
     });
+    // The copy waiting inside the first loop in the activity, and on its way to the membrane as it is dragged up.
+    for (int step = 0; step < waitingSteps; ++step) {
+        album.add("RNADaughter waiting " + std::to_string(step), {177, 94}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -15});
+            waitingCopy(c, firstAnchor, step / static_cast<double>(waitingSteps));
+        });
+    }
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.
     for (int step = 1; step <= copyingSteps; ++step) {
         album.add("RNACopying " + std::to_string(step), {171, 90}, [step](Canvas& c) {
@@ -628,13 +663,13 @@ const Album fission("class/img_3_1/", [](Album& album) {
             anchor(c, firstAnchor);
         });
     }
-    // The same, for the activity that copies the loop with a tap, where the copy ends a little below and to the
-    // right of the first loop, its anchor not yet on the membrane; its anchor goes with it.
+    // The same, for the activity that copies the loop with a tap, where the copy ends waiting inside the first
+    // loop, its anchor not yet on the membrane; its anchor goes with it.
     for (int step = 1; step <= tappedCopyingSteps; ++step) {
         album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
             const Point held = copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                                           copyPlace(firstAnchor + copyAside, copyScale, 1), copyScale,
+                                           waitingPlace(firstAnchor + copyAside, 0), waitingScale.width,
                                            step / static_cast<double>(tappedCopyingSteps), copiedBy);
             anchor(c, held);
             anchor(c, firstAnchor);
