@@ -321,10 +321,13 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
     if (progress.stocking > 0) plasmid(c, copiedPlasmidAt(progress.stocking), plasmidRadius);
 }
 
-/// The uncoiled chromosome, whose highest bend is at `crest`.
-Path looseLoop(Point crest) {
+/// The uncoiled chromosome, whose highest bend is at `crest`. As it is `held` to the membrane, the stretch to the
+/// right of the crest comes up to run along the membrane, so that where a copy hangs from an anchor beside the
+/// first one, the first loop passes under that anchor and not under the copy's strands.
+Path looseLoop(Point crest, double held = 0) {
+    const Point alongMembrane = mix(Point{-16, -20}, Point{-14, -33}, held);
     return Path::blob(
-        {crest, {-16, -20}, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
+        {crest, alongMembrane, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
 
 constexpr Point freeCrest{-46, -25};
@@ -334,7 +337,7 @@ Path freeLoop() { return looseLoop(freeCrest); }
 /// The loop drawn out to a peak, which is at the origin.
 constexpr Point hangingPeak{-44, -37};
 
-Path hangingLoop() { return looseLoop(hangingPeak).moved(-hangingPeak + Point{0, 2}); }
+Path hangingLoop() { return looseLoop(hangingPeak, 1).moved(-hangingPeak + Point{0, 2}); }
 
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
@@ -390,7 +393,9 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
     return [=](double t) {
         const Point q = theHangingLoop().at(t);
         const double share = std::clamp(length(q) / neckLength, 0.0, 1.0);
-        const double drop = flatDrop * flat * share * share * (3 - 2 * share);
+        // It falls away steeply just below the anchor, so that it leaves the first loop, which runs along the
+        // membrane there, under the anchor.
+        const double drop = flatDrop * flat * share * (2 - share);
         // What hangs to the left of the anchor is drawn in closer too, so that while the copy still hangs from
         // the first loop's own anchor, its side keeps clear of that loop's side.
         const double across = q.x < 0 ? std::lerp(1.0, flatLeft, flat) : 1.0;
@@ -402,8 +407,8 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
 /// and flatter than it does once attached: its anchor lies below the first loop's top strand and the whole copy
 /// lies inside the first loop, clear of its strands all round, so that the inner loop is plainly the one to pick
 /// up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
-constexpr double waitingDrop = 13;
-constexpr Size waitingScale{0.5, 0.3};
+constexpr double waitingDrop = 3;
+constexpr Size waitingScale{0.55, 0.42};
 /// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them.
 constexpr int waitingSteps = 8;
 
@@ -632,8 +637,9 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (int step = 1; step <= hangingSteps; ++step) {
         album.add("RNABinding " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
-            const Point crest = mix(freeCrest, hangingPeak, step / (hangingSteps + 1.0));
-            dnaLoop(c, looseLoop(crest).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
+            const double share = step / (hangingSteps + 1.0);
+            const Point crest = mix(freeCrest, hangingPeak, share);
+            dnaLoop(c, looseLoop(crest, share).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
         });
     }
     // The first loop once it has been copied: the same loop, its paler strand now a new one.
