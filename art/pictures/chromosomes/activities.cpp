@@ -88,6 +88,19 @@ Points straightenedSpine(const Points& spine, double centromereShare, double sha
     return result;
 }
 
+/// The point `share` of the way along a spine.
+Point centromereOn(const Points& spine, double share) {
+    double total = 0;
+    for (std::size_t i = 1; i < spine.size(); ++i) total += length(spine[i] - spine[i - 1]);
+    double reach = share * total;
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        const double piece = length(spine[i] - spine[i - 1]);
+        if (piece >= reach) return spine[i - 1] + (spine[i] - spine[i - 1]) * (reach / piece);
+        reach -= piece;
+    }
+    return spine.back();
+}
+
 /// One well for each loose chromosome, headed by a tab in its shade and holding its ghost.
 void slotStrip(Canvas& c) {
     constexpr std::array places{-200.0, -180.0, -150.0, -130.0, -100.0, -80.0, -47.0, -27.0,
@@ -209,25 +222,58 @@ const Album activities("class/img_0_2/", [](Album& album) {
         for (std::size_t i = 1; i < loose.spine.size(); ++i)
             spineLength += length(loose.spine[i] - loose.spine[i - 1]);
         const double scale = loose.kind.length * longestInStrip / spineLength;
-        for (int step = 1; step <= straighteningSteps; ++step) {
+        // The page tints the mother's member of each pair, in the strip, to its dark shade: its pictures go from
+        // the dark shade to the light one, step by step, as the page's tint of them comes in, so that the last is
+        // exactly the straightened picture as the strip shows it.
+        const bool isTinted = loose.parent == From::mother;
+        const auto styleAt = [&loose, isTinted](int step, double width) {
+            ChromatidStyle style = kangaroo::styleOf(loose.kind, loose.parent, width);
+            if (isTinted) style.color = mix(loose.kind.dark, loose.kind.light, step / double(straighteningSteps));
+            // The centromere is laid over both arms by a picture of its own, so that it shows whole as the arms
+            // turn apart about it.
+            style.showsCentromere = false;
+            return style;
+        };
+        for (int step = 0; step <= straighteningSteps; ++step) {
             // Shown as the page's turn of the arm is `step` tenths of the way on. Each arm keeps its length as it
             // unbends, and so reaches farther along its line than the bent one while its centromere is still
             // gliding into place: it unbends a little behind its turn, so that it never reaches past the strip's
-            // floor, and the last of its bend goes as the straightened picture takes over.
+            // floor. The last lies straight and is drawn as wide as the straightened picture once the page's turn
+            // is done, so that it gives way to that one without a change.
+            const bool isLast = step == straighteningSteps;
             const double turnedBy = step / (straighteningSteps + 1.0);
-            const double share = std::pow(turnedBy, 1.5);
+            const double share = isLast ? 1 : std::pow(turnedBy, 1.5);
             // And it is drawn as long as it will be once scaled, by the share that it has unbent.
-            const double shorter = std::lerp(1.0, scale / std::lerp(1.0, scale, turnedBy), share);
+            // The last is no longer than the straightened one where the turn shows it first, so that it never
+            // reaches past the floor, and otherwise as long as it will be.
+            const double shorter = isLast ? std::min(1.0, scale / std::lerp(1.0, scale, turnedBy))
+                                          : std::lerp(1.0, scale / std::lerp(1.0, scale, turnedBy), share);
+            const double width = step == 0 ? 9 : std::lerp(9, 11 / scale, share);
             // Wider than the loose one's, for an arm that reaches farther once straight.
             const Size box{loose.size.width + straighteningMargin, loose.size.height + straighteningMargin};
-            album.add(std::string(loose.picture) + " straightening " + std::to_string(step), box,
-                      [&loose, share, scale, shorter](Canvas& c) {
-                          const auto inNucleus = c.onPage(loose.centre);
-                          const Points spine =
-                              straightenedSpine(loose.spine, loose.kind.banding.centromere, share, shorter);
-                          chromatid(c, Path::curve(spine),
-                                    kangaroo::styleOf(loose.kind, loose.parent, std::lerp(9, 11 / scale, share)));
-                      });
+            const std::string name = std::string(loose.picture) + " straightening " + std::to_string(step);
+            const auto spineAt = [&loose, share, shorter] {
+                return Path::curve(straightenedSpine(loose.spine, loose.kind.banding.centromere, share, shorter));
+            };
+            if (step > 0) {
+                album.add(name, box, [&loose, spineAt, style = styleAt(step, width)](Canvas& c) {
+                    const auto inNucleus = c.onPage(loose.centre);
+                    chromatid(c, spineAt(), style);
+                });
+            }
+            // It lies across the upper arm, with which the page turns it, so that it lies across the straightened
+            // chromosome once the turn is done; at first, across the chromosome where it bends.
+            const Points straight = straightenedSpine(loose.spine, loose.kind.banding.centromere, 1, 1);
+            const Point bent = Path::curve(loose.spine).normal(loose.kind.banding.centromere);
+            const Point across =
+                polar(1, angleOf(straight.front() - centromereOn(loose.spine, loose.kind.banding.centromere)) + 90);
+            album.add(name + " centromere", box, [&loose, spineAt, width, bent, across, share](Canvas& c) {
+                const auto inNucleus = c.onPage(loose.centre);
+                const Path spine = spineAt();
+                const double t = loose.kind.banding.centromere;
+                const double turn = std::remainder(angleOf(across) - angleOf(bent), 180.0);
+                centromere(c, spine.at(t), {width * 0.7, width * 0.46}, angleOf(bent) + turn * share);
+            });
         }
     }
     album.add("chromosmesslots", quarter(1667, 427), slotStrip);
