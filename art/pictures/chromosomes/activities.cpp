@@ -1,5 +1,6 @@
 // The karyotype builder, the things to sort, and the pictures of the test.
 
+#include "class/Introduction/loose_chromosomes.h"
 #include "kit/cell.h"
 #include "pictures/chromosomes/figures.h"
 #include "pictures/chromosomes/kangaroo_genome.h"
@@ -11,6 +12,7 @@
 namespace sporivex::art {
 namespace {
 
+using introduction::liesStraight;
 using kangaroo::From;
 using kangaroo::Kind;
 
@@ -22,18 +24,6 @@ constexpr double stripFloor = 125.8;
 constexpr int straighteningSteps = 9;
 /// How much wider and higher their pictures are than the loose chromosome's, about the same centre.
 constexpr double straighteningMargin = 60;
-
-/// Whether a loose chromosome already lies straight along one side of its picture, so that it settles into its
-/// slot without bending; as the karyotype builder decides it.
-bool liesStraight(const Points& spine) {
-    const Point along = spine.back() - spine.front();
-    double bend = 0;
-    for (const Point p : spine) {
-        const Point off = p - spine.front();
-        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
-    }
-    return bend < 1.5 && (std::abs(along.y) > 4 * std::abs(along.x) || std::abs(along.x) > 4 * std::abs(along.y));
-}
 
 /// The spine of a loose chromosome with each arm straightened `share` of the way onto the line from its centromere
 /// through the middle of that arm, about which the karyotype builder turns the arm into its slot. Each stretch of

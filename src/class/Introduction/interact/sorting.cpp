@@ -1,5 +1,6 @@
 // Building a karyotype and sorting out its parts.
 
+#include "class/Introduction/loose_chromosomes.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
@@ -88,17 +89,6 @@ constexpr double straightWidth = 11;
 
 /// How long a placed chromosome takes to settle onto its straightened picture; its fade runs on after it.
 constexpr Millis settling = 200ms;
-
-/// Whether a loose chromosome already lies straight along one side of its picture.
-bool liesStraight(const std::vector<Point>& spine) {
-    const Point along = spine.back() - spine.front();
-    double bend = 0;
-    for (const Point p : spine) {
-        const Point off = p - spine.front();
-        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
-    }
-    return bend < 1.5 && (std::abs(along.y) > 4 * std::abs(along.x) || std::abs(along.x) > 4 * std::abs(along.y));
-}
 
 Point turned(Point p, double radians) {
     return {p.x * std::cos(radians) - p.y * std::sin(radians), p.x * std::sin(radians) + p.y * std::cos(radians)};
