@@ -29,7 +29,10 @@ constexpr double straighteningMargin = 60;
 /// through the middle of that arm, about which the karyotype builder turns the arm into its slot. Each stretch of
 /// an arm keeps its length, and every bend along the arm eases out by the same share, so that the arm unbends
 /// evenly and at last lies straight along that line; each stretch is drawn `lengthScale` its length.
-Points straightenedSpine(const Points& spine, double centromereShare, double share, double lengthScale) {
+enum class Arm : std::uint8_t { both, upper, lower };
+
+Points straightenedSpine(const Points& spine, double centromereShare, double share, double lengthScale,
+                         Arm kept = Arm::both) {
     double total = 0;
     for (std::size_t i = 1; i < spine.size(); ++i) total += length(spine[i] - spine[i - 1]);
     double reach = centromereShare * total;
@@ -71,9 +74,28 @@ Points straightenedSpine(const Points& spine, double centromereShare, double sha
     Points upper(spine.begin(), spine.begin() + static_cast<std::ptrdiff_t>(next));
     std::ranges::reverse(upper);
     const Points lower(spine.begin() + static_cast<std::ptrdiff_t>(next), spine.end());
-    Points result = unbent(upper);
+    Points upperMade = unbent(upper);
+    Points lowerMade = unbent(lower);
+    // For one arm alone, the other runs on straight from the centromere the way that this one leaves it, as long as
+    // it is: the page turns each arm about the centromere by a picture of its own, and near the centromere each
+    // picture then holds only its own arm's body, turned with it, and none of the other's.
+    const auto runOn = [&centromere](const Points& own, const Points& other) {
+        const Point way = own.front() - centromere;
+        const Point back = way * (-1 / length(way));
+        Points out;
+        Point from = centromere;
+        double reach = 0;
+        for (const Point p : other) {
+            reach += length(p - from);
+            from = p;
+            out.push_back(centromere + back * reach);
+        }
+        return out;
+    };
+    if (kept == Arm::upper) lowerMade = runOn(upperMade, lowerMade);
+    if (kept == Arm::lower) upperMade = runOn(lowerMade, upperMade);
+    Points result = upperMade;
     std::ranges::reverse(result);
-    const Points lowerMade = unbent(lower);
     result.insert(result.end(), lowerMade.begin(), lowerMade.end());
     return result;
 }
@@ -246,10 +268,16 @@ const Album activities("class/img_0_2/", [](Album& album) {
                 return Path::curve(straightenedSpine(loose.spine, loose.kind.banding.centromere, share, shorter));
             };
             if (step > 0) {
-                album.add(name, box, [&loose, spineAt, style = styleAt(step, width)](Canvas& c) {
-                    const auto inNucleus = c.onPage(loose.centre);
-                    chromatid(c, spineAt(), style);
-                });
+                for (const auto& [arm, side] : {std::pair{Arm::upper, " upper"}, std::pair{Arm::lower, " lower"}}) {
+                    album.add(name + side, box,
+                              [&loose, share, shorter, arm, style = styleAt(step, width)](Canvas& c) {
+                                  const auto inNucleus = c.onPage(loose.centre);
+                                  chromatid(c,
+                                            Path::curve(straightenedSpine(
+                                                loose.spine, loose.kind.banding.centromere, share, shorter, arm)),
+                                            style);
+                              });
+                }
             }
             // It lies across the upper arm, with which the page turns it, so that it lies across the straightened
             // chromosome once the turn is done; at first, across the chromosome where it bends.

@@ -234,12 +234,14 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
     // The mother's member comes to its dark shade by steps, as its pictures come to the light one, so that the
     // last lies on the tinted straightened picture without a change.
     const std::optional<Color> shade = darkShadeOf(index);
-    const auto arm = [&](double side) -> Arm {
+    const auto arm = [&](double side, std::string_view own) -> Arm {
         auto& turner = layer.layer();
         auto& picture = keptTo(turner.row(one.loose, one.looseSize, one.start).hidden(), side);
         Nodes straightening;
         for (int step = 1; step <= straighteningSteps; ++step) {
-            auto& between = keptTo(turner.row(stepName(step), stepSize, one.start).hidden(), side);
+            // Each arm's own picture, in which the other runs on straight from the centromere.
+            auto& between =
+                keptTo(turner.row(stepName(step) + std::string(own), stepSize, one.start).hidden(), side);
             if (shade) {
                 const double share = static_cast<double>(step) / straighteningSteps;
                 between.tinted({std::lerp(1.0, shade->red, share),
@@ -250,8 +252,8 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
         }
         return {turner, picture, straightening};
     };
-    Arm upper = arm(upperSide);
-    Arm lower = arm(-upperSide);
+    Arm upper = arm(upperSide, " upper");
+    Arm lower = arm(-upperSide, " lower");
     auto& turner = layer.layer();
     auto& bead = turner.row(stepName(0) + " centromere", stepSize, one.start).hidden();
     Nodes beads;
