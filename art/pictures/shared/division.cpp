@@ -351,14 +351,14 @@ void closingNeck(Canvas& c, double closed, double depth, double ringWidth = 1) {
 constexpr int closingPictures = 6;
 
 /// The `step`th of them, from 1. The bundles shrink by the same amount at every step, from their full depth in the
-/// last furrow to a third of the neck at the last step, as deep as they may be there and leave the neck's middle
-/// clear, rather than keep their size for a while and then shrink in a few large steps. The page shows each as
+/// last furrow to a quarter of the neck at the last step, where the half of it left clear between them still shows
+/// it open, rather than keep their size for a while and then shrink in a few large steps. The page shows each as
 /// wide as a picture that parts the cell would be that far of the way, so they are drawn that much wider: on the
 /// screen they keep the last furrow's shape.
 void closingStep(Canvas& c, int step) {
     constexpr double last = static_cast<double>(closingPictures) / (closingPictures + 1);
     const double closed = static_cast<double>(step) / (closingPictures + 1);
-    const double lastDepth = (neckWaist(last) - mite::membraneThickness) / 3;
+    const double lastDepth = (neckWaist(last) - mite::membraneThickness) / 4;
     const double shown = 1 / widening + (1 - 1 / widening) * neckCloses * closed;
     closingNeck(c, closed, bundleDepth - (bundleDepth - lastDepth) * closed / last, 1 / shown);
 }

@@ -101,18 +101,18 @@ Activity c_1_2_16() {
 /// How many pictures the drag shows between the last furrow and its neck closed to a point.
 constexpr int closingSteps = 6;
 
-/// The pictures in which the neck closes evenly as the drag tightens the ring, hidden: neither end is among them, so
-/// that every one has its neck still open and the ring in two bundles. Each is as wide as a picture that parts the
-/// cell would be, that far of the way from the last furrow to the daughters.
+/// The pictures in which the neck closes evenly as the drag tightens the ring, hidden: neither end is among them,
+/// so that every one has its neck still open and the ring in two bundles. Each is as wide as a picture that parts
+/// the cell would be, that far of the way from the last furrow to the daughters.
 std::vector<Nodes> closingNeck(Layer& cell) {
     constexpr double last = 1 / furrow::widenedBeforeParting;
     std::vector<Nodes> steps;
     for (int step = 1; step <= closingSteps; ++step) {
         const double share = furrow::neckClosesAt * step / (closingSteps + 1);
-        steps.emplace_back(Nodes{cell.row("class/img_2_1/27f closing " + std::to_string(step), {1600, 905},
-                                          at(-15, -31))
-                                     .posed({.xScale = last + (1 - last) * share})
-                                     .hidden()});
+        steps.emplace_back(
+            Nodes{cell.row("class/img_2_1/27f closing " + std::to_string(step), {1600, 905}, at(-15, -31))
+                      .posed({.xScale = last + (1 - last) * share})
+                      .hidden()});
     }
     return steps;
 }
@@ -133,8 +133,8 @@ Activity c_1_2_16_2() {
     // deepens, and widen the last before it parts; here the pictures between take that on the way.
     // Up to the line that parts the cells the neck narrows evenly but stays open, the ring in two bundles: a finger
     // lifted there, which does not part the cell, never saw it pinched through. Only past that line does the neck
-    // close to a point, and then the two cells go on apart as the finger goes on, and come back together as it comes
-    // back, rather than jump from one cell to two and back.
+    // close to a point, and then the two cells go on apart as the finger goes on, and come back together as it
+    // comes back, rather than jump from one cell to two and back.
     const Nodes all = frames.all();
     const std::vector<Nodes> parting = furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1});
     std::vector<Nodes> parted = furrow::afterTheNeckCloses(parting);
