@@ -310,14 +310,15 @@ TEST(Cytokinesis, TheFurrowLabelNeverShowsCutByTheTopOfTheScreen) {
 }
 
 /// The outlines of the cells and the ring strips that show, each by its picture's name less any number of a
-/// picture between frames: "27c", "27d forming" and so on.
+/// picture between frames: "27c", "27d forming", "27f closing" and so on.
 std::vector<std::string> outlinesShown(const PageRun& run) {
     std::vector<std::string> outlines;
     for (const std::string& file : shownPictures(run.subject())) {
         std::string name = file.substr(file.rfind('/') + 1);
         name = name.substr(0, name.rfind('.'));
         if (!name.starts_with("27") && !name.starts_with("cellMembrane")) continue;
-        if (name.find("forming") != std::string::npos) name = name.substr(0, name.rfind(' '));
+        if (name.find("forming") != std::string::npos || name.find("closing") != std::string::npos)
+            name = name.substr(0, name.rfind(' '));
         outlines.push_back(name);
     }
     std::ranges::sort(outlines);
@@ -357,11 +358,11 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
           {12, {"27d forming"}},
           {40, {"27e forming"}},
           {51, {"27e"}},
-          {60, {"27f forming"}},
+          {60, {"27f closing"}},
           {76, {"27f forming"}},
           {100, {"27f", "27f"}},
           {85, {"27f forming"}},
-          {60, {"27f forming"}},
+          {60, {"27f closing"}},
           {30, {"27e forming"}},
           {26, {"27d"}},
           {-5, furrowed}}},
