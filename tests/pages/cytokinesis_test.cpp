@@ -56,6 +56,37 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundlesRim) {
     }
 }
 
+// Above the cell, the furrow's label stands well clear of it: a leader must run from its pointer to the groove
+// itself, its dot on the membrane's outer face where the groove dips deepest, or the label reads as a title.
+TEST(Cytokinesis, TheFurrowsLabelLeadsToTheGroove) {
+    // In the first furrow's picture, 905 high in its source, the membrane's middle crosses the top of the groove at
+    // 78 above the picture's middle, and its outer face 2.1 further.
+    constexpr double half = 905.0 / 8;
+    constexpr double outerFace = (78 + 2.1) / half;
+    PageRun run(pageNamed("c_1_1_28_2"));
+    run.execute(wait(3500ms));
+    const auto seen = sightings(run.subject());
+    const auto furrow = std::ranges::find_if(
+        seen, [](const Sighting& one) { return one.file.ends_with("/27c.png") && one.alpha > 0.5; });
+    const auto label = std::ranges::find_if(
+        seen, [](const Sighting& one) { return one.file.ends_with("/cleavage.png") && one.alpha > 0.5; });
+    ASSERT_NE(furrow, seen.end());
+    ASSERT_NE(label, seen.end());
+    const Point groove = furrow->centre - Point{0, outerFace * furrow->size.height / 2};
+    const bool isLed = std::ranges::any_of(seen, [&](const Sighting& one) {
+        return one.shape == "circle" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
+               std::abs(one.centre.y - groove.y) < 0.5;
+    });
+    EXPECT_TRUE(isLed) << "no dot on the groove at " << groove.x << ", " << groove.y;
+    // And the line runs up from there to under the label's pointer.
+    const bool reachesTheLabel = std::ranges::any_of(seen, [&](const Sighting& one) {
+        return one.shape == "line" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
+               one.centre.y - one.size.width / 2 < label->centre.y + label->size.height / 2 &&
+               one.centre.y + one.size.width / 2 > groove.y - 1;
+    });
+    EXPECT_TRUE(reachesTheLabel);
+}
+
 // Below the cell, the ring's label lies under the narration's panel until the cell rises after the page has ended,
 // at every shape of screen: while it fades in there, the ring is named inside the cell, its leader's dot on the
 // bottom bundle's inner rim.
@@ -181,9 +212,10 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                 double leaderAlpha = 0;
                 forEachLeaf(*run.subject(), [&](const Node& node) {
                     const auto* picture = dynamic_cast<const Picture*>(&node);
-                    // The label, and the leader's lines and dots, the only shapes on these pages.
+                    // The label, and the leader's lines and dots, the only shapes on these pages but the furrow's
+                    // leader, far above the panel.
                     const bool isLabel = picture && picture->path().ends_with("/contractileRing.png");
-                    if ((picture && !isLabel) || node.screenAlpha() == 0) return;
+                    if ((picture && !isLabel) || node.screenAlpha() == 0 || node.name == "furrow leader") return;
                     // The words that name the ring inside the cell until this label comes out: held to the panel
                     // like the label, but no leader of its.
                     const bool isInTheCell = node.name == "ring label in the cell";
