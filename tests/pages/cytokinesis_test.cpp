@@ -63,28 +63,33 @@ TEST(Cytokinesis, TheFurrowsLabelLeadsToTheGroove) {
     // 78 above the picture's middle, and its outer face 2.1 further.
     constexpr double half = 905.0 / 8;
     constexpr double outerFace = (78 + 2.1) / half;
-    PageRun run(pageNamed("c_1_1_28_2"));
-    run.execute(wait(3500ms));
-    const auto seen = sightings(run.subject());
-    const auto furrow = std::ranges::find_if(
-        seen, [](const Sighting& one) { return one.file.ends_with("/27c.png") && one.alpha > 0.5; });
-    const auto label = std::ranges::find_if(
-        seen, [](const Sighting& one) { return one.file.ends_with("/cleavage.png") && one.alpha > 0.5; });
-    ASSERT_NE(furrow, seen.end());
-    ASSERT_NE(label, seen.end());
-    const Point groove = furrow->centre - Point{0, outerFace * furrow->size.height / 2};
-    const bool isLed = std::ranges::any_of(seen, [&](const Sighting& one) {
-        return one.shape == "circle" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
-               std::abs(one.centre.y - groove.y) < 0.5;
-    });
-    EXPECT_TRUE(isLed) << "no dot on the groove at " << groove.x << ", " << groove.y;
-    // And the line runs up from there to under the label's pointer.
-    const bool reachesTheLabel = std::ranges::any_of(seen, [&](const Sighting& one) {
-        return one.shape == "line" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
-               one.centre.y - one.size.width / 2 < label->centre.y + label->size.height / 2 &&
-               one.centre.y + one.size.width / 2 > groove.y - 1;
-    });
-    EXPECT_TRUE(reachesTheLabel);
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const char* page : {"c_1_1_28_2", "c_2_1_27_3"}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            run.execute(wait(3500ms));
+            const auto seen = sightings(run.subject());
+            const auto furrow = std::ranges::find_if(
+                seen, [](const Sighting& one) { return one.file.ends_with("/27c.png") && one.alpha > 0.5; });
+            const auto label = std::ranges::find_if(
+                seen, [](const Sighting& one) { return one.file.ends_with("/cleavage.png") && one.alpha > 0.5; });
+            ASSERT_NE(furrow, seen.end()) << page;
+            ASSERT_NE(label, seen.end()) << page;
+            const Point groove = furrow->centre - Point{0, outerFace * furrow->size.height / 2};
+            const bool isLed = std::ranges::any_of(seen, [&](const Sighting& one) {
+                return one.shape == "circle" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
+                       std::abs(one.centre.y - groove.y) < 0.5;
+            });
+            EXPECT_TRUE(isLed) << page << " " << shape << ": no dot on the groove at " << groove.x << ", "
+                               << groove.y;
+            // And its line runs up from there to under the label's pointer.
+            const bool reachesTheLabel = std::ranges::any_of(seen, [&](const Sighting& one) {
+                return one.shape == "line" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
+                       one.centre.y - one.size.width / 2 < label->centre.y + label->size.height / 2 &&
+                       one.centre.y + one.size.width / 2 > groove.y - 1;
+            });
+            EXPECT_TRUE(reachesTheLabel) << page << " " << shape;
+        }
+    }
 }
 
 // Below the cell, the ring's label lies under the narration's panel until the cell rises after the page has ended,

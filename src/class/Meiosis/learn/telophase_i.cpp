@@ -233,6 +233,9 @@ Lesson c_2_1_27_3() {
     envelopes(scene);
     stayingCentrosomes(scene);
     const Nodes outline{furrowed, contractileRing(scene)};
+    // The furrow's label stands well above the cell: a leader runs from under its pointer down to the groove, its
+    // dot on the membrane's outer face where the groove dips deepest, once the cell has flattened.
+    const furrow::Leader toTheFurrow(scene, at(-15, -152 + 9), middle.y - (78 + 2.1) * flattenedForLabels);
     const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
@@ -252,7 +255,7 @@ Lesson c_2_1_27_3() {
                                  tween(outline, {.yScale = flattenedForLabels}),
                                  onBundle.reach(onBottomBundle(flattenedForLabels), defaultTweenTime),
                                  revealLabel),
-                          fadeIn({labels, ringLabel, onBundle.all()}).over(250ms)));
+                          fadeIn({labels, ringLabel, onBundle.all(), toTheFurrow.all()}).over(250ms)));
 
     return {std::move(page),
             "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove "
