@@ -233,6 +233,11 @@ constexpr double chiasmaBoxShare = 2.2;
 
 bool isLong(const Chromosome& which) { return which.pair.length == longPair.length; }
 
+/// How many frames a chiasma takes to close in behind the homolog in front as its pair turns round, and the gap,
+/// in chromosome widths at their whole width, at which that homolog hides it. The pages time the frames by these.
+constexpr int closingFrames = 6;
+double closedGap(const Chromosome& which) { return isLong(which) ? 0.56 : 0.546; }
+
 /// The short pair's boxes are nearly as tall as the long pair's, so it leaves some of them empty.
 Drawing upright(const Chromosome& which, Crossover stage) {
     return [=](Canvas& c) { chromosome(c, which, stage, {}, c.size().height * (isLong(which) ? 0.98 : 0.86)); };
@@ -443,6 +448,21 @@ const Album genome("class/img_2_1/", [](Album& album) {
     };
     chiasmaOf("chiasma long", blue, pink, 1.06);
     chiasmaOf("chiasma short", purple, orange, 1.1);
+    // The short pair and its crossing in one picture, for a page that fades the pair in: fading in over the
+    // straight chromosomes, the crossing would let their swapped ends show through it, each inner chromatid seen
+    // twice in a muddy mix of both colours. The homologs stand as the nucleus of diplotene has them, 21 units
+    // apart where each is 18.7 wide, and the crossing lies over them as it does there.
+    album.add(
+        "chiasma short whole", quarter(124.5 * chiasmaBoxShare, 376),
+        [](Canvas& c) {
+            const double width = c.size().width / chiasmaBoxShare;
+            const double length = c.size().height * 0.86;
+            const double half = width * 21 / 18.675 / 2;
+            chromosome(c, purple, Crossover::after, {-half, 0}, length);
+            chromosome(c, orange, Crossover::after, {half, 0}, length);
+            chiasma(c, purple, orange, width * 1.1, length);
+        },
+        1.2);
     // The same crossings forming, as the zipper that held each pair goes: the crossing slides up the crossed-over
     // ends from their tips to the crossover, one frame for each step, over the straight chromosomes of the
     // diplotene page.
@@ -466,6 +486,57 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short spindle", purple, orange, 1.18);
     chiasmaOf("chiasma long plate", blue, pink, 1.15);
     chiasmaOf("chiasma short plate", purple, orange, 1.5);
+    // As a pair turns round on the plate, its homologs narrow to side-on while their middles close in; from there
+    // they close in further until the one in front hides their chiasma. These frames draw the chiasma over that
+    // stretch, as wide as the page draws a homolog side-on: each at the gap that its homologs reach halfway
+    // through its share of the closing, with whatever lies under the homolog in front left out, so that the
+    // chiasma is seen between the two and never over the one in front. Blue and orange pass behind.
+    const auto closingOf = [&album](const std::string& name, const Chromosome& left, const Chromosome& right,
+                                    double apart) {
+        const Size box =
+            isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
+        const double height = isLong(left) ? 0.98 : 0.86;
+        const int front = left.color == pink.color || left.color == purple.color ? -1 : 1;
+        for (int frame = 1; frame <= closingFrames; ++frame) {
+            // How far apart the two stand, as a share of how far they stood before the turn.
+            const double closed = 0.5 - (0.5 - closedGap(left) / (2 * apart)) * (frame - 0.5) / closingFrames;
+            album.add(
+                name + " closing " + std::to_string(frame), box,
+                [=](Canvas& c) {
+                    const double length = c.size().height * height;
+                    // Drawn at the whole width that the page halves.
+                    const double gap = c.size().width / chiasmaBoxShare * apart * closed * 2;
+                    const Chromosome& inFront = front < 0 ? left : right;
+                    const Chromosome& behind = front < 0 ? right : left;
+                    const double width = widthOf(left.pair, length);
+                    ChromatidStyle style = styleOf(pure(behind), width);
+                    style.showsCentromere = false;
+                    const auto sheet = c.sheet();
+                    chiasma(c, left, right, gap, length);
+                    // Where the inner sister of the one behind lies under its outer one, as in its own picture:
+                    // from below the centromere, where the crossing starts, down to where the two part.
+                    if (behind.innerSide < 0) {
+                        const double centromere = behind.pair.banding.centromere;
+                        const auto below = c.clippedTo(Path::box({c.box().left, (centromere + 0.055 - 0.5) * length,
+                                                                  c.box().right, (centromere - 0.3) * length}));
+                        chromatid(c, uprightSpine(behind.pair, {-front * gap / 2, 0}, length, -behind.innerSide),
+                                  style);
+                    }
+                    // With the dark edge of its outline, which lies half outside it.
+                    const double edge = std::clamp(width * 0.06, 0.5, 1.3);
+                    for (const int side : {-1, 1}) {
+                        c.erase(
+                            chromatidOutline(uprightSpine(inFront.pair, {front * gap / 2, 0}, length, side), style)
+                                .offset(-edge));
+                    }
+                },
+                1.2);
+        }
+    };
+    closingOf("chiasma long plate", blue, pink, 1.15);
+    closingOf("chiasma short plate", purple, orange, 1.5);
+    closingOf("chiasma long spindle", blue, pink, 1.18);
+    closingOf("chiasma short spindle", purple, orange, 1.18);
     // The close-up of the long pair in diplotene, whose homologs stand far apart but for their chiasma.
     // It forms as the zipper goes: the crossed-over ends swing across, each to lie along the other homolog, one
     // frame for each step of the swing.

@@ -87,7 +87,8 @@ Activity c_2_2_20() {
     meiosisIIColumns(*page, Stage::prophase);
 
     const auto condense = [](const Nodes& threads, const Nodes& chromosome) {
-        return Tap{chromosome, together(hide(threads), fadeIn(chromosome).over(300ms))};
+        // The threads fade as the chromosome comes in over them, so that the pair is never gone for a moment.
+        return Tap{chromosome, crossFade(threads, chromosome, {.out = 300ms, .in = 300ms})};
     };
     page->tapEach({condense(chromatin.pink, chromosomes.pink),
                    condense(chromatin.purple, chromosomes.purple),

@@ -198,11 +198,13 @@ Lesson c_1_1_07_2() {
                           together(tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
                                    backing.shrinksOut(besideCentrosome, 1500ms, 750ms)),
                           together(tween(newCentrosome, {.x = _CX - 124, .rotation = 180}).over(1500ms),
-                                   // It goes under the nucleus, not through it: it is gone before its leading
-                                   // end reaches the envelope, about 480 ms into the trip, and is back only in
-                                   // the last moments, as it comes out beside the envelope's far side.
-                                   sequence(fadeTo(newCentrosome, 0).after(310ms).over(150ms),
-                                            fadeTo(newCentrosome, 1).after(980ms).over(60ms)))));
+                                   // It goes under the nucleus, not through it: it slips out of sight as its
+                                   // leading end reaches the envelope, about 480 ms into the trip, and is back
+                                   // only in the last moments, as it comes out beside the envelope's far side.
+                                   // Both fades are quick and at the envelope, so that it seems to pass behind
+                                   // the nucleus rather than to melt away in the cytoplasm.
+                                   sequence(fadeTo(newCentrosome, 0).after(420ms).over(60ms),
+                                            fadeTo(newCentrosome, 1).after(960ms).over(60ms)))));
 
     return {std::move(page),
             "As G1 ends, the cell starts to copy its centrioles. That gives it two centrosomes, one for each "

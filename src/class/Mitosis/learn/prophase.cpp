@@ -342,11 +342,9 @@ Lesson c_1_1_20() {
     page->script(
         sequence(together(tween(big.inset, onChromosome).over(1s), backing.shrinksOut(onChromosome, 0ms, 1s)),
                  sequence(crumbling),
-                 together(moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
-                          // Its way runs across all four chromosomes: it passes beneath them, out of sight from
-                          // just before it reaches the pink one until it is clear of the dark purple one.
-                          sequence(fadeTo(parts.upperCentrosome, 0).after(100ms).over(80ms),
-                                   fadeTo(parts.upperCentrosome, 1).after(480ms).over(80ms))),
+                 // Drawn beneath the chromosomes, it slips behind the two purple ones and shows between them,
+                 // so that the eye can follow one centrosome all the way across.
+                 moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
                  moveTo(cell, {-15, 7})));
 
     return {
