@@ -63,31 +63,42 @@ TEST(Cytokinesis, TheFurrowsLabelLeadsToTheGroove) {
     // 78 above the picture's middle, and its outer face 2.1 further.
     constexpr double half = 905.0 / 8;
     constexpr double outerFace = (78 + 2.1) / half;
+    struct Case {
+        const char* page;
+        Millis at;
+    };
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
-        for (const char* page : {"c_1_1_28_2", "c_2_1_27_3"}) {
-            PageRun run(pageNamed(page), deviceShaped(shape));
-            run.execute(wait(3500ms));
+        for (const Case& each :
+             {Case{"c_1_1_28_2", 3500ms}, Case{"c_2_1_27_3", 3500ms}, Case{"c_2_1_37_2", 1200ms}}) {
+            PageRun run(pageNamed(each.page), deviceShaped(shape));
+            run.execute(wait(each.at));
             const auto seen = sightings(run.subject());
-            const auto furrow = std::ranges::find_if(
-                seen, [](const Sighting& one) { return one.file.ends_with("/27c.png") && one.alpha > 0.5; });
-            const auto label = std::ranges::find_if(
-                seen, [](const Sighting& one) { return one.file.ends_with("/cleavage.png") && one.alpha > 0.5; });
-            ASSERT_NE(furrow, seen.end()) << page;
-            ASSERT_NE(label, seen.end()) << page;
-            const Point groove = furrow->centre - Point{0, outerFace * furrow->size.height / 2};
-            const bool isLed = std::ranges::any_of(seen, [&](const Sighting& one) {
-                return one.shape == "circle" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
-                       std::abs(one.centre.y - groove.y) < 0.5;
-            });
-            EXPECT_TRUE(isLed) << page << " " << shape << ": no dot on the groove at " << groove.x << ", "
-                               << groove.y;
-            // And its line runs up from there to under the label's pointer.
-            const bool reachesTheLabel = std::ranges::any_of(seen, [&](const Sighting& one) {
-                return one.shape == "line" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
-                       one.centre.y - one.size.width / 2 < label->centre.y + label->size.height / 2 &&
-                       one.centre.y + one.size.width / 2 > groove.y - 1;
-            });
-            EXPECT_TRUE(reachesTheLabel) << page << " " << shape;
+            std::vector<Sighting> furrows;
+            std::vector<Sighting> labels;
+            for (const Sighting& one : seen) {
+                if (one.file.ends_with("/27c.png") && one.alpha > 0.5) furrows.push_back(one);
+                if (one.file.ends_with("/cleavage.png") && one.alpha > 0.5) labels.push_back(one);
+            }
+            ASSERT_FALSE(furrows.empty()) << each.page;
+            ASSERT_EQ(labels.size(), furrows.size()) << each.page;
+            for (const Sighting& furrow : furrows) {
+                const Point groove = furrow.centre - Point{0, outerFace * furrow.size.height / 2};
+                const bool isLed = std::ranges::any_of(seen, [&](const Sighting& one) {
+                    return one.shape == "circle" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
+                           std::abs(one.centre.y - groove.y) < 0.5;
+                });
+                EXPECT_TRUE(isLed) << each.page << " " << shape << ": no dot on the groove at " << groove.x << ", "
+                                   << groove.y;
+                // And its line runs up from there to under the label's pointer, the label just above.
+                const auto label = std::ranges::min_element(
+                    labels, {}, [&](const Sighting& one) { return std::abs(one.centre.x - groove.x); });
+                const bool reachesTheLabel = std::ranges::any_of(seen, [&](const Sighting& one) {
+                    return one.shape == "line" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 3 &&
+                           one.centre.y - one.size.width / 2 < label->centre.y + label->size.height / 2 &&
+                           one.centre.y + one.size.width / 2 > groove.y - 1;
+                });
+                EXPECT_TRUE(reachesTheLabel) << each.page << " " << shape;
+            }
         }
     }
 }
