@@ -297,6 +297,8 @@ Lesson c_2_1_17() {
                  {"17_3", panel, at(18, -27)},
                  {"17_4", panel, at(105, -27)}});
     auto& chiasma = page->row("chiasma", {181, 132}, at(-65, 70));
+    // The label's arrow, beneath it, reaches down onto the chromatid.
+    auto& pointer = page->row("chromatid pointer", {48, 120}, at(-75.5, -112)).hidden();
     auto& chromatid = page->row("chromatid", {215, 88}, at(-72, -126)).hidden();
     auto& homologs = page->row("homol", {300, 149}, at(-155, -129)).hidden();
     prophaseColumns(*page, Substage::pachytene);
@@ -304,7 +306,7 @@ Lesson c_2_1_17() {
     page->script(
         sequence(beside(loop(moveTo(chiasma, at(-65, 65)).over(200ms), moveTo(chiasma, at(-65, 70)).over(200ms)),
                         fadeIn(homologs).after(500ms)),
-                 fadeIn(chromatid).after(1s)));
+                 fadeIn(Nodes{chromatid, pointer}).after(1s)));
 
     return {std::move(page),
             "In pachytene, the paired homologs (1) swap DNA by crossing over. Two non-sister chromatids, one from "
