@@ -235,10 +235,10 @@ Lesson c_2_1_16() {
     constexpr Point blueSpread = at(-145, -54);
     constexpr Point pinkSpread = at(94, -54);
     constexpr double grown = 3;
-    // The whole close-up is drawn this much smaller about this point, so that the homologs reach from just under
-    // the top of the screen to just above the words.
-    constexpr double fit = 0.78;
-    constexpr Point fixed{214.5, 187};
+    // The whole close-up is drawn this much smaller about this point, so that the homologs stand whole between the
+    // top of the screen and the words, clear of both, and the top of the zipper stays where its label points.
+    constexpr double fit = 0.741;
+    constexpr Point fixed{214.5, 174.9};
     const auto fitted = [=](Point p) { return fixed + (p - fixed) * fit; };
     // Across the close-up's own frame, its rails lie on the inner edges of the homologs' long arms.
     constexpr double blueRail = -65.5;
