@@ -91,17 +91,42 @@ MetaphaseCell metaphaseCell(Layer& layer) {
     return {crossedOver(layer, sizes, onThePlate), fibers, companions};
 }
 
+/// A kinetochore fiber's picture, stretched along its length to join its two ends and squeezed or widened across
+/// it, so that its bundle stays as thick as on the plate, however far apart the ends are.
+struct HeldPose {
+    Point centre;
+    double rotation;
+    Point scale;
+};
+
+/// Posed like `joining` gives, but with the bundle `thickness` times as thick as the picture draws it.
+HeldPose heldPose(const FiberEnds& ends, const FiberPose& like, int side, double share, double thickness) {
+    const FiberPose joined = joining(ends, like, side, share);
+    const Point corner{55.3 * share, 22.7 * share};
+    const double half = std::hypot(ends.pole.x - ends.tip.x, ends.pole.y - ends.tip.y) / 2;
+    const double spread = std::hypot(corner.x, corner.y);
+    // Scaled by (x, y), the corner runs half the way, and the bundle's width across it is spread · x · y / half.
+    const double product = thickness * half / spread;
+    const double a = corner.x * corner.x;
+    const double c = corner.y * corner.y * product * product;
+    const double root = std::sqrt(std::max(0.0, half * half * half * half - 4 * a * c));
+    const double x = std::sqrt((half * half + root) / (2 * a));
+    const double y = product / x;
+    const double slant = degreesOf(corner) - degreesOf({corner.x * x, corner.y * y});
+    return {joined.centre, joined.rotation + slant, {x, y}};
+}
+
 /// The four kinetochore fibers of `toThePlate`, each from its own end on the pole to the kinetochore of the
 /// homolog that faces that pole, with the tetrads at `places` and `share` of the way from there to the plate, where
 /// the short pair stands closer.
-FiberPoses holdingPoses(const Places& places, double share) {
+ByFiber<HeldPose> holdingPoses(const Places& places, double share) {
     const auto on = [share](Point from, Point plate) { return from + (plate - from) * share; };
     const auto pose = [&](const FiberPose& onPlate, int side, Point kinetochore, Point kinetochoreOnPlate) {
         const double width = (side < 0 ? leftFiber : rightFiber).width / 447;
         const FiberEnds plate = endsOf(onPlate, side, width);
         // On the plate the fiber's own tip, which the lower ones have a little short of the chromosome.
         const Point tip = on(kinetochore, kinetochoreOnPlate) + (plate.tip - kinetochoreOnPlate) * share;
-        return joining({plate.pole, tip}, onPlate, side, width);
+        return heldPose({plate.pole, tip}, onPlate, side, width, onPlate.scale);
     };
     const Point blue = longKinetochoreOf(onThePlate.blue, -1);
     const Point pink = longKinetochoreOf(onThePlate.pink, 1);
@@ -113,8 +138,20 @@ FiberPoses holdingPoses(const Places& places, double share) {
             pose(toThePlate.bottomRight, 1, kinetochoreOf(places.orange, 1), orange)};
 }
 
+std::array<HeldPose, 4> eachOf(const ByFiber<HeldPose>& poses) {
+    return {poses.topLeft, poses.topRight, poses.bottomLeft, poses.bottomRight};
+}
+
 Nodes holdingTheTetrads(Layer& layer, const Places& places) {
-    return kinetochoreFibers(layer, holdingPoses(places, 0)).all();
+    const Nodes fibers = kinetochoreFibers(layer, toThePlate).all();
+    const std::array<HeldPose, 4> poses = eachOf(holdingPoses(places, 0));
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        Node& fiber = fibers[i];
+        fiber.position = poses.at(i).centre;
+        fiber.rotation = poses.at(i).rotation;
+        fiber.scale = poses.at(i).scale;
+    }
+    return fibers;
 }
 
 /// Takes the fibers of `holdingTheTetrads` to the plate with the tetrads, in short even steps, each of which keeps
@@ -122,24 +159,20 @@ Nodes holdingTheTetrads(Layer& layer, const Places& places) {
 Script keepHolding(const Nodes& fibers, const Places& from, Millis time) {
     constexpr int steps = 10;
     Scripts moves;
-    FiberPoses was = holdingPoses(from, 0);
+    std::array<HeldPose, 4> was = eachOf(holdingPoses(from, 0));
     for (int step = 1; step <= steps; ++step) {
-        const FiberPoses next = holdingPoses(from, static_cast<double>(step) / steps);
-        const std::array<std::pair<FiberPose, FiberPose>, 4> pairs{{{was.topLeft, next.topLeft},
-                                                                    {was.topRight, next.topRight},
-                                                                    {was.bottomLeft, next.bottomLeft},
-                                                                    {was.bottomRight, next.bottomRight}}};
+        const std::array<HeldPose, 4> next = eachOf(holdingPoses(from, static_cast<double>(step) / steps));
         Scripts each;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
+        for (std::size_t i = 0; i < next.size(); ++i) {
             // The shorter way round.
-            double turn = pairs[i].second.rotation - pairs[i].first.rotation;
+            double turn = next.at(i).rotation - was.at(i).rotation;
             turn -= 360 * std::round(turn / 360);
             each.emplace_back(tween(fibers[i],
-                                    {.x = pairs[i].second.centre.x,
-                                     .y = pairs[i].second.centre.y,
-                                     .xScale = pairs[i].second.scale,
-                                     .yScale = pairs[i].second.scale,
-                                     .rotation = pairs[i].first.rotation + turn})
+                                    {.x = next.at(i).centre.x,
+                                     .y = next.at(i).centre.y,
+                                     .xScale = next.at(i).scale.x,
+                                     .yScale = next.at(i).scale.y,
+                                     .rotation = was.at(i).rotation + turn})
                                   .over(time / steps));
         }
         moves.push_back(together(std::move(each)));
