@@ -391,6 +391,21 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     EXPECT_EQ(channelShowing(run), 0);
 }
 
+TEST(BinaryFission, AFlickPastTheFollowWindowStillClosesTheChannel) {
+    // The cells stay where the last move they followed left them, half closed; the channel must not stay so.
+    PageRun run(pageNamed("c_3_2_10"));
+    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
+    const double donorAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+    run.execute(wait(600ms) + press(recipient) + move(recipient + Point{6, 0}) + wait(20ms));
+    ASSERT_GT(channelShowing(run), 0);
+    const double donorLeftAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+    EXPECT_LT(donorLeftAt, donorAt);
+    run.execute(move(recipient + Point{80, 0}) + release(recipient + Point{80, 0}) + wait(600ms));
+    EXPECT_EQ(channelShowing(run), -1);
+    EXPECT_EQ(sightingOf(run, "class/img_3_1/yellowP.png").centre.x, donorLeftAt);
+    EXPECT_EQ(sightingOf(run, "class/img_3_1/blue markers.png").alpha, 1);
+}
+
 TEST(BinaryFission, ThePartingCellsChannelPinchesOffByStepsAndIsGone) {
     PageRun run(pageNamed("c_3_1_19"));
     run.execute(wait(480ms));

@@ -448,6 +448,21 @@ const Album genome("class/img_2_1/", [](Album& album) {
     };
     chiasmaOf("chiasma long", blue, pink, 1.06);
     chiasmaOf("chiasma short", purple, orange, 1.1);
+    // The short pair and its crossing in one picture, for a page that fades the pair in: fading in over the
+    // straight chromosomes, the crossing would let their swapped ends show through it, each inner chromatid seen
+    // twice in a muddy mix of both colours. The homologs stand as the nucleus of diplotene has them, 21 units
+    // apart where each is 18.7 wide, and the crossing lies over them as it does there.
+    album.add(
+        "chiasma short whole", quarter(124.5 * chiasmaBoxShare, 376),
+        [](Canvas& c) {
+            const double width = c.size().width / chiasmaBoxShare;
+            const double length = c.size().height * 0.86;
+            const double half = width * 21 / 18.675 / 2;
+            chromosome(c, purple, Crossover::after, {-half, 0}, length);
+            chromosome(c, orange, Crossover::after, {half, 0}, length);
+            chiasma(c, purple, orange, width * 1.1, length);
+        },
+        1.2);
     // The same crossings forming, as the zipper that held each pair goes: the crossing slides up the crossed-over
     // ends from their tips to the crossover, one frame for each step, over the straight chromosomes of the
     // diplotene page.

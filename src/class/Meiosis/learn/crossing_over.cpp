@@ -17,7 +17,7 @@ constexpr Places inARow{at(-119, -21), at(24, -13), at(87, -13), at(-44, -21)};
 constexpr Sizes paired{closeUp.blue, {74.7, 225.6}, {74.7, 225.9}, closeUp.pink};
 constexpr Places inPairs{at(15, -40), at(-68, -29), at(-89, -29), at(53, -39)};
 
-void outerCentrosomes(Layer& layer) { centrosomes(layer, "centrioles A1", at(146, -35), at(-176, -35)); }
+Poles outerCentrosomes(Layer& layer) { return centrosomes(layer, "centrioles A1", at(146, -35), at(-176, -35)); }
 
 void leptoteneCell(Layer& layer) {
     membrane(layer, wideCell);
@@ -29,14 +29,14 @@ struct ZygoteneCell {
     Node& membrane;
     Node& nucleus;
     Node& nucleolus;
+    Poles centrosomes;
 };
 
 ZygoteneCell zygoteneCell(Layer& layer) {
     auto& outline = membrane(layer, wideCell);
     auto& envelope = roomyNucleus(layer);
     auto& body = nucleolus(layer);
-    outerCentrosomes(layer);
-    return {outline, envelope, body};
+    return {outline, envelope, body, outerCentrosomes(layer)};
 }
 
 void window(Layer& layer) { layer.row("window", {1230, 700.5}, at(-14, -16)); }
@@ -271,6 +271,8 @@ Lesson c_2_1_16() {
                  // within half a second, and seem to pass out through them: each is gone before they come.
                  fadeOut(parts.nucleus).after(1s).over(100ms),
                  fadeOut(parts.membrane).after(1s).over(400ms),
+                 // The centrosomes go with it, or they would float on in the dark where the cell was.
+                 fadeOut(parts.centrosomes.both()).after(1s).over(400ms),
                  moveTo(blueRow, blueSpread).scaleTo(grown).after(1s).over(1s),
                  moveTo(pinkRow, pinkSpread).scaleTo(grown).after(1s).over(1s),
                  moveTo(blue, fitted(blueSpread)).scaleTo(grown * fit).after(1s).over(1s),
