@@ -5,6 +5,7 @@
 #include "kit/palette.h"
 #include "studio/canvas.h"
 
+#include <functional>
 #include <optional>
 
 namespace sporivex::art {
@@ -56,11 +57,13 @@ void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::f
 /// The same, `isFree` told also the number of the try, so that a picture can keep the later ones out of a region.
 void ribosomes(Canvas& c, const Rod& rod, int tries, double radius, const std::function<bool(Point, int)>& isFree);
 
-/// The colours of a loop's two strands. A parent loop has a darker and a paler strand; each copy keeps one of
-/// them and is given a new strand of its own colour, so that old and new strands can be told apart.
+/// The colours of a loop's two strands. Both strands of a parent loop are old, and drawn alike; each copy keeps one
+/// of them and is given a new strand in a colour of its own, so that in every loop the old strand can be told from
+/// the new one, and the two loops read as the same kind of loop.
 struct DnaStrands {
-    Color first = hex(0x6A3FC2);
-    Color second = lighter(palette::bacterialDna, 0.3);
+    static constexpr Color oldStrand = hex(0x6A3FC2);
+    Color first = oldStrand;
+    Color second = oldStrand;
 
     static DnaStrands keepingFirst() { return {.second = newStrand}; }
     static DnaStrands keepingSecond() { return {.first = newStrand}; }
@@ -71,14 +74,19 @@ struct DnaStrands {
 /// a shadow on it and has a wider casing, so that where the two cross it reads as passing over the other, and the
 /// two as two loops, not a knot.
 void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {}, bool liesOver = false);
-/// A closed loop along `course`, held to the membrane at `heldAt`, being copied from there both ways round until,
-/// at `copied` 1, it has been copied whole. Along the copied stretch the loop keeps its darker strand and has a
-/// new one, and its paler strand has parted from it into the copy, which has a new strand too and lies over the
-/// loop, `copyScale` its size about `heldAt`; at each end of the stretch the copy comes back onto the loop, where
-/// the strands of the parent part. Whole, the loop and its copy are drawn as `dnaLoop` draws them, the copy scaled
-/// and moved by `copyShift`.
-void copyingLoop(Canvas& c, const Path& course, double width, Point heldAt, double copyScale, double copied,
-                 Point copyShift = {});
+/// The copy of a loop along `course`, each point `t` of the loop matched by the copy's point at `placeOf(t)`: it is
+/// twisted as the loop is, half turn for half turn, `scale` the loop's width, and, unless `liesOver` is false,
+/// lies over what is beneath it as `dnaLoop` draws a loop that does.
+void loopCopy(Canvas& c, const Path& course, double width, const std::function<Point(double)>& placeOf,
+              double scale, const DnaStrands& strands, bool liesOver = true);
+/// A closed loop along `course`, held to the membrane at `heldAt`, being copied from there both ways round. As
+/// `progress` rises from 0 to 1 the copying runs round the loop, and is done at `copiedBy`; along the copied
+/// stretch the loop keeps one old strand and has a new one, and the copy, which has the other old strand and a
+/// new one, comes away from the loop behind each fork and draws in, by the end, to where `loopCopy` draws it
+/// with `copyPlace` and `copyScale`. Answers where the copy's point at the origin lies, where its anchor goes.
+Point copyingLoop(Canvas& c, const Path& course, double width, Point heldAt,
+                  const std::function<Point(double)>& copyPlace, double copyScale, double progress,
+                  double copiedBy);
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
 /// point of the membrane, one more loop runs out to it. Given `strands`, its thread shows both strands in their

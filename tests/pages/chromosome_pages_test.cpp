@@ -8,15 +8,24 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 namespace sporivex::probe {
 namespace {
+
+/// Whether `path` is the picture `file`, or one of the pictures of that loose chromosome as it straightens.
+bool isPictureOf(std::string_view path, std::string_view file) {
+    if (path.ends_with(file)) return true;
+    if (!file.ends_with(".png")) return false;
+    const std::string straightening = std::string(file.substr(0, file.size() - 4)) + " straightening ";
+    return path.find(straightening) != std::string_view::npos;
+}
 
 /// The highest alpha at which a picture of `file` shows, 0 if none does.
 double shownAlpha(const PageRun& run, std::string_view file) {
     double alpha = 0;
     for (const ShownPicture& one : picturesShown(run.subject()))
-        if (one.file.ends_with(file)) alpha = std::max(alpha, one.alpha);
+        if (isPictureOf(one.file, file)) alpha = std::max(alpha, one.alpha);
     return alpha;
 }
 
@@ -26,7 +35,7 @@ std::vector<Point> drawnPoints(PageRun& run, std::string_view file) {
     std::vector<Point> points;
     forEachLeaf(*run.subject(), [&](const Node& node) {
         const Picture* picture = node.asPicture();
-        if (!picture || node.screenAlpha() <= 0 || !picture->path().ends_with(file)) return;
+        if (!picture || node.screenAlpha() <= 0 || !isPictureOf(picture->path(), file)) return;
         const Coverage* drawn = run.host.pictureCoverage(picture->path());
         if (!drawn) return;
         const Rect box = node.bounds();

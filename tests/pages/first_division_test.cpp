@@ -88,14 +88,22 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
             run.execute(wait(10ms));
         }
     }
+    // Diplotene opens on the zipper as pachytene left it, whole along the homologs, and takes it away.
     PageRun run(pageNamed("c_2_1_19"));
     for (int ms = 0; ms <= 2100; ms += 5) {
         const auto seen = sightings(run.subject());
         const bool isSwinging = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
             return one.file.find("/chiasma long wide") != std::string::npos && one.alpha > 0;
         });
-        const auto zipper = find(seen, "/complex close-up.png");
+        const auto zipper = find(seen, "/complex close-up whole.png");
         ASSERT_NE(zipper, seen.end());
+        if (ms == 0) {
+            const auto blue = find(seen, "/crossedover ch1.png");
+            ASSERT_NE(blue, seen.end());
+            EXPECT_GE(zipper->alpha, 0.99);
+            EXPECT_GE(zipper->size.height, blue->size.height * 0.9);
+            EXPECT_LT(find(seen, "/complex close-up.png")->alpha, 0.01);
+        }
         if (isSwinging) {
             EXPECT_LT(zipper->alpha, 0.01) << "at " << ms << " ms";
         }
@@ -130,6 +138,59 @@ TEST(FirstDivision, TheEnlargedLongPairStandsWholeAboveTheWords) {
                 EXPECT_LE(box.bottom, wordsTop) << one.file;
             }
             EXPECT_EQ(shown, 2);
+        }
+    }
+}
+
+// While a pair changes sides, its chiasma may show only where it lies on both homologs' arms: upright as they
+// stand, midway between them, and as narrowed as they are. A chiasma leaning or narrowing on its own leaves the
+// ends of its strands as loose stubs beside the arms.
+TEST(FirstDivision, AChiasmaShowsOnlyWhereItLiesOnTheArms) {
+    struct Case {
+        const char* page;
+        int from;
+        int until;
+        const char* chiasma;
+        const char* left;
+        const char* right;
+    };
+    for (const Case& each : {Case{"c_2_1_25_2", 1400, 2400, "/chiasma long plate.png", "ch1", "ch4"},
+                             Case{"c_2_1_25_2", 3650, 4500, "/chiasma short plate.png", "ch3", "ch2"},
+                             Case{"c_2_2_17", 0, 700, "/chiasma long spindle.png", "ch1", "ch4"},
+                             Case{"c_2_2_17", 0, 700, "/chiasma short spindle.png", "ch3", "ch2"}}) {
+        PageRun run(pageNamed(each.page));
+        const auto shown = [](const std::vector<Sighting>& seen, const std::string& file, double least) {
+            std::vector<Sighting> found;
+            for (const Sighting& one : seen)
+                if (one.file.ends_with(file) && one.alpha > least && one.size.width > 0.01) found.push_back(one);
+            return found;
+        };
+        const auto start = sightings(run.subject());
+        const double chiasmaWidth = shown(start, each.chiasma, 0.01).at(0).size.width;
+        const std::string left = std::string("/crossedover ") + each.left + ".png";
+        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        const double homologWidth = shown(start, left, 0.5).at(0).size.width;
+        run.execute(wait(std::chrono::milliseconds(each.from)));
+        for (int ms = each.from; ms <= each.until; ms += 5) {
+            const auto seen = sightings(run.subject());
+            const std::string when = std::string(each.page) + " at " + std::to_string(ms) + " ms";
+            for (const Sighting& chiasma : shown(seen, each.chiasma, 0.01)) {
+                // On the plate, each homolog shows once, drawn by its picture or by a stand-in.
+                const auto ones = shown(seen, left, 0.5);
+                const auto others = shown(seen, right, 0.5);
+                ASSERT_FALSE(ones.empty() || others.empty()) << when;
+                const Sighting& one = ones.back();
+                const Sighting& other = others.back();
+                EXPECT_NEAR(std::remainder(chiasma.rotation, 360.0), 0, 0.5) << when;
+                EXPECT_NEAR(std::remainder(one.rotation, 360.0), 0, 0.5) << when;
+                EXPECT_NEAR(std::remainder(other.rotation, 360.0), 0, 0.5) << when;
+                EXPECT_NEAR(chiasma.centre.x, (one.centre.x + other.centre.x) / 2, 0.3) << when;
+                EXPECT_NEAR(chiasma.centre.y, one.centre.y, 0.3) << when;
+                EXPECT_NEAR(chiasma.centre.y, other.centre.y, 0.3) << when;
+                EXPECT_NEAR(chiasma.size.width / chiasmaWidth, one.size.width / homologWidth, 0.02) << when;
+                EXPECT_NEAR(one.size.width, other.size.width, 0.3) << when;
+            }
+            run.execute(wait(5ms));
         }
     }
 }
@@ -593,5 +654,39 @@ TEST(FirstDivision, AFiberShownRunsToItsOwnHomolog) {
     }
 }
 
+// A homolog is drawn by several pictures laid stroke for stroke over each other: its copies, and the covers that
+// give its swapped stretch its own colour. Whatever a tap leaves alone mid-turn, every one of them that shows lies
+// on the others, so that the homolog is never seen two or three times over.
+TEST(FirstDivision, AHomologLeftAloneMidTurnIsDrawnOnce) {
+    const auto leftPole = at(-176, -35);
+    const auto rightPole = at(135, -35);
+    for (const Gestures& taps :
+         {Gestures{}, wait(20ms) + tap(leftPole), wait(60ms) + tap(leftPole),
+          wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole), wait(120ms) + tap(leftPole),
+          wait(200ms) + tap(leftPole), wait(30ms) + tap(rightPole),
+          wait(100ms) + tap(rightPole) + wait(150ms) + tap(rightPole)}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        run.execute(taps);
+        for (int ms = 0; ms <= 700; ms += 5) {
+            for (const char* homolog :
+                 {"/crossedover ch1", "/crossedover ch2", "/crossedover ch3", "/crossedover ch4"}) {
+                std::optional<Sighting> first;
+                for (const Sighting& one : sightings(run.subject())) {
+                    if (one.file.find(homolog) == std::string::npos || one.alpha < 0.5) continue;
+                    if (!first) {
+                        first = one;
+                        continue;
+                    }
+                    const Point off = one.centre - first->centre;
+                    EXPECT_TRUE(std::hypot(off.x, off.y) < 0.5 &&
+                                std::abs(std::abs(one.size.width) - std::abs(first->size.width)) < 0.5)
+                        << homolog << ": " << one.file << " lies off " << first->file << ", " << ms << " ms after "
+                        << (taps.empty() ? std::string("no tap") : taps.front() + " then " + taps.back());
+                }
+            }
+            run.execute(wait(5ms));
+        }
+    }
+}
 } // namespace
 } // namespace sporivex::probe

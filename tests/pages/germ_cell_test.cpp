@@ -84,6 +84,30 @@ TEST(GermCell, TheDraggedCentrosomeShowsFaintOverTheNucleus) {
     }
 }
 
+// On its way to the far pole the new centrosome keeps to the cytoplasm: once wholly within the nucleus's outline,
+// until it starts to come out at the far side, it is behind the nucleus, and nothing of it shows over the
+// nucleus, its envelope or its chromatin.
+TEST(GermCell, TheCrossingCentrosomePassesBehindTheNucleus) {
+    PageRun run(pageNamed("c_2_1_08_2"));
+    run.execute(wait(4850ms));
+    for (int ms = 4850; ms <= 5640; ms += 10) {
+        const auto seen = sightings(run.subject());
+        const auto nucleus = std::find_if(
+            seen.begin(), seen.end(), [](const Sighting& one) { return one.file.ends_with("/nucleus A1.png"); });
+        ASSERT_NE(nucleus, seen.end());
+        int crossing = 0;
+        for (auto one = seen.begin(); one != seen.end(); ++one) {
+            if (!one->file.ends_with("/centrioles A1.png") || one->alpha <= 0.01) continue;
+            const Rect nucleusBox = Rect::around(nucleus->centre, nucleus->size);
+            if (!nucleusBox.contains(one->centre)) continue;
+            ++crossing;
+            EXPECT_LT(one, nucleus) << "at " << ms << " ms";
+        }
+        EXPECT_EQ(crossing, 1) << "at " << ms << " ms";
+        run.execute(wait(10ms));
+    }
+}
+
 Point inGrownCell(double dx, double dy) { return at(dx, dy) * 1.1 - Point{20, 10}; }
 
 // After S each chromosome's two threads of chromatin must read as one chromosome: the two lie level with each

@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 
 namespace sporivex::probe {
 namespace {
@@ -131,6 +132,76 @@ TEST(MitosisDivision, ACarriedChromosomeKeepsItsFibersOnItsKinetochores) {
     EXPECT_LT(std::abs(gliding.x - at(-10 * 1.05 + 2, 0).x), 1);
 }
 
+// On its way to the plate a carried chromosome's fiber may cross another chromosome. Passing behind it there, it
+// would seem to end on that one's edge: the last few units before each of its kinetochores must lie under no other
+// chromosome, unless a whole copy of the fiber is drawn over that one.
+TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
+    struct Case {
+        const char* file;
+        Point centromere; // where it is caught, in the cell's own units
+        double toThePlate;
+        Gestures before;
+    };
+    // Dropped off the plate, the dark pink one goes home, where it now lies over what was made after it.
+    const Gestures darkPinkPutBack = dragBy(at(-16 * 1.05 + 2, 10), {30, 0});
+    const Case cases[] = {{"/darkpurple.png", {-52, 23}, 41, {}},
+                          {"/darkpurple.png", {-52, 23}, 41, darkPinkPutBack},
+                          {"/purple.png", {9, -121}, -19, {}},
+                          {"/pink.png", {34, -78}, -45, {}}};
+    const std::set<std::string> chromatidFiles{"/darkpurple.png", "/purple.png", "/pink.png", "/darkpink.png"};
+    const auto isFiber = [](const Sighting& seen) {
+        return seen.file.ends_with("/microtubule kinetochore 2.png") && seen.alpha > 0;
+    };
+    const auto isCopy = [](const Sighting& one, const Sighting& other) {
+        return std::hypot(one.centre.x - other.centre.x, one.centre.y - other.centre.y) < 0.01 &&
+               std::abs(one.rotation - other.rotation) < 0.01 && std::abs(one.size.width - other.size.width) < 0.01;
+    };
+    for (const Case& one : cases) {
+        for (const double share : {0.3, 0.6, 0.75, 0.9}) {
+            SCOPED_TRACE(std::string(one.file) + " " + std::to_string(share));
+            PageRun run(pageNamed("c_1_2_12"));
+            const Point grip = at(one.centromere.x * 1.05 + 2, one.centromere.y + 8);
+            const Point by{one.toThePlate * share * 1.05, 0};
+            run.execute(wait(600ms) + one.before + wait(600ms) + press(grip) + move(grip + by * 0.5) +
+                        move(grip + by));
+            const Point carried = centromereNear(run, at(one.centromere.x * 1.05 + 2, one.centromere.y) + by);
+            const std::vector<Sighting> seen = sightings(run.subject());
+            std::vector<Sighting> reaching;
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                if (!isFiber(seen[i])) continue;
+                const Point half{seen[i].size.width / 2 * 55.3 / 55.875, seen[i].size.height / 2 * 22.7 / 23.25};
+                const double turn = seen[i].rotation * std::numbers::pi / 180;
+                const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
+                                half.x * std::sin(turn) + half.y * std::cos(turn)};
+                for (const Point end : {seen[i].centre + way, seen[i].centre - way}) {
+                    if (std::hypot(end.x - carried.x, end.y - carried.y) >= 12) continue;
+                    if (std::ranges::none_of(reaching,
+                                             [&](const Sighting& known) { return isCopy(known, seen[i]); }))
+                        reaching.push_back(seen[i]);
+                    const Point back = (seen[i].centre - end) / std::hypot(way.x, way.y);
+                    for (std::size_t j = i + 1; j < seen.size(); ++j) {
+                        const Sighting& over = seen[j];
+                        const std::string name = over.file.substr(over.file.rfind('/'));
+                        if (over.alpha == 0 || name == one.file || !chromatidFiles.contains(name)) continue;
+                        const bool isCoveredAgain =
+                            std::any_of(seen.begin() + long(j) + 1, seen.end(), [&](const auto& later) {
+                                return isFiber(later) && later.alpha == 1 && isCopy(later, seen[i]);
+                            });
+                        if (isCoveredAgain) continue;
+                        for (double units = 1.5; units <= 5; units += 0.5) {
+                            const Point point = end + back * units;
+                            const bool under = std::abs(point.x - over.centre.x) < over.size.width / 2 - 1 &&
+                                               std::abs(point.y - over.centre.y) < over.size.height / 2 - 1;
+                            EXPECT_FALSE(under) << "under " << over.file << " " << units << " units from its end";
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(reaching.size(), 2U);
+        }
+    }
+}
+
 /// How many pictures of a kind show on the page at the time the gestures leave it.
 long showing(PageRun& run, std::string_view fileEnd) {
     const auto seen = sightings(run.subject());
@@ -231,10 +302,26 @@ TEST(MitosisDivision, TheGatheringChromosomesStayClearOfEachOther) {
     }
 }
 
-// As the two cells part, the old asters fade as their centrosomes move out to the daughters' poles: their rays
-// must stay inside the daughters, whose membranes curve in well short of the edges of their pictures.
-TEST(MitosisDivision, TheFadingAstersStayInsideTheDaughters) {
+/// The sightings of the pictures whose files end so that show at all.
+std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds) {
+    std::vector<Sighting> shown;
+    for (const Sighting& seen : sightings(run.subject())) {
+        const bool isOne =
+            std::ranges::any_of(fileEnds, [&](std::string_view end) { return seen.file.ends_with(end); });
+        if (isOne && seen.alpha > 0) shown.push_back(seen);
+    }
+    return shown;
+}
+
+// As the two cells part, each centrosome moves out to its daughter's pole with its half of the old asters: at
+// every moment each fan's rays meet on a centrosome that shows, and stay inside the daughters, whose membranes
+// curve in well short of the edges of their pictures.
+TEST(MitosisDivision, EachFadingAsterMeetsOnItsCentrosomeInsideItsDaughter) {
     constexpr double inside = 10;
+    // Where each pole lies in the fans' box, from its middle, and the box itself.
+    constexpr Point leftPole{-127, 2};
+    constexpr Point rightPole{128, 2};
+    constexpr Size box{319.25, 40.75};
     const std::pair<const char*, Gestures> cases[] = {
         {"c_1_2_16_2", wait(600ms) + dragBy(at(-22, -124), {0, 77})},
         {"c_1_1_28_3", wait(2500ms)},
@@ -242,24 +329,51 @@ TEST(MitosisDivision, TheFadingAstersStayInsideTheDaughters) {
     for (const auto& [page, gestures] : cases) {
         PageRun run(pageNamed(page));
         run.execute(gestures);
+        int fansSeen = 0;
         for (Millis at{}; at <= 300ms; at += 10ms) {
             double left = 1e9;
             double right = -1e9;
-            std::optional<Sighting> fans;
-            for (const Sighting& seen : sightings(run.subject())) {
-                if (seen.alpha <= 0) continue;
-                if (seen.file.ends_with("/27f.png")) {
-                    left = std::min(left, seen.centre.x - seen.size.width / 2);
-                    right = std::max(right, seen.centre.x + seen.size.width / 2);
-                }
-                if (seen.file.ends_with("/microtubule astral.png")) fans = seen;
+            for (const Sighting& seen : shownOf(run, {"/27f.png"})) {
+                left = std::min(left, seen.centre.x - seen.size.width / 2);
+                right = std::max(right, seen.centre.x + seen.size.width / 2);
             }
-            if (fans && left < right) {
-                EXPECT_GE(fans->centre.x - fans->size.width / 2, left + inside) << page << " " << at.count();
-                EXPECT_LE(fans->centre.x + fans->size.width / 2, right - inside) << page << " " << at.count();
+            const std::vector<Sighting> centrosomes = shownOf(run, {"/centrioles A1.png"});
+            const auto meetsOnACentrosome = [&](const Sighting& fan, Point pole) {
+                const Point meeting =
+                    fan.centre + Point{pole.x * fan.size.width / box.width, pole.y * fan.size.height / box.height};
+                return std::ranges::any_of(centrosomes, [&](const Sighting& one) {
+                    return std::hypot(one.centre.x - meeting.x, one.centre.y - meeting.y) < 1;
+                });
+            };
+            const auto ends = [](const Sighting& fan) {
+                return std::pair{fan.centre.x - fan.size.width / 2, fan.centre.x + fan.size.width / 2};
+            };
+            for (const Sighting& fan : shownOf(run, {"/microtubule astral telophase.png"})) {
+                ++fansSeen;
+                EXPECT_TRUE(meetsOnACentrosome(fan, leftPole) && meetsOnACentrosome(fan, rightPole))
+                    << page << " " << at.count();
+                if (left < right) {
+                    EXPECT_GE(ends(fan).first, left + inside) << page << " " << at.count();
+                    EXPECT_LE(ends(fan).second, right - inside) << page << " " << at.count();
+                }
+            }
+            for (const Sighting& fan : shownOf(run, {"/microtubule astral telophase left.png"})) {
+                ++fansSeen;
+                EXPECT_TRUE(meetsOnACentrosome(fan, leftPole)) << page << " " << at.count();
+                if (left < right) {
+                    EXPECT_GE(ends(fan).first, left + inside) << page << " " << at.count();
+                }
+            }
+            for (const Sighting& fan : shownOf(run, {"/microtubule astral telophase right.png"})) {
+                ++fansSeen;
+                EXPECT_TRUE(meetsOnACentrosome(fan, rightPole)) << page << " " << at.count();
+                if (left < right) {
+                    EXPECT_LE(ends(fan).second, right - inside) << page << " " << at.count();
+                }
             }
             run.execute(wait(10ms));
         }
+        EXPECT_GT(fansSeen, 4) << page;
     }
 }
 
@@ -357,17 +471,6 @@ TEST(MitosisDivision, EachTagOfTheCloseUpShowsWithItsPart) {
         }
         run.execute(wait(50ms));
     }
-}
-
-/// The sightings of the pictures whose files end so that show at all.
-std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds) {
-    std::vector<Sighting> shown;
-    for (const Sighting& seen : sightings(run.subject())) {
-        const bool isOne =
-            std::ranges::any_of(fileEnds, [&](std::string_view end) { return seen.file.ends_with(end); });
-        if (isOne && seen.alpha > 0) shown.push_back(seen);
-    }
-    return shown;
 }
 
 /// How many places `seen` stand at, counting those less than `apart` from each other as one.

@@ -12,6 +12,7 @@
 #include <map>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 
@@ -171,6 +172,47 @@ TEST(SecondDivision, TheFourDaughterCellsKeepClearOfTheColumnsAndTheNarration) {
                 EXPECT_LE(cell.right, columns - margin) << page << " " << shape;
                 EXPECT_LE(cell.bottom, panelTop) << page << " " << shape;
             }
+        }
+    }
+}
+
+// Between the divisions each chromosome is two sister threads of chromatin. They must read as one chromosome: the
+// two touch, level with each other, and a clear gap parts them from the other chromosome of their cell, or the
+// student counts four chromosomes in a haploid cell.
+TEST(SecondDivision, SisterThreadsLieTogetherApartFromTheOtherChromosome) {
+    // Blue and purple in the right cell, pink and orange in the left, by their pictures' numbers.
+    constexpr std::array<std::array<std::array<int, 2>, 2>, 2> cells{{{{{4, 7}, {2, 6}}}, {{{1, 5}, {3, 8}}}}};
+    for (const auto& [page, done] : {std::pair("c_2_1_29", wait(2750ms)), std::pair("c_2_1_31", Gestures{}),
+                                     std::pair("c_2_1_31_2", wait(900ms)), std::pair("c_2_2_19", Gestures{}),
+                                     std::pair("c_2_2_20", Gestures{})}) {
+        SCOPED_TRACE(page);
+        PageRun run(pageNamed(page));
+        run.execute(done);
+        std::map<int, Rect> threads;
+        for (const Sighting& one : sightings(run.subject())) {
+            static const std::regex thread("/chromatin([1-8])[.]png$");
+            std::smatch number;
+            if (one.alpha > 0.5 && std::regex_search(one.file, number, thread)) {
+                EXPECT_FALSE(threads.contains(std::stoi(number[1]))) << one.file;
+                threads[std::stoi(number[1])] = Rect::around(one.centre, one.size);
+            }
+        }
+        ASSERT_EQ(threads.size(), 8U);
+        for (const auto& pairs : cells) {
+            for (const auto& [one, other] : pairs) {
+                const Rect& a = threads.at(one);
+                const Rect& b = threads.at(other);
+                EXPECT_NEAR(a.centre().y, b.centre().y, 0.5) << one << " and " << other;
+                // The coils fill nearly all of their boxes' width: boxes that overlap hold coils that touch.
+                EXPECT_LT(std::abs(a.centre().x - b.centre().x), (a.width() + b.width()) / 2) << one;
+            }
+            const auto span = [&](const std::array<int, 2>& pair) {
+                return std::pair(std::min(threads.at(pair[0]).left, threads.at(pair[1]).left),
+                                 std::max(threads.at(pair[0]).right, threads.at(pair[1]).right));
+            };
+            const auto [firstLeft, firstRight] = span(pairs[0]);
+            const auto [secondLeft, secondRight] = span(pairs[1]);
+            EXPECT_GE(std::max(secondLeft - firstRight, firstLeft - secondRight), 4);
         }
     }
 }

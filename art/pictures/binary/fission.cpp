@@ -350,8 +350,14 @@ void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5},
 constexpr double copyScale = 0.62;
 
 /// How many pictures the copying is drawn in; the last has the loop copied whole.
-constexpr int copyingSteps = 12;
-constexpr int tappedCopyingSteps = 8;
+constexpr int copyingSteps = 20;
+constexpr int tappedCopyingSteps = 16;
+/// How far through the pictures of the copying the loop has been copied whole; in the rest the copy draws in.
+constexpr double copiedBy = 0.6;
+/// How many pictures the copy rounds out in while the cell grows, the round one last, and how large they are:
+/// taller than the round loop's, for the flatter copy hangs lower below its anchor, at their middle.
+constexpr int roundingSteps = 12;
+constexpr Size roundingBox{250, 200};
 /// Where the activity has the copy made, from where it hangs once attached beside the first loop.
 constexpr Point copyAside{28, 17};
 
@@ -363,6 +369,49 @@ void anchoredLoop(Canvas& c, Point place, const DnaStrands& strands, double scal
     anchor(c, place);
 }
 
+/// While the copy hangs within the first loop, its anchor beside the first one's, it is drawn flatter and lower
+/// than the first loop scaled about its anchor: its strands run down from the anchor across the first loop's top,
+/// and below that it lies wholly inside the first loop, clear of it all round, so that the two read as two loops
+/// and not as one tangle. It rounds out to the first loop's shape as the two slide apart.
+constexpr double flatHeight = 0.645;
+constexpr double flatDrop = 33;
+constexpr double flatLeft = 0.6;
+/// How far from its anchor the copy's strands take to come down to where the flattened loop hangs.
+constexpr double neckLength = 40;
+
+const Path& theHangingLoop() {
+    static const Path loop = hangingLoop();
+    return loop;
+}
+
+/// Where the copy hanging from `held`, `scale` the first loop's size and `flat` of the way flattened, has the point
+/// that lies at `t` round the first loop.
+std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
+    return [=](double t) {
+        const Point q = theHangingLoop().at(t);
+        const double share = std::clamp(length(q) / neckLength, 0.0, 1.0);
+        const double drop = flatDrop * flat * share * share * (3 - 2 * share);
+        // What hangs to the left of the anchor is drawn in closer too, so that while the copy still hangs from
+        // the first loop's own anchor, its side keeps clear of that loop's side.
+        const double across = q.x < 0 ? std::lerp(1.0, flatLeft, flat) : 1.0;
+        return held + Point{q.x * across, q.y * std::lerp(1.0, flatHeight, flat) + drop} * scale;
+    };
+}
+
+/// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
+/// that one, not `liesOver` it, so that the two daughters' loops look alike.
+void anchoredCopy(Canvas& c, Point place, double scale, double flat, bool liesOver = true) {
+    loopCopy(c, theHangingLoop().moved(place), helixWidth, copyPlace(place, scale, flat), scale,
+             DnaStrands::keepingSecond(), liesOver);
+    anchor(c, place);
+}
+
+/// How flat the copy is drawn in the growing cell, as `growth` rises: round again by the time the cell is half
+/// grown.
+double flatWhileGrowing(double growth) { return std::clamp(1 - growth / 0.5, 0.0, 1.0); }
+/// How far the cell has grown once the two loops lie clear of each other.
+constexpr double clearOfFirst = 0.6;
+
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
     const double scale = std::lerp(1, grownLoopScale, progress.growth);
@@ -371,9 +420,10 @@ void dividingCell(Canvas& c, const Progress& progress) {
     };
     // Each loop keeps one strand of the parent loop and has one new one.
     anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
-    // The copy lies over the first loop until they have slid apart.
-    anchoredLoop(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]), DnaStrands::keepingSecond(),
-                 std::lerp(copyScale, grownLoopScale, progress.growth), true);
+    // The copy lies within the first loop until they have slid apart.
+    anchoredCopy(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]),
+                 std::lerp(copyScale, grownLoopScale, progress.growth), flatWhileGrowing(progress.growth),
+                 progress.growth < clearOfFirst);
 }
 
 /// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
@@ -566,27 +616,27 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredLoop(c, firstAnchor, DnaStrands::keepingSecond(), copyScale, true);
+        anchoredCopy(c, firstAnchor, copyScale, 1);
     });
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.
     for (int step = 1; step <= copyingSteps; ++step) {
         album.add("RNACopying " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
-            copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor, copyScale,
-                        step / static_cast<double>(copyingSteps));
+            copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
+                        copyPlace(firstAnchor, copyScale, 1), copyScale, step / static_cast<double>(copyingSteps),
+                        copiedBy);
             anchor(c, firstAnchor);
         });
     }
     // The same, for the activity that copies the loop with a tap, where the copy ends a little below and to the
-    // right of the first loop, its anchor not yet on the membrane.
+    // right of the first loop, its anchor not yet on the membrane; its anchor goes with it.
     for (int step = 1; step <= tappedCopyingSteps; ++step) {
         album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
-            // The copy draws away from the first loop as it is made.
-            const double share = step / static_cast<double>(tappedCopyingSteps);
-            copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor, copyScale, share,
-                        copyAside * share);
-            anchor(c, firstAnchor + copyAside * share);
+            const Point held = copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
+                                           copyPlace(firstAnchor + copyAside, copyScale, 1), copyScale,
+                                           step / static_cast<double>(tappedCopyingSteps), copiedBy);
+            anchor(c, held);
             anchor(c, firstAnchor);
         });
     }
@@ -607,8 +657,19 @@ const Album fission("class/img_3_1/", [](Album& album) {
     }
     album.add("firstLoop", {250, 160},
               [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingFirst()); });
-    album.add("secondLoop", {250, 160},
-              [](Canvas& c) { dnaLoop(c, hangingLoop(), helixWidth, DnaStrands::keepingSecond(), true); });
+    album.add("secondLoop", {250, 160}, [](Canvas& c) {
+        loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), 1, DnaStrands::keepingSecond(), false);
+    });
+    // The copy as it rounds out while the cell grows, from as flat as it hangs within the first loop; each is drawn
+    // about its anchor at the size that the page scales up.
+    // The last is round, still lying over the first loop until the two are clear of each other.
+    for (int step = 0; step <= roundingSteps; ++step) {
+        album.add("secondLoop " + std::to_string(step), roundingBox, [step](Canvas& c) {
+            loopCopy(c, theHangingLoop(), helixWidth,
+                     copyPlace({}, 1, 1 - step / static_cast<double>(roundingSteps)), 1,
+                     DnaStrands::keepingSecond());
+        });
+    }
     album.add("ring", {24, 24}, [](Canvas& c) { plasmid(c, {}, plasmidRadius); });
     // The band that the plasmid's copy crosses, as every frame of its crossing has it but for the copy.
     album.add("copyWay", {401, 132}, [](Canvas& c) {

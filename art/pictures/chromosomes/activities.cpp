@@ -5,6 +5,9 @@
 #include "pictures/chromosomes/kangaroo_genome.h"
 #include "studio/album.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sporivex::art {
 namespace {
 
@@ -14,6 +17,76 @@ using kangaroo::Kind;
 constexpr double longestInStrip = 82;
 /// The height on the page at which the chromosomes of the strip stand.
 constexpr double stripFloor = 125.8;
+
+/// How many pictures lie between a bent chromosome and its arms straightened, as it settles into its slot.
+constexpr int straighteningSteps = 9;
+/// How much wider and higher their pictures are than the loose chromosome's, about the same centre.
+constexpr double straighteningMargin = 60;
+
+/// Whether a loose chromosome already lies straight along one side of its picture, so that it settles into its
+/// slot without bending; as the karyotype builder decides it.
+bool liesStraight(const Points& spine) {
+    const Point along = spine.back() - spine.front();
+    double bend = 0;
+    for (const Point p : spine) {
+        const Point off = p - spine.front();
+        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
+    }
+    return bend < 1.5 && (std::abs(along.y) > 4 * std::abs(along.x) || std::abs(along.x) > 4 * std::abs(along.y));
+}
+
+/// The spine of a loose chromosome with each arm straightened `share` of the way onto the line from its centromere
+/// through the middle of that arm, about which the karyotype builder turns the arm into its slot. Each stretch of
+/// an arm keeps its length, and every bend along the arm eases out by the same share, so that the arm unbends
+/// evenly and at last lies straight along that line; each stretch is drawn `lengthScale` its length.
+Points straightenedSpine(const Points& spine, double centromereShare, double share, double lengthScale) {
+    double total = 0;
+    for (std::size_t i = 1; i < spine.size(); ++i) total += length(spine[i] - spine[i - 1]);
+    double reach = centromereShare * total;
+    std::size_t next = spine.size() - 1;
+    Point centromere = spine.back();
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        const double piece = length(spine[i] - spine[i - 1]);
+        if (piece >= reach) {
+            centromere = spine[i - 1] + (spine[i] - spine[i - 1]) * (reach / piece);
+            next = i;
+            break;
+        }
+        reach -= piece;
+    }
+    // Each arm from the centromere outward.
+    const auto unbent = [&](const Points& arm) {
+        Point middle{};
+        double armLength = 0;
+        Point from = centromere;
+        for (const Point p : arm) {
+            const double piece = length(p - from);
+            middle = middle + (from + (p - from) * 0.5) * piece;
+            armLength += piece;
+            from = p;
+        }
+        const double chord = angleOf(middle * (1 / armLength) - centromere);
+        Points out;
+        from = centromere;
+        Point made = centromere;
+        for (const Point p : arm) {
+            const double heading = angleOf(p - from);
+            made = made + polar(length(p - from) * lengthScale,
+                                chord + (1 - share) * std::remainder(heading - chord, 360.0));
+            out.push_back(made);
+            from = p;
+        }
+        return out;
+    };
+    Points upper(spine.begin(), spine.begin() + static_cast<std::ptrdiff_t>(next));
+    std::ranges::reverse(upper);
+    const Points lower(spine.begin() + static_cast<std::ptrdiff_t>(next), spine.end());
+    Points result = unbent(upper);
+    std::ranges::reverse(result);
+    const Points lowerMade = unbent(lower);
+    result.insert(result.end(), lowerMade.begin(), lowerMade.end());
+    return result;
+}
 
 /// One well for each loose chromosome, headed by a tab in its shade and holding its ghost.
 void slotStrip(Canvas& c) {
@@ -126,6 +199,36 @@ const Album activities("class/img_0_2/", [](Album& album) {
             const auto inNucleus = c.onPage(loose.centre);
             loose.draw(c);
         });
+    }
+    // Each loose chromosome as it straightens in its slot, drawn in its own picture's place: the page turns each
+    // arm about the centromere, and these take out the bends along it. It widens on the way to the width that
+    // the straightened picture has once the page has scaled it to that one's length, so that the last lies on it.
+    for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
+        if (liesStraight(loose.spine)) continue;
+        double spineLength = 0;
+        for (std::size_t i = 1; i < loose.spine.size(); ++i)
+            spineLength += length(loose.spine[i] - loose.spine[i - 1]);
+        const double scale = loose.kind.length * longestInStrip / spineLength;
+        for (int step = 1; step <= straighteningSteps; ++step) {
+            // Shown as the page's turn of the arm is `step` tenths of the way on. Each arm keeps its length as it
+            // unbends, and so reaches farther along its line than the bent one while its centromere is still
+            // gliding into place: it unbends a little behind its turn, so that it never reaches past the strip's
+            // floor, and the last of its bend goes as the straightened picture takes over.
+            const double turnedBy = step / (straighteningSteps + 1.0);
+            const double share = std::pow(turnedBy, 1.5);
+            // And it is drawn as long as it will be once scaled, by the share that it has unbent.
+            const double shorter = std::lerp(1.0, scale / std::lerp(1.0, scale, turnedBy), share);
+            // Wider than the loose one's, for an arm that reaches farther once straight.
+            const Size box{loose.size.width + straighteningMargin, loose.size.height + straighteningMargin};
+            album.add(std::string(loose.picture) + " straightening " + std::to_string(step), box,
+                      [&loose, share, scale, shorter](Canvas& c) {
+                          const auto inNucleus = c.onPage(loose.centre);
+                          const Points spine =
+                              straightenedSpine(loose.spine, loose.kind.banding.centromere, share, shorter);
+                          chromatid(c, Path::curve(spine),
+                                    kangaroo::styleOf(loose.kind, loose.parent, std::lerp(9, 11 / scale, share)));
+                      });
+        }
     }
     album.add("chromosmesslots", quarter(1667, 427), slotStrip);
     // The source height of each straightened chromosome, and the height of its centre on the page.

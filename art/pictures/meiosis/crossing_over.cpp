@@ -4,7 +4,9 @@
 #include "pictures/meiosis/genome.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace sporivex::art::meiosis {
 namespace {
@@ -72,29 +74,19 @@ void allelesCompared(Canvas& c) {
     homologsCompared(c, orange, purple, {24, -13}, {87, -13}, 81, {{0.15, "e", "e"}, {0.86, "G", "g"}});
 }
 
-/// A rail along each homolog, and filaments from both whose heads interlock down the middle like a zipper, as the
-/// close-up of the long pair shows it.
-void synaptonemalComplexCloseUp(Canvas& c) {
-    constexpr double top = -61;
-    constexpr double bottom = 67;
-    constexpr int teeth = 15;
-    // A little right of the picture's middle, halfway between the homologs.
-    constexpr double middle = 4;
+/// A rail along each homolog, and filaments from both whose heads interlock down the middle like a zipper, from
+/// `top` to `bottom`, in `teeth` filaments that take turns from either side; `railAt` gives where each rail lies
+/// across at a height, on the side -1 or 1, and `middle` where the heads meet.
+void synaptonemalZipper(Canvas& c, double top, double bottom, int teeth, double middle,
+                        const std::function<double(double side, double y)>& railAt) {
     const Color edge = darker(complexGreen, 0.62);
-    // The rails follow the chromatids, which draw back towards their centromeres, sharply so near the top.
-    // The pink homolog stands a little further out, and bows more, than the blue one on the pages that show this.
-    const auto railAt = [](double side, double y) {
-        const double up = std::max(0.0, y / top);
-        return side > 0 ? 74 + 12 * std::pow(up, 2) : 69.5 + 3.6 * std::pow(up, 2) + 11 * std::pow(up, 6);
-    };
-    const auto toothY = [](int i) { return std::lerp(top, bottom, i / (teeth - 1.0)); };
-
+    const auto toothY = [&](int i) { return std::lerp(top, bottom, i / (teeth - 1.0)); };
     for (int i = 0; i < teeth; ++i) {
         const double side = i % 2 == 0 ? -1 : 1;
         const double y = toothY(i);
         for (const double phase : {0, 180}) {
             c.rope(Path::trace([&](double t) {
-                       return Point{std::lerp(side * railAt(side, y), middle + side * 6, t),
+                       return Point{std::lerp(railAt(side, y), middle + side * 6, t),
                                     y + polar(1.2, phase + 1260 * t).y};
                    }),
                    phase == 0 ? darker(complexGreen, 0.15) : lighter(complexGreen, 0.15), 1.8);
@@ -110,11 +102,44 @@ void synaptonemalComplexCloseUp(Canvas& c) {
     }
     for (const double side : {-1.0, 1.0}) {
         for (double y = bottom + 2; y >= top - 4; y -= 6.4) {
-            const auto placed = c.at({side * railAt(side, y), y}, side * 24);
+            const auto placed = c.at({railAt(side, y), y}, side * 24);
             const Path bead = Path::oval({}, {10.6, 7.6});
             c.shape(bead, Paint::lit(bead.bounds(), darker(complexGreen, 0.12)), edge, 0.8);
         }
     }
+}
+
+/// The zipper as the close-up of the long pair shows it while it forms, between the arms below the centromere.
+void synaptonemalComplexCloseUp(Canvas& c) {
+    constexpr double top = -61;
+    // The rails follow the chromatids, which draw back towards their centromeres, sharply so near the top.
+    // The pink homolog stands a little further out, and bows more, than the blue one on the pages that show this.
+    synaptonemalZipper(c, top, 67, 15, 4, [](double side, double y) {
+        const double up = std::max(0.0, y / top);
+        return side > 0 ? 74 + 12 * std::pow(up, 2) : -(69.5 + 3.6 * std::pow(up, 2) + 11 * std::pow(up, 6));
+    });
+}
+
+/// Where the inner edge of the inner chromatid of an upright homolog lies across, at `t` along it from the tip of
+/// its short arm: the homolog stands at `centre`, `length` long, and its partner lies on its side `side`.
+double innerEdge(Point centre, double length, double side, double t) {
+    const double width = widthOf(longPair, length);
+    return uprightSpine(longPair, centre, length, static_cast<int>(side)).at(t).x + side * width / 2;
+}
+
+/// The whole zipper between two upright homologs of the long pair, `apart` from each other about the middle and
+/// `length` long, from near the tips of their short arms to near those of their long ones, drawn at `size` of the
+/// close-up's: its rails lie along the inner edges of the inner chromatids, a little in from them.
+void wholeZipper(Canvas& c, double apart, double length, double size, int teeth, double inset) {
+    const auto scaled = c.at({}, 0, size);
+    const Point blueAt{-apart / 2, 0};
+    const Point pinkAt{apart / 2, 0};
+    const auto tAt = [&](double y) { return std::clamp(y * size / length + 0.5, 0.0, 1.0); };
+    synaptonemalZipper(c, -0.44 * length / size, 0.45 * length / size, teeth, 0, [&](double side, double y) {
+        const double t = tAt(y);
+        const double x = side < 0 ? innerEdge(blueAt, length, 1, t) : innerEdge(pinkAt, length, -1, t);
+        return x / size - side * inset;
+    });
 }
 
 /// The complex as the activities show it: a ladder of protein down the seam between the two homologs of a pair, a
@@ -205,6 +230,22 @@ void crossoverPanel(Canvas& c, Step step) {
     };
 
     card(c, c.box(0.5), 7);
+    // Through pachytene the synaptonemal complex zips the homologs together along their whole length while they
+    // cross over: a ladder in the narrow seam between their inner chromatids, beneath them.
+    {
+        const Color edge = darker(complexGreen, 0.62);
+        const double top = placeAt(0, 0.05).y;
+        const double bottom = placeAt(0, 0.96).y;
+        for (double y = top; y <= bottom; y += 3.4) {
+            const double t = (y - middle) / length + 0.5;
+            const double reach = apart - fromAxis(t) - width / 2 + 1.4;
+            const Path rung = Path::line({-reach, y}, {reach, y});
+            c.stroke(rung, edge, 1.5);
+            c.stroke(rung, lighter(complexGreen, 0.2), 0.8);
+        }
+        const Path band = Path::box({-1.3, top - 1.5, 1.3, bottom + 1.5}, 1.3);
+        c.shape(band, darker(complexGreen, 0.3), edge, 0.6);
+    }
     const Point chiasma = placeAt(0, longPair.crossover);
     const Crossover stage = step >= Step::rejoined ? Crossover::after : Crossover::before;
     {
@@ -308,6 +349,12 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
     album.add("complex along long pair", {24, 100}, [](Canvas& c) { ladder::rest(c, ladder::longPair); });
     album.add("complex along short pair", {24, 80}, [](Canvas& c) { ladder::rest(c, ladder::shortPair); });
     album.add("complex close-up", quarter(635, 612), synaptonemalComplexCloseUp);
+    // Whole in pachytene, from tip to tip: in the close-up of the long pair as diplotene opens, where its homologs
+    // stand 257 apart and 350.7 long about (-17.5, -97) in the close-up's frame, and between the homologs of the
+    // recombined tetrad, at its size.
+    album.add("complex close-up whole", {210, 340}, [](Canvas& c) { wholeZipper(c, 257, 350.7, 1, 37, 2.5); });
+    album.add("chromosomes zipper", quarter(560.25, 634.5),
+              [](Canvas& c) { wholeZipper(c, 2 * homologsApart, tetradLength, 0.3, 31, 4); });
     album.add("description16", quarter(485, 261), [](Canvas& c) { pill(c, "Synaptonemal\ncomplex", {3, -3}, 13); });
     // Beside it, from under the label to the top of the zipper, which the close-up shows further down than its
     // label's picture reaches.

@@ -405,13 +405,11 @@ const Album genome("class/img_2_1/", [](Album& album) {
         // The long pair fills the screen in the close-ups of the synaptonemal complex.
         album.add(name, box, beforeCrossingOver(which), isLong(which) ? 3 : 1);
         album.add("crossedover " + name, box, upright(which, Crossover::after), isLong(which) ? 3.4 : 1);
-        // The homolog that passes in front as a pair changes sides, turned so far that its recombinant sister is
-        // hidden behind the other: every stroke lies where it lies in the picture above, and only the swapped
-        // stretch takes the homolog's own colour.
-        if (which.color == pink.color || which.color == purple.color) {
-            album.add("crossedover " + name + " sister in front", box, upright(which, Crossover::before),
-                      isLong(which) ? 3.4 : 1);
-        }
+        // Each homolog as its pair changes sides, turned so far that its recombinant sister is hidden behind the
+        // other: every stroke lies where it lies in the picture above, and only the swapped stretch takes the
+        // homolog's own colour. So the two homologs that pass each other are each one colour, its own.
+        album.add("crossedover " + name + " sister in front", box, upright(which, Crossover::before),
+                  isLong(which) ? 3.4 : 1);
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
         album.add(name + "a trailing", quarter(400, 400), pulled(partedChromosomes.at(i)));
     }

@@ -78,14 +78,15 @@ struct Condensing {
 };
 constexpr double longShown = 210.5 / 4 * 0.98;
 constexpr double shortShown = 168.4 / 4 * 0.86;
-const std::array<Condensing, 8> inProphaseII{{{{{61, -26}, {0.5, 188.5 / 397}}, {67, -26}, longShown},
-                                              {{{-95, -26}, {0.5, 0.5}}, {-99, -22}, shortShown},
-                                              {{{82, -25}, {0.5, 0.5}}, {86, -22}, shortShown},
-                                              {{{-115, -28}, {0.5, 0.5}}, {-118, -26}, longShown},
-                                              {{{73, -26}, {0.5, 0.5}}, {67, -26}, longShown},
-                                              {{{-104, -26}, {0.5, 0.5}}, {-99, -22}, shortShown},
-                                              {{{-126, -28}, {0.5, 0.5}}, {-118, -26}, longShown},
-                                              {{{91, -27}, {0.5, 0.5}}, {86, -22}, shortShown}}};
+// The threads stand against their sisters, as the lessons show them in place of their rows.
+const std::array<Condensing, 8> inProphaseII{{{{{59.5, -26}, {0.5, 188.5 / 397}}, {67, -26}, longShown},
+                                              {{{-94.1, -26}, {0.5, 0.5}}, {-99, -22}, shortShown},
+                                              {{{87, -26}, {0.5, 0.5}}, {86, -22}, shortShown},
+                                              {{{-119.5, -28}, {0.5, 0.5}}, {-118, -26}, longShown},
+                                              {{{68.5, -26}, {0.5, 0.5}}, {67, -26}, longShown},
+                                              {{{-99.9, -26}, {0.5, 0.5}}, {-99, -22}, shortShown},
+                                              {{{-126.5, -28}, {0.5, 0.5}}, {-118, -26}, longShown},
+                                              {{{93, -26}, {0.5, 0.5}}, {86, -22}, shortShown}}};
 
 const Album unwinding("class/img_2_1/", [](Album& album) {
     for (std::size_t i = 0; i < chromatids.size(); ++i) {

@@ -150,6 +150,43 @@ Fibers telophaseAsters(double inward = 3.5) {
     return rays;
 }
 
+/// From telophase on the cell rounds up, and its membrane curves away from the box's sides, where the long rays
+/// of the asters end: all on one straight line there, they would read as cut. Each of them stops short of its
+/// side by an amount of its own.
+Fibers endingFree(Fibers rays) {
+    const double side = astralBox.width / 2 - 0.8;
+    Random shortOf(29);
+    for (Path& ray : rays) {
+        if (std::abs(ray.at(1).x) >= side - 0.01) ray = ray.part(0, 1 - shortOf.between(0.3, 3) / ray.length());
+    }
+    return rays;
+}
+
+/// Draws the rays of `endingFree` as `plain` does, but for the long ones, which narrow to their tips.
+Drawing freeEnded(const Fibers& rays, double width) {
+    return [=](Canvas& c) {
+        // Every other ray ends well short of the sides.
+        const double longFrom = astralBox.width / 2 - 4;
+        for (const Path& ray : rays) {
+            if (std::abs(ray.at(1).x) < longFrom) {
+                fiber(c, ray, width, palette::microtubule);
+            } else {
+                growingFiber(c, ray, width, palette::microtubule, 5);
+            }
+        }
+    };
+}
+
+/// Those of `rays` that grow from the pole on the `side` of the middle, left below 0: each pole's own half of the
+/// asters, which can move and shrink about its own centrosome.
+Fibers ofOnePole(const Fibers& rays, double side) {
+    Fibers half;
+    for (const Path& ray : rays) {
+        if (ray.at(0).x * side > 0) half.push_back(ray);
+    }
+    return half;
+}
+
 /// Lies over the centrosomes, so it leaves a gap for each. The gold stops at the edge of the box. Each ray keeps
 /// the microtubules' own colour and lies exactly on its plain picture, so the highlight only adds light and never
 /// reads as the membrane's orange.
@@ -299,6 +336,12 @@ Fibers kinetochoreFibers() {
     return joined(joined(bundle({-122, -4}, {-7, -51.5}, -3, 2.8), bundle({122, -4}, {17, -51.5}, 1, 2.8)),
                   joined(bundle({-122, 5}, {-8, 46}, 5, 2.8), bundle({122, 7}, {17, 46}, -7, 2.8)));
 }
+
+/// One more fiber of the upper right bundle of `kinetochoreFibers`, which leaves the pole a little lower than the
+/// rest and runs to the same centromere through where the lessons' "Kinetochore microtubules" leader line ends,
+/// once the cell has stretched: so that the line names a fiber that ends on a chromosome, and not the polar fiber
+/// just below the bundle.
+Fibers kinetochoreLeaderRay() { return {Path::bowed({122, -4}, {17, -51.5}, -3.2)}; }
 
 /// Beside the upper bundles of `kinetochoreFibers`, from the same poles to the centromeres of the pair on the plate
 /// of meiosis I, which stand a little higher than that picture's box lets its bundles reach.
@@ -504,7 +547,12 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule astral", astralBox, plain(bothAsters(), 1.4), stretched);
     album.add(
         "microtubule astralHighlight", astralBox, [](Canvas& c) { highlightedAsters(c); }, stretched);
-    album.add("microtubule astral telophase", astralBox, plain(telophaseAsters(), 1.4), stretched);
+    album.add("microtubule astral telophase", astralBox, freeEnded(endingFree(telophaseAsters()), 1.4), stretched);
+    // Each pole's half of it, in the same box, for when the two poles go their own ways.
+    album.add("microtubule astral telophase left", astralBox,
+              freeEnded(ofOnePole(endingFree(telophaseAsters()), -1), 1.4), stretched);
+    album.add("microtubule astral telophase right", astralBox,
+              freeEnded(ofOnePole(endingFree(telophaseAsters()), 1), 1.4), stretched);
     album.add("microtubule astral prophase", astralBox, plain(bothAsters(prophasePoles), 1.4), stretched);
     album.add(
         "microtubule astralHighlight prophase", astralBox, [](Canvas& c) { highlightedAsters(c, prophasePoles); },
@@ -544,6 +592,10 @@ const Album spindle("class/img_2_1/", [](Album& album) {
     album.add("microtubule polar overlap", quarter(160, 136), polarOverlap);
     album.add("microtubule kinetochore", quarter(983.25, 425.6), plain(kinetochoreFibers(), 1.1), stretched);
     album.add("microtubule kinetochoreHighlight", quarter(983.25, 425.6), lit(kinetochoreFibers()), stretched);
+    album.add("microtubule kinetochore leader ray", quarter(983.25, 425.6), plain(kinetochoreLeaderRay(), 1.1),
+              stretched);
+    album.add("microtubule kinetochoreHighlight leader ray", quarter(983.25, 425.6), lit(kinetochoreLeaderRay()),
+              stretched);
     // Laid over those two, in a box as wide and taller about the same middle.
     album.add("microtubule kinetochore reach", quarter(983.25, 505.6), plain(kinetochoreReach(), 1.1), stretched);
     album.add("microtubule kinetochore reachHighlight", quarter(983.25, 505.6), lit(kinetochoreReach()), stretched);

@@ -94,11 +94,11 @@ Activity c_3_2_03() {
     // that hides it until the pictures of the copying have drawn it whole. The copy hangs a little below and to
     // the right of the first loop, where the next page has it dragged up to the membrane.
     Nodes copying;
-    for (int step = 1; step <= 8; ++step)
+    for (int step = 1; step <= 16; ++step)
         copying.add(page->picture("RNACopying aside " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     auto& copy = copiedLoop(*page, besideFirstLoop).faded(hitAreaAlpha);
 
-    constexpr Millis eachStep = 50ms;
+    constexpr Millis eachStep = 25ms;
     Scripts steps{call([&copy] { copy.masked(G_mask256_256, {}, 4); }), hide(first.first())};
     for (std::size_t i = 0; i < copying.size(); ++i) {
         steps.push_back(i == 0 ? show(copying[i]) : sequence(show(copying[i]), hide(copying[i - 1])));

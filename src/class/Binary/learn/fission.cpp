@@ -189,13 +189,13 @@ Lesson c_3_1_08() {
     // comes away from the loop behind the fork. The pictures of it are shown in turn over the loop, and the copy
     // itself is kept hidden under a mask until they have drawn it whole.
     Nodes copying;
-    for (int step = 1; step <= 12; ++step)
+    for (int step = 1; step <= 20; ++step)
         copying.add(page->picture("RNACopying " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     auto& copy = copiedLoop(*page, at(0, -45)).hidden();
     copy.masked(G_mask256_256, {}, 4);
 
     constexpr Millis copyingStart = 600ms;
-    constexpr Millis eachStep = 50ms;
+    constexpr Millis eachStep = 30ms;
     Scripts steps{hold(copyingStart), hide(first.first())};
     for (std::size_t i = 0; i < copying.size(); ++i) {
         if (i == 0) {
@@ -213,7 +213,7 @@ Lesson c_3_1_08() {
 
     return {std::move(page),
             "The DNA is copied, or replicated, from the anchor both ways round. Each loop keeps one old strand "
-            "and gets a new one (blue). The copy is anchored beside the first.",
+            "(purple) and gets a new one (blue). The copy is anchored nearby.",
             "3.1.8"};
 }
 
@@ -256,10 +256,24 @@ Script growSmoothly(Layer& page) {
     };
     const Nodes first = anchoredLoop("firstLoop", -47);
     const Nodes second = anchoredLoop("secondLoop", -23);
-    // The copy starts as the page before left it, hanging smaller within the first loop (at the scale that the
-    // copying pictures draw it), and the two loops come to one size as they slide apart. Each loop's picture is
+    // The copy starts as the page before left it, hanging smaller and flatter within the first loop (at the scale
+    // that the copying pictures draw it), and the two loops come to one size and shape as they slide apart: while
+    // the cell grows to half its length, pictures of the copy rounding out are shown in turn in its place, and
+    // once the two lie clear of each other the copy is drawn as plainly as the first loop. Each loop's picture is
     // drawn about its anchor, so it scales about it.
-    second.first().scaled(0.62);
+    constexpr int roundingSteps = 12;
+    Nodes rounding;
+    for (int step = 0; step <= roundingSteps; ++step)
+        rounding.add(page.picture("secondLoop " + std::to_string(step), {250, 200}, onFrames(-23, -49)));
+    rounding.add(second.first());
+    second.last().toFront();
+    Scripts roundingOut{hide(rounding.afterFirst())};
+    for (std::size_t i = 1; i < rounding.size(); ++i) {
+        // Half grown when round, six tenths when clear of the first loop.
+        roundingOut.push_back(hold(i <= roundingSteps ? growth / 2 / roundingSteps : growth / 10));
+        roundingOut.push_back(sequence(show(rounding[i]), hide(rounding[i - 1])));
+    }
+    rounding.posed({.xScale = 0.62, .yScale = 0.62});
 
     const auto slide = [&](const Nodes& nodes, double x) {
         return moveTo(nodes, onFrames(x, nodes.first().position.y - middle.y)).over(growth);
@@ -269,8 +283,9 @@ Script growSmoothly(Layer& page) {
                     moveTo(rightEnd, middle).over(growth),
                     moveTo(ring, onFrames(-115, 28)).over(growth),
                     slide(first, -138),
-                    slide(second, 64),
-                    scaleTo({first.first(), second.first()}, 0.86).over(growth));
+                    slide(Nodes{rounding, second.last()}, 64),
+                    sequence(std::move(roundingOut)),
+                    scaleTo(Nodes{first.first(), rounding}, 0.86).over(growth));
 }
 
 Lesson c_3_1_09() {
@@ -279,8 +294,8 @@ Lesson c_3_1_09() {
     page->script(together(playFrames(frames), growSmoothly(*page)));
 
     return {std::move(page),
-            "The cell membrane and the cell wall grow. As the cell gets longer, the two DNA loops, one lying over "
-            "the other, slide apart toward opposite ends.",
+            "The cell membrane and the cell wall grow. As the cell gets longer, the two DNA loops, one hanging "
+            "inside the other, slide apart toward opposite ends.",
             "3.1.9"};
 }
 

@@ -183,7 +183,14 @@ struct Arm {
     /// Turns and turns over the picture, about the centromere.
     Layer& turner;
     Node& picture;
+    /// The same arm as its bends ease out, step by step, laid in the same place and shown in turn over it.
+    Nodes straightening;
 };
+
+/// How many pictures of each loose chromosome show it straightening, and how much wider and higher they are drawn
+/// than it, about the same centre.
+constexpr int straighteningSteps = 9;
+constexpr double straighteningMargin = 60;
 struct Arms {
     Arm upper;
     Arm lower;
@@ -207,11 +214,24 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
         arm.maskFeather = sliver;
         return arm;
     };
-    auto& upperTurner = layer.layer();
-    auto& upper = upperTurner.row(one.loose, one.looseSize, one.start).hidden();
-    auto& lowerTurner = layer.layer();
-    auto& lower = lowerTurner.row(one.loose, one.looseSize, one.start).hidden();
-    return {{upperTurner, keptTo(upper, upperSide)}, {lowerTurner, keptTo(lower, -upperSide)}};
+    const auto arm = [&](double side) -> Arm {
+        auto& turner = layer.layer();
+        auto& picture = keptTo(turner.row(one.loose, one.looseSize, one.start).hidden(), side);
+        constexpr double margin = 4 * straighteningMargin;
+        Nodes straightening;
+        for (int step = 1; step <= straighteningSteps; ++step) {
+            straightening.add(keptTo(turner
+                                         .row(std::string(one.loose) + " straightening " + std::to_string(step),
+                                              {one.looseSize.width + margin, one.looseSize.height + margin},
+                                              one.start)
+                                         .hidden(),
+                                     side));
+        }
+        return {turner, picture, straightening};
+    };
+    Arm upper = arm(upperSide);
+    Arm lower = arm(-upperSide);
+    return {upper, lower};
 }
 
 /// A bent chromosome straightens in its slot: it bends at its centromere, which glides onto the straightened
@@ -372,28 +392,36 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
             const Point pivot = piece.position + place;
             arm->turner.posed({.x = pivot.x, .y = pivot.y, .xScale = 1, .yScale = 1, .rotation = axis * degrees});
             const Point inside = turned(place * -1, -axis);
-            arm->picture.posed(
-                {.x = inside.x, .y = inside.y, .xScale = 1, .yScale = 1, .rotation = -axis * degrees, .alpha = 1});
+            const Pose pose{.x = inside.x, .y = inside.y, .xScale = 1, .yScale = 1, .rotation = -axis * degrees};
+            Pose shown = pose;
+            shown.alpha = 1;
+            arm->picture.posed(shown);
+            arm->straightening.posed(pose);
         }
     });
     Scripts moves;
     for (std::size_t which = 0; which < swings.size(); ++which) {
         const Swing& swing = swings.at(which);
         const double turn = turns.at(which);
+        const Nodes drawn = Nodes{swing.arm.picture, swing.arm.straightening};
         Scripts path;
         for (int k = 1; k <= steps; ++k) {
             const double progress = static_cast<double>(k) / steps;
             const double size = 1 + (scale - 1) * progress;
             const Point pivot = from + (target - from) * progress;
             const Point inside = turned(centromere.place * -size, -axis);
+            // As it turns, the arm unbends a step at a time, each picture as far on as the turn is when it shows,
+            // so that the arm comes to lie along the straightened picture and gives way to it without a jump.
+            const auto shown = static_cast<std::size_t>(k - 1);
             path.push_back(
-                together(tween(swing.arm.turner,
+                together(shown == 0 ? show(drawn[0]) : sequence(show(drawn[shown]), hide(drawn[shown - 1])),
+                         tween(swing.arm.turner,
                                {.x = pivot.x,
                                 .y = pivot.y,
                                 .yScale = flipAt(turnsOver, progress),
                                 .rotation = (axis + turn * turnedAt(turnsOver, progress)) * degrees})
                              .over(settling / steps),
-                         tween(swing.arm.picture, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
+                         tween(drawn, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
                              .over(settling / steps)));
         }
         moves.push_back(sequence(std::move(path)));
@@ -415,9 +443,9 @@ Script placing(Node& piece, const Nodes& straightened, std::size_t index, const 
             sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
             sequence(fadeTo(straightened, whileSettling).over(settling),
                      fadeIn(straightened).over(fade - settling)));
-    const Nodes arm{arms->upper.picture, arms->lower.picture};
-    // The arms still curve a little along their length: faded into the straight picture, they would show beside
-    // it as a second, fainter arm. They give way to it in one step.
+    const Nodes arm{arms->upper.picture, arms->upper.straightening, arms->lower.picture, arms->lower.straightening};
+    // Faded into the straight picture, the arms would show beside it as a second, fainter outline; once they have
+    // straightened onto it, they give way to it in one step.
     return together(
         sequence(hide(piece), hold(fade)),
         sequence(straighten(piece, *arms, index, one), hide(arm), show(straightened), hold(fade - settling)));

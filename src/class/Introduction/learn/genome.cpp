@@ -176,13 +176,21 @@ Lesson c_0_1_4_2() {
     // chromosomes wind up inside it and never show loose in the cytoplasm. It is drawn like the nucleus round the
     // chromosomes and stretched as that one is, so that the two envelopes lie exactly on each other.
     auto& nucleus = page->picture("kernel", {215, 215 * 215 / 213.25}, at(-10, -20)).hidden();
-    const Nodes before{cell, page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82)};
+    auto& dna = page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82);
+    const Nodes before{cell, dna};
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden();
+    // Half faded, the window onto the DNA would leave a pale disc with a faint helix over the nucleus. It closes
+    // instead: a copy of it, opaque, shrinks to nothing about its middle, while the window itself fades unseen
+    // under a mask.
+    dna.masked(G_mask256_256, {}, 4);
+    auto& closing = page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82);
     // The strand's name, as the page before ends, goes with its window.
     const Nodes label = dnaLabel(*page);
 
-    page->script(together(
-        crossFade(before, chromosomes, {.in = 1s}), fadeIn(nucleus).over(250ms), fadeOut(label).over(500ms)));
+    page->script(together(crossFade(before, chromosomes, {.in = 1s}),
+                          fadeIn(nucleus).over(250ms),
+                          sequence(scaleTo(closing, 0.02).over(300ms), hide(closing)),
+                          fadeOut(label).over(150ms)));
 
     return {std::move(page),
             "When a cell is about to divide, its DNA winds up tightly into short, thick rods called chromosomes.",

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace sporivex::meiosis {
 namespace {
@@ -31,10 +32,9 @@ constexpr double frontLean = -16;
 /// cross as an X about their middles and never stand end to end as one long chromosome.
 constexpr double blueDip = 14;
 constexpr double orangeDip = 14;
-/// It goes down and leans from the start and stays at its lowest while the two overlap, so that they cross as an
-/// X through the whole turn. The chiasma goes down with it, so that its strands stay on the crossover
-/// and never lie over the centromere of the one behind.
-constexpr Descent goingRound{.begins = 0, .lowest = 0.25, .crossing = 1, .rise = 6};
+/// It goes down and leans once the chiasma has turned edge-on and faded, so that the chiasma never leaves the
+/// arms it links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.
+constexpr Descent goingRound{.begins = 0.15, .lowest = 0.35, .rise = 6};
 /// How long a fiber takes to let go of its homolog as the turn begins, and how long the fibers from the new poles
 /// take to grow in and reach the homologs once it is over.
 constexpr Millis lettingGo = 60ms;
@@ -42,6 +42,13 @@ constexpr Millis reachingIn = 300ms;
 /// How long a homolog caught mid-turn, side-on, takes to widen to its whole width: the one reeled in, and its
 /// partner left alone.
 constexpr Millis wideningAlone = 150ms;
+
+/// How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
+/// the most, of which the veil takes the first `darkening` to deepen, and how long the veil then takes to fade.
+constexpr double behindShade = 0.4;
+constexpr Millis passingUnder = 220ms;
+constexpr Millis darkening = 80ms;
+constexpr Millis drawingClear = 150ms;
 
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
 /// tap has reeled its homolog in, stays as it is, and one whose homolog is on its way, the same one of
@@ -185,19 +192,24 @@ Activity c_2_2_17() {
         return {group.row(picture, size, homolog.position).hidden(),
                 group.row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
     };
-    // Behind, a stand-in has a dark veil too, laid over both its copies: deeper in the cell, the homolog is in
-    // the shade. The veil lies in a group of its own, which a homolog left alone mid-turn fades out.
-    const auto behindStandInFor = [standInFor](Layer& group, Node& homolog, std::string_view picture, Size size) {
-        const Nodes copies = standInFor(group, homolog, picture, size);
-        auto& veil = group.layer().row(picture, size, homolog.position).tinted(shade).hidden();
-        return Nodes{copies.first(), veil, copies.last()};
-    };
-    // Over each copy of a homolog in front, the same homolog with its recombinant sister hidden, in a group of its
-    // own.
+    // Over each copy of a homolog, the same homolog with its recombinant sister hidden, in a group of its own.
     const auto coversFor = [](Layer& group, const Nodes& copies, std::string_view picture, Size size) {
         auto& covers = group.layer();
         return Nodes{covers.row(picture, size, copies.first().position).hidden(),
                      covers.row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
+    };
+    // Behind, a stand-in has a dark veil too, laid over both its copies and their covers: deeper in the cell, the
+    // homolog is in the shade. The veil lies in a group of its own, which a homolog left alone mid-turn fades out.
+    struct Behind {
+        Nodes standIn;
+        Nodes covers;
+    };
+    const auto behindStandInFor = [standInFor,
+                                   coversFor](Layer& group, Node& homolog, std::string_view picture, Size size) {
+        const Nodes copies = standInFor(group, homolog, picture, size);
+        const Nodes covers = coversFor(group, copies, std::string(picture) + " sister in front", size);
+        auto& veil = group.layer().row(picture, size, homolog.position).tinted(shade).hidden();
+        return Behind{{copies.first(), veil, copies.last()}, covers};
     };
     // Under the centrosomes, as the real fibers are. Each lets go of its homolog early in the turn, while the two
     // homologs of a pair are still far apart.
@@ -208,9 +220,11 @@ Activity c_2_2_17() {
     const HoldingFibers purpleFibers = holdingFibers(*page, {toThePlate.bottomLeft, -1}, fibersBothWays);
     for (Node& pole : poles.both()) pole.toFront();
     auto& blueGroup = page->layer();
-    const Nodes blueStandIn = behindStandInFor(blueGroup, four.blue, "crossedover ch1", onTheSpindle.blue);
+    const Behind blueBehind = behindStandInFor(blueGroup, four.blue, "crossedover ch1", onTheSpindle.blue);
     auto& orangeGroup = page->layer();
-    const Nodes orangeStandIn = behindStandInFor(orangeGroup, four.orange, "crossedover ch2", onTheSpindle.orange);
+    const Behind orangeBehind = behindStandInFor(orangeGroup, four.orange, "crossedover ch2", onTheSpindle.orange);
+    const Nodes& blueStandIn = blueBehind.standIn;
+    const Nodes& orangeStandIn = orangeBehind.standIn;
     // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
     const auto shadowOf = [](Layer& group, Node& homolog, std::string_view picture, Size size) -> Node& {
         auto& shadow =
@@ -242,8 +256,18 @@ Activity c_2_2_17() {
     };
     const Nodes pink = trailing("ch2a", at(-26, -96));
     const Nodes purple = trailing("ch4a", at(-13, 25));
-    const Nodes orange = trailing("ch3a", at(-24, 25));
-    const Nodes blue = trailing("ch1a", at(-13, -96));
+    // The one that passes behind also has a dark veil, in a group of its own, which goes with it: reeled in while
+    // it passes behind its partner, it is in the shade there until it draws clear, so that the one in front is
+    // plainly in front and the swapped end of the one in front never runs into it in the same colour.
+    const auto veiled = [&page](const Nodes& onItsWay, std::string_view picture) -> Nodes {
+        auto& veils = page->layer();
+        auto& veil = veils.row(std::string(picture) + " trailing", trailingSize, onItsWay.first().position)
+                         .tinted(shade)
+                         .hidden();
+        return {onItsWay, veil};
+    };
+    const Nodes orange = veiled(trailing("ch3a", at(-24, 25)), "ch3a");
+    const Nodes blue = veiled(trailing("ch1a", at(-13, -96)), "ch1a");
     // A homolog reeled in while it passes behind its partner stays behind it until it is clear of it.
     for (Node& inFront : Nodes{pinkGroup, purpleGroup, crossings, crossingsTurned}) inFront.toFront();
     meiosisIColumns(*page, Stage::anaphase);
@@ -266,6 +290,26 @@ Activity c_2_2_17() {
                                  tween(travel.targets, {.xScale = 1}).over(wideningAlone),
                                  travel,
                                  shorten));
+    };
+    // Only if it is caught mid-turn: once the turn is over, the two stand side by side.
+    // It darkens from the shade that the turn had cast on it, so that it does not go dark in one frame.
+    const auto shadedIfBehind = [](const Node& waiting, const Node& turnsVeil, const Nodes& onItsWay) {
+        Node& veils = *onItsWay.last().parent();
+        const auto from = std::make_shared<std::optional<double>>();
+        Scripts steps{call([&waiting, &turnsVeil, &veils, from] {
+            *from =
+                waiting.alpha > 0 ? std::nullopt : std::optional(std::min(turnsVeil.screenAlpha(), behindShade));
+            veils.alpha = from->value_or(0);
+        })};
+        constexpr int count = 8;
+        for (int step = 1; step <= count; ++step) {
+            steps.emplace_back(hold(darkening * step / count - darkening * (step - 1) / count));
+            steps.emplace_back(call([&veils, from, share = static_cast<double>(step) / count] {
+                if (*from) veils.alpha = std::max(veils.alpha, std::lerp(**from, behindShade, share));
+            }));
+        }
+        return sequence(sequence(std::move(steps)),
+                        fadeOut(Nodes{veils}).after(passingUnder - darkening).over(drawingClear));
     };
     // A homolog reeled in while the tetrads turn is caught where its turn has brought it: its bent picture starts
     // there, leaning as it leans, and the fiber from the pole that reels it in reaches its kinetochore there, so
@@ -316,103 +360,109 @@ Activity c_2_2_17() {
     // with it. The veil laid over the one behind fades as it widens. The covers of the one in front stay on it
     // until it is side-on, and then go at once: its recombinant sister comes out from behind the other, and its
     // swapped stretch never passes through a blend of the two homologs' colours, which would be another pair's.
-    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
-    const auto wholeIfAlone =
-        [](const Nodes& standIn, const Nodes& shading, const Nodes& onItsWay, const Nodes& partnerOnItsWay = {}) {
-            Node* const shades = shading.first().parent();
-            // Behind, the veil lies between its two copies.
-            const bool isVeiled = standIn.size() == 3;
-            const auto isShowing = [](const Nodes& pictures) {
-                return std::any_of(
-                    pictures.begin(), pictures.end(), [](const Node& picture) { return picture.alpha > 0; });
-            };
-            constexpr int count = 30;
-            // How much narrower it gets at each step: from its whole width to side-on and out again fits in
-            // `wideningAlone`.
-            constexpr double pace = 2 * (1 - sideOn) / count;
-            struct Widening {
-                bool isAlone = false;
-                /// Still facing the first way, wider than side-on, drawn by the copy that faces the other way.
-                bool narrowsFirst = false;
-                double from = 1;
-                /// The step from which it widens.
-                int widensFrom = 0;
-            };
-            const auto state = std::make_shared<Widening>();
-            const auto turnOver = [standIn, shading, shades, isVeiled] {
-                Node& first = standIn.first();
-                Node& last = standIn.last();
-                if (first.alpha > 0) {
-                    last.scale.x = -std::abs(first.scale.x);
-                    first.alpha = 0;
-                    last.alpha = 1;
-                }
-                last.scale.x = -std::abs(last.scale.x);
-                if (!isVeiled) {
-                    shades->alpha = 0;
-                    shading.last().scale.x = last.scale.x;
-                }
-            };
-            Scripts steps{call([=] {
-                *state = {};
-                if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
-                state->isAlone = true;
-                Node& first = standIn.first();
-                Node& last = standIn.last();
-                state->narrowsFirst = first.alpha > 0 && std::abs(first.scale.x) > sideOn + pace / 2;
-                if (state->narrowsFirst) {
-                    state->from = std::abs(first.scale.x);
-                    last.scale.x = state->from;
-                    last.alpha = 1;
-                    first.alpha = 0;
-                    if (!isVeiled) {
-                        shading.last().scale.x = last.scale.x;
-                        shading.last().alpha = shading.first().alpha;
-                        shading.first().alpha = 0;
-                    }
-                } else {
-                    turnOver();
-                    state->from = std::abs(last.scale.x);
-                }
-                // Not yet seen: it need not fade.
-                if (isVeiled && !isShowing(shading)) shades->alpha = 0;
-            })};
-            for (int step = 1; step <= count; ++step) {
-                steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
-                steps.emplace_back(call([=] {
-                    if (!state->isAlone || isShowing(onItsWay)) return;
-                    if (isVeiled) shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
-                    Node& last = standIn.last();
-                    if (state->narrowsFirst) {
-                        const double width = std::max(sideOn, state->from - pace * step);
-                        last.scale.x = width;
-                        // Its cover narrows with it.
-                        if (!isVeiled) shading.last().scale.x = width;
-                        if (width > sideOn) return;
-                        turnOver();
-                        state->narrowsFirst = false;
-                        state->from = sideOn;
-                        state->widensFrom = step;
-                        return;
-                    }
-                    const double share =
-                        static_cast<double>(step - state->widensFrom) / (count - state->widensFrom);
-                    last.scale.x = -std::max(std::abs(last.scale.x), std::lerp(state->from, 1.0, share));
-                }));
-            }
-            return sequence(std::move(steps));
+    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone. The covers
+    // of the one behind go at once: with no chiasma to come, its recombinant sister shows its swapped end.
+    const auto wholeIfAlone = [](const Nodes& standIn,
+                                 const Nodes& shading,
+                                 const Nodes& onItsWay,
+                                 const Nodes& partnerOnItsWay = {},
+                                 const Nodes& turnedAway = {}) {
+        Node* const shades = shading.first().parent();
+        // Behind, the veil lies between its two copies.
+        const bool isVeiled = standIn.size() == 3;
+        const auto isShowing = [](const Nodes& pictures) {
+            return std::any_of(
+                pictures.begin(), pictures.end(), [](const Node& picture) { return picture.alpha > 0; });
         };
+        constexpr int count = 30;
+        // How much narrower it gets at each step: from its whole width to side-on and out again fits in
+        // `wideningAlone`.
+        constexpr double pace = 2 * (1 - sideOn) / count;
+        struct Widening {
+            bool isAlone = false;
+            /// Still facing the first way, wider than side-on, drawn by the copy that faces the other way.
+            bool narrowsFirst = false;
+            double from = 1;
+            /// The step from which it widens.
+            int widensFrom = 0;
+        };
+        const auto state = std::make_shared<Widening>();
+        const auto turnOver = [standIn, shading, shades, isVeiled] {
+            Node& first = standIn.first();
+            Node& last = standIn.last();
+            if (first.alpha > 0) {
+                last.scale.x = -std::abs(first.scale.x);
+                first.alpha = 0;
+                last.alpha = 1;
+            }
+            last.scale.x = -std::abs(last.scale.x);
+            if (!isVeiled) {
+                shades->alpha = 0;
+                shading.last().scale.x = last.scale.x;
+            }
+        };
+        Scripts steps{call([=] {
+            *state = {};
+            if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
+            state->isAlone = true;
+            for (Node& cover : turnedAway) cover.alpha = 0;
+            Node& first = standIn.first();
+            Node& last = standIn.last();
+            state->narrowsFirst = first.alpha > 0 && std::abs(first.scale.x) > sideOn + pace / 2;
+            if (state->narrowsFirst) {
+                state->from = std::abs(first.scale.x);
+                last.scale.x = state->from;
+                last.alpha = 1;
+                first.alpha = 0;
+                if (!isVeiled) {
+                    shading.last().scale.x = last.scale.x;
+                    shading.last().alpha = shading.first().alpha;
+                    shading.first().alpha = 0;
+                }
+            } else {
+                turnOver();
+                state->from = std::abs(last.scale.x);
+            }
+            // Not yet seen: it need not fade.
+            if (isVeiled && !isShowing(shading)) shades->alpha = 0;
+        })};
+        for (int step = 1; step <= count; ++step) {
+            steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
+            steps.emplace_back(call([=] {
+                if (!state->isAlone || isShowing(onItsWay)) return;
+                if (isVeiled) shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
+                Node& last = standIn.last();
+                if (state->narrowsFirst) {
+                    const double width = std::max(sideOn, state->from - pace * step);
+                    last.scale.x = width;
+                    // Its cover narrows with it.
+                    if (!isVeiled) shading.last().scale.x = width;
+                    if (width > sideOn) return;
+                    turnOver();
+                    state->narrowsFirst = false;
+                    state->from = sideOn;
+                    state->widensFrom = step;
+                    return;
+                }
+                const double share = static_cast<double>(step - state->widensFrom) / (count - state->widensFrom);
+                last.scale.x = -std::max(std::abs(last.scale.x), std::lerp(state->from, 1.0, share));
+            }));
+        }
+        return sequence(std::move(steps));
+    };
     // Early in the turn the copies are still narrowing: once that is over, a homolog left alone meanwhile is made
     // whole again.
     const Nodes blueVeil = blueStandIn[1];
+    const Nodes& blueCovers = blueBehind.covers;
+    const Nodes& orangeCovers = orangeBehind.covers;
     const Nodes orangeVeil = orangeStandIn[1];
     const Nodes& pinkCover = pinkCovers;
     const Nodes& purpleCover = purpleCovers;
     const Script stillWholeIfAlone =
         sequence(hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
-                 together(wholeIfAlone(blueStandIn, blueVeil, blue.first(), pink.first()),
+                 together(wholeIfAlone(blueStandIn, blueVeil, blue.first(), pink.first(), blueCovers),
                           wholeIfAlone(pinkStandIn, pinkCover, pink.first(), blue.first()),
-                          wholeIfAlone(orangeStandIn, orangeVeil, orange.first(), purple.first()),
+                          wholeIfAlone(orangeStandIn, orangeVeil, orange.first(), purple.first(), orangeCovers),
                           wholeIfAlone(purpleStandIn, purpleCover, purple.first(), orange.first())));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Once the turn is over, the fibers from the new poles reach the homologs.
@@ -434,12 +484,13 @@ Activity c_2_2_17() {
              .front = four.pink,
              .frontStandIn = pinkStandIn,
              .frontCovers = pinkCovers,
+             .behindCovers = blueBehind.covers,
              .crossing = crossings[0],
              .crossingTurned = crossingsTurned[0],
              .shadow = pinkShadow,
-             .linkedAgain = unlessReeled(crossingsTurned[0], {blue.first(), pink.first()}),
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first())),
-             .still = lettingGo},
+             .still = lettingGo,
+             .reeled = {blue.first(), pink.first()}},
             defaultTweenTime,
             blueDip,
             lean,
@@ -452,13 +503,14 @@ Activity c_2_2_17() {
                        .front = four.purple,
                        .frontStandIn = purpleStandIn,
                        .frontCovers = purpleCovers,
+                       .behindCovers = orangeBehind.covers,
                        .crossing = crossings[1],
                        .crossingTurned = crossingsTurned[1],
                        .shadow = purpleShadow,
-                       .linkedAgain = unlessReeled(crossingsTurned[1], {orange.first(), purple.first()}),
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first())),
-                       .still = lettingGo},
+                       .still = lettingGo,
+                       .reeled = {orange.first(), purple.first()}},
                       defaultTweenTime,
                       orangeDip,
                       -shortLean,
@@ -482,8 +534,9 @@ Activity c_2_2_17() {
                                       swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65}),
                                       -1,
                                       {blueStandIn, four.blue}),
-                               wholeIfAlone(blueStandIn, blueVeil, blue.first())),
-                      together(reelIn(four.orange,
+                               wholeIfAlone(blueStandIn, blueVeil, blue.first(), {}, blueCovers)),
+                      together(shadedIfBehind(four.orange, orangeStandIn[1], orange),
+                               reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
                                       lowerChiasmata,
                                       caughtWhereItIs(four.orange,
@@ -501,7 +554,8 @@ Activity c_2_2_17() {
                                hide(purpleShadowGroup),
                                wholeIfAlone(purpleStandIn, purpleCover, purple.first()))}},
                     {poles.right,
-                     {together(reelIn(four.blue,
+                     {together(shadedIfBehind(four.blue, blueStandIn[1], blue),
+                               reelIn(four.blue,
                                       {blueGroup, blueFibers.group},
                                       upperChiasmata,
                                       caughtWhereItIs(four.blue,
@@ -533,7 +587,7 @@ Activity c_2_2_17() {
                                       swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}),
                                       1,
                                       {orangeStandIn, four.orange}),
-                               wholeIfAlone(orangeStandIn, orangeVeil, orange.first()))}}},
+                               wholeIfAlone(orangeStandIn, orangeVeil, orange.first(), {}, orangeCovers))}}},
                    hold(1s));
 
     return {std::move(page),

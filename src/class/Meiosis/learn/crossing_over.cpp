@@ -280,8 +280,8 @@ Lesson c_2_1_16() {
         together(hide(spreading), fadeIn(label))));
 
     return {std::move(page),
-            "Here the pair is drawn spread apart to show the synaptonemal complex, a zipper of proteins that holds "
-            "the homologs tightly together along their length.",
+            "Drawn spread apart, the pair shows the synaptonemal complex, a zipper of proteins that forms in "
+            "zygotene and by pachytene joins the homologs along their length.",
             "2.1.16"};
 }
 

@@ -79,6 +79,7 @@ struct CentrosomeView {
     Node& centrioles;
     /// The chromatin, originals first.
     Nodes threads;
+    Node& nucleus;
 };
 
 /// The cell after the S phase, under an inset that shows its centrosome.
@@ -92,7 +93,7 @@ CentrosomeView centrosomeView(Layer& page, std::size_t centriolePairs) {
 
     const CentrosomeInset inset = centrosomeInset(page, centriolePairs);
     interphaseColumns(page, Step::synthesis);
-    return {cell, copied.centrosome, highlight, inset.window, inset.topPair, copied.strands};
+    return {cell, copied.centrosome, highlight, inset.window, inset.topPair, copied.strands, copied.nucleus};
 }
 
 /// The membrane, with a centrosome at each pole.
@@ -188,27 +189,27 @@ Lesson c_2_1_08_2() {
     const CentrosomeView view = centrosomeView(*page, 2);
     view.centrioles.hidden();
     Node& crossing = view.centrosome.hidden();
-    // The same pair seen through the nucleus, faint and under the chromatin, while it passes behind.
+    // A centrosome keeps to the cytoplasm: where its way across the cell meets the nucleus, it passes behind it.
+    // There the same pair goes on beneath the nucleus, so that the envelope and the chromatin stay over it.
     Node& behind = centrosome(view.cell, 149).hidden();
-    layUnder(view.cell, behind, view.threads[0]);
+    layUnder(view.cell, behind, view.nucleus);
     // Under the lit picture, where the next page has its right-hand centrosome.
     Node& settled = centrosome(view.cell, 161).hidden();
     view.highlight.toFront();
 
     constexpr Pose across{.x = _CX - 176, .rotation = 180};
-    constexpr double seenThrough = 0.45;
-    // It crosses at an even speed. Its centrioles meet the envelope 490 ms after it sets off and lie wholly
-    // within it 100 ms later; they reach the far side of the envelope at 1400 ms and are out of it at 1455 ms.
+    // It crosses at an even speed. Its centrioles meet the envelope 490 ms after it sets off, over the smooth ER,
+    // which must stay beneath them, and lie wholly within it 100 ms later: meanwhile they fade, as if sinking
+    // behind. They reach the far side of the envelope at 1400 ms, where the pair beneath comes out from under it,
+    // and are out of it at 1455 ms, where the two, standing on each other, change places at once.
     page->script(sequence(moveTo(view.centrioles, at(-72, 36)).fadeIn().after(1500ms),
                           together(tween(view.inset, insetClosed).after(1500ms).over(750ms),
                                    fadeIn(crossing).after(1950ms).over(300ms)),
                           call([&crossing] { crossing.toFront(); }),
                           together(tween(crossing, across).over(1500ms),
                                    tween(behind, across).over(1500ms),
-                                   sequence(fadeTo(crossing, 0).after(490ms).over(100ms),
-                                            fadeTo(crossing, 1).after(810ms).over(55ms)),
-                                   sequence(fadeTo(behind, seenThrough).after(490ms).over(100ms),
-                                            fadeTo(behind, 0).after(810ms).over(55ms)),
+                                   sequence(hold(490ms), fadeOut(crossing).over(100ms), show(behind)),
+                                   sequence(hold(1455ms), show(crossing), hide(behind)),
                                    show(settled),
                                    fadeOut(view.highlight).after(900ms).over(400ms))));
 

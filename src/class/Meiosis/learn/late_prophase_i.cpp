@@ -110,7 +110,7 @@ Node& halfGrown(Node& fibers) {
 }
 
 /// Half-grown fibers reach the middle while their label appears.
-Script growToTheMiddle(Node& fibers, Node& label) {
+Script growToTheMiddle(const Nodes& fibers, Node& label) {
     return sequence(
         beside(fadeIn(label).after(500ms)), tween(fibers, {.maskScaleX = 0}).after(1s).over(1s), unmask(fibers));
 }
@@ -124,6 +124,9 @@ Nodes tetradsOnTheSpindle(Layer& layer) {
 Lesson c_2_1_18() {
     auto page = LearnPage::make(folder);
     auto& labels = page->row("description18", {495.2, 928}, at(-20, -34)).hidden();
+    // Through pachytene the synaptonemal complex holds the homologs together along their whole length, while
+    // their chromatids cross over: it lies in the seam between them, under their inner chromatids.
+    page->row("chromosomes zipper", {560.25, 634.5}, at(-25, -42));
     page->row("chromosomes", {560.25, 634.5}, at(-25, -42));
     prophaseColumns(*page, Substage::pachytene);
 
@@ -147,8 +150,12 @@ Lesson c_2_1_19() {
     // swing across, each to lie along the other homolog, through frames shown in turn.
     const LongPair pair = longPairCloseUp(view);
     cutForTheCrossing(pair);
-    // The fading zipper lies between the homologs, under the crossed-over ends that swing across it.
+    // The fading zipper lies between the homologs, under the crossed-over ends that swing across it. It opens
+    // whole, from tip to tip, as pachytene left it: the close-up's own picture, which holds only the part below
+    // the centromeres that forms first, stays unseen.
     const Nodes complex = synaptonemalCloseUp(view, complexAt);
+    complex[1].hidden();
+    auto& wholeComplex = view.row("complex close-up whole", {210 * 4, 340 * 4}, at(-17.5, -97));
     std::vector<Nodes> swing{cutAway(view)};
     constexpr int frames = 12;
     // Midway, the slanted ends' tips reach below the homologs' own, so those frames are drawn taller by this
@@ -170,7 +177,9 @@ Lesson c_2_1_19() {
     constexpr Millis zipperGoes = 300ms;
     constexpr Millis swingStart = start + zipperGoes;
     constexpr Millis swingTime = start + time - swingStart;
-    Scripts steps{fadeOut(complex[0]).after(start).over(time), fadeOut(complex[1]).after(start).over(zipperGoes)};
+    Scripts steps{fadeOut(complex[0]).after(start).over(time),
+                  fadeOut(complex[1]).after(start).over(zipperGoes),
+                  fadeOut(wholeComplex).after(start).over(zipperGoes)};
     for (int frame = 1; frame <= frames; ++frame) {
         const Millis at = swingStart + swingTime * frame / frames;
         steps.push_back(fadeOut(swing.at(frame - 1)).after(at).over(0ms));
@@ -368,6 +377,8 @@ Lesson c_2_1_23() {
     cellWithAsters(cell);
     polarFibers(cell);
     auto& fibers = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight"));
+    // Where the upper leader line ends, beside the bundle that it names, one more of its fibers runs.
+    auto& underTheDot = halfGrown(kinetochoreFibers(cell, "microtubule kinetochoreHighlight leader ray"));
     // They catch the upper pair as it appears.
     auto& reaching = reachingFibers(cell, "microtubule kinetochore reachHighlight").hidden();
     const Nodes tetrads = tetradsOnTheSpindle(cell).hidden();
@@ -376,7 +387,8 @@ Lesson c_2_1_23() {
         label, "Kinetochore microtubules", 16, at(54, 51), {{at(49, 47), at(101, -17)}, {at(49, 47), at(85, -50)}});
     prophaseColumns(*page, Substage::diakinesis);
 
-    page->script(sequence(growToTheMiddle(fibers, label), fadeIn(Nodes{tetrads, reaching}).over(750ms)));
+    page->script(
+        sequence(growToTheMiddle(Nodes{fibers, underTheDot}, label), fadeIn(Nodes{tetrads, reaching}).over(750ms)));
 
     return {std::move(page),
             "Kinetochore microtubules catch the chromosomes at their centromeres, tying the two homologs of each "
@@ -391,6 +403,7 @@ Lesson c_2_1_23_2() {
     cellWithAsters(cell);
     polarFibers(cell);
     kinetochoreFibers(cell);
+    kinetochoreFibers(cell, "microtubule kinetochore leader ray");
     reachingFibers(cell);
     tetradsOnTheSpindle(cell);
 

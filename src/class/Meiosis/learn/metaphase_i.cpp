@@ -101,9 +101,13 @@ Lesson c_2_1_24() {
     page->row("metaphase plate", {181, 877}, at(-10, -31));
     cellWithAsters(*page);
     polarFibers(*page);
-    const Fibers fibers = kinetochoreFibers(
-        *page, {{at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}});
+    const FiberPoses caught{
+        {at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}};
+    const Fibers fibers = kinetochoreFibers(*page, caught);
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
+    // The page before leaves each tetrad tied to both poles: the fibers stand whole on those that grow out
+    // beneath them until these are whole too, so that the tetrads are never seen untied.
+    const Nodes stillTied = kinetochoreFibers(*page, caught).all();
     // They come once the lower fibers have swung to the plate, where the short pair ends.
     const Nodes reaching = reachingFibers(*page, at(-19, 14), at(-1, 14));
     const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
@@ -138,6 +142,7 @@ Lesson c_2_1_24() {
     page->script(sequence(together(growing({fibers.topLeft, fibers.bottomLeft}, 150),
                                    growing({fibers.topRight, fibers.bottomRight}, -150)),
                           unmask(fibers.all()),
+                          hide(stillTied),
                           together(lineUp)));
 
     return {std::move(page),
@@ -176,16 +181,15 @@ Lesson c_2_1_25_2() {
     const auto lettingGo = [](const Nodes& fibers) { return sequence(hold(1000ms), fadeOut(fibers).over(500ms)); };
     const auto reaching = [](const Nodes& fibers) { return fadeIn(fibers).over(500ms); };
     // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
-    // enough to cross as an X, linked by the chiasma: two chromosomes, never one tangle.
+    // enough to cross as an X: two chromosomes, never one tangle.
     constexpr double longDip = 18;
     constexpr double shortDip = 16;
     constexpr double lean = 55;
     constexpr double shortLean = 48;
     // They dip only so far that the one behind stays clear of the polar microtubules and its arm still lies across
-    // its partner's. They lean from the moment they set off, so that the two never lie along each other as one
-    // knot, and cross as an X through the whole turn. The chiasma goes down with the one behind, so that while it
-    // is seen edge-on it lies along that homolog's arm rather than in the space between them.
-    constexpr Descent descent{.begins = 0, .lowest = 0.25, .crossing = 1};
+    // its partner's. They lean only once their chiasma has turned edge-on and faded, so that it never leaves their
+    // arms, and cross as an X while they pass each other.
+    constexpr Descent descent{.begins = 0.15, .lowest = 0.35};
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
     // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
@@ -194,15 +198,32 @@ Lesson c_2_1_25_2() {
         return {page->row(picture, size, homolog.position).hidden(),
                 page->row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
     };
+    // Over each copy of either homolog, the same homolog with its recombinant sister hidden: as it turns side-on,
+    // its recombinant sister goes behind the other, so that its swapped end never lies against the other homolog,
+    // which is the same colour. Behind, they lie under the veil.
+    const auto coversFor = [&page](const Nodes& copies, std::string_view picture, Size size) -> Nodes {
+        return {page->row(picture, size, copies.first().position).hidden(),
+                page->row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
+    };
     // Behind, a stand-in has a dark veil too, laid over both its copies: deeper in the cell, the homolog is in
     // the shade.
-    const auto behindStandInFor = [&page, standInFor](Node& homolog, std::string_view picture, Size size) -> Nodes {
-        const Nodes copies = standInFor(homolog, picture, size);
-        auto& veil = page->row(picture, size, homolog.position).tinted(shade).hidden();
-        return {copies.first(), veil, copies.last()};
+    struct Behind {
+        Nodes standIn;
+        Nodes covers;
     };
-    const Nodes blueStandIn = behindStandInFor(tetrads.blue, "crossedover ch1", longSize);
-    const Nodes orangeStandIn = behindStandInFor(tetrads.orange, "crossedover ch2", shortSize);
+    const auto behindStandInFor =
+        [&page, standInFor, coversFor](Node& homolog, std::string_view picture, Size size) -> Behind {
+        const Nodes copies = standInFor(homolog, picture, size);
+        const Nodes covers = coversFor(copies, std::string(picture) + " sister in front", size);
+        auto& veil = page->row(picture, size, homolog.position).tinted(shade).hidden();
+        return {{copies.first(), veil, copies.last()}, covers};
+    };
+    const Behind blueBehind = behindStandInFor(tetrads.blue, "crossedover ch1", longSize);
+    const Behind orangeBehind = behindStandInFor(tetrads.orange, "crossedover ch2", shortSize);
+    const Nodes& blueStandIn = blueBehind.standIn;
+    const Nodes& blueCovers = blueBehind.covers;
+    const Nodes& orangeStandIn = orangeBehind.standIn;
+    const Nodes& orangeCovers = orangeBehind.covers;
     // Cast only while the two are side-on.
     const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
         auto& shadow =
@@ -214,13 +235,6 @@ Lesson c_2_1_25_2() {
     auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
     const Nodes pinkStandIn = standInFor(tetrads.pink, "crossedover ch4", longSize);
     const Nodes purpleStandIn = standInFor(tetrads.purple, "crossedover ch3", shortSize);
-    // Over each copy of the one in front, the same homolog with its recombinant sister hidden: as it turns side-on,
-    // its recombinant sister goes behind the other, so that its swapped end never lies against the one behind,
-    // which is the same colour.
-    const auto coversFor = [&page](const Nodes& copies, std::string_view picture, Size size) -> Nodes {
-        return {page->row(picture, size, copies.first().position).hidden(),
-                page->row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
-    };
     const Nodes pinkCovers = coversFor(pinkStandIn, "crossedover ch4 sister in front", longSize);
     const Nodes purpleCovers = coversFor(purpleStandIn, "crossedover ch3 sister in front", shortSize);
     const Nodes crossings = crossingsOnThePlate(*page);
@@ -231,6 +245,7 @@ Lesson c_2_1_25_2() {
     static constexpr Millis glide = 1500ms;
     const auto trade = [&](Node& behind,
                            const Nodes& behindStandIn,
+                           const Nodes& behindCovers,
                            double dip,
                            Node& front,
                            const Nodes& frontStandIn,
@@ -248,10 +263,10 @@ Lesson c_2_1_25_2() {
                                                 .front = front,
                                                 .frontStandIn = frontStandIn,
                                                 .frontCovers = frontCovers,
+                                                .behindCovers = behindCovers,
                                                 .crossing = crossing,
                                                 .crossingTurned = crossingTurned,
                                                 .shadow = shadow,
-                                                .linkedAgain = show(crossingTurned),
                                                 .inPlace = show({behind, front})},
                                                750ms,
                                                dip,
@@ -261,6 +276,7 @@ Lesson c_2_1_25_2() {
     };
     page->script(sequence(trade(tetrads.blue,
                                 blueStandIn,
+                                blueCovers,
                                 longDip,
                                 tetrads.pink,
                                 pinkStandIn,
@@ -272,6 +288,7 @@ Lesson c_2_1_25_2() {
                                 lettingGo(longFibers)),
                           together(trade(tetrads.orange,
                                          orangeStandIn,
+                                         orangeCovers,
                                          shortDip,
                                          tetrads.purple,
                                          purpleStandIn,
@@ -284,12 +301,13 @@ Lesson c_2_1_25_2() {
                                    reaching(longFibers)),
                           beside(reaching(shortFibers))));
 
-    return {std::move(page),
-            "Each tetrad could just as well line up the other way around, whatever the other tetrad does. This "
-            "independent assortment gives 4 possible mixes from this mite's 2 pairs, and over 8 million from a "
-            "human's 23 pairs.",
-            "2.1.25-2",
-            smallFont};
+    return {
+        std::move(page),
+        "Watch the other way each tetrad could just as well have lined up, whichever way the other one faced. "
+        "This independent assortment gives 4 possible mixes from this mite's 2 pairs, and over 8 million from a "
+        "human's 23 pairs.",
+        "2.1.25-2",
+        smallFont};
 }
 
 // The astral and polar microtubules pulse while the cell grows longer.

@@ -330,7 +330,7 @@ Lesson c_2_1_29() {
     page->script(
         sequence(together(crossFade(chromosomes, bareThreads(threads), {.delay = 1500ms}),
                           sequence(hold(1500ms), show(melting), fadeOut(melting).over(200ms)),
-                          fadeIn(tiesOf(threads)).after(1500ms).over(100ms),
+                          fadeIn(tiesOf(threads)).after(1600ms).over(150ms),
                           sequence(hold(1500ms),
                                    furrow::stepThrough({bareThreads(threads), chromosomes}, unwinding, 500ms))),
                  crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));

@@ -3,6 +3,7 @@
 #include "class/Meiosis/scenes/germ_cell.h"
 #include "class/furrow.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -59,17 +60,53 @@ Genome Cells::chromosomes(const Colours<Point>& places) {
 Genome Cells::chromatin() {
     const Colours<Point>& pure = layout_.pureThreads;
     const Colours<Point>& recombinant = layout_.recombinantThreads;
+    // The rows leave a sister as far from its sister as from the other chromosome: a student would count four
+    // chromosomes. They stay where they stand, unseen.
+    const std::array<Size, 8> sizes{{{42.25, 188.5},
+                                     {25, 189.75},
+                                     {24.75, 182.75},
+                                     {31.5, 205.25},
+                                     {42.25, 198.5},
+                                     {25, 189.75},
+                                     {31.5, 205.25},
+                                     {24.75, 182.75}}};
+    const std::array<Point, 8> rows{pure.blue,
+                                    pure.orange,
+                                    pure.purple,
+                                    pure.pink,
+                                    recombinant.blue,
+                                    recombinant.orange,
+                                    recombinant.pink,
+                                    recombinant.purple};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        layer_.row("chromatin" + std::to_string(i + 1), sizes.at(i), rows.at(i)).hidden();
+    // How far apart the middles of a chromosome's two threads lie: a little less than a coil is wide, so that the
+    // two touch along their whole length. Each keeps to the side that its row stands on.
+    const auto placesOf = [](Point pair, Point pureRow, Point recombinantRow, double apart) {
+        const double side = pureRow.x < recombinantRow.x ? -1 : 1;
+        return std::pair(pair + Point{side * apart / 2, 0}, pair - Point{side * apart / 2, 0});
+    };
+    const Colours<Point>& pairs = layout_.sisterPairs;
+    const auto [blueOne, blueOther] = placesOf(pairs.blue, pure.blue, recombinant.blue, 9);
+    const auto [orangeOne, orangeOther] = placesOf(pairs.orange, pure.orange, recombinant.orange, 5.8);
+    const auto [purpleOne, purpleOther] = placesOf(pairs.purple, pure.purple, recombinant.purple, 6);
+    const auto [pinkOne, pinkOther] = placesOf(pairs.pink, pure.pink, recombinant.pink, 7);
+    const std::array<Point, 8> seen{
+        blueOne, orangeOne, purpleOne, pinkOne, blueOther, orangeOther, pinkOther, purpleOther};
     Genome threads;
-    threads.blue.add(layer_.row("chromatin1", {42.25, 188.5}, pure.blue));
-    threads.orange.add(layer_.row("chromatin2", {25, 189.75}, pure.orange));
-    threads.purple.add(layer_.row("chromatin3", {24.75, 182.75}, pure.purple));
-    threads.pink.add(layer_.row("chromatin4", {31.5, 205.25}, pure.pink));
-    threads.blue.add(layer_.row("chromatin5", {42.25, 198.5}, recombinant.blue));
-    threads.orange.add(layer_.row("chromatin6", {25, 189.75}, recombinant.orange));
-    threads.pink.add(layer_.row("chromatin7", {31.5, 205.25}, recombinant.pink));
-    threads.purple.add(layer_.row("chromatin8", {24.75, 182.75}, recombinant.purple));
-    // Between the divisions each chromosome is still two sisters, so each pair is tied. The tie goes
-    // with its pair wherever the pages take it.
+    const std::array<Nodes*, 8> into{&threads.blue,
+                                     &threads.orange,
+                                     &threads.purple,
+                                     &threads.pink,
+                                     &threads.blue,
+                                     &threads.orange,
+                                     &threads.pink,
+                                     &threads.purple};
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        into.at(i)->add(layer_.row("chromatin" + std::to_string(i + 1), sizes.at(i), seen.at(i)));
+    // Between the divisions each chromosome is still two sisters, which lie against each other. Cohesin holds them
+    // now only at the centromere: along the arms it was cut in anaphase I. The tie goes with its pair wherever the
+    // pages take it.
     for (auto [pair, picture] : {std::pair(&threads.blue, 1),
                                  std::pair(&threads.orange, 2),
                                  std::pair(&threads.purple, 3),

@@ -33,8 +33,11 @@ struct Layout {
     Size nucleolusSize;
     Colours<Point> chromosomes;
     Colours<Size> chromosomeSizes;
-    /// The sister that kept its colour, and the one that crossed over.
+    /// The sister that kept its colour, and the one that crossed over, where their rows stand.
     Colours<Point> pureThreads, recombinantThreads;
+    /// Where each chromosome's two threads are seen, lying against each other about this middle, and further from
+    /// the other chromosome of their cell than from each other.
+    Colours<Point> sisterPairs;
 };
 
 inline constexpr Layout inLessons{.cells = {at(-108, -31), at(78, -31)},
@@ -45,7 +48,8 @@ inline constexpr Layout inLessons{.cells = {at(-108, -31), at(78, -31)},
                                   .chromosomes = {at(-118, -26), at(86, -22), at(-99, -22), at(67, -26)},
                                   .chromosomeSizes = {{69.75, 210.5}, {55.8, 168.4}, {55.8, 168.4}, {69.75, 210.5}},
                                   .pureThreads = {at(-115, -28), at(82, -25), at(-95, -26), at(61, -26)},
-                                  .recombinantThreads = {at(-126, -28), at(91, -27), at(-104, -26), at(73, -26)}};
+                                  .recombinantThreads = {at(-126, -28), at(91, -27), at(-104, -26), at(73, -26)},
+                                  .sisterPairs = {at(-123, -28), at(90, -26), at(-97, -26), at(64, -26)}};
 
 inline constexpr Layout inActivities{
     .cells = {at(-106, -26), at(75, -26)},
@@ -56,7 +60,8 @@ inline constexpr Layout inActivities{
     .chromosomes = {at(-96, -39), at(68, -21), at(-118, -19), at(89, -42)},
     .chromosomeSizes = {{87.885, 265.23}, {78.435, 236.88}, {78.435, 237.195}, {87.885, 265.23}},
     .pureThreads = {at(-91, -39), at(63, -25), at(-113, -20), at(85, -44)},
-    .recombinantThreads = {at(-102, -39), at(73, -25), at(-124, -20), at(96, -44)}};
+    .recombinantThreads = {at(-102, -39), at(73, -25), at(-124, -20), at(96, -44)},
+    .sisterPairs = {at(-93, -39), at(65, -25), at(-122, -20), at(93, -44)}};
 
 /// At the size at which the second spindles show the astral microtubules' picture, its rays are thin stubs. Over
 /// it, in the same place and scale, lies this picture, which draws them at that size, with more rays round each
@@ -89,6 +94,9 @@ public:
 
     Genome chromosomes() { return chromosomes(layout_.chromosomes); }
     Genome chromosomes(const Colours<Point>& places);
+    /// Each chromosome as two threads of chromatin, lying against each other and tied at the centromere: two
+    /// joined sisters, one chromosome. The rows of the threads stand further apart, hidden; what shows is a
+    /// thread of the same picture in each one's stead.
     Genome chromatin();
 
     /// Centrosomes with their short rays.

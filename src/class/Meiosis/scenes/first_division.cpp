@@ -108,15 +108,36 @@ HoldingFibers holdingFibers(Layer& layer, const Held& held, const FiberSources& 
 
 namespace {
 
-/// Along x as a turn about the tetrad's long axis carries a homolog: slow as it sets off and as it comes to rest,
-/// fastest where the two pass each other, so that they lie over each other only briefly.
-Script turningAcross(const Nodes& nodes, double fromX, double toX, Millis time) {
-    constexpr int steps = 10;
+/// Along x at an even pace, as a turn about the tetrad's long axis carries a homolog seen from far off: the pace
+/// at which the two narrow and widen, so that the chiasma between them, which narrows and widens with them, lies
+/// on their arms at every moment.
+Script turningAcross(const Nodes& nodes, double toX, Millis time) { return tween(nodes, {.x = toX}).over(time); }
+
+/// How many steps a guarded fade takes.
+constexpr int fadeSteps = 12;
+
+/// Fades out in even steps, only ever lowering its alpha, so that a picture hidden meanwhile stays hidden.
+Script fadingOut(Node& node, Millis time) {
     Scripts each;
-    for (int step = 1; step <= steps; ++step) {
-        const double share = (1 - std::cos(std::numbers::pi * step / steps)) / 2;
-        each.emplace_back(tween(nodes, {.x = fromX + (toX - fromX) * share})
-                              .over(time * step / steps - time * (step - 1) / steps));
+    for (int step = 1; step <= fadeSteps; ++step) {
+        each.push_back(sequence(hold(time * step / fadeSteps - time * (step - 1) / fadeSteps),
+                                call([&node, alpha = 1 - static_cast<double>(step) / fadeSteps] {
+                                    node.alpha = std::min(node.alpha, alpha);
+                                })));
+    }
+    return sequence(std::move(each));
+}
+
+/// Fades in in even steps, only ever raising its alpha, unless any of `unless` shows.
+Script fadingIn(Node& node, Millis time, const Nodes& unless) {
+    Scripts each;
+    for (int step = 1; step <= fadeSteps; ++step) {
+        each.push_back(sequence(hold(time * step / fadeSteps - time * (step - 1) / fadeSteps),
+                                call([&node, unless, alpha = static_cast<double>(step) / fadeSteps] {
+                                    for (const Node& other : unless)
+                                        if (other.alpha > 0) return;
+                                    node.alpha = std::max(node.alpha, alpha);
+                                })));
     }
     return sequence(std::move(each));
 }
@@ -128,8 +149,6 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     // How dark the shades are.
     constexpr double veilAlpha = 0.22;
     constexpr double shadowAlpha = 0.4;
-    // How narrow the chiasma is drawn at its narrowest, when the two homologs pass: it never vanishes.
-    constexpr double edgeOn = 0.2;
     const Millis glide = whole - pair.still;
     const Millis quarter = glide / 4;
     const Millis passing = glide / 2;
@@ -140,34 +159,52 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     const Nodes& front = pair.frontStandIn;
     Node& veil = behind[1];
     const Nodes& covers = pair.frontCovers;
+    const Nodes& behindCovers = pair.behindCovers;
     const bool isCovered = covers.size() == 2;
-    const Nodes oneWay = isCovered ? Nodes{behind.first(), veil, front.first(), covers.first(), pair.crossing}
-                                   : Nodes{behind.first(), veil, front.first(), pair.crossing};
-    const Nodes otherWay = isCovered ? Nodes{behind.last(), front.last(), covers.last(), pair.crossingTurned}
-                                     : Nodes{behind.last(), front.last(), pair.crossingTurned};
-    // The one in front and what lies over it.
+    const bool isBehindCovered = behindCovers.size() == 2;
+    const auto firstOf = [](const Nodes& nodes, bool isOn) { return isOn ? Nodes{nodes.first()} : Nodes{}; };
+    const auto lastOf = [](const Nodes& nodes, bool isOn) { return isOn ? Nodes{nodes.last()} : Nodes{}; };
+    const Nodes oneWay{behind.first(),
+                       veil,
+                       front.first(),
+                       pair.crossing,
+                       firstOf(covers, isCovered),
+                       firstOf(behindCovers, isBehindCovered)};
+    const Nodes otherWay{behind.last(),
+                         front.last(),
+                         pair.crossingTurned,
+                         lastOf(covers, isCovered),
+                         lastOf(behindCovers, isBehindCovered)};
+    // Each homolog and what lies over it.
     const Nodes inFront = isCovered ? Nodes{front, covers} : front;
-    // The recombinant sister of the one in front goes behind the other as it turns side-on, and comes out again on
-    // the other side as it widens. Its swapped stretch changes colour at once, never through a blend of the two
-    // homologs' colours, which would be another pair's: at the start and at the end of the turn, while the
-    // crossing lies over it, so that the change is not seen.
+    const Nodes atTheBack = isBehindCovered ? Nodes{behind, behindCovers} : behind;
+    // The recombinant sister of each goes behind the other as it turns side-on, and comes out again on the other
+    // side as it widens. Its swapped stretch changes colour at once, never through a blend of the two homologs'
+    // colours, which would be another pair's: at the start and at the end of the turn, while the chiasma lies
+    // over it, so that the change is not seen.
     const Millis widening = glide - quarter - passing;
-    const Script coveringItsSwappedEnd = isCovered ? Script(show(covers.first())) : Script();
-    const Script hidingItsSwappedEnd =
-        isCovered ? together(sequence(hold(quarter + passing * 3 / 5), hide(covers.first()), show(covers.last())),
-                             sequence(hold(glide), hide(covers.last())))
-                  : Script();
-    // The chiasma lies between the two, so it goes less low and leans less far than the one behind, and narrows
-    // with the gap between them, which it spans at every moment.
-    const double crossingY = pair.crossing.position.y;
-    const Nodes crossings{pair.crossing, pair.crossingTurned};
+    const auto turningAway = [&](const Nodes& over, bool isOn, Millis flip) -> Script {
+        if (!isOn) return {};
+        // A homolog left alone mid-turn has put its covers away for good: they do not come back.
+        Node& first = over.first();
+        Node& last = over.last();
+        return together(sequence(hold(quarter + flip), call([&first, &last] {
+                                     if (first.alpha <= 0) return;
+                                     first.alpha = 0;
+                                     last.alpha = 1;
+                                 })),
+                        sequence(hold(glide), hide(last)));
+    };
+    const Script coveringTheSwappedEnds = together(isCovered ? Script(show(covers.first())) : Script(),
+                                                   isBehindCovered ? Script(show(behindCovers.first())) : Script());
+    const Script hidingTheSwappedEnds = together(turningAway(covers, isCovered, passing * 3 / 5),
+                                                 turningAway(behindCovers, isBehindCovered, passing * 2 / 5));
     const auto share = [glide](double part) {
         return Millis{static_cast<Millis::rep>(static_cast<double>(glide.count()) * part)};
     };
     const Millis start = share(descent.begins);
     const Millis down = share(descent.lowest - descent.begins);
     const Millis low = share(1 - 2 * descent.lowest);
-    const double crossingDip = descent.crossing;
     // Goes to `away` and back in the time that the one behind goes down and up again.
     const auto outAndBack = [&](const Nodes& nodes, const Pose& away, const Pose& back) {
         return sequence(hold(start), tween(nodes, away).over(down), hold(low), tween(nodes, back).over(down));
@@ -176,44 +213,39 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     // never read as one chromosome. The one in front goes a little up meanwhile, and its shadow with it.
     const double frontY = pair.front.position.y;
     const double shadowY = frontY + shadowOffset.y;
-    const Script goingRound =
-        together(outAndBack(behind,
-                            {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt},
-                            {.y = from.y, .yScale = 1, .rotation = 0}),
-                 outAndBack(crossings,
-                            {.y = crossingY + dip * crossingDip - descent.rise * (1 - crossingDip),
-                             .yScale = 1 - farther * crossingDip,
-                             .rotation = tilt * crossingDip},
-                            {.y = crossingY, .yScale = 1, .rotation = 0}),
-                 outAndBack(inFront, {.y = frontY - descent.rise}, {.y = frontY}),
-                 outAndBack(pair.shadow, {.y = shadowY - descent.rise}, {.y = shadowY}));
+    const Script goingRound = together(outAndBack(atTheBack,
+                                                  {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt},
+                                                  {.y = from.y, .yScale = 1, .rotation = 0}),
+                                       outAndBack(inFront, {.y = frontY - descent.rise}, {.y = frontY}),
+                                       outAndBack(pair.shadow, {.y = shadowY - descent.rise}, {.y = shadowY}));
+    // The chiasma narrows with the two, and fades out as it turns edge-on, before they start to lean; the one
+    // turned round widens with them and fades in once they stand upright again.
+    const Script turningEdgeOn =
+        together(fadingOut(pair.crossing, start),
+                 sequence(hold(glide - start), fadingIn(pair.crossingTurned, start, pair.reeled)));
     const Script passingSideOn =
         together(sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
                  sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
                  sequence(tween(Nodes{inFront, pair.shadow}, {.rotation = frontTilt}).over(half),
                           tween(Nodes{inFront, pair.shadow}, {.rotation = 0}).over(half)),
                  sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
-                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())),
-                 sequence(tween(pair.crossing, {.xScale = edgeOn}).over(half),
-                          hide(pair.crossing),
-                          tween(pair.crossingTurned, {.xScale = -edgeOn}).atOnce(),
-                          pair.linkedAgain,
-                          tween(pair.crossingTurned, {.xScale = -sideOn}).over(half)));
+                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())));
     const Script standingStill = pair.still > 0ms ? Script(hold(pair.still)) : Script();
-    return together(
-        sequence(standingStill, turningAcross(pair.shadow, to.x + shadowOffset.x, from.x + shadowOffset.x, glide)),
-        sequence(hide({pair.behind, pair.front}),
-                 show({behind.first(), front.first()}),
-                 coveringItsSwappedEnd,
-                 standingStill,
-                 together(turningAcross(behind, from.x, to.x, glide),
-                          goingRound,
-                          turningAcross(inFront, to.x, from.x, glide),
-                          hidingItsSwappedEnd,
-                          sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
-                                   passingSideOn,
-                                   tween(otherWay, {.xScale = -1}).over(widening))),
-                 pair.inPlace));
+    return together(sequence(standingStill, turningAcross(pair.shadow, from.x + shadowOffset.x, glide)),
+                    sequence(hide({pair.behind, pair.front, pair.crossingTurned}),
+                             tween(pair.crossingTurned, {.xScale = -sideOn}).atOnce(),
+                             show({behind.first(), front.first()}),
+                             coveringTheSwappedEnds,
+                             standingStill,
+                             together(turningAcross(atTheBack, to.x, glide),
+                                      goingRound,
+                                      turningAcross(inFront, from.x, glide),
+                                      hidingTheSwappedEnds,
+                                      turningEdgeOn,
+                                      sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
+                                               passingSideOn,
+                                               tween(otherWay, {.xScale = -1}).over(widening))),
+                             pair.inPlace));
 }
 
 namespace lesson {

@@ -87,45 +87,47 @@ struct Poles {
 
 /// The two homologs of a tetrad changing sides, to show the other way it could have lined up: each is played by
 /// a stand-in, a copy facing each way, the second side-on at first; the one behind has a light veil between its
-/// copies. The tetrad turns round on its long axis as one: its chiasma narrows with the gap between its homologs
-/// about the middle that it holds, and is never gone; they pass each other side-on, where the one behind dips
-/// below the one in front and the two lean across each other as an X, so that both are seen whole enough to
-/// count and each kinetochore shows, and the tetrad widens again the other way round, linked by its chiasma turned
-/// round too. A homolog changes over to its other copy side-on, the one behind a little before the one in front, so
-/// that it is never seen both ways at once.
+/// copies. The tetrad turns round on its long axis as one while its chiasma shows: the two narrow as their middles
+/// close in, at the pace that keeps every stroke of the chiasma on the arms it links, and the chiasma fades as it
+/// turns edge-on, before either homolog leans. Then, seen edge-on, it lies between them, out of sight, while they
+/// pass each other side-on: the one behind dips below the one in front and the two lean across each other as an X,
+/// so that both are seen whole enough to count and each kinetochore shows. Once both stand upright again, the
+/// tetrad widens as one the other way round, and the chiasma turned round fades in on the arms. A homolog changes
+/// over to its other copy side-on, the one behind a little before the one in front, so that it is never seen both
+/// ways at once.
 struct SidesChange {
     Node& behind;
     /// Its first copy, its veil, and its copy that faces the other way.
     Nodes behindStandIn;
     Node& front;
     Nodes frontStandIn;
-    /// Laid over each copy of the one in front, hidden: the same homolog with its recombinant sister behind the
-    /// other, so that no swapped end of the one in front lies against the one behind in the same colour. It lies
-    /// stroke for stroke on its copy, and shows at once where the crossing covers the swapped stretch, as the turn
-    /// sets off and as it ends. None, or one per copy.
+    /// Laid over each copy of a homolog, hidden: the same homolog with its recombinant sister turned away, so that
+    /// while the chiasma is out of sight each homolog is one colour, its own, and no swapped end of one lies
+    /// against the other in the same colour. It lies stroke for stroke on its copy, and shows at once where the
+    /// chiasma covers the swapped stretch, as the turn sets off and as it ends. None, or one per copy.
     Nodes frontCovers;
+    Nodes behindCovers;
     Node& crossing;
     Node& crossingTurned;
     /// Cast by the one in front on the one behind while they pass, and drawn side-on.
     Node& shadow;
-    /// What shows the turned crossing halfway, and then the two homologs under their stand-ins once the turn is
-    /// over.
-    Script linkedAgain;
+    /// What shows the two homologs under their stand-ins once the turn is over.
     Script inPlace;
     /// How long the two stand still at the start, shown by their stand-ins, before they set off: part of the glide.
     Millis still{};
+    /// What shows once a homolog of the pair has been reeled in: then the turned chiasma does not come.
+    Nodes reeled;
 };
 /// How narrow a homolog is drawn side-on.
 inline constexpr double sideOn = 0.5;
 inline constexpr Point shadowOffset{1.5, 2.5};
 inline constexpr Color shade{0.18, 0.1, 0.12, 1};
 /// When the homolog behind goes down as `changingSides` turns a pair, as shares of the glide: it starts down at
-/// `begins`, is at its lowest from `lowest` until `1 - lowest`, and is back up at `1 - begins`. The chiasma between
-/// the two goes `crossing` as far down as the one behind.
+/// `begins`, is at its lowest from `lowest` until `1 - lowest`, and is back up at `1 - begins`. The chiasma fades
+/// out before it starts down, and in once it is back up.
 struct Descent {
     double begins = 0.25;
     double lowest = 0.5;
-    double crossing = 0.5;
     /// How far the one in front goes up meanwhile, so that the two centromeres pass well apart.
     double rise = 0;
 };

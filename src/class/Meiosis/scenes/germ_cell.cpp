@@ -102,13 +102,13 @@ Node& litCentrosome(Layer& layer, Point place) { return layer.row("centriole gre
 
 Cell beforeCopying(Layer& layer, double sourceWidth, std::string_view membranePicture) {
     auto& outline = membrane(layer, sourceWidth, membranePicture);
-    nucleus(layer);
+    auto& inner = nucleus(layer);
     const Nodes threads = layer.table(strands());
     golgiAndMitochondrion(layer);
     nucleolus(layer);
     auto& centrioles = centrosome(layer, 149);
     erAndRibosomes(layer);
-    return {outline, centrioles, threads};
+    return {outline, centrioles, threads, inner};
 }
 
 } // namespace sporivex::meiosis::germ_cell

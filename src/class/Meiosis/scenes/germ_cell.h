@@ -64,6 +64,7 @@ struct Cell {
     Node& centrosome;
     /// The four threads of chromatin.
     Nodes strands;
+    Node& nucleus;
 };
 
 /// The whole cell, with one of everything.

@@ -4,7 +4,9 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace sporivex::mitosis {
@@ -62,8 +64,29 @@ public:
         }
     }
 
-    Script pickUp(const Node& carried) const {
-        return call([fibers = *this, &carried] {
+    /// Copies of the stand-ins over the other chromosomes, `others`, with what each of those is made of: its
+    /// group and the pictures that take room in it. Made once those are.
+    struct Other {
+        const Node* group;
+        Nodes parts;
+    };
+    void addFronts(Layer& cell, std::vector<Other> others) {
+        for (const Node& standIn : standIns_)
+            fronts_.add(cell.row("class/img_2_1/microtubule kinetochore 2", {447, 186}, standIn.position)
+                            .posed({.xScale = standIn.scale.x,
+                                    .yScale = standIn.scale.y,
+                                    .rotation = standIn.rotation,
+                                    .alpha = 0}));
+        others_ = std::make_shared<std::vector<Other>>(std::move(others));
+    }
+
+    /// The carried chromosome comes to the front, over the copies of its fibers, which come over every other
+    /// chromosome, and `over` above it.
+    Script pickUp(Node& carried, const Nodes& over) const {
+        return call([fibers = *this, &carried, over] {
+            for (Node& front : fibers.fronts_) front.toFront();
+            carried.toFront();
+            for (Node& one : over) one.toFront();
             fibers.reach(carried.position);
             fibers.standIns_.posed({.alpha = 1});
             fibers.own_.posed({.alpha = 0});
@@ -73,7 +96,7 @@ public:
         return call([fibers = *this, &carried] { fibers.reach(carried.position); });
     }
     /// Where the chromosome was caught, the fibers themselves stand exactly as their stand-ins do.
-    Script putBack() const { return together(show(own_), hide(standIns_)); }
+    Script putBack() const { return together(show(own_), hide(Nodes{standIns_, fronts_})); }
     /// In short straight steps, so that the ends stay on the kinetochores all the way, while the chromosome
     /// glides onto the plate in `time`.
     Script carryOn(Page& page, const Node& carried, Millis time) const {
@@ -91,10 +114,13 @@ public:
                                    .kinetochore = between(from.kinetochore + dropped, to.kinetochore, progress),
                                    .kinetochoreEnd = from.kinetochoreEnd,
                                    .rotation = std::lerp(from.rotation, to.rotation, progress)};
-                    swing.emplace_back(tween(fibers.standIns_[i], poseOf(now)).over(time / steps));
+                    swing.emplace_back(
+                        tween(Nodes{fibers.standIns_[i], fibers.fronts_[i]}, poseOf(now)).over(time / steps));
                 }
                 swings.push_back(sequence(swing));
             }
+            // On the plate the fibers pass behind the chromosomes again.
+            swings.push_back(fadeOut(fibers.fronts_).over(time));
             page.run(sequence(together(swings), fibers.putBack()));
         });
     }
@@ -131,12 +157,38 @@ private:
         return {.x = middle.x, .y = middle.y, .xScale = scale, .yScale = scale, .rotation = rotation};
     }
 
-    /// The kinetochore carried by `offset` from where it was caught.
+    /// How near the last few units of a fiber from `pole` to `kinetochore` come to another chromosome: 0 where
+    /// one lies over them.
+    double nearestOther(Point pole, Point kinetochore) const {
+        const Point way = (pole - kinetochore) / std::hypot(pole.x - kinetochore.x, pole.y - kinetochore.y);
+        double nearest = 1e9;
+        for (const Other& other : *others_) {
+            for (const Node& part : other.parts) {
+                const Rect shape = part.bounds();
+                const Rect box = Rect::around(other.group->position + part.position,
+                                              {shape.width() * part.scale.x, shape.height() * part.scale.y});
+                for (double back = 1.5; back <= 6; back += 1.5) {
+                    const Point point = kinetochore + way * back;
+                    const double across = std::max({box.left - point.x, 0.0, point.x - box.right});
+                    const double down = std::max({box.top - point.y, 0.0, point.y - box.bottom});
+                    nearest = std::min(nearest, std::hypot(across, down));
+                }
+            }
+        }
+        return nearest;
+    }
+
+    /// The kinetochore carried by `offset` from where it was caught. Passing behind another chromosome there,
+    /// a fiber would seem to end on that one's edge rather than on its own kinetochore: as its end comes near
+    /// one, its copy in front comes in, so that it runs on over it.
     void reach(Point offset) const {
+        constexpr double comesInFrom = 6;
         for (std::size_t i = 0; i < caught_.size(); ++i) {
             Ends ends = caught_[i];
             ends.kinetochore = ends.kinetochore + offset;
             standIns_[i].posed(poseOf(ends));
+            const double near = others_ ? nearestOther(ends.pole, ends.kinetochore) : 1e9;
+            fronts_[i].posed(poseOf(ends)).alpha = std::clamp(1 - near / comesInFrom, 0.0, 1.0);
         }
     }
 
@@ -144,6 +196,8 @@ private:
     std::vector<Ends> aligned_;
     Nodes own_;
     Nodes standIns_;
+    Nodes fronts_;
+    std::shared_ptr<const std::vector<Other>> others_;
 };
 
 Activity c_1_2_11() {
@@ -194,11 +248,18 @@ Activity c_1_2_12() {
     std::vector<CarriedFibers> carried;
     for (const Chromosome which : {purple, pink, darkPink, darkPurple}) carried.emplace_back(cell, fibers, which);
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::caught);
+    for (CarriedFibers& its : carried) {
+        std::vector<CarriedFibers::Other> others;
+        for (const Handled& other : chromosomes) {
+            if (&carried.at(other.which) != &its) others.push_back({&other.whole, other.sisters});
+        }
+        its.addFronts(cell, std::move(others));
+    }
     // Over the chromosomes: from where the top one's fibers pass under its sisters' arms they run on over them
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
     // As on the page before, every fiber passes behind the chromosomes, the dark purple one's behind the dark pink
-    // one's lower arms.
+    // one's lower arms, but where it ends.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
@@ -213,7 +274,7 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
                                 reached),
-             .pressed = its.pickUp(chromosome.whole),
+             .pressed = its.pickUp(chromosome.whole, reaches),
              .dragged = its.follow(chromosome.whole),
              .missed = its.putBack()});
     }

@@ -102,7 +102,7 @@ Activity c_1_2_16_2() {
     const Pinching frames(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();
-    const Nodes kept = keptPoles(cell);
+    const PartingPoles kept(cell);
     auto& top = page->hitCircle(at(-22, -124), 50).named("up");
     auto& bottom = page->hitCircle(at(-22, 50), 50).named("down");
 
@@ -157,7 +157,7 @@ Activity c_1_2_16_2() {
                         .beforeFirstBand = unpinched,
                         .fellShort = unpinched}},
                       together(nuclei.moveApart(),
-                               settlePoles(kept, poles),
+                               kept.settle(poles),
                                sequence(furrow::finishParting(parted, 250ms), steps.at(3).leave()),
                                hold().after(200ms)));
     stageColumns(*page, Stage::telophase);

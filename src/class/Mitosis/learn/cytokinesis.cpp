@@ -267,7 +267,7 @@ Lesson c_1_1_28_3() {
         frames.deepening[step].posed({.yScale = deepeningHeight(static_cast<double>(step) / steps)});
     const Nodes poles = daughterPoles(cell).hidden();
     const DaughterNuclei nuclei(cell);
-    const Nodes kept = keptPoles(cell);
+    const PartingPoles kept(cell);
     stageColumns(*page, Stage::telophase);
 
     // Each frame gives way to the next through the pictures between them.
@@ -280,7 +280,7 @@ Lesson c_1_1_28_3() {
                           into(Nodes{frames.deeper}, Nodes{frames.deepest}, frames.narrowing, 250ms),
                           beside(tween(frames.deepest, {.xScale = furrow::widenedBeforeParting}).over(250ms)),
                           into(Nodes{frames.deepest}, frames.daughters, frames.parting, 250ms),
-                          beside(nuclei.moveApart(), settlePoles(kept, poles)),
+                          beside(nuclei.moveApart(), kept.settle(poles)),
                           hold().after(500ms)));
     return {std::move(page),
             "The furrow deepens until the cell is pinched in two. Both daughter cells are diploid, with the same "

@@ -156,19 +156,28 @@ struct CloseUp {
     /// slide out from under each other read as one label and then two, never as letters printed over letters.
     Nodes opaqueCaption(std::string_view words) const {
         Node& text = caption(words);
+        Node& band = whiteBand(text);
+        text.toFront();
+        return {band, text};
+    }
+    /// The band of `opaqueCaption` laid over its words, which it hides.
+    Node& cover(const Nodes& caption) const { return whiteBand(caption[1]); }
+
+private:
+    Node& whiteBand(const Node& text) const {
         const Rect box = text.bounds();
         const Point place = text.position;
         // Wide enough to leave a space between the word and the one coming out from under it, and no taller
         // than the letters, which stand close to the window's top edge.
         constexpr double space = 5;
         constexpr double trim = 2;
-        Node& band = inset.line({place.x + box.left - space, place.y},
-                                {place.x + box.right + space, place.y},
-                                box.height() - 2 * trim,
-                                white);
-        text.toFront();
-        return {band, text};
+        return inset.line({place.x + box.left - space, place.y},
+                          {place.x + box.right + space, place.y},
+                          box.height() - 2 * trim,
+                          white);
     }
+
+public:
     Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
     Nodes partLabels() const {
         return {inset.row("longArm", {492, 83}, at(-59, 40)).scaled(0.6),
@@ -200,17 +209,26 @@ Lesson c_1_1_18() {
     const ZoomBacking backing = zoomBacking(*page, onChromosome, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
     const Nodes rightCaption = big.opaqueCaption("chromosome").hidden();
+    // The words slide out from under each other, and for most of the way the one beneath would show only its
+    // last letters beside the one above. This hides them until they stand clear, and again from just before
+    // they close up: each copy shows its caption whole or not at all.
+    Node& rightCovered = big.cover(rightCaption).hidden();
     const Nodes leftCaption = big.opaqueCaption("chromosome").hidden();
     big.inset.posed(onChromosome);
     stageColumns(*page, Stage::prophase);
 
     const Nodes left{big.left, leftCaption};
-    const Nodes right{big.right, rightCaption};
+    const Nodes right{big.right, rightCaption, rightCovered};
+    constexpr Millis uncover = 250ms;
     page->script(sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s)),
-                          fadeIn({rightCaption, leftCaption}).after(1s),
-                          together(fadeOut(big.centromere).after(1s), moveApart(left, right, parting, 1s)),
-                          together(fadeIn(big.centromere).after(2s), moveApart(left, right, -parting, 2s)),
-                          hide(leftCaption)));
+                          fadeIn({rightCaption, rightCovered, leftCaption}).after(1s),
+                          together(fadeOut(big.centromere).after(1s),
+                                   moveApart(left, right, parting, 1s),
+                                   beside(fadeOut(rightCovered).after(1s + defaultTweenTime).over(uncover))),
+                          together(fadeIn(big.centromere).after(2s),
+                                   moveApart(left, right, -parting, 2s),
+                                   beside(fadeIn(rightCovered).after(2s - uncover).over(uncover))),
+                          hide({leftCaption, rightCovered})));
 
     return {std::move(page),
             "One rod on its own is an unduplicated chromosome. Two joined copies count as just one duplicated "

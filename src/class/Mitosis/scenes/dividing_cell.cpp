@@ -503,28 +503,50 @@ Nodes daughterPoles(Layer& cell) {
 
 Nodes keptPoles(Layer& cell, std::string_view asterName) { return {asters(cell, asterName), centrosomes(cell)}; }
 
-Script settlePoles(const Nodes& kept, const Nodes& poles) {
+PartingPoles::PartingPoles(Layer& cell)
+    : asters(dividing::asters(cell, telophaseAsters)),
+      halves(Nodes{dividing::asters(cell, std::string(telophaseAsters) + " left"),
+                   dividing::asters(cell, std::string(telophaseAsters) + " right")}
+                 .hidden()),
+      rays(Nodes{cell.row("class/img_2_1/microtubuleA rays", {122, 137}, at(113, -37)),
+                 cell.row("class/img_2_1/microtubuleB rays", {114, 151}, at(-142, -37))}
+               .hidden()),
+      centrosomes(dividing::centrosomes(cell)) {}
+
+Script PartingPoles::settle(const Nodes& poles) const {
     constexpr Millis time = 250ms;
-    // The daughters' poles draw the same centrosome, at the same size and turn. Each centrosome first moves out to
-    // its daughter's pole; there it lies exactly on the pole's own, which comes in beneath it with its round aster
-    // while the fan of astral fibers of the spindle fades, so that each daughter has one centrosome at every
-    // moment and its pole is never bare.
-    constexpr Millis move = 100ms;
-    const auto settle = [&](Node& centrosome, const Node& pole) {
-        return sequence(moveTo(centrosome, pole.position).over(move), hold(time - move), hide(centrosome));
-    };
-    // Both fans are one picture: widened about its middle, each goes a little way outward with its own centrosome,
-    // no further than keeps its rays inside the daughter, whose membrane curves in short of the old cell's ends.
-    // The centrosome moves further than that, so the fan is gone by the time it arrives, and never shows rays
-    // meeting where no centrosome is; the round aster, which draws the same centrosome, comes in once it is there.
-    Node& fans = kept[0];
-    const double from = kept[1].position.x - kept[2].position.x;
-    const double to = poles[0].position.x - poles[1].position.x;
-    constexpr double widest = 1.05;
-    return together(tween(fans, {.xScale = fans.scale.x * std::min(to / from, widest), .alpha = 0}).over(move),
-                    settle(kept[1], poles[0]),
-                    settle(kept[2], poles[1]),
-                    fadeIn(poles).after(move).over(time - move));
+    constexpr Millis move = 200ms;
+    // Where each half's centrosome lies in its picture, from the picture's middle: left, then right.
+    constexpr std::array<Point, 2> poleInHalf{Point{-127, 2}, Point{128, 2}};
+    // How far each half draws in about its centrosome on the way: its longest rays, some 31 units out, come to
+    // about the length of the round aster's, well inside its daughter, whose membrane curves in short of the old
+    // cell's ends.
+    constexpr double drawnIn = 0.35;
+    Scripts steps{together(hide(asters), show(halves))};
+    for (std::size_t side = 0; side < 2; ++side) {
+        // The centrosomes and the poles are right, then left; the halves left, then right.
+        Node& centrosome = centrosomes[1 - side];
+        Node& half = halves[side];
+        const Point to = poles[1 - side].position;
+        const Point offset = poleInHalf.at(side);
+        // Scaled about its centrosome, which moves as the centrosome does: at every moment the rays meet on it.
+        const Point middle{to.x - offset.x * half.scale.x * drawnIn, to.y - offset.y * half.scale.y * drawnIn};
+        steps.emplace_back(tween(half,
+                                 {.x = middle.x,
+                                  .y = middle.y,
+                                  .xScale = half.scale.x * drawnIn,
+                                  .yScale = half.scale.y * drawnIn,
+                                  .alpha = 0})
+                               .over(move));
+        steps.emplace_back(moveTo(Nodes{centrosome, rays[1 - side]}, to).over(move));
+    }
+    // The round asters come in about the moving centrosomes, drawing exactly what their poles draw; at the poles
+    // these come in beneath them, and the centrosome and its rays give way to the pole's own.
+    const Nodes arriving{rays, centrosomes};
+    return together(together(std::move(steps)),
+                    fadeIn(rays).over(move),
+                    fadeIn(poles).after(move).over(time - move),
+                    sequence(hold(time), hide(arriving)));
 }
 
 DaughterNuclei::DaughterNuclei(Layer& cell)

@@ -182,9 +182,22 @@ Nodes daughterPoles(Layer& cell);
 /// The asters and the two centrosomes of `cellWithPoles` again, to stand over the cell while it furrows and
 /// pinches: the asters, then the right centrosome and the left.
 Nodes keptPoles(Layer& cell, std::string_view asterName = telophaseAsters);
-/// As the two cells part, each centrosome of `keptPoles` moves out to its daughter's pole and gives way to it
-/// there, while the asters of the spindle fade.
-Script settlePoles(const Nodes& kept, const Nodes& poles);
+/// The poles of `keptPoles`, for a cell about to part, with what each needs to go its own way: its half of the
+/// asters and the rays of its daughter's round aster, both hidden.
+struct PartingPoles {
+    explicit PartingPoles(Layer& cell);
+    /// As the two cells part, each centrosome moves out to its daughter's pole, `poles` of `daughterPoles`, and
+    /// gives way to it there. Its half of the spindle's asters goes with it and draws in about it as it fades,
+    /// while the round aster of its daughter's pole comes in about it.
+    Script settle(const Nodes& poles) const;
+
+    Node& asters;
+    /// Left, then right.
+    Nodes halves;
+    /// Right, then left, as the centrosomes and the daughters' poles.
+    Nodes rays;
+    Nodes centrosomes;
+};
 
 /// Each nucleus with what it holds, so that the two can move apart.
 struct DaughterNuclei {
