@@ -129,7 +129,7 @@ const browser = {
     pictures.beginFrame();
     for (const path of picturesOf(items)) pictures.get(path);
     if (pictures.areLate) return;
-    // Soft edges and letters reach a little past their boxes.
+    // Letters, and the smoothed edges of shapes, reach a little past their boxes.
     screen.show(items, [left, top, width, height], cssColor(...background), 4 * scale + 1);
   },
   async saveDrawing(fileName, width, height) {
