@@ -88,12 +88,19 @@ void nucleus(Canvas& c, const Path& outline, const EnvelopeStyle& style) {
     envelope(c, outline, style);
 }
 
+Path nucleolusOutline(Point centre, double radius) {
+    return Path::trace(
+               [](double t) {
+                   return polar(9.3 + 0.22 * polar(1, 1800 * t).x + 0.16 * polar(1, 2880 * t).y, 360 * t);
+               },
+               120, true)
+        .transformed(Affine::placement(centre, 0, {radius / 10, radius / 10}));
+}
+
 void nucleolus(Canvas& c, Point centre, double radius) {
     const auto scope = c.at(centre, 0, radius / 10);
     // It has no membrane: it is a knot of granules around a few paler cores.
-    const Path knot = Path::trace(
-        [](double t) { return polar(9.3 + 0.22 * polar(1, 1800 * t).x + 0.16 * polar(1, 2880 * t).y, 360 * t); },
-        120, true);
+    const Path knot = nucleolusOutline({}, 10);
     c.shape(knot, Paint::lit(knot.bounds(), hex(0x7F8FDA), darker(palette::nucleolus, 0.1)),
             darker(palette::nucleolus, 0.25), 0.5);
     speckle(c, knot, sheer(darker(palette::nucleolus), 0.35), 3, 0.55);

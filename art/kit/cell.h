@@ -27,6 +27,8 @@ void envelope(Canvas& c, const Path& outline, const EnvelopeStyle& style = {});
 /// Nucleoplasm in its envelope.
 void nucleus(Canvas& c, const Path& outline, const EnvelopeStyle& style = {});
 void nucleolus(Canvas& c, Point centre, double radius);
+/// The rim of the knot that `nucleolus` draws.
+Path nucleolusOutline(Point centre, double radius);
 
 // Each organelle is about `width` across before it is turned.
 void mitochondrion(Canvas& c, Point centre, double width, double degrees = 0);

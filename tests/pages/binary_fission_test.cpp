@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -390,6 +391,21 @@ TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGo
     EXPECT_EQ(channelShowing(run), 0);
 }
 
+TEST(BinaryFission, AFlickPastTheFollowWindowStillClosesTheChannel) {
+    // The cells stay where the last move they followed left them, half closed; the channel must not stay so.
+    PageRun run(pageNamed("c_3_2_10"));
+    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
+    const double donorAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+    run.execute(wait(600ms) + press(recipient) + move(recipient + Point{6, 0}) + wait(20ms));
+    ASSERT_GT(channelShowing(run), 0);
+    const double donorLeftAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+    EXPECT_LT(donorLeftAt, donorAt);
+    run.execute(move(recipient + Point{80, 0}) + release(recipient + Point{80, 0}) + wait(600ms));
+    EXPECT_EQ(channelShowing(run), -1);
+    EXPECT_EQ(sightingOf(run, "class/img_3_1/yellowP.png").centre.x, donorLeftAt);
+    EXPECT_EQ(sightingOf(run, "class/img_3_1/blue markers.png").alpha, 1);
+}
+
 TEST(BinaryFission, ThePartingCellsChannelPinchesOffByStepsAndIsGone) {
     PageRun run(pageNamed("c_3_1_19"));
     run.execute(wait(480ms));
@@ -405,6 +421,85 @@ TEST(BinaryFission, ThePartingCellsChannelPinchesOffByStepsAndIsGone) {
     EXPECT_EQ(last, 11);
     run.execute(wait(200ms));
     EXPECT_EQ(channelShowing(run), -1);
+}
+
+// Faded in over the cells' walls, a half-clear channel would show the walls still standing across it: it opens by
+// pictures shown in turn, one at a time and each solid, the open channel only once whole.
+TEST(BinaryFission, TheChannelOpensByStepsAndNeverShowsHalfClear) {
+    PageRun run(pageNamed("c_3_1_18"));
+    run.execute(wait(1490ms));
+    EXPECT_EQ(channelShowing(run), -1);
+    std::vector<int> seen;
+    for (int moment = 0; moment < 55; ++moment) {
+        run.execute(wait(10ms));
+        const std::string when = std::to_string(1500 + 10 * moment) + " ms";
+        for (const ShownPicture& shown : picturesShown(run.subject())) {
+            if (shown.file.find("/pile2") != std::string::npos) {
+                EXPECT_EQ(shown.alpha, 1) << when << ": " << shown.file;
+            }
+        }
+        const Sighting bridge = sightingOf(run, "class/img_3_1/pile2.png");
+        if (bridge.alpha > 0 && bridge.alpha < 1) {
+            EXPECT_EQ(bridge.size.height, 0) << when;
+        }
+        std::vector<int> steps;
+        for (int step = 1; step <= 11; ++step) {
+            const std::string name = "class/img_3_1/pile2 closing " + std::to_string(step);
+            if (sightingOf(run, name + " donor.png").alpha > 0) steps.push_back(step);
+        }
+        ASSERT_LE(steps.size(), 1U) << when;
+        if (!steps.empty() && (seen.empty() || seen.back() != steps.front())) seen.push_back(steps.front());
+    }
+    // From the halves drawn back into their cells to the widest neck.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 11);
+    EXPECT_EQ(seen.back(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(seen, std::greater<>()));
+    EXPECT_EQ(channelShowing(run), 0);
+}
+
+// The recipient that has been given the plasmid makes the red surface proteins of a carrier: they come as the cells
+// part, each over a pale one, and go with the cell.
+TEST(BinaryFission, TheNewCarrierShowsTheRedSurfaceProteinsOnceTheCellsPart) {
+    struct Case {
+        const char* page;
+        Gestures parting;
+    };
+    for (const Case& each : {Case{"c_3_1_19", wait(2400ms)},
+                             Case{"c_3_2_10", dragBy(at(93, -19) * 1.2 - Point{55, 25}, {25, 0}) + wait(600ms)}}) {
+        SCOPED_TRACE(each.page);
+        PageRun run(pageNamed(each.page));
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/blue markers.png").alpha, 0);
+        run.execute(each.parting);
+        const Sighting markers = sightingOf(run, "class/img_3_1/blue markers.png");
+        const Sighting cell = sightingOf(run, "class/img_3_1/blue.png");
+        EXPECT_EQ(markers.alpha, 1);
+        EXPECT_EQ(markers.centre, cell.centre);
+        EXPECT_EQ(markers.size, cell.size);
+    }
+}
+
+// The new generation is pointed out by a blink that only adds light: the four cells stay shown through every beat,
+// or the arrows would point at nothing on each off-beat.
+TEST(BinaryFission, TheClonesBlinkByLightAndNeverVanish) {
+    PageRun run(pageNamed("c_3_1_05"));
+    bool wasLit = false;
+    bool wasDark = false;
+    for (int moment = 0; moment < 40; ++moment) {
+        int solidCells = 0;
+        double light = 0;
+        for (const ShownPicture& shown : picturesShown(run.subject())) {
+            if (shown.file == "class/img_3_1/bacteriaSmall.png" && shown.alpha == 1) ++solidCells;
+            if (shown.file == "class/img_3_1/bacteriaSmall lit.png") light = std::max(light, shown.alpha);
+        }
+        // The two daughters above, and the four below them.
+        EXPECT_GE(solidCells, 6) << moment * 40 << " ms";
+        wasLit = wasLit || light == 1;
+        wasDark = wasDark || light == 0;
+        run.execute(wait(40ms));
+    }
+    EXPECT_TRUE(wasLit);
+    EXPECT_TRUE(wasDark);
 }
 
 TEST(BinaryFission, TheNewWallsFramesNeverLetTheBackgroundThroughTheCell) {

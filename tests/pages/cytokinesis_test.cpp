@@ -26,11 +26,10 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundlesRim) {
         Millis at;
     };
     const std::vector<Case> cases{
-        {"c_1_1_28", 5s},                               // lifted and flattened
-        {"c_1_1_28_2", 1s},                             // still flattened
-        {"c_2_1_37_2", 1100ms}, {"c_2_1_37_2", 2400ms}, // flattening with its furrow
-        {"c_2_1_27_3", 200ms},                          // flattening as it slides down
-        {"c_2_1_27_3", 1s},
+        {"c_1_1_28", 5s},   // lifted and flattened
+        {"c_1_1_28_2", 1s}, // still flattened
+        {"c_2_1_37_2", 1100ms},
+        {"c_2_1_37_2", 2400ms}, // flattening with its furrow
     };
     // In the first furrow's picture, 905 high in its source, the membrane's middle crosses the bottom of the furrow
     // at 78 below the picture's middle, and its inner face, where the bundle lies against it, 2.1 less.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,19 +14,41 @@
 namespace sporivex::probe {
 namespace {
 
-TEST(FirstDivision, TheContractileRingIsLabelledAboveTheNarration) {
+// Where the cell reaches down to the narration, the ring is named from inside the cell, beside the groove: the
+// label must lie above the narration and clear of the groove's slopes, and its leader's dot on the bottom bundle,
+// which it follows as the cell flattens.
+TEST(FirstDivision, TheContractileRingIsNamedBesideTheGroove) {
+    // In the first furrow's picture, 905 high in its source, the bottom bundle lies against the membrane's inner
+    // face, 78 - 2.1 below the picture's middle, and reaches about 7 above it.
+    constexpr double half = 905.0 / 8;
+    constexpr double innerFace = (78 - 2.1) / half;
+    constexpr double bundleDepth = 7 / half;
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
-        PageRun run(pageNamed("c_2_1_27_3"), deviceShaped(shape));
-        run.execute(wait(1s));
-
-        const auto seen = sightings(run.subject());
-        const auto label = std::find_if(seen.begin(), seen.end(), [](const Sighting& sighting) {
-            return sighting.file.ends_with("/contractileRing.png");
-        });
-        ASSERT_NE(label, seen.end());
-        const Text& narration = *run.frame().narration();
-        EXPECT_LE(Rect::around(label->centre, label->size).bottom, narration.position.y + narration.bounds().top)
-            << shape;
+        for (const Millis moment : {200ms, 1000ms}) {
+            PageRun run(pageNamed("c_2_1_27_3"), deviceShaped(shape));
+            run.execute(wait(moment));
+            const auto seen = sightings(run.subject());
+            const auto find = [&seen](std::string_view file) {
+                return std::find_if(seen.begin(), seen.end(), [&](const Sighting& one) {
+                    return one.file.ends_with(file) && one.alpha > 0.5;
+                });
+            };
+            const auto label = find("/contractileRing beside.png");
+            const auto furrow = find("/27c.png");
+            ASSERT_NE(label, seen.end()) << shape << " at " << moment.count() << " ms";
+            ASSERT_NE(furrow, seen.end()) << shape;
+            const Rect box = Rect::around(label->centre, label->size);
+            const Text& narration = *run.frame().narration();
+            EXPECT_LE(box.bottom, narration.position.y + narration.bounds().top) << shape;
+            EXPECT_LE(box.right, furrow->centre.x - 15) << shape;
+            const bool isOnTheBundle = std::any_of(seen.begin(), seen.end(), [&](const Sighting& one) {
+                if (one.shape != "circle" || one.alpha < 0.5) return false;
+                const double along = (one.centre.y - furrow->centre.y) / (furrow->size.height / 2);
+                return std::abs(one.centre.x - furrow->centre.x) < 8 && along <= innerFace &&
+                       along >= innerFace - bundleDepth;
+            });
+            EXPECT_TRUE(isOnTheBundle) << shape << " at " << moment.count() << " ms";
+        }
     }
 }
 
@@ -144,40 +167,65 @@ TEST(FirstDivision, TheEnlargedLongPairStandsWholeAboveTheWords) {
 
 // While a pair changes sides, its chiasma may show only where it lies on both homologs' arms: upright as they
 // stand, midway between them, and as narrowed as they are. A chiasma leaning or narrowing on its own leaves the
-// ends of its strands as loose stubs beside the arms.
+// ends of its strands as loose stubs beside the arms. Side-on, the two close in further, and the frames that draw
+// the chiasma for the gap between them follow each other in the order of that gap, one way as they close in and
+// the other as they draw apart again.
+struct TurningPair {
+    const char* page;
+    int from;
+    int until;
+    /// The name that every picture of its chiasma starts with.
+    const char* chiasma;
+    const char* left;
+    const char* right;
+};
+constexpr std::array turningPairs{TurningPair{"c_2_1_25_2", 1400, 2400, "/chiasma long plate", "ch1", "ch4"},
+                                  TurningPair{"c_2_1_25_2", 3650, 4600, "/chiasma short plate", "ch3", "ch2"},
+                                  TurningPair{"c_2_2_17", 0, 700, "/chiasma long spindle", "ch1", "ch4"},
+                                  TurningPair{"c_2_2_17", 0, 700, "/chiasma short spindle", "ch3", "ch2"}};
+
+std::vector<Sighting> shownOf(const std::vector<Sighting>& seen, const std::string& file, double least) {
+    std::vector<Sighting> found;
+    for (const Sighting& one : seen)
+        if (one.file.ends_with(file) && one.alpha > least && one.size.width > 0.01) found.push_back(one);
+    return found;
+}
+
+std::vector<Sighting> chiasmataOf(const std::vector<Sighting>& seen, const TurningPair& pair, double least) {
+    std::vector<Sighting> found;
+    for (const Sighting& one : seen)
+        if (one.file.find(pair.chiasma) != std::string::npos && one.alpha > least && one.size.width > 0.01)
+            found.push_back(one);
+    return found;
+}
+
+/// The frame that a chiasma picture is, counted from the first of those that close in; none for the whole one.
+int frameOf(const Sighting& chiasma) {
+    const auto at = chiasma.file.find(" closing ");
+    return at == std::string::npos ? 0 : std::stoi(chiasma.file.substr(at + 9));
+}
+
 TEST(FirstDivision, AChiasmaShowsOnlyWhereItLiesOnTheArms) {
-    struct Case {
-        const char* page;
-        int from;
-        int until;
-        const char* chiasma;
-        const char* left;
-        const char* right;
-    };
-    for (const Case& each : {Case{"c_2_1_25_2", 1400, 2400, "/chiasma long plate.png", "ch1", "ch4"},
-                             Case{"c_2_1_25_2", 3650, 4500, "/chiasma short plate.png", "ch3", "ch2"},
-                             Case{"c_2_2_17", 0, 700, "/chiasma long spindle.png", "ch1", "ch4"},
-                             Case{"c_2_2_17", 0, 700, "/chiasma short spindle.png", "ch3", "ch2"}}) {
+    for (const TurningPair& each : turningPairs) {
         PageRun run(pageNamed(each.page));
-        const auto shown = [](const std::vector<Sighting>& seen, const std::string& file, double least) {
-            std::vector<Sighting> found;
-            for (const Sighting& one : seen)
-                if (one.file.ends_with(file) && one.alpha > least && one.size.width > 0.01) found.push_back(one);
-            return found;
-        };
         const auto start = sightings(run.subject());
-        const double chiasmaWidth = shown(start, each.chiasma, 0.01).at(0).size.width;
+        const double chiasmaWidth = chiasmataOf(start, each, 0.01).at(0).size.width;
         const std::string left = std::string("/crossedover ") + each.left + ".png";
         const std::string right = std::string("/crossedover ") + each.right + ".png";
-        const double homologWidth = shown(start, left, 0.5).at(0).size.width;
+        const double homologWidth = shownOf(start, left, 0.5).at(0).size.width;
         run.execute(wait(std::chrono::milliseconds(each.from)));
+        int lastFrame = 0;
+        double lastGap = 0;
+        int frames = 0;
         for (int ms = each.from; ms <= each.until; ms += 5) {
             const auto seen = sightings(run.subject());
             const std::string when = std::string(each.page) + " at " + std::to_string(ms) + " ms";
-            for (const Sighting& chiasma : shown(seen, each.chiasma, 0.01)) {
+            const auto chiasmata = chiasmataOf(seen, each, 0.01);
+            EXPECT_LE(chiasmata.size(), 1u) << when;
+            for (const Sighting& chiasma : chiasmata) {
                 // On the plate, each homolog shows once, drawn by its picture or by a stand-in.
-                const auto ones = shown(seen, left, 0.5);
-                const auto others = shown(seen, right, 0.5);
+                const auto ones = shownOf(seen, left, 0.5);
+                const auto others = shownOf(seen, right, 0.5);
                 ASSERT_FALSE(ones.empty() || others.empty()) << when;
                 const Sighting& one = ones.back();
                 const Sighting& other = others.back();
@@ -189,9 +237,56 @@ TEST(FirstDivision, AChiasmaShowsOnlyWhereItLiesOnTheArms) {
                 EXPECT_NEAR(chiasma.centre.y, other.centre.y, 0.3) << when;
                 EXPECT_NEAR(chiasma.size.width / chiasmaWidth, one.size.width / homologWidth, 0.02) << when;
                 EXPECT_NEAR(one.size.width, other.size.width, 0.3) << when;
+                const int frame = frameOf(chiasma);
+                const double gap = std::abs(one.centre.x - other.centre.x);
+                if (frame > 0) ++frames;
+                if (frame > 0 && lastFrame > 0 && gap < lastGap - 0.01) {
+                    EXPECT_GE(frame, lastFrame) << when;
+                }
+                if (frame > 0 && lastFrame > 0 && gap > lastGap + 0.01) {
+                    EXPECT_LE(frame, lastFrame) << when;
+                }
+                lastFrame = frame;
+                lastGap = gap;
+            }
+            if (chiasmata.empty()) lastFrame = 0;
+            run.execute(wait(5ms));
+        }
+        EXPECT_GT(frames, 0) << each.page << ": the chiasma is never seen closing in";
+    }
+}
+
+// The homologs of a pair stay linked by their chiasma until anaphase I: while they change sides they must never
+// stand apart, unlinked, as if they had let go of each other. While their outlines lie apart, their chiasma shows
+// whole between them.
+TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
+    for (const TurningPair& each : turningPairs) {
+        PageRun run(pageNamed(each.page));
+        const std::string left = std::string("/crossedover ") + each.left + ".png";
+        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        run.execute(wait(std::chrono::milliseconds(each.from)));
+        int overlapping = 0;
+        for (int ms = each.from; ms <= each.until; ms += 5) {
+            const auto seen = sightings(run.subject());
+            const std::string when = std::string(each.page) + " at " + std::to_string(ms) + " ms";
+            const auto ones = shownOf(seen, left, 0.5);
+            const auto others = shownOf(seen, right, 0.5);
+            ASSERT_FALSE(ones.empty() || others.empty()) << when;
+            const Sighting& one = ones.back();
+            const Sighting& other = others.back();
+            // The boxes are a little wider than the homologs drawn in them.
+            const double apart = std::abs(one.centre.x - other.centre.x) -
+                                 (std::abs(one.size.width) + std::abs(other.size.width)) / 2;
+            if (apart < 0) {
+                ++overlapping;
+            } else {
+                const auto chiasmata = chiasmataOf(seen, each, 0.99);
+                ASSERT_EQ(chiasmata.size(), 1u) << "the homologs stand apart unlinked, " << when;
+                EXPECT_NEAR(chiasmata[0].centre.x, (one.centre.x + other.centre.x) / 2, 0.3) << when;
             }
             run.execute(wait(5ms));
         }
+        EXPECT_GT(overlapping, 0) << each.page << ": the homologs never pass each other";
     }
 }
 
@@ -265,9 +360,9 @@ TEST(FirstDivision, EachZipperFadesAsOne) {
     }
 }
 
-// As the zipper of a pair goes, its crossing forms in one motion: the swapped ends swing across through pictures
-// shown one at a time, the first at the tap, before the whole crossing, which then stays.
-TEST(FirstDivision, EachCrossingSwingsIntoPlaceOneFrameAtATime) {
+// As the zipper of a pair goes, its crossing forms in one motion: it slides into place through pictures shown one
+// at a time, the first at the tap, before the whole crossing, which then stays.
+TEST(FirstDivision, EachCrossingFormsOneFrameAtATime) {
     PageRun run(pageNamed("c_2_2_11"));
     run.execute(wait(300ms) + tap(at(8, -22)));
     std::vector<std::string> order;

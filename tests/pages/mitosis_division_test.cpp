@@ -156,48 +156,61 @@ TEST(MitosisDivision, ACarriedChromosomesFibersShowToTheirKinetochores) {
         return std::hypot(one.centre.x - other.centre.x, one.centre.y - other.centre.y) < 0.01 &&
                std::abs(one.rotation - other.rotation) < 0.01 && std::abs(one.size.width - other.size.width) < 0.01;
     };
-    for (const Case& one : cases) {
-        for (const double share : {0.3, 0.6, 0.75, 0.9}) {
-            SCOPED_TRACE(std::string(one.file) + " " + std::to_string(share));
-            PageRun run(pageNamed("c_1_2_12"));
-            const Point grip = at(one.centromere.x * 1.05 + 2, one.centromere.y + 8);
-            const Point by{one.toThePlate * share * 1.05, 0};
-            run.execute(wait(600ms) + one.before + wait(600ms) + press(grip) + move(grip + by * 0.5) +
-                        move(grip + by));
-            const Point carried = centromereNear(run, at(one.centromere.x * 1.05 + 2, one.centromere.y) + by);
-            const std::vector<Sighting> seen = sightings(run.subject());
-            std::vector<Sighting> reaching;
-            for (std::size_t i = 0; i < seen.size(); ++i) {
-                if (!isFiber(seen[i])) continue;
-                const Point half{seen[i].size.width / 2 * 55.3 / 55.875, seen[i].size.height / 2 * 22.7 / 23.25};
-                const double turn = seen[i].rotation * std::numbers::pi / 180;
-                const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
-                                half.x * std::sin(turn) + half.y * std::cos(turn)};
-                for (const Point end : {seen[i].centre + way, seen[i].centre - way}) {
-                    if (std::hypot(end.x - carried.x, end.y - carried.y) >= 12) continue;
-                    if (std::ranges::none_of(reaching,
-                                             [&](const Sighting& known) { return isCopy(known, seen[i]); }))
-                        reaching.push_back(seen[i]);
-                    const Point back = (seen[i].centre - end) / std::hypot(way.x, way.y);
-                    for (std::size_t j = i + 1; j < seen.size(); ++j) {
-                        const Sighting& over = seen[j];
-                        const std::string name = over.file.substr(over.file.rfind('/'));
-                        if (over.alpha == 0 || name == one.file || !chromatidFiles.contains(name)) continue;
-                        const bool isCoveredAgain =
-                            std::any_of(seen.begin() + long(j) + 1, seen.end(), [&](const auto& later) {
-                                return isFiber(later) && later.alpha == 1 && isCopy(later, seen[i]);
-                            });
-                        if (isCoveredAgain) continue;
-                        for (double units = 1.5; units <= 5; units += 0.5) {
-                            const Point point = end + back * units;
-                            const bool under = std::abs(point.x - over.centre.x) < over.size.width / 2 - 1 &&
-                                               std::abs(point.y - over.centre.y) < over.size.height / 2 - 1;
-                            EXPECT_FALSE(under) << "under " << over.file << " " << units << " units from its end";
-                        }
+    // Held on its way, or gliding onto the plate once dropped there.
+    const auto check = [&](const PageRun& run, const char* file, Point carried) {
+        const std::vector<Sighting> seen = sightings(run.subject());
+        std::vector<Sighting> reaching;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (!isFiber(seen[i])) continue;
+            const Point half{seen[i].size.width / 2 * 55.3 / 55.875, seen[i].size.height / 2 * 22.7 / 23.25};
+            const double turn = seen[i].rotation * std::numbers::pi / 180;
+            const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
+                            half.x * std::sin(turn) + half.y * std::cos(turn)};
+            for (const Point end : {seen[i].centre + way, seen[i].centre - way}) {
+                if (std::hypot(end.x - carried.x, end.y - carried.y) >= 12) continue;
+                if (std::ranges::none_of(reaching, [&](const Sighting& known) { return isCopy(known, seen[i]); }))
+                    reaching.push_back(seen[i]);
+                const Point back = (seen[i].centre - end) / std::hypot(way.x, way.y);
+                for (std::size_t j = i + 1; j < seen.size(); ++j) {
+                    const Sighting& over = seen[j];
+                    const std::string name = over.file.substr(over.file.rfind('/'));
+                    if (over.alpha == 0 || name == file || !chromatidFiles.contains(name)) continue;
+                    const bool isCoveredAgain =
+                        std::any_of(seen.begin() + long(j) + 1, seen.end(), [&](const auto& later) {
+                            return isFiber(later) && later.alpha == 1 && isCopy(later, seen[i]);
+                        });
+                    if (isCoveredAgain) continue;
+                    for (double units = 1.5; units <= 5; units += 0.5) {
+                        const Point point = end + back * units;
+                        const bool under = std::abs(point.x - over.centre.x) < over.size.width / 2 - 1 &&
+                                           std::abs(point.y - over.centre.y) < over.size.height / 2 - 1;
+                        EXPECT_FALSE(under) << "under " << over.file << " " << units << " units from its end";
                     }
                 }
             }
-            EXPECT_EQ(reaching.size(), 2U);
+        }
+        EXPECT_EQ(reaching.size(), 2U);
+    };
+    for (const Case& one : cases) {
+        const Point grip = at(one.centromere.x * 1.05 + 2, one.centromere.y + 8);
+        const Point caughtAt = at(one.centromere.x * 1.05 + 2, one.centromere.y);
+        for (const double share : {0.3, 0.6, 0.75, 0.9}) {
+            SCOPED_TRACE(std::string(one.file) + " " + std::to_string(share));
+            PageRun run(pageNamed("c_1_2_12"));
+            const Point by{one.toThePlate * share * 1.05, 0};
+            run.execute(wait(600ms) + one.before + wait(600ms) + press(grip) + move(grip + by * 0.5) +
+                        move(grip + by));
+            check(run, one.file, centromereNear(run, caughtAt + by));
+        }
+        PageRun run(pageNamed("c_1_2_12"));
+        const Point by{one.toThePlate * 1.05, 0};
+        run.execute(wait(600ms) + one.before + wait(600ms) + press(grip) + move(grip + by) + release(grip + by));
+        Point carried = centromereNear(run, caughtAt + by);
+        for (int step = 1; step <= 6; ++step) {
+            SCOPED_TRACE(std::string(one.file) + " gliding, step " + std::to_string(step));
+            run.execute(wait(40ms));
+            carried = centromereNear(run, carried);
+            check(run, one.file, carried);
         }
     }
 }

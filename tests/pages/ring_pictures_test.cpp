@@ -1,6 +1,6 @@
-// The contractile ring, cut through, must read at a glance as what it is: a plain red bundle under the membrane at
-// each tip of the furrow, with the neck between them clear. A bead too small to see, or red from membrane to
-// membrane, which reads as a wall that the cell builds, teaches the wrong thing.
+// Pictures read pixel by pixel. The contractile ring, cut through, must read at a glance as what it is: a plain red
+// bundle under the membrane at each tip of the furrow, with the neck between them clear. A bead too small to see,
+// or red from membrane to membrane, which reads as a wall that the cell builds, teaches the wrong thing.
 
 #include "host/desktop/drawing/resources.h"
 
@@ -58,6 +58,13 @@ public:
         return runs;
     }
 
+    /// A centromere's gold, light or shaded: the cytoplasm has far more blue, the membrane far less green.
+    bool isCentromereGold(int x, int y) const {
+        const auto* pixel = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + 4 * x;
+        const int red = pixel[0];
+        return pixel[3] > 200 && red > 200 && pixel[1] > 0.72 * red && pixel[2] < 0.45 * red;
+    }
+
     /// How wide the red is along the row at `y` about the column at `x`, over gaps no longer than `join` pixels: a
     /// bundle's gleam lies across some of its rows.
     int redAcross(int x, int y, int join = 8 * perUnit) const {
@@ -113,6 +120,33 @@ TEST(RingPictures, TheStripsOnTheFurrowAreOnlyAFaintHaze) {
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) strongest = std::max(strongest, picture.alphaAt(x, y));
         EXPECT_LE(strongest, 128) << name;
+    }
+}
+
+// In the flip-book of an unequal division, each frame fades out over the next while it is cut to the next one's
+// mask. Its chromosomes move a little from frame to frame, and the stuck sisters draw apart: wherever either frame
+// has a centromere, the mask must let nothing of the frame before through, or the fade shows each chromosome twice.
+TEST(RingPictures, NoFlipBookFadeShowsAChromosomeTwice) {
+    for (char incoming = 'c'; incoming <= 'm'; ++incoming) {
+        const std::string name = std::string("class/img_2_1/46") + incoming;
+        const Picture within(name + " within");
+        ASSERT_TRUE(within.isLoaded()) << name;
+        for (const std::string& frame : {std::string("class/img_2_1/46") + static_cast<char>(incoming - 1), name}) {
+            const Picture picture(frame);
+            ASSERT_TRUE(picture.isLoaded()) << frame;
+            ASSERT_EQ(picture.width(), within.width()) << frame;
+            ASSERT_EQ(picture.height(), within.height()) << frame;
+            int gold = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (!picture.isCentromereGold(x, y)) continue;
+                    ++gold;
+                    ASSERT_LT(within.alphaAt(x, y), 10)
+                        << frame << " shows through " << name << " within at " << x << ", " << y;
+                }
+            }
+            EXPECT_GT(gold, 0) << frame;
+        }
     }
 }
 

@@ -129,6 +129,8 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
         {"c_2_2_26", wait(1s) + tap(at(-212, -31)), 900ms, "/anaphase2 c[17]( trailing)?[.]png",
          "/chromatid [17][.]png"},
         {"c_2_1_36", {}, 8s, "/chromatid [0-9][.]png", "/chromatin[0-9][.]png"},
+        // Each pole's thin old rays go before its dense new aster comes.
+        {"c_2_2_23", {}, 1500ms, "/microtubule[AB] rays[.]png", "/microtubule astral"},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));

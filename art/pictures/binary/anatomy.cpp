@@ -31,8 +31,15 @@ constexpr Point nucleoidCentre{22, 0};
 constexpr Size nucleoidSize{166, 88};
 constexpr Point plasmidCentre{-107, -15};
 constexpr double plasmidRadius = 12;
-/// Just past the end of its leader, whose dot would hide it.
+/// The ribosome that the label names; its leader ends on the near edge of it, so that the dot lies on the ribosome
+/// without hiding it.
 constexpr Point namedRibosome{-132.8, -24.6};
+constexpr Point ribosomePill{-180, -62};
+
+Point onNamedRibosome() {
+    const Point toward = namedRibosome - ribosomePill;
+    return namedRibosome - toward * (1.6 / length(toward));
+}
 
 Path lowerFlagellum() { return flagellumAlong(Path::curve({{100, -44}, {122, -22}, {128, 46}}), 2.25, 6); }
 
@@ -106,7 +113,7 @@ void addAll(Album& album) {
     addLabel(album, "capsule", {102, 15}, {-55, 77}, "Capsule", {-29, 77}, {{-82, 72}});
     addLabel(album, "cellWall", {126, 27}, {-182, 61}, "Cell wall", {-176, 64}, {onCutWall({-123, 51.5})});
     addLabel(album, "cytoplasmicMembrane", {109, 40}, {-202, -8}, "Cell\nmembrane", {-208, -10}, {{-149.6, -3}});
-    addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", {-180, -62}, {{-137, -27.5}});
+    addLabel(album, "ribosomes", {77, 62}, {-173, -56}, "Ribosome", ribosomePill, {onNamedRibosome()});
     addLabel(album, "plasmid", {50, 79}, {-131, -63}, "Plasmid", {-131, -93},
              {plasmidCentre + polar(plasmidRadius, -108)});
     addLabel(album, "nucleoid", {60, 59}, {-44, -86}, "Nucleoid", {-46, -107}, {{-20, -58}});
@@ -144,6 +151,14 @@ void clone(Canvas& c) {
     nucleoid(c, {4, 0}, {41, 19}, 1.15);
     plasmid(c, {-22, 1}, 3.4);
     for (const Point place : {Point{-16, -7}, {-14, 8}, {25, -3}, {22, 6}, {2, 9}}) ribosome(c, place, 0.8);
+}
+
+/// A gold rim of light round the clone, to lie under it: only outside its body, so that it adds light and never
+/// tints the cell.
+void cloneLit(Canvas& c) {
+    const Rod rod{.size = {72, 34}, .capsule = 3, .wall = 1.7, .membrane = 1.5};
+    for (int layer = 0; layer < 2; ++layer) c.glow(rod.outline(-0.5), palette::gold, 8);
+    c.erase(rod.outline());
 }
 
 /// From each of two daughters to two of her own. The mask never uncovers the lower half of the picture.
@@ -240,6 +255,10 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
     album.add("bacteriaSmall", {106, 62}, [](Canvas& c) {
         const auto placed = c.at({9, -2});
         clone(c);
+    });
+    album.add("bacteriaSmall lit", {106, 62}, [](Canvas& c) {
+        const auto placed = c.at({9, -2});
+        cloneLit(c);
     });
     album.add("arrowLeft", {72, 62}, [](Canvas& c) { arrow(c, Path::bowed({30, -25}, {-30, 19}, 5), 6); });
     album.add("arrowRight", {72, 62}, [](Canvas& c) { arrow(c, Path::bowed({-26, -25}, {33, 19}, -5), 6); });

@@ -41,11 +41,16 @@ void surfaceProteins(Canvas& c, const Rod& rod, Color color) {
 /// The lower half and the facing ends stay clear for the plasmid and the enzymes. The cell is shorter than its
 /// box: its facing end fills the box, so that two cells meet, and its far end keeps clear of the box's edge,
 /// so that the cell stays whole on the screen when the two have parted.
+constexpr double shortening = 14;
+Point partnerShift(double nucleoidX) { return {nucleoidX < 0 ? shortening / 2 : -shortening / 2, 0}; }
+Rod partnerRod(Color color) {
+    return {.size = {176 - shortening, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
+}
+
 void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> markers = {}) {
-    constexpr double shortening = 14;
-    const Point shift{nucleoidX < 0 ? shortening / 2 : -shortening / 2, 0};
+    const Point shift = partnerShift(nucleoidX);
     const auto shifted = c.at(shift);
-    const Rod rod{.size = {176 - shortening, 86}, .capsule = 5.4, .wall = 2, .membrane = 2.4, .color = color};
+    const Rod rod = partnerRod(color);
     const Point nucleoidCentre{nucleoidX, -12.5};
     openRod(c, rod);
     if (markers) surfaceProteins(c, rod, *markers);
@@ -59,8 +64,16 @@ void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> mark
 void donor(Canvas& c) { partner(c, donorColor, -14); }
 /// A recipient's surface proteins are pale; a cell that has the plasmid shows it with proteins that the plasmid
 /// codes for, in the plasmid's own red.
-void recipient(Canvas& c) { partner(c, recipientColor, 14, hex(0xB9C4E4)); }
-void carrier(Canvas& c) { partner(c, recipientColor, 14, hex(0xD93A6E)); }
+constexpr Color paleMarkers = hex(0xB9C4E4);
+constexpr Color plasmidMarkers = hex(0xD93A6E);
+void recipient(Canvas& c) { partner(c, recipientColor, 14, paleMarkers); }
+void carrier(Canvas& c) { partner(c, recipientColor, 14, plasmidMarkers); }
+/// The red proteins alone, each exactly over a pale one of the recipient: laid over it, they turn it into a carrier
+/// once it has been given the plasmid.
+void carrierMarkers(Canvas& c) {
+    const auto shifted = c.at(partnerShift(14));
+    surfaceProteins(c, partnerRod(recipientColor), plasmidMarkers);
+}
 
 Drawing withPlasmid(const Drawing& cell) {
     return [cell](Canvas& c) {
@@ -429,6 +442,7 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("yellowP", cellSize, withPlasmid(donor));
     add("blue", cellSize, recipient);
     add("blueP", cellSize, withPlasmid(carrier));
+    add("blue markers", cellSize, carrierMarkers);
     // The donor without its plasmid, to lay over the one that has it while a page brings the plasmid to its
     // resting place from elsewhere.
     add("yellowEmpty", cellSize, donor);

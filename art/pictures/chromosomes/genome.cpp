@@ -68,8 +68,10 @@ constexpr int windingSteps = 4;
 /// One picture between the coloured chromatin and the chromosomes, `share` of the way: each thread is drawn in
 /// towards the spine of its chromosome and thickens, while the chromosome itself grows solid along it, so that
 /// the nucleus holds one form of the DNA at every step rather than both at once. The threads take the same
-/// draws as the chromatin's, so that the first step starts from exactly those threads.
-void windingGenome(Canvas& c, double share) {
+/// draws as the chromatin's, so that the first step starts from exactly those threads. The chromosome starts to
+/// grow solid once `rodsFrom` of the way: unwinding, its rod is gone before the threads have loosened far, so that
+/// no faint rod lies under loose threads.
+void windingGenome(Canvas& c, double share, double rodsFrom = 0) {
     nucleus(c, kangaroo::nucleusOutline(), {.thickness = 4.2, .pores = 16});
     Random random(4);
     for (const kangaroo::Loose& loose : kangaroo::looseChromosomes()) {
@@ -80,7 +82,7 @@ void windingGenome(Canvas& c, double share) {
             points[i] = mix(points[i], spine.at(t), std::pow(share, 0.7));
         }
         {
-            const auto solid = c.sheet(std::pow(share, 1.5));
+            const auto solid = c.sheet(std::pow(std::clamp((share - rodsFrom) / (1 - rodsFrom), 0.0, 1.0), 1.5));
             loose.draw(c);
         }
         const double paleness = loose.parent == kangaroo::From::father ? 0.5 : 0;
@@ -95,17 +97,25 @@ void windingGenome(Canvas& c, double share) {
 /// Where the nucleus of the animal cell lies in its picture.
 constexpr Point cellNucleus{-14, -31};
 
+Path animalCellOutline() {
+    return Path::blob({{0, -105},
+                       {62, -95},
+                       {99, -48},
+                       {104, 20},
+                       {80, 80},
+                       {18, 105},
+                       {-52, 97},
+                       {-98, 52},
+                       {-104, -20},
+                       {-72, -84}});
+}
+
+/// The soft shadow that the cell casts on what lies under it, to lay between the two, so that a cell sliding over
+/// something reads at once as lying on it. Its box is larger than the cell's, about the same centre.
+void animalCellShadow(Canvas& c) { c.shadow(animalCellOutline(), 14); }
+
 void animalCell(Canvas& c) {
-    const Path outline = Path::blob({{0, -105},
-                                     {62, -95},
-                                     {99, -48},
-                                     {104, 20},
-                                     {80, 80},
-                                     {18, 105},
-                                     {-52, 97},
-                                     {-98, 52},
-                                     {-104, -20},
-                                     {-72, -84}});
+    const Path outline = animalCellOutline();
     cellBody(c, outline, 1, 5);
     // The cytoskeleton spreads from the centrosome.
     for (int i = 0; i < 17; ++i) {
@@ -444,6 +454,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("cell", {219, 221}, animalCell);
     album.add("cellGenome", {219, 221}, genomeRing(1));
     album.add("daughterGenome", {219, 221}, genomeRing(0.4));
+    album.add("cellShadow", {251, 253}, animalCellShadow);
     album.add("genomeTag", {176, 80}, genomeTag);
     album.add("daughterTag", {104, 22}, [](Canvas& c) { pill(c, "Daughter cells", {}, 12); });
     album.add("kernel", {215, 215}, genomeView([](Canvas& c) { unwoundGenome(c, false); }));
@@ -457,6 +468,8 @@ const Album genome("class/img_0_1/", [](Album& album) {
     for (int step = 1; step <= windingSteps; ++step) {
         album.add("winding " + std::to_string(step), {215, 215},
                   genomeView([step](Canvas& c) { windingGenome(c, step / (windingSteps + 1.0)); }));
+        album.add("unwinding " + std::to_string(step), {215, 215},
+                  genomeView([step](Canvas& c) { windingGenome(c, step / (windingSteps + 1.0), 0.35); }));
     }
     album.add("kernelhiglight", {292, 221}, nucleusHighlight);
     album.add("nucleusZoom", zoomSize, nucleusZoom);

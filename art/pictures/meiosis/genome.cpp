@@ -1,6 +1,5 @@
 #include "pictures/meiosis/genome.h"
 
-#include "pictures/shared/cell.h"
 #include "studio/album.h"
 
 #include <algorithm>
@@ -67,7 +66,7 @@ void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centr
 }
 
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
-             Strands strands, double swing, double filled, const std::function<void(Canvas&)>& ground) {
+             Strands strands, double swing, double filled, Forming forming) {
     const Pair& pair = left.pair;
     const double width = widthOf(pair, length);
     const double x = pair.crossover;
@@ -93,12 +92,19 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // swapped ends, and their tips lie apart at every frame, each moving on in even steps.
     const double lead = 0.16 * std::sin(std::numbers::pi * swing);
     const double pivot = (x + reach + 1) / 2;
+    // Sliding up, the strands keep the finished crossing's slant at every moment and only its middle moves: from
+    // just above the tips, so that the ends have passed each other at once, to the crossover. Above it each strand
+    // lies straight down its own homolog, on the chromatid that the picture beneath draws; below it, on the other
+    // homolog. So two strands cross as an X in every frame, with four ends below it, and no two ends ever lie
+    // along each other.
+    const bool slides = forming == Forming::slidesUp;
+    const double middle = slides ? std::lerp(0.96, x, swing) : x;
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
         return Path::trace([&](double s) {
             const double t = std::lerp(first, last, s);
-            const double u = std::clamp((t - (x - reach)) / (2 * reach), 0.0, 1.0);
+            const double u = std::clamp((t - (middle - reach)) / (2 * reach), 0.0, 1.0);
             const double eased = u * u * (3 - 2 * u);
-            const double reached = std::clamp(swing + lead * (t - pivot) / (1 - pivot), 0.0, 1.0);
+            const double reached = slides ? 1 : std::clamp(swing + lead * (t - pivot) / (1 - pivot), 0.0, 1.0);
             return mix(from.at(t), to.at(t), reached * eased);
         });
     };
@@ -128,38 +134,15 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // Under the crossing, the chromatids beneath hold their swapped ends in place, as they will once the homologs
     // part: here each homolog's own colour lies over them, so that no end shows on the side that it has left. It
     // starts where a cut would, so that it also fills a cut that is still there where the gap has closed.
-    // While the crossing forms over the straight chromosomes of a page, the picture beneath draws these already,
-    // down to where the strands part from them.
-    const double parting = x - reach;
+    // While the crossing slides up over the straight chromosomes of a page, it starts where the strands leave
+    // those chromatids, under the strands, so that its edge never shows: the little that the strands leave of it
+    // at both sides of the X is the homolog's own colour, as in the finished crossing, from the first frame on.
     if (strands == Strands::over || filled > 0) {
         const auto sheet = c.sheet(strands == Strands::over ? 1 : filled);
-        const auto below = c.clippedTo(between(std::max(crossingCutFrom, top), ground ? parting : bottom));
+        const auto below =
+            c.clippedTo(between(slides ? std::max(top, middle - reach) : std::max(crossingCutFrom, top), bottom));
         for (const auto& [inner, which] : {std::pair(leftInner, left), std::pair(rightInner, right)})
             chromatid(c, inner, plain(which));
-    }
-    if (ground) {
-        // From where the strands part from them, the ground is laid over the straight inner chromatids beneath,
-        // their edges and their light, but not over their outer sisters: the strands, drawn over it, stand for the
-        // inner chromatids there. So wherever an end has swung away from its straight place, nothing of it is left
-        // behind. Where an inner chromatid lay over its sister, the sister is drawn again over the ground. Only the
-        // whole crossing, which follows the last of these, shows the little of each straight chromatid that the
-        // strands leave in the angles of the X.
-        const Path lower = Path::box({box.left, leftInner.at(parting).y, box.right, box.bottom});
-        const double edge = std::clamp(width * 0.06, 0.5, 1.3);
-        const double spill = std::min(width * 0.13, 2.6) + edge / 2 + 0.3;
-        for (const int side : {-1, 1}) {
-            const Path& inner = side < 0 ? leftInner : rightInner;
-            const Chromosome& which = side < 0 ? left : right;
-            const ChromatidStyle style = plain(which);
-            const Path sister = uprightSpine(pair, {side * apart / 2, 0}, length, -which.innerSide);
-            const auto within = c.clippedTo(lower);
-            const auto along = c.clippedTo(chromatidOutline(inner, style).offset(-spill));
-            {
-                const auto clear = c.clippedTo(Path::box(box) + chromatidOutline(sister, style));
-                ground(c);
-            }
-            if (which.innerSide > 0) chromatid(c, sister, style);
-        }
     }
     // Each strand changes colour where the two cross.
     const auto downAt = [&](const Path& from, const Path& to) {
@@ -249,6 +232,11 @@ constexpr int diploteneSwingFrames = 8;
 constexpr double chiasmaBoxShare = 2.2;
 
 bool isLong(const Chromosome& which) { return which.pair.length == longPair.length; }
+
+/// How many frames a chiasma takes to close in behind the homolog in front as its pair turns round, and the gap,
+/// in chromosome widths at their whole width, at which that homolog hides it. The pages time the frames by these.
+constexpr int closingFrames = 6;
+double closedGap(const Chromosome& which) { return isLong(which) ? 0.56 : 0.546; }
 
 /// The short pair's boxes are nearly as tall as the long pair's, so it leaves some of them empty.
 Drawing upright(const Chromosome& which, Crossover stage) {
@@ -460,26 +448,28 @@ const Album genome("class/img_2_1/", [](Album& album) {
     };
     chiasmaOf("chiasma long", blue, pink, 1.06);
     chiasmaOf("chiasma short", purple, orange, 1.1);
-    // The same crossings forming, as the zipper that held each pair goes: the crossed-over ends of the inner
-    // chromatids swing from straight down their own homolog across to the other, one frame for each step.
-    // They stand in the rounder nucleus of the diplotene page, whose ground they lay over the swapped ends that the
-    // straight chromosomes beneath still draw, where the swinging ends have left them.
-    // The page shows them at nine tenths of the size that they are drawn at.
-    const auto diploteneGround = [](Point centre) {
-        return [centre](Canvas& c) {
-            const auto page = c.onPage(centre, 0.9);
-            {
-                const auto inNucleus = c.at({-22, -33});
-                nucleoplasm(c, mite::roomyNucleusOutline());
-            }
-            nucleolus(c, {-62, 16}, 10.8);
-        };
-    };
+    // The short pair and its crossing in one picture, for a page that fades the pair in: fading in over the
+    // straight chromosomes, the crossing would let their swapped ends show through it, each inner chromatid seen
+    // twice in a muddy mix of both colours. The homologs stand as the nucleus of diplotene has them, 21 units
+    // apart where each is 18.7 wide, and the crossing lies over them as it does there.
+    album.add(
+        "chiasma short whole", quarter(124.5 * chiasmaBoxShare, 376),
+        [](Canvas& c) {
+            const double width = c.size().width / chiasmaBoxShare;
+            const double length = c.size().height * 0.86;
+            const double half = width * 21 / 18.675 / 2;
+            chromosome(c, purple, Crossover::after, {-half, 0}, length);
+            chromosome(c, orange, Crossover::after, {half, 0}, length);
+            chiasma(c, purple, orange, width * 1.1, length);
+        },
+        1.2);
+    // The same crossings forming, as the zipper that held each pair goes: the crossing slides up the crossed-over
+    // ends from their tips to the crossover, one frame for each step, over the straight chromosomes of the
+    // diplotene page.
     for (int frame = 1; frame < diploteneSwingFrames; ++frame) {
         const double swing = 1.0 * frame / diploteneSwingFrames;
-        for (const auto& [name, left, right, apart, centre] :
-             {std::tuple("chiasma long", blue, pink, 1.06, Point{8.5, -46}),
-              std::tuple("chiasma short", purple, orange, 1.1, Point{-73, -32})}) {
+        for (const auto& [name, left, right, apart] :
+             {std::tuple("chiasma long", blue, pink, 1.06), std::tuple("chiasma short", purple, orange, 1.1)}) {
             const Size box =
                 isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
             const double height = isLong(left) ? 0.98 : 0.86;
@@ -487,7 +477,7 @@ const Album genome("class/img_2_1/", [](Album& album) {
                 std::string(name) + " swing " + std::to_string(frame), box,
                 [=](Canvas& c) {
                     chiasma(c, left, right, c.size().width / chiasmaBoxShare * apart, c.size().height * height,
-                            Strands::over, swing, 0, diploteneGround(centre));
+                            Strands::over, swing, 0, Forming::slidesUp);
                 },
                 1.2);
         }
@@ -496,6 +486,57 @@ const Album genome("class/img_2_1/", [](Album& album) {
     chiasmaOf("chiasma short spindle", purple, orange, 1.18);
     chiasmaOf("chiasma long plate", blue, pink, 1.15);
     chiasmaOf("chiasma short plate", purple, orange, 1.5);
+    // As a pair turns round on the plate, its homologs narrow to side-on while their middles close in; from there
+    // they close in further until the one in front hides their chiasma. These frames draw the chiasma over that
+    // stretch, as wide as the page draws a homolog side-on: each at the gap that its homologs reach halfway
+    // through its share of the closing, with whatever lies under the homolog in front left out, so that the
+    // chiasma is seen between the two and never over the one in front. Blue and orange pass behind.
+    const auto closingOf = [&album](const std::string& name, const Chromosome& left, const Chromosome& right,
+                                    double apart) {
+        const Size box =
+            isLong(left) ? quarter(139.5 * chiasmaBoxShare, 421) : quarter(124.5 * chiasmaBoxShare, 376);
+        const double height = isLong(left) ? 0.98 : 0.86;
+        const int front = left.color == pink.color || left.color == purple.color ? -1 : 1;
+        for (int frame = 1; frame <= closingFrames; ++frame) {
+            // How far apart the two stand, as a share of how far they stood before the turn.
+            const double closed = 0.5 - (0.5 - closedGap(left) / (2 * apart)) * (frame - 0.5) / closingFrames;
+            album.add(
+                name + " closing " + std::to_string(frame), box,
+                [=](Canvas& c) {
+                    const double length = c.size().height * height;
+                    // Drawn at the whole width that the page halves.
+                    const double gap = c.size().width / chiasmaBoxShare * apart * closed * 2;
+                    const Chromosome& inFront = front < 0 ? left : right;
+                    const Chromosome& behind = front < 0 ? right : left;
+                    const double width = widthOf(left.pair, length);
+                    ChromatidStyle style = styleOf(pure(behind), width);
+                    style.showsCentromere = false;
+                    const auto sheet = c.sheet();
+                    chiasma(c, left, right, gap, length);
+                    // Where the inner sister of the one behind lies under its outer one, as in its own picture:
+                    // from below the centromere, where the crossing starts, down to where the two part.
+                    if (behind.innerSide < 0) {
+                        const double centromere = behind.pair.banding.centromere;
+                        const auto below = c.clippedTo(Path::box({c.box().left, (centromere + 0.055 - 0.5) * length,
+                                                                  c.box().right, (centromere - 0.3) * length}));
+                        chromatid(c, uprightSpine(behind.pair, {-front * gap / 2, 0}, length, -behind.innerSide),
+                                  style);
+                    }
+                    // With the dark edge of its outline, which lies half outside it.
+                    const double edge = std::clamp(width * 0.06, 0.5, 1.3);
+                    for (const int side : {-1, 1}) {
+                        c.erase(
+                            chromatidOutline(uprightSpine(inFront.pair, {front * gap / 2, 0}, length, side), style)
+                                .offset(-edge));
+                    }
+                },
+                1.2);
+        }
+    };
+    closingOf("chiasma long plate", blue, pink, 1.15);
+    closingOf("chiasma short plate", purple, orange, 1.5);
+    closingOf("chiasma long spindle", blue, pink, 1.18);
+    closingOf("chiasma short spindle", purple, orange, 1.18);
     // The close-up of the long pair in diplotene, whose homologs stand far apart but for their chiasma.
     // It forms as the zipper goes: the crossed-over ends swing across, each to lie along the other homolog, one
     // frame for each step of the swing.

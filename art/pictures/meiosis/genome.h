@@ -6,7 +6,6 @@
 #include "kit/chromosome.h"
 
 #include <array>
-#include <functional>
 
 namespace sporivex::art::meiosis {
 
@@ -99,11 +98,12 @@ inline constexpr double crossingCutTo = 1.03;
 /// that below the crossing each homolog is one colour, its own. With less than a whole `swing`, the crossed-over
 /// ends lie only that share of the way over, as the crossing forms. Over a cut, the inner chromatids are drawn
 /// `filled` into it, from not at all to wholly.
-/// `ground`, given, draws what lies behind the tetrad: while the crossing forms, each swapped end has left the
-/// place where the picture beneath draws it, straight down its own homolog, so there the ground is laid over it.
+/// How a crossing forms as `swing` grows: its crossed-over ends swing across from straight down their own homologs,
+/// or the crossing slides up from their tips to the crossover over a picture beneath that draws them straight.
+enum class Forming : unsigned char { swings, slidesUp };
 void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double apart, double length,
              Strands strands = Strands::over, double swing = 1, double filled = 0,
-             const std::function<void(Canvas&)>& ground = {});
+             Forming forming = Forming::swings);
 /// How thick a coil's thread is, and how far it advances in a turn, as shares of the coil's width.
 struct Tightness {
     double thread = 0.28;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace sporivex::art::meiosis {
 namespace {
@@ -177,17 +178,30 @@ Point along(Point from, Point toward, Point to, double share) {
     return curve((i - 1 + std::clamp(within, 0.0, 1.0)) / steps);
 }
 
+/// The centromeres of the two stuck sisters, `eased` of the way from tied to lying side by side.
+std::array<Point, 2> stuckCentromeres(Point place, double width, double eased) {
+    // The left one has more room in the nucleus, away from the parted sister of the other chromosome.
+    return {place - Point{width * (0.3 + 0.8 * eased), 0}, place + Point{width * (0.3 + 0.2 * eased), 0}};
+}
+
+/// The spines of the two stuck sisters, `eased` of the way from crossing at their centromere to lying straight.
+std::array<Path, 2> stuckSpines(Point place, double trail, double width, double eased) {
+    const double splay = 0.2 * (1 - eased);
+    const auto [left, right] = stuckCentromeres(place, width, eased);
+    return {sweptSpine(stuck.pair, stuckLength, left, trail - splay),
+            sweptSpine(stuck.pair, stuckLength, right, trail + splay)};
+}
+
+/// How far the stuck sisters have parted at `apart`, smoothed at both ends.
+double easedApart(double apart) { return apart * apart * (3 - 2 * apart); }
+
 /// The stuck sisters with their centromere at `place`, `apart` of the way from one chromosome, tied where its
 /// two sisters cross, to two lying side by side, each with its own centromere: they part evenly, the shared
 /// centromere splitting into two that go with them, the arms straightening and the cohesin fading.
 void partedSisters(Canvas& c, Point place, double trail, double width, double apart) {
-    const double eased = apart * apart * (3 - 2 * apart);
-    const double splay = 0.2 * (1 - eased);
-    // The left one has more room in the nucleus, away from the parted sister of the other chromosome.
-    const Point left = place - Point{width * (0.3 + 0.8 * eased), 0};
-    const Point right = place + Point{width * (0.3 + 0.2 * eased), 0};
-    const Path leftSpine = sweptSpine(stuck.pair, stuckLength, left, trail - splay);
-    const Path rightSpine = sweptSpine(stuck.pair, stuckLength, right, trail + splay);
+    const double eased = easedApart(apart);
+    const auto [left, right] = stuckCentromeres(place, width, eased);
+    const auto [leftSpine, rightSpine] = stuckSpines(place, trail, width, eased);
     const auto styleOn = [&](int side) {
         ChromatidStyle style = styleOf({stuck, side == stuck.innerSide}, width);
         style.showsCentromere = false;
@@ -209,20 +223,68 @@ void partedSisters(Canvas& c, Point place, double trail, double width, double ap
     }
 }
 
+/// Where the chromosomes of the dividing cell stand, and how far their arms trail.
+struct Division {
+    Point stuck, left, right;
+    double trail = 0;
+};
+
+Division divisionAt(double progress) {
+    // Each goes on toward its pole and bends into the new nucleus, by the shortest way that reads as that. The
+    // first frame is late in anaphase, so that what is left of the way is short.
+    const double way = std::lerp(lateAnaphase, 1.0, progress);
+    return {along({-48, -46}, {-74, -40}, {-84, -14}, way), along({-48, 44}, {-58, 36}, {-52, 10}, way),
+            along({50, 44}, {76, 36}, {74, 10}, way), 0.48 * (1 - way)};
+}
+
+/// How far the stuck sisters have drawn apart at `progress`: over the last six frames, as the nucleus forms.
+double sistersApart(double progress) { return stretch(progress, 0.5, 1); }
+
+/// The outlines of the chromosomes of the dividing cell at `progress`.
+std::vector<Path> chromosomeOutlines(double progress) {
+    const auto [stuckPlace, leftPlace, rightPlace, trail] = divisionAt(progress);
+    const double width = widthOf(stuck.pair, stuckLength);
+    const double partingWidth = widthOf(parting.pair, partingLength);
+    const double eased = easedApart(sistersApart(progress));
+    std::vector<Path> outlines;
+    for (const Path& spine : stuckSpines(stuckPlace, trail, width, eased))
+        outlines.push_back(chromatidOutline(spine, styleOf(pure(stuck), width)));
+    // Between the sisters, their centromeres and the cohesin that ties them.
+    const auto [left, right] = stuckCentromeres(stuckPlace, width, eased);
+    outlines.push_back(
+        Path::oval(mix(left, right, 0.5) + Point{trail * 3, 0}, {right.x - left.x + width * 1.8, width * 1.7}));
+    for (const auto& [place, swept] : {std::pair(leftPlace, trail), std::pair(rightPlace, -trail)}) {
+        outlines.push_back(chromatidOutline(sweptSpine(parting.pair, partingLength, place, swept),
+                                            styleOf(pure(parting), partingWidth)));
+    }
+    return outlines;
+}
+
+struct Labelling {
+    std::string_view words;
+    Point centre;
+    Points parts;
+};
+
+/// The labels of the first frame.
+std::array<Labelling, 2> firstLabels() {
+    const auto [stuckPlace, leftPlace, rightPlace, trail] = divisionAt(0);
+    // Each leader ends on the lower arm of a parted sister.
+    const auto lowerArm = [](Point place, double swept) {
+        constexpr double along = 16;
+        return place + Point{(std::hypot(along, 4.0) - 4) * swept, along * std::sqrt(1 - swept * swept)};
+    };
+    // High enough that the next frame's groove and the small ring in it pass under the pill, not over it.
+    return {Labelling{"Nondisjunction:\nsisters stay joined", {60, -80}, {stuckPlace + Point{6, -1}}},
+            Labelling{"Normal separation", {1, 80}, {lowerArm(leftPlace, trail), lowerArm(rightPlace, -trail)}}};
+}
+
 /// From late anaphase at 0 to two unequal cells at 1. The stuck sisters go left together. The frames of the
 /// flip-book are evenly spaced values, and everything here changes evenly with `progress`, so that while one
 /// frame fades into the next each chromosome, fiber and membrane has moved by only a short step and reads as
 /// one thing moving; the poles do not move at all.
 void unequalDivision(Canvas& c, double progress) {
-    // Each goes on toward its pole and bends into the new nucleus, by the shortest way that reads as that. The
-    // first frame is late in anaphase, so that what is left of the way is short: each frame's chromosomes then
-    // lie all but on those of the frame before, and a fade shows no second copy of them.
-    const double way = std::lerp(lateAnaphase, 1.0, progress);
-    const Point stuckPlace = along({-48, -46}, {-74, -40}, {-84, -14}, way);
-    const Point leftPlace = along({-48, 44}, {-58, 36}, {-52, 10}, way);
-    const Point rightPlace = along({50, 44}, {76, 36}, {74, 10}, way);
-
-    const double trail = 0.48 * (1 - way);
+    const auto [stuckPlace, leftPlace, rightPlace, trail] = divisionAt(progress);
     dividingBody(c, progress);
     {
         const auto fading = c.sheet(1 - stretch(progress, 0, 0.6));
@@ -251,26 +313,17 @@ void unequalDivision(Canvas& c, double progress) {
     // its own centromere, so that counted by centromeres this cell holds one more than it should. They part over
     // the last six frames, so that each fade moves them by a short step and shows no second pair beside them.
     const double width = widthOf(stuck.pair, stuckLength);
-    const double apart = stretch(progress, 0.5, 1);
+    const double apart = sistersApart(progress);
     if (apart == 0) {
-        const Point gap{width * 0.3, 0};
-        constexpr double splay = 0.2;
-        sisters(c, stuck, Crossover::after, sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay),
-                sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay), width);
+        const auto [left, right] = stuckSpines(stuckPlace, trail, width, 0);
+        sisters(c, stuck, Crossover::after, left, right, width);
         cohesin(c, stuckPlace + Point{trail * 3, 0}, width);
     } else {
         partedSisters(c, stuckPlace, trail, width, apart);
     }
 
     if (progress == 0) {
-        label(c, "Nondisjunction:\nsisters stay joined", {60, -80}, {stuckPlace + Point{6, -1}});
-        // Each leader ends on the lower arm of a parted sister.
-        const auto lowerArm = [](Point place, double swept) {
-            constexpr double along = 16;
-            return place + Point{(std::hypot(along, 4.0) - 4) * swept, along * std::sqrt(1 - swept * swept)};
-        };
-        // High enough that the next frame's groove and the small ring in it pass under the pill, not over it.
-        label(c, "Normal separation", {1, 80}, {lowerArm(leftPlace, trail), lowerArm(rightPlace, -trail)});
+        for (const auto& [words, centre, parts] : firstLabels()) label(c, words, centre, parts);
     } else if (progress == 1) {
         pill(c, "One extra: n + 1", {-daughterX, 80}, 13);
         pill(c, "One missing: n \u2212 1", {daughterX, 80}, 13);
@@ -334,9 +387,24 @@ const Album nondisjunction("class/img_2_1/", [](Album& album) {
     // Where the last frame's membranes touch, its inside narrows to a point, so the cut would leave a small piece
     // of the ring of the frame before, square at its edges, over the knot: there the frame before is cut away
     // whole, and the knot beneath shows from the start.
+    // Every chromosome moves a little from frame to frame, and the stuck sisters draw apart: where a chromosome
+    // lies in either frame, the frame before is cut away too, so that each is seen once, where the new frame has
+    // it, and steps on from frame to frame as in a flip-book. The first frame's labels point into those places:
+    // their leaders are let through, so that they fade out whole.
     for (char frame = 'b'; frame <= 'm'; ++frame) {
         album.add(std::string("46") + frame + " within", mite::cellSize, [frame](Canvas& c) {
             c.fill(furrowing((frame - 'a') / 12.0).offset(mite::membraneThickness / 2), white);
+            for (const double progress : {(frame - 1 - 'a') / 12.0, (frame - 'a') / 12.0}) {
+                for (const Path& outline : chromosomeOutlines(progress)) c.erase(outline.offset(-1.5));
+            }
+            if (frame == 'b') {
+                for (const auto& [words, centre, parts] : firstLabels()) {
+                    for (const Point part : parts) {
+                        c.stroke(Path::bowed(centre, part, 0), white, 3);
+                        c.fill(Path::circle(part, 3), white);
+                    }
+                }
+            }
             // The ring of the frame before lies partly inside this membrane, beside this frame's own ring: it goes
             // whole, and the copy of this frame beneath shows there.
             const double before = (frame - 1 - 'a') / 12.0;

@@ -13,9 +13,9 @@ void miteOnLeaf(Canvas& c) {
     const auto page = c.onPage({120, -16});
     c.figure("bean_leaf", Rect::around({120, -37}, {450, 240}));
     {
-        // A little smaller about the ring, which stays on the same spot of her body, so that her legs stay
-        // clear of the stage chart on the narrowest screens.
-        const auto upright = c.at({116.2, -47.9}, 90, 0.88);
+        // Smaller about the ring, which stays on the same spot of her body, so that the tips of her right legs
+        // keep a margin of about ten units from the stage chart, which stands at the same place on every screen.
+        const auto upright = c.at({120.5, -46.5}, 90, 0.72);
         c.figure("mite", Rect::around({}, {174, 145}));
     }
     // Where the cell comes from, and where the activity takes its tap: at the middle of the place that
@@ -49,13 +49,19 @@ void miteNucleus(Canvas& c) {
     pill(c, "Nucleus", centre + Point{-64, 59}, 11);
 }
 
-/// A label for a box too tight for the usual pill.
+Path slimPill(std::string_view words, Point centre, double size) {
+    return Path::capsule(centre, {Canvas::textWidth(words, {size, palette::ink}) + size * 0.82, 12.2});
+}
+
+/// The words of a label, for a box too tight for the usual pill.
+void slimWords(Canvas& c, std::string_view words, Point centre, double size = 10) {
+    c.shape(slimPill(words, centre, size), white, sheer(palette::ink, 0.45), 0.5);
+    c.text(words, centre - Point{0, 0.3}, {size, palette::ink});
+}
+
 void slimLabel(Canvas& c, std::string_view words, Point centre, Point part, double size = 10) {
-    const Lettering lettering{size, palette::ink};
     leader(c, centre, part);
-    c.shape(Path::capsule(centre, {Canvas::textWidth(words, lettering) + size * 0.82, 12.2}), white,
-            sheer(palette::ink, 0.45), 0.5);
-    c.text(words, centre - Point{0, 0.3}, lettering);
+    slimWords(c, words, centre, size);
 }
 
 constexpr double cellScale = 0.8;
@@ -66,6 +72,25 @@ Drawing naming(Point picture, const char* words, Point centre, Point part, doubl
         const auto page = c.onPage(picture, cellScale);
         slimLabel(c, words, centre, part, size);
     };
+}
+
+// The nucleus's label stands in a box that reaches down only to the top of the envelope, which is named too:
+// its leader is a picture of its own, under the label, that goes on to a point plainly inside the nucleus.
+constexpr Point nucleusLabelPicture{-102, -108};
+constexpr Point nucleusWords{-77, -109.5};
+constexpr Point nucleusLeaderPicture{-52, -98};
+constexpr Size nucleusLeaderBox{44, 28};
+
+void nucleusLabel(Canvas& c) {
+    const auto page = c.onPage(nucleusLabelPicture, cellScale);
+    slimWords(c, "Nucleus", nucleusWords);
+}
+
+void nucleusLeader(Canvas& c) {
+    const auto page = c.onPage(nucleusLeaderPicture);
+    leader(c, nucleusWords, {-38, -91});
+    // Nothing under the words, which fade in over it.
+    c.erase(slimPill("Nucleus", nucleusWords, 10));
 }
 
 void chromosomesLabel(Canvas& c) {
@@ -103,9 +128,8 @@ const Album interphase("class/img_1_1/", [](Album& album) {
     album.add("chromosomes", quarter(629, 318), chromosomesLabel);
     album.add("cellularmembrane", quarter(634, 108),
               naming({107, -112}, "Cell membrane", {131, -116}, {79.5, -120}));
-    // Its box reaches no farther down than the top of the envelope, so its leader ends there, as the other labels'
-    // leaders end on what they name.
-    album.add("nucleus2", quarter(664, 71), naming({-102, -108}, "Nucleus", {-77, -109.5}, {-40.5, -103.2}));
+    album.add("nucleus2", quarter(664, 71), nucleusLabel);
+    album.add("nucleusLeader", nucleusLeaderBox, nucleusLeader);
 
     album.add("golgiLabel", quarter(294, 305), naming({120, 22}, "Golgi body", {120, 45}, {96, -6.1}));
     album.add("mitochondriumLabel", quarter(752, 71),

@@ -63,13 +63,22 @@ void nucleusCutOpen(Canvas& c) {
     }
 }
 
-/// What lies between two heights of the nucleolus, for a picture at that place.
-Drawing nucleolusBetween(double top, double bottom, Point picture) {
-    return [=](Canvas& c) {
-        const auto page = c.onPage(picture, nucleusScale);
-        const auto half = c.clippedTo(Path::box({-40, top, 40, bottom}));
-        nucleolus(c, nucleolusCentre, nucleolusRadius);
-    };
+// The page fades in two pictures of the nucleolus together and then fades both out together. Cut in two at a
+// line, the halves showed a dark seam there while both were half faded, as their edges overlapped. So the upper
+// picture, which is tall enough, holds the whole nucleolus, and the lower one only deepens the shade on its lower
+// side, fading out towards its middle, so that no edge lies across it at any moment.
+
+void nucleolusWhole(Canvas& c) {
+    const auto page = c.onPage({-7, -14}, nucleusScale);
+    nucleolus(c, nucleolusCentre, nucleolusRadius);
+}
+
+void nucleolusShade(Canvas& c) {
+    const auto page = c.onPage({-7, 5}, nucleusScale);
+    const Path rim = nucleolusOutline(nucleolusCentre, nucleolusRadius);
+    const Color shade = darker(palette::nucleolus, 0.3);
+    c.fill(rim, Paint::linear(nucleolusCentre + Point{-4, -2}, nucleolusCentre + Point{4, nucleolusRadius},
+                              {sheer(shade, 0), sheer(shade, 0.1), sheer(shade, 0.32)}));
 }
 
 /// The ring stays to show where the nucleolus was.
@@ -79,50 +88,102 @@ void nucleolusLabel(Canvas& c) {
     label(c, "Nucleolus", {-42, -7}, {{-4, -7}}, 10);
 }
 
-/// Close enough to show that it is one thread, packed in loops.
-void largeChromatid(Canvas& c) {
-    const Path spine = Path::line({0, -102}, {0, 102});
-    const ChromatidStyle style = mite::darkPink.chromatid(3.05);
-    const Path outline = chromatidOutline(spine, style);
-    Random random(2);
-    for (int i = 0; i < 104; ++i) {
-        const Path loop = Path::circle(outline.at(i / 104.0), random.between(1.3, 2.2));
-        c.shape(loop, darker(style.color, 0.12), darker(style.color, 0.42), 0.7);
-    }
-    chromatid(c, spine, style);
-    const auto inside = c.clippedTo(outline);
-    for (int row = 0; row < 46; ++row) {
-        for (int column = -4; column <= 4; ++column) {
-            const Point place{column * 5.2 + row % 2 * 2.6 + random.between(-1, 1),
-                              -102 + row * 4.5 + random.between(-1, 1)};
-            const double turn = random.between(-40, 40);
-            c.stroke(Path::arc(place, 2.3, turn - 10, turn + 170), sheer(darker(style.color, 0.6), 0.3), 0.8);
-            c.stroke(Path::arc(place, 1.7, turn + 180, turn + 300), sheer(white, 0.22), 0.8);
-        }
+// The two halves of the duplicated chromosome are one picture, shown twice, at 0.8, a little apart.
+constexpr Point rightHalf{17, -10};
+constexpr Point leftHalf{-14, -10};
+constexpr double halfScale = 0.8;
+const Path halfSpine = Path::line({0, -102}, {0, 102});
+const ChromatidStyle halfStyle = mite::darkPink.chromatid(3.05);
+/// Where each half has its centromere, in page units.
+const Point halfCentromere = halfSpine.at(halfStyle.banding.centromere) * halfScale;
+constexpr double halvesApart = rightHalf.x - leftHalf.x;
+
+// The centromeres are drawn in page units about the right half's centromere, so that the knot of each half
+// and the band that joins them at rest are painted alike and meet without a seam.
+constexpr Size beadRadii{10, 9.5};
+/// The pitch of the packed loops divides the distance between the halves, so that they line up on both.
+constexpr double loopPitch = halvesApart / 8;
+constexpr double loopRows = 3.24;
+
+/// Gold, shaded from top to bottom alike wherever it is, with the knots of tightly packed DNA.
+void centromereGold(Canvas& c, const Path& shape) {
+    c.fill(shape, Paint::downward({0, -beadRadii.height, 0, beadRadii.height}, lighter(palette::gold, 0.45),
+                                  hex(0xF2A92E)));
+    const auto inside = c.clippedTo(shape);
+    const Rect box = shape.bounds();
+    for (int row = -4; row <= 4; ++row) {
+        const double shift = (row % 2 == 0 ? 0 : 0.5) * loopPitch;
+        for (double x = std::floor(box.left / loopPitch) * loopPitch - loopPitch; x <= box.right + loopPitch;
+             x += loopPitch)
+            c.stroke(Path::arc({x + shift, row * loopRows - 0.6}, 1.68, 0, 180), sheer(palette::goldEdge, 0.45),
+                     0.6);
     }
 }
 
-/// One knot of tightly packed DNA on each sister, joined in the middle.
-void largeCentromere(Canvas& c) {
-    const Path knot = Path::blob({{0, -14},
-                                  {16, -17.5},
-                                  {31, -11},
-                                  {31, 11},
-                                  {16, 17.5},
-                                  {0, 14},
-                                  {-16, 17.5},
-                                  {-31, 11},
-                                  {-31, -11},
-                                  {-16, -17.5}})
-                          .moved({0.4, 0});
-    c.shadow(knot, 3);
-    c.shape(knot, Paint::lit(knot.bounds(), lighter(palette::gold, 0.45), hex(0xF2A92E)), palette::goldEdge, 1.5);
-    const auto inside = c.clippedTo(knot);
-    for (int row = -3; row <= 3; ++row) {
-        for (int column = -5; column <= 5; ++column)
-            c.stroke(Path::arc({column * 6.4 + row % 2 * 3.2, row * 5.4 - 1}, 2.8, 0, 180),
-                     sheer(palette::goldEdge, 0.45), 1);
+Path centromereBead() { return Path::oval({}, beadRadii * 2); }
+
+/// Close enough to show that it is one thread, packed in loops. Each half has its own centromere, a knot at its
+/// waist that goes with it when the halves are pulled apart.
+void largeChromatid(Canvas& c) {
+    const Path outline = chromatidOutline(halfSpine, halfStyle);
+    Random random(2);
+    for (int i = 0; i < 104; ++i) {
+        const Path loop = Path::circle(outline.at(i / 104.0), random.between(1.3, 2.2));
+        c.shape(loop, darker(halfStyle.color, 0.12), darker(halfStyle.color, 0.42), 0.7);
     }
+    chromatid(c, halfSpine, halfStyle);
+    {
+        const auto inside = c.clippedTo(outline);
+        for (int row = 0; row < 46; ++row) {
+            for (int column = -4; column <= 4; ++column) {
+                const Point place{column * 5.2 + row % 2 * 2.6 + random.between(-1, 1),
+                                  -102 + row * 4.5 + random.between(-1, 1)};
+                const double turn = random.between(-40, 40);
+                c.stroke(Path::arc(place, 2.3, turn - 10, turn + 170), sheer(darker(halfStyle.color, 0.6), 0.3),
+                         0.8);
+                c.stroke(Path::arc(place, 1.7, turn + 180, turn + 300), sheer(white, 0.22), 0.8);
+            }
+        }
+    }
+    const auto knot = c.at(halfSpine.at(halfStyle.banding.centromere), 0, 1 / halfScale);
+    const Path bead = centromereBead();
+    c.shadow(bead, 2);
+    centromereGold(c, bead);
+    c.stroke(bead, palette::goldEdge, 0.9);
+}
+
+/// How high the band between the two knots is where it leaves each of them, and at its middle.
+constexpr double bandEnd = 7.4;
+constexpr double bandMiddle = 6;
+
+/// Where the band's edge leaves the right knot, from its centre.
+double bandLeaves() { return beadRadii.width * std::sqrt(1 - std::pow(bandEnd / beadRadii.height, 2)); }
+
+/// The band that joins the sisters' centromeres, while they lie together, so that the two knots read as one
+/// centromere. Its ends lie on the knots, over their outlines.
+void largeCentromere(Canvas& c) {
+    const auto page = c.onPage({1, -26}, 0.6);
+    const auto frame = c.at({rightHalf.x, rightHalf.y + halfCentromere.y});
+    const double from = -halvesApart + bandLeaves();
+    const double to = -bandLeaves();
+    const auto edge = [&](double side) {
+        Points points;
+        for (int i = 0; i <= 24; ++i) {
+            const double x = from + (to - from) * i / 24;
+            const double across = 2 * (x - from) / (to - from) - 1;
+            points.push_back({x, side * (bandMiddle + (bandEnd - bandMiddle) * across * across)});
+        }
+        return points;
+    };
+    // Half a unit into each knot, which covers its outline there and is of the same gold.
+    constexpr double into = 0.6;
+    Points band = edge(-1);
+    band.insert(band.end(), {{to + into, -bandEnd}, {to + into, bandEnd}});
+    Points lower = edge(1);
+    band.insert(band.end(), lower.rbegin(), lower.rend());
+    band.insert(band.end(), {{from - into, bandEnd}, {from - into, -bandEnd}});
+    centromereGold(c, Path::polygon(band));
+    for (const double side : {-1.0, 1.0}) c.stroke(Path::polyline(edge(side)), palette::goldEdge, 0.9);
 }
 
 /// Dark words straight on the white window, since one page tints them and a pill would turn grey.
@@ -136,6 +197,16 @@ Drawing armLabel(Point picture, const char* words, double wordsEnd, Point part) 
         c.stroke(Path::line({lineEnd, part.y}, part), palette::ink, 1);
         c.shape(Path::circle(part, 2), palette::ink, white, 0.8);
     };
+}
+
+/// A warm, pale fill of the nucleus, laid under the nucleus as late prophase fades it out: its light blue fading
+/// straight into the beige cytoplasm would pass through a dull grey.
+void nucleoplasmFading(Canvas& c) {
+    const Path outline = mite::nucleusOutline();
+    const Rect box = outline.bounds();
+    const Color rim = lighter(palette::cytoplasmLight, 0.3);
+    c.fill(outline.offset(2.5), Paint::radial(box.centre(), box.size(), {hex(0xFFFCF6), rim}));
+    c.glow(outline.offset(2.5), rim, 3);
 }
 
 /// The membrane of the prophase cell, which stands at (0, -38) at 0.8, where the drop spot at the left pole, a disc
@@ -155,10 +226,11 @@ void membraneOverLeftPole(Canvas& c) {
 
 const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("membraneOverLeftPole", {40, 40}, membraneOverLeftPole, 1.1);
+    album.add("nucleoplasmFading", mite::nucleusSize, nucleoplasmFading, 1.1);
     album.add("nucleus1", quarter(931, 1033), nucleusFromOutside);
     album.add("nucleus2_2", quarter(931, 1033), nucleusCutOpen);
-    album.add("nucleousUp", quarter(374, 311), nucleolusBetween(-30, -6, {-7, -14}));
-    album.add("nucleousDown", quarter(374, 191), nucleolusBetween(-7, 20, {-7, 5}));
+    album.add("nucleousUp", quarter(374, 311), nucleolusWhole);
+    album.add("nucleousDown", quarter(374, 191), nucleolusShade);
     album.add("line", quarter(759, 190), nucleolusLabel);
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);

@@ -406,11 +406,13 @@ Drawing ringStage(int stage) {
 }
 
 // These two labels stop short of what they name, so they point at it. Meiosis shows them small.
+/// Low in its box, with a short pointer beneath: where a page lays it at the top of the screen, the paper stands
+/// clear of the screen's edge.
 void furrowLabel(Canvas& c) {
-    c.shape(Path::polygon({{-6, 4}, {6, 4}, {0, 12.6}}), white, white, 0.8);
-    const Path paper = Path::box(Rect::around({0, -3.5}, {121.5, 18.5}), 6);
+    c.shape(Path::polygon({{-5.5, 7.5}, {5.5, 7.5}, {0, 12.8}}), white, white, 0.8);
+    const Path paper = Path::box(Rect::around({0, 0.5}, {121.5, 16.5}), 6);
     c.fill(paper, white);
-    c.text("Cleavage furrow", {0, -4}, {15.6, palette::ink});
+    c.text("Cleavage furrow", {0, 0}, {15.6, palette::ink});
 }
 
 /// At the foot of its box, so that where a page lays it over the cell, just under the groove, the groove's tip
@@ -427,6 +429,10 @@ void ringLabel(Canvas& c) {
     c.fill(pill, white);
     c.text("Contractile ring", {0, 21.7}, {15.6, palette::ink});
 }
+
+/// The ring's name alone, for the page where it lies beside the furrow, inside the cell: that page draws its
+/// leader to the bundle.
+void ringLabelBeside(Canvas& c) { pill(c, "Contractile ring", {}, 12); }
 
 const Album division("class/img_2_1/", [](Album& album) {
     for (int stage = 1; stage <= 5; ++stage)
@@ -503,6 +509,7 @@ const Album division("class/img_2_1/", [](Album& album) {
     album.add("cellMembrane3", quarter(19, 700), ringStage(3));
     album.add("cleavage", quarter(490, 106), furrowLabel, 1.05);
     album.add("contractileRing", quarter(460, 271), ringLabel, 1.05);
+    album.add("contractileRing beside", quarter(400, 76), ringLabelBeside);
 });
 
 } // namespace

@@ -187,9 +187,10 @@ Activity c_3_2_10() {
         };
         return together(slide(cells.donor, donorX - dx),
                         slide(cells.recipient, recipientX + dx),
+                        slide(cells.markers, recipientX + dx),
                         slide(cells.newPlasmid, plasmidX + dx));
     };
-    const auto channelAt = [cells, closingSteps, channelX](double dx) {
+    const auto shownAt = [](double dx) {
         // The channel closes as the cells draw apart, so that it is never left between them: its neck pinches in,
         // parts, and each half draws back into its own cell. Each half goes with its cell, so that its membrane
         // stays on that cell's own; while they are joined, the stretch of neck under them fills the gap.
@@ -203,8 +204,13 @@ Activity c_3_2_10() {
                 bridgeJoinedSteps + 1 +
                 static_cast<int>((dx - channelPartedBy) / (channelClosedBy - channelPartedBy) * bridgePartedSteps);
         }
+        return shown;
+    };
+    // The pictures that pinch the channel off, without the channel itself: the stage reached by a pull of
+    // `stage`, its halves on cells drawn apart by dx.
+    const auto halvesAt = [closingSteps, channelX, shownAt](double dx, double stage) {
+        const int shown = shownAt(stage);
         Scripts stages;
-        stages.push_back(tween(cells.bridge, {.alpha = shown == 0 ? 1.0 : 0.0}).atOnce());
         int number = 1;
         for (const Nodes& step : closingSteps) {
             // The last two are the halves; the neck between them, if any, stays where it is.
@@ -214,6 +220,9 @@ Activity c_3_2_10() {
             ++number;
         }
         return together(std::move(stages));
+    };
+    const auto channelAt = [cells, shownAt, halvesAt](double dx) {
+        return together(tween(cells.bridge, {.alpha = shownAt(dx) == 0 ? 1.0 : 0.0}).atOnce(), halvesAt(dx, dx));
     };
     // How far the cells were last drawn apart, so that a pull that falls short can bring the channel back
     // through the pictures it closed through, in reverse, as the cells glide together.
@@ -231,6 +240,19 @@ Activity c_3_2_10() {
             reopening.push_back(sequence(hold(glide / steps), channelAt(*pulled * (steps - step) / steps)));
         *pulled = 0;
         host.run(together(cellsAt(0, glide), sequence(std::move(reopening))));
+    };
+    // A quick pull can pass the threshold while the last move the cells followed left the channel half closed:
+    // the cells stay where that move left them, and the channel finishes closing as it fades.
+    const auto closeTheRest = [&host = *page, halvesAt, pulled] {
+        if (*pulled >= channelClosedBy) return;
+        constexpr int steps = 5;
+        constexpr Millis close = 200ms;
+        Scripts closing;
+        for (int step = 1; step <= steps; ++step) {
+            const double stage = std::lerp(*pulled, channelClosedBy, static_cast<double>(step) / steps);
+            closing.push_back(sequence(hold(close / steps), halvesAt(*pulled, stage)));
+        }
+        host.run(sequence(std::move(closing)));
     };
 
     // The page opens as the page before ends: the enzymes and their key fade, and the donor's plasmid drifts back
@@ -257,7 +279,8 @@ Activity c_3_2_10() {
           .pressed = sequence(
               stop(leftover), settled, stop({cells.donor, cells.newPlasmid}), cellsAt(0, 0ms), channelAt(0)),
           .fellShort = call(glideBack)}},
-        fadeOut(cells.bridge));
+        // As the cells part, the recipient shows the red surface proteins of a cell that has the plasmid.
+        together(fadeOut(cells.bridge), fadeIn(cells.markers).over(500ms), call(closeTheRest)));
 
     return {std::move(page),
             "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor.",

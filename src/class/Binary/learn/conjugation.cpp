@@ -4,6 +4,8 @@
 #include "class/chapters.h"
 #include "class/furrow.h"
 
+#include <algorithm>
+
 namespace sporivex::binary {
 namespace {
 
@@ -85,8 +87,8 @@ Lesson c_3_1_16() {
     page->script(tween(tube, pilusOut).after(1s));
 
     return {std::move(page),
-            "The donor puts out a pilus, a thin tube of protein. It uses the pilus to reach a recipient and attach "
-            "to it.",
+            "The donor puts out a pilus, a thin tube of protein, to reach for a nearby cell that might take a copy "
+            "of its plasmid.",
             "3.1.16"};
 }
 
@@ -162,11 +164,21 @@ Lesson c_3_1_18() {
     auto& cutter = relaxosome(*page, at(-34, -17));
     const Polymerases builders = polymerases(*page, at(-37, -45), at(78, -10));
     const Nodes channel = bridge(*page).hidden();
+    // The channel opens as the page after closes it, the other way round: pictures shown in turn while it fades
+    // in, each half bulging out of its own cell until the two meet and the neck widens, so that the cells' walls
+    // never show through a half-clear channel as if they still stood across it. The bridge, a shape that no mask
+    // hides, lies flat meanwhile, as it does on the page after once it has closed.
+    std::vector<Nodes> opening = bridgeClosing(*page);
+    std::reverse(opening.begin(), opening.end());
+    Node& bridgeShape = channel.first();
+    const Script opens = sequence(tween(bridgeShape, {.yScale = 0}).atOnce(),
+                                  furrow::stepThrough(channel, opening, 500ms),
+                                  tween(bridgeShape, {.yScale = 1}).atOnce());
 
     page->script(
         sequence(together(moveBy({giver, ring, cutter, builders.inDonor}, {17, 0}).after(1s),
                           moveBy({taker, builders.inRecipient}, {-17, 0}).after(1s)),
-                 fadeIn(channel),
+                 together(fadeIn(channel), opens),
                  together(moveTo(ring, nickingPlace).over(1s), moveTo(builders.inDonor, at(-25, -28)).over(1s)),
                  // Once the plasmid is in the relaxosome's grip, the nick opens: this runs on past the end.
                  beside(crossFade(ring, nicked, {.delay = 150ms, .out = 400ms, .in = 100ms}),
@@ -269,8 +281,8 @@ Lesson c_3_1_18_3() {
                  together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, 150ms))));
 
     return {std::move(page),
-            "The green enzyme closes the passed strand into a ring. DNA polymerase (blue) gives each plasmid a "
-            "second, complementary (matching) strand.",
+            "While the green enzyme leads the passed strand round into a ring, DNA polymerase (blue) builds each "
+            "plasmid a second, complementary (matching) strand.",
             "3.1.18-3"};
 }
 
@@ -296,14 +308,18 @@ Lesson c_3_1_19() {
                                    fadeOut(left.spot()).after(200ms).over(500ms),
                                    moveTo(left.ring, besideDonorRest).after(500ms).over(300ms),
                                    moveTo(left.spot(), spotWithRingAt(besideDonorRest)).after(500ms).over(300ms)),
+                          // Now that the recipient has the plasmid, it makes the red surface proteins that tell
+                          // other donors so, as the carrier on the earlier page showed them.
                           together(moveBy({cells.donor, left.emptyDonor}, {-25, 0}).after(500ms).over(1s),
-                                   moveBy({cells.recipient, cells.newPlasmid}, {25, 0}).after(500ms).over(1s),
+                                   moveBy(cells.recipientSide(), {25, 0}).after(500ms).over(1s),
+                                   fadeIn(cells.markers).after(500ms).over(1s),
                                    moveTo(left.ring, donorRingRests - Point{25, 0}).after(500ms).over(1s))));
 
-    return {std::move(page),
-            "The cells part. Both now carry the plasmid, and both can be donors. This is how antibiotic resistance "
-            "can spread so quickly.",
-            "3.1.19"};
+    return {
+        std::move(page),
+        "The cells part. Both now carry the plasmid, and the blue cell shows the red surface proteins it makes. "
+        "Both can be donors, so antibiotic resistance spreads fast.",
+        "3.1.19"};
 }
 
 } // namespace

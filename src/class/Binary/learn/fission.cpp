@@ -4,6 +4,7 @@
 #include "class/chapters.h"
 #include "class/furrow.h"
 
+#include <array>
 #include <cmath>
 
 namespace sporivex::binary {
@@ -20,12 +21,23 @@ struct Generations {
     Node& third;
 };
 
-Generations generations(Layer& page, const Pose& poseOfFirstTwo) {
+constexpr std::array thirdAt{-140.0, -45.0, 48.0, 142.0};
+
+/// With `isLit`, the third generation blinks by light alone: a steady copy of it lies under it, and it holds a gold
+/// rim under each of its cells, so that as it fades out and in the cells stay and only the rims come and go.
+Generations generations(Layer& page, const Pose& poseOfFirstTwo, bool isLit = false) {
     auto& firstTwo = page.layer(poseOfFirstTwo);
     family(firstTwo);
     auto& forks = page.picture("2", {347, 82}, at(0, 47));
+    if (isLit) {
+        auto& steady = page.layer();
+        for (const double x : thirdAt) smallBacterium(steady, at(x, 66)).scaled(0.7);
+    }
     auto& third = page.layer();
-    for (const double x : {-140, -45, 48, 142}) smallBacterium(third, at(x, 66)).scaled(0.7);
+    if (isLit) {
+        for (const double x : thirdAt) third.picture("bacteriaSmall lit", {106, 62}, at(x, 66)).scaled(0.7);
+    }
+    for (const double x : thirdAt) smallBacterium(third, at(x, 66)).scaled(0.7);
     return {firstTwo, forks, third};
 }
 
@@ -106,7 +118,7 @@ Lesson c_3_1_04() {
 
 Lesson c_3_1_05() {
     auto page = LearnPage::make(folder);
-    const Generations cells = generations(*page, raised);
+    const Generations cells = generations(*page, raised, true);
 
     page->script(sequence(beside(blink(cells.third, 0, 1, 400ms)), hold().after(2s)));
 

@@ -243,9 +243,11 @@ Motion feedIn(Node& strand) {
 Motion letGo(Node& relaxosome) { return moveTo(relaxosome, at(-27, 1)).over(300ms); }
 
 Partners partners(Layer& page) {
+    constexpr Point recipientAt = at(93, -19);
     return {
         donor(page, at(-80, -19)),
-        recipient(page, at(93, -19)),
+        recipient(page, recipientAt),
+        page.picture("blue markers", partnerSize, recipientAt).hidden(),
         bridge(page),
         page.picture("RNA4", {33, 32}, at(50, 0)).masked(Mask::fromPicture("class/img_3_1/RNA3.png"), {}, 0.25)};
 }

@@ -148,8 +148,14 @@ Motion letGo(Node& relaxosome);
 struct Partners {
     Node& donor;
     Node& recipient;
+    /// The red surface proteins that the plasmid makes, each over one of the recipient's pale ones: hidden, to go
+    /// with the recipient and fade in as it becomes a carrier.
+    Node& markers;
     Nodes bridge;
     Node& newPlasmid;
+
+    /// The recipient and all that goes with it.
+    Nodes recipientSide() const { return {recipient, markers, newPlasmid}; }
 };
 /// Both cells with a whole plasmid, still joined.
 Partners partners(Layer& page);

@@ -175,16 +175,16 @@ std::unique_ptr<LearnPage> setsInTurn() {
 
 Lesson c_0_1_10() {
     return {setsInTurn(),
-            "The letter n is the number of chromosomes in one set. A kangaroo gets 8 from its mother and 8 from"
-            " its father, so n = 8 and 2n = 16. You got 23 from each of your parents, so in humans 2n = 46.",
+            "The letter n is the number of chromosomes in one set. The sets light in turn: 8 from the kangaroo's "
+            "mother, then 8 from its father, so n = 8 and 2n = 16. You got 23 from each parent: 2n = 46.",
             "1.0.10",
             smallFont};
 }
 
 Lesson c_0_1_10_2() {
     return {setsInTurn(),
-            "Most animals are diploid, like this kangaroo: one set from each parent. Some organisms, such as "
-            "bread wheat, have more than two sets: they are polyploid.",
+            "Like most animals, this kangaroo is diploid: one set from its mother and one from its father, lit in "
+            "turn. Bread wheat has more than two sets: it is polyploid.",
             "1.0.10-2"};
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view folder = "class/img_0_1/";
 constexpr Size cellSize{219, 221};
+/// The shadow that a cell casts, about the cell's centre.
+constexpr Size shadowSize{251, 253};
 
 /// Five of these pages run on from one another, a little up and to the right of centre.
 std::unique_ptr<LearnPage> heredityPage() { return LearnPage::make(folder, {.offset = {10, -15}}); }
@@ -75,10 +77,13 @@ Lesson c_0_1_3() {
     family.joey.scaled(0.5);
     auto& parentCell = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden();
     // Each daughter carries a ring round its nucleus, which holds its copy of the genome; the parent's ring and
-    // the name come in with the fork.
+    // the name come in with the fork. Each casts a soft shadow on the fork as it slides over it, so that the
+    // arrows read as lying under the cells all the way.
     const auto daughter = [&] {
         auto& ring = page->picture("daughterGenome", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack();
-        return Nodes{page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack(), ring};
+        auto& cell = page->picture("cell", cellSize, at(-80, -20)).scaled(0.1).hidden().toBack();
+        auto& shadow = page->picture("cellShadow", shadowSize, at(-80, -20)).scaled(0.1).hidden().toBack();
+        return Nodes{cell, ring, shadow};
     };
     const Nodes upper = daughter();
     const Nodes lower = daughter();
@@ -121,6 +126,8 @@ Nodes dnaLabel(Layer& page) {
 Lesson c_0_1_4() {
     auto page = heredityPage();
     const Nodes offspring{page->picture("arrows", {64, 117}, at(52, -15)),
+                          page->picture("cellShadow", shadowSize, at(130, -86)).scaled(0.4),
+                          page->picture("cellShadow", shadowSize, at(130, 44)).scaled(0.4),
                           page->picture("cell", cellSize, at(130, -86)).scaled(0.4),
                           page->picture("cell", cellSize, at(130, 44)).scaled(0.4)};
     const Nodes daughterGenomes{page->picture("daughterGenome", cellSize, at(130, -86)).scaled(0.4),
@@ -203,8 +210,8 @@ Lesson c_0_1_4_3() {
     page->picture("nucleusShell", {215, 215}, at(-10, -20));
     auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20));
     auto& chromatin = page->picture("colourChrom", {215, 215}, at(-10, -20)).hidden();
-    // Over the cross-fade, the chromosomes as the page opens on them, the pictures of the DNA winding up shown
-    // the other way round, and last the chromatin itself, each opaque, so that the nucleus never holds the
+    // Over the cross-fade, the chromosomes as the page opens on them, pictures of the DNA unwinding, and last the
+    // chromatin itself, each opaque, so that the nucleus never holds the
     // chromosomes and the loose threads at once.
     Scripts unwinding;
     const auto step = [&](const std::string& name, Millis time) {
@@ -212,7 +219,7 @@ Lesson c_0_1_4_3() {
         unwinding.push_back(sequence(show(frame), hold(time), hide(frame)));
     };
     step("chromosomes", 100ms);
-    for (int frame = 4; frame >= 1; --frame) step("winding " + std::to_string(frame), 180ms);
+    for (int frame = 4; frame >= 1; --frame) step("unwinding " + std::to_string(frame), 180ms);
     step("colourChrom", 180ms);
 
     page->script(together(crossFade(chromosomes, chromatin, {.in = 1s}), sequence(std::move(unwinding))));

@@ -32,7 +32,7 @@ Activity c_2_2_10_2() {
 
 /// How many pictures lie between the straight swapped ends of diplotene and their crossing.
 constexpr int swingSteps = 7;
-/// How long the crossed-over ends take to swing across, while the zipper fades.
+/// How long the crossing takes to slide up the crossed-over ends to its place, while the zipper fades.
 constexpr Millis swingTime = 350ms;
 
 /// For each pair, the long then the short, the frames of its crossing as it forms, each over the crossing's place.
@@ -55,8 +55,9 @@ Activity c_2_2_11() {
     auto page = InteractionPage::make(folder);
     cellWithRoomyNucleus(*page);
     crossedOver(*page, inTheNucleus, tetrads);
-    // As each zipper goes, the homologs are seen to stay linked where they crossed over: the swapped ends of the
-    // inner chromatids swing across from their own homolog to the other, in one motion, while the zipper fades.
+    // As each zipper goes, the homologs are seen to stay linked where they crossed over: the inner chromatids cross
+    // between the homologs, and the crossing slides up from the tips of the swapped ends to where they were
+    // exchanged, in one motion, while the zipper fades.
     const Nodes crossings = chiasmata(*page, inTheNucleus, tetrads).hidden();
     const auto swinging = swingingCrossings(*page, crossings);
     const Complexes complexes = synaptonemalComplexes(*page);

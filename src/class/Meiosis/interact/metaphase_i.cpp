@@ -32,9 +32,9 @@ constexpr double frontLean = -16;
 /// cross as an X about their middles and never stand end to end as one long chromosome.
 constexpr double blueDip = 14;
 constexpr double orangeDip = 14;
-/// It goes down and leans once the chiasma has turned edge-on and faded, so that the chiasma never leaves the
-/// arms it links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.
-constexpr Descent goingRound{.begins = 0.15, .lowest = 0.35, .rise = 6};
+/// It goes down and leans once the one in front hides their chiasma, so that the chiasma never leaves the arms it
+/// links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.
+constexpr Descent goingRound{.lowest = 0.47, .rise = 6};
 /// How long a fiber takes to let go of its homolog as the turn begins, and how long the fibers from the new poles
 /// take to grow in and reach the homologs once it is over.
 constexpr Millis lettingGo = 60ms;
@@ -45,7 +45,7 @@ constexpr Millis wideningAlone = 150ms;
 
 /// How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
 /// the most, of which the veil takes the first `darkening` to deepen, and how long the veil then takes to fade.
-constexpr double behindShade = 0.4;
+constexpr double behindShade = 0.25;
 constexpr Millis passingUnder = 220ms;
 constexpr Millis darkening = 80ms;
 constexpr Millis drawingClear = 150ms;
@@ -249,6 +249,8 @@ Activity c_2_2_17() {
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
     for (Node& crossing : crossingsTurned) crossing.mirrored();
+    // As the homologs close in side-on, and turned round.
+    const ClosingChiasmata closing = closingChiasmata(*page, onTheSpindle, onThePlate, Hold::onTheSpindle);
     // Each on its way to a pole with its arms trailing behind it, further than its own box reaches.
     const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
         auto& chromosome = page->row(picture, partedSize, place).hidden();
@@ -269,7 +271,15 @@ Activity c_2_2_17() {
     const Nodes orange = veiled(trailing("ch3a", at(-24, 25)), "ch3a");
     const Nodes blue = veiled(trailing("ch1a", at(-13, -96)), "ch1a");
     // A homolog reeled in while it passes behind its partner stays behind it until it is clear of it.
-    for (Node& inFront : Nodes{pinkGroup, purpleGroup, crossings, crossingsTurned}) inFront.toFront();
+    for (Node& inFront : Nodes{pinkGroup,
+                               purpleGroup,
+                               crossings,
+                               crossingsTurned,
+                               closing.longIn.frames,
+                               closing.longOut.frames,
+                               closing.shortIn.frames,
+                               closing.shortOut.frames})
+        inFront.toFront();
     meiosisIColumns(*page, Stage::anaphase);
 
     // A pair's chiasma goes as soon as either homolog is reeled in, and does not come back. The straight homolog
@@ -487,6 +497,8 @@ Activity c_2_2_17() {
              .behindCovers = blueBehind.covers,
              .crossing = crossings[0],
              .crossingTurned = crossingsTurned[0],
+             .closing = closing.longIn,
+             .closingTurned = closing.longOut,
              .shadow = pinkShadow,
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first())),
              .still = lettingGo,
@@ -506,6 +518,8 @@ Activity c_2_2_17() {
                        .behindCovers = orangeBehind.covers,
                        .crossing = crossings[1],
                        .crossingTurned = crossingsTurned[1],
+                       .closing = closing.shortIn,
+                       .closingTurned = closing.shortOut,
                        .shadow = purpleShadow,
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first())),
@@ -516,8 +530,8 @@ Activity c_2_2_17() {
                       -shortLean,
                       -frontLean,
                       goingRound)));
-    const Nodes upperChiasmata{crossings[0], crossingsTurned[0]};
-    const Nodes lowerChiasmata{crossings[1], crossingsTurned[1]};
+    const Nodes upperChiasmata{crossings[0], crossingsTurned[0], closing.longIn.frames, closing.longOut.frames};
+    const Nodes lowerChiasmata{crossings[1], crossingsTurned[1], closing.shortIn.frames, closing.shortOut.frames};
     page->tapSteps({{poles.left,
                      {together(reelIn(four.pink,
                                       {pinkGroup, pinkShadowGroup, pinkFibers.group},

@@ -87,7 +87,8 @@ Activity c_2_2_20() {
     meiosisIIColumns(*page, Stage::prophase);
 
     const auto condense = [](const Nodes& threads, const Nodes& chromosome) {
-        return Tap{chromosome, together(hide(threads), fadeIn(chromosome).over(300ms))};
+        // The threads fade as the chromosome comes in over them, so that the pair is never gone for a moment.
+        return Tap{chromosome, crossFade(threads, chromosome, {.out = 300ms, .in = 300ms})};
     };
     page->tapEach({condense(chromatin.pink, chromosomes.pink),
                    condense(chromatin.purple, chromosomes.purple),
@@ -199,8 +200,11 @@ Pull growPolarFibers(Layer& page, Node& fibers, const Nodes& tips, Point grip, W
 
 /// How long the chromosomes take to coil up to their size on the spindle once they have reached it.
 constexpr Millis condensing = 900ms;
-/// How long each pole's new astral microtubules take to grow in around the old aster, once it stands there.
-constexpr Millis astersGrowing = 500ms;
+/// How long each pole's old rays take to go once it stands at its new place, and the new astral microtubules then
+/// take to come: one after the other, so that a pole never shows the thin rays and the dense ones at once, which
+/// would read as two asters about one centrosome.
+constexpr Millis oldRaysGoing = 200ms;
+constexpr Millis astersGrowing = 300ms;
 
 /// Sets whether the nodes are drawn, leaving their alphas to the tweens that run on them meanwhile.
 Script drawn(const Nodes& nodes, bool isDrawn) {
@@ -219,7 +223,7 @@ Activity c_2_2_23() {
     const Genome settling = cells.chromosomes(adrift);
     settling.all().hidden();
     // The rays of each old aster, beneath it: they go with it to its new pole at full strength, and only there give
-    // way to the new astral microtubules, which grow in about the same centrosome.
+    // way to the new astral microtubules, which come about the same centrosome once the old ones have gone.
     const Nodes oldRays = [&] {
         const Sides<Point> outer = inActivities.asters;
         const std::array<Point, 4> places{outer.left, outer.right, at(-35, -32), at(3, -32)};
@@ -279,13 +283,13 @@ Activity c_2_2_23() {
                                      scaleTo(settling.all(), 0.794).over(condensing),
                                      drawn(chromosomes.all(), true),
                                      hide(settling.all()));
-    const Script astersGrowIn =
-        sequence(drawn(astral, false),
-                 show(Nodes{oldRays, travelling}),
-                 hold(300ms),
-                 hide(Nodes{astral, travelling}),
-                 drawn(astral, true),
-                 together(fadeIn(astral).over(astersGrowing), fadeOut(oldRays).over(astersGrowing)));
+    const Script astersGrowIn = sequence(drawn(astral, false),
+                                         show(Nodes{oldRays, travelling}),
+                                         hold(300ms),
+                                         hide(Nodes{astral, travelling}),
+                                         drawn(astral, true),
+                                         fadeOut(oldRays).over(oldRaysGoing),
+                                         fadeIn(astral).over(astersGrowing));
     page->opening(together(moveTo(bodies.left, inLessons.cells.left).over(300ms),
                            moveTo(bodies.right, inLessons.cells.right).over(300ms),
                            chromosomes.glide(onSpindles, hold(300ms).scaleTo(0.794)),

@@ -17,7 +17,7 @@ constexpr Places inARow{at(-119, -21), at(24, -13), at(87, -13), at(-44, -21)};
 constexpr Sizes paired{closeUp.blue, {74.7, 225.6}, {74.7, 225.9}, closeUp.pink};
 constexpr Places inPairs{at(15, -40), at(-68, -29), at(-89, -29), at(53, -39)};
 
-void outerCentrosomes(Layer& layer) { centrosomes(layer, "centrioles A1", at(146, -35), at(-176, -35)); }
+Poles outerCentrosomes(Layer& layer) { return centrosomes(layer, "centrioles A1", at(146, -35), at(-176, -35)); }
 
 void leptoteneCell(Layer& layer) {
     membrane(layer, wideCell);
@@ -28,13 +28,15 @@ void leptoteneCell(Layer& layer) {
 struct ZygoteneCell {
     Node& membrane;
     Node& nucleus;
+    Node& nucleolus;
+    Poles centrosomes;
 };
 
 ZygoteneCell zygoteneCell(Layer& layer) {
     auto& outline = membrane(layer, wideCell);
     auto& envelope = roomyNucleus(layer);
-    outerCentrosomes(layer);
-    return {outline, envelope};
+    auto& body = nucleolus(layer);
+    return {outline, envelope, body, outerCentrosomes(layer)};
 }
 
 void window(Layer& layer) { layer.row("window", {1230, 700.5}, at(-14, -16)); }
@@ -220,7 +222,8 @@ Lesson c_2_1_16() {
     const ZygoteneCell parts = zygoteneCell(cell);
     // The other pair and the labels lie where the zipper and the spreading pair come: fading with the cell, pieces
     // of them would show through the zipper's rungs. They go just before the zipper fades in.
-    const Nodes underTheZipper{cell.row("ch2", paired.orange, inPairs.orange),
+    const Nodes underTheZipper{parts.nucleolus,
+                               cell.row("ch2", paired.orange, inPairs.orange),
                                cell.row("ch3", paired.purple, inPairs.purple),
                                tetradLabels(cell)};
     auto& blueRow = page->row("ch1", paired.blue, inPairs.blue).hidden();
@@ -268,6 +271,8 @@ Lesson c_2_1_16() {
                  // within half a second, and seem to pass out through them: each is gone before they come.
                  fadeOut(parts.nucleus).after(1s).over(100ms),
                  fadeOut(parts.membrane).after(1s).over(400ms),
+                 // The centrosomes go with it, or they would float on in the dark where the cell was.
+                 fadeOut(parts.centrosomes.both()).after(1s).over(400ms),
                  moveTo(blueRow, blueSpread).scaleTo(grown).after(1s).over(1s),
                  moveTo(pinkRow, pinkSpread).scaleTo(grown).after(1s).over(1s),
                  moveTo(blue, fitted(blueSpread)).scaleTo(grown * fit).after(1s).over(1s),

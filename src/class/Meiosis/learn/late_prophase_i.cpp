@@ -67,18 +67,21 @@ Node& closeUpChiasma(Layer& layer, const LongPair& pair) {
 
 struct DiploteneCell {
     Node& nucleus;
+    Node& nucleolus;
     Poles centrosomes;
     /// The first of the chromosomes, over which everything later is drawn.
     Node& firstChromosome;
+    Nodes shortPair;
 };
 
 DiploteneCell cellWithShortPair(Layer& layer) {
     membrane(layer);
     auto& envelope = roomyNucleus(layer);
+    auto& body = nucleolus(layer);
     const Poles poles = centrosomes(layer);
     auto& orange = layer.row("crossedover ch2", {74.7, 225.6}, at(-68, -29));
-    layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
-    return {envelope, poles, orange};
+    auto& purple = layer.row("crossedover ch3", {74.7, 225.9}, at(-89, -29));
+    return {envelope, body, poles, orange, {orange, purple}};
 }
 
 /// Over the two pairs in the nucleus of diplotene and diakinesis.
@@ -197,7 +200,12 @@ Lesson c_2_1_19() {
 Lesson c_2_1_19_2() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer({.alpha = 0});
-    cellWithShortPair(cell);
+    const DiploteneCell parts = cellWithShortPair(cell);
+    // While the cell fades in, the short pair and its crossing are one picture, so that the swapped ends beneath
+    // the crossing never show through it; once the cell is whole, the pair's own pictures take over.
+    auto& wholeShortPair =
+        cell.row("chiasma short whole", {74.7 * 2.2, 225.6}, (at(-68, -29) + at(-89, -29)) * 0.5);
+    parts.shortPair.hidden();
     const LongPair rows = longPairCloseUp(*page);
     Nodes{rows.blue, rows.pink}.hidden();
     // The close-up opens as the page before left it, and its group grows back to full size as the pair shrinks
@@ -244,9 +252,11 @@ Lesson c_2_1_19_2() {
     shrinking.push_back(fadeIn(crossings[0]).after(startOf(frames)).over(0ms));
     prophaseColumns(*page, Substage::diplotene);
 
-    // The short pair's crossing comes in with its cell, so that it never shows before its chromosomes.
-    page->script(
-        sequence(together(std::move(shrinking)), together(fadeIn(cell).over(1s), fadeIn(crossings).over(1s))));
+    // The short pair's crossing comes in with its cell, drawn with it, so that it never shows before its
+    // chromosomes.
+    page->script(sequence(together(std::move(shrinking)),
+                          fadeIn(cell).over(1s),
+                          together(show(Nodes{parts.shortPair, crossings[1]}), hide(wholeShortPair))));
 
     return {std::move(page),
             "The homologs of each tetrad stay linked at the chiasmata, the points where they crossed over: look "
@@ -277,12 +287,11 @@ Lesson c_2_1_20() {
                                    fadeOut(crumbling.last()).over(250ms),
                                    together(tween(cell.centrosomes.right, {.x = _CX + 134}),
                                             tween(cell.centrosomes.left, {.x = _CX - 163}))),
-                          fadeOut(inside).after(1500ms).over(500ms)));
+                          fadeOut({inside, cell.nucleolus}).after(1500ms).over(500ms)));
 
     return {std::move(page),
-            "In diakinesis, the nuclear envelope breaks down; the nucleolus it held in interphase has already "
-            "broken up. "
-            "The centrosomes move to the cell's two ends, or poles.",
+            "In diakinesis, the nuclear envelope breaks down, and the nucleolus breaks up too. The centrosomes "
+            "move to the cell's two ends, or poles.",
             "2.1.20"};
 }
 

@@ -187,9 +187,9 @@ Lesson c_2_1_25_2() {
     constexpr double lean = 55;
     constexpr double shortLean = 48;
     // They dip only so far that the one behind stays clear of the polar microtubules and its arm still lies across
-    // its partner's. They lean only once their chiasma has turned edge-on and faded, so that it never leaves their
-    // arms, and cross as an X while they pass each other.
-    constexpr Descent descent{.begins = 0.15, .lowest = 0.35};
+    // its partner's. They lean only once the one in front hides their chiasma, so that it never leaves their arms,
+    // and cross as an X while they pass each other.
+    constexpr Descent descent{.lowest = 0.47};
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
     // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
@@ -239,6 +239,8 @@ Lesson c_2_1_25_2() {
     const Nodes purpleCovers = coversFor(purpleStandIn, "crossedover ch3 sister in front", shortSize);
     const Nodes crossings = crossingsOnThePlate(*page);
     const Nodes crossingsTurned = turnedCrossings(*page);
+    // Each pair's chiasma, as its homologs close in side-on, and turned round.
+    const ClosingChiasmata closing = closingChiasmata(*page, sizes, onThePlate, Hold::onThePlate);
     meiosisIColumns(*page, Stage::metaphase);
 
     // Each step's glide runs from 1500 to 2250 ms.
@@ -252,6 +254,8 @@ Lesson c_2_1_25_2() {
                            const Nodes& frontCovers,
                            Node& crossing,
                            Node& crossingTurned,
+                           const Closing& closing,
+                           const Closing& comingOut,
                            Node& shadow,
                            double tilt,
                            const Script& lettingGo) {
@@ -266,6 +270,8 @@ Lesson c_2_1_25_2() {
                                                 .behindCovers = behindCovers,
                                                 .crossing = crossing,
                                                 .crossingTurned = crossingTurned,
+                                                .closing = closing,
+                                                .closingTurned = comingOut,
                                                 .shadow = shadow,
                                                 .inPlace = show({behind, front})},
                                                750ms,
@@ -283,6 +289,8 @@ Lesson c_2_1_25_2() {
                                 pinkCovers,
                                 crossings[0],
                                 crossingsTurned[0],
+                                closing.longIn,
+                                closing.longOut,
                                 pinkShadow,
                                 lean,
                                 lettingGo(longFibers)),
@@ -295,6 +303,8 @@ Lesson c_2_1_25_2() {
                                          purpleCovers,
                                          crossings[1],
                                          crossingsTurned[1],
+                                         closing.shortIn,
+                                         closing.shortOut,
                                          purpleShadow,
                                          -shortLean,
                                          lettingGo(shortFibers)),

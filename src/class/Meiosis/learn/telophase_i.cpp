@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace sporivex::meiosis {
@@ -46,6 +48,43 @@ constexpr double flattenedForLabels = 0.865;
 /// The height of the ring's bottom bundle with the cell at `flattened` of its height: just inside the membrane's
 /// inner face, where the bundle meets it, so that the leader's dot sits on the bundle's rim and hides little of it.
 constexpr double bottomBundle(double flattened) { return middle.y + 76.4 * flattened; }
+
+/// A straight leader from under a label's pill to a dot on what it names, which may move.
+class SlantedLeader {
+public:
+    SlantedLeader(Layer& layer, Point from, Point to)
+        : from_(from), length_(std::hypot(to.x - from.x, to.y - from.y)), lines_{layer.line(from, to, 2.2, white),
+                                                                                 layer.line(from, to, 0.9, ink)},
+          dots_{layer.circle(to, 1.7, white), layer.circle(to, 1, ink)}, all_{lines_, dots_} {
+        all_.hidden();
+    }
+
+    const Nodes& all() const { return all_; }
+    /// Moves the dot to `to` over `time`, the line following it from where it starts.
+    Script reach(Point to, Millis time) const {
+        const Point run = to - from_;
+        const Point centre = (from_ + to) / 2;
+        return together(tween(lines_,
+                              {.x = centre.x,
+                               .y = centre.y,
+                               .xScale = std::hypot(run.x, run.y) / length_,
+                               .rotation = std::atan2(run.y, run.x) * 180 / std::numbers::pi})
+                            .over(time),
+                        tween(dots_, {.x = to.x, .y = to.y}).over(time));
+    }
+
+private:
+    static constexpr Color ink{0.133, 0.188, 0.235};
+    Point from_;
+    double length_;
+    Nodes lines_;
+    Nodes dots_;
+    Nodes all_;
+};
+
+/// Where the leader to the ring's bottom bundle ends with the cell at `flattened` of its height: on the bundle's
+/// left part, a little above its rim.
+constexpr Point onBottomBundle(double flattened) { return {middle.x - 6, bottomBundle(flattened) - 2}; }
 
 /// The two new cells, each with its nucleus and its centrosome.
 void restingCells(Cells& cells) {
@@ -198,17 +237,22 @@ Lesson c_2_1_27_3() {
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
     const Script revealLabel = furrow::revealWhenWhole(labels[0], 0, roomForLabels(), 0ms, defaultTweenTime);
-    // The label's stem rises from its pill, beneath the groove, to the ring's bottom bundle; its dot ends on it and
-    // follows it as the cell flattens.
-    const furrow::Leader onBundle(scene, at(-15, 40.6), bottomBundle(1));
+    // Here the cell reaches down to the narration, so the ring's label, which the other pages lay beneath the cell,
+    // would lie on its bottom edge and over the slopes of the groove: it is kept covered, and the ring is named
+    // from inside the cell, beside the groove, below the left nucleus. The leader's dot ends on the bottom bundle
+    // and follows it as the cell flattens.
+    labels[1].masked(G_mask512_128);
+    constexpr Point besideTheGroove = at(-83, 34);
+    const SlantedLeader onBundle(scene, besideTheGroove, onBottomBundle(1));
+    auto& ringLabel = scene.row("contractileRing beside", {400, 76}, besideTheGroove).hidden();
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
 
     page->script(sequence(beside(tween(scene, {.y = roomForLabels()}),
                                  tween(outline, {.yScale = flattenedForLabels}),
-                                 onBundle.reach(bottomBundle(flattenedForLabels), 0ms, defaultTweenTime),
+                                 onBundle.reach(onBottomBundle(flattenedForLabels), defaultTweenTime),
                                  revealLabel),
-                          fadeIn({labels, onBundle.all()}).over(250ms)));
+                          fadeIn({labels, ringLabel, onBundle.all()}).over(250ms)));
 
     return {std::move(page),
             "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove "

@@ -44,6 +44,51 @@ Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hol
             over("chiasma short", sizes.purple, places.purple, places.orange)};
 }
 
+namespace {
+
+/// As the pictures draw them: how many frames a chiasma takes to close in behind the homolog in front, and the
+/// gap between the homologs' middles, in widths of a homolog seen whole, at which that homolog hides it.
+constexpr int closingFrames = 6;
+constexpr double longHiddenGap = 0.56;
+constexpr double shortHiddenGap = 0.546;
+
+Closing closingChiasma(Layer& layer, const Sizes& sizes, const Places& places, Hold hold, bool isLong,
+                       bool turned) {
+    // How many widths apart the homologs of each pair stand, as the pictures have it.
+    const double apart = hold == Hold::onThePlate     ? (isLong ? 1.15 : 1.5)
+                         : hold == Hold::onTheSpindle ? 1.18
+                         : isLong                     ? 1.06
+                                                      : 1.1;
+    const std::string name =
+        std::string(isLong ? "chiasma long" : "chiasma short") + (hold == Hold::onTheSpindle ? " spindle"
+                                                                  : hold == Hold::onThePlate ? " plate"
+                                                                                             : "");
+    const Size chromosome = isLong ? sizes.blue : sizes.purple;
+    const Point centre = isLong ? (places.blue + places.pink) * 0.5 : (places.purple + places.orange) * 0.5;
+    Nodes frames;
+    for (int frame = 1; frame <= closingFrames; ++frame) {
+        frames.add(layer
+                       .row(name + " closing " + std::to_string(frame),
+                            {chromosome.width * 2.2, chromosome.height},
+                            centre)
+                       .scaled(turned ? -sideOn : sideOn, 1)
+                       .hidden());
+    }
+    // Their middles close in at an even pace, from as far apart as they stood to none, over half the turn: this is
+    // how far apart they still stand, as a share of that, once the one in front hides the chiasma.
+    const double left = (isLong ? longHiddenGap : shortHiddenGap) / (2 * apart);
+    return {frames, (1 - left) / 2};
+}
+
+} // namespace
+
+ClosingChiasmata closingChiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold) {
+    return {closingChiasma(layer, sizes, places, hold, true, false),
+            closingChiasma(layer, sizes, places, hold, true, true),
+            closingChiasma(layer, sizes, places, hold, false, false),
+            closingChiasma(layer, sizes, places, hold, false, true)};
+}
+
 Motion swingTo(Node& fiber, const FiberPose& pose) {
     return moveTo(fiber, pose.centre).turnTo(pose.rotation).scaleTo(pose.scale);
 }
@@ -113,33 +158,31 @@ namespace {
 /// on their arms at every moment.
 Script turningAcross(const Nodes& nodes, double toX, Millis time) { return tween(nodes, {.x = toX}).over(time); }
 
-/// How many steps a guarded fade takes.
-constexpr int fadeSteps = 12;
-
-/// Fades out in even steps, only ever lowering its alpha, so that a picture hidden meanwhile stays hidden.
-Script fadingOut(Node& node, Millis time) {
-    Scripts each;
-    for (int step = 1; step <= fadeSteps; ++step) {
-        each.push_back(sequence(hold(time * step / fadeSteps - time * (step - 1) / fadeSteps),
-                                call([&node, alpha = 1 - static_cast<double>(step) / fadeSteps] {
-                                    node.alpha = std::min(node.alpha, alpha);
-                                })));
-    }
-    return sequence(std::move(each));
+/// At once, `to` takes the place of `from` if `from` shows, so that what a tap has hidden stays hidden. With no
+/// `from`, `to` shows unless any of `unless` does; with no `to`, `from` just goes.
+Script handOn(Node* from, Node* to, const Nodes& unless = {}) {
+    return call([from, to, unless] {
+        if (from != nullptr && from->alpha <= 0) return;
+        if (from == nullptr) {
+            for (const Node& other : unless)
+                if (other.alpha > 0) return;
+        }
+        if (from != nullptr) from->alpha = 0;
+        if (to != nullptr) to->alpha = 1;
+    });
 }
 
-/// Fades in in even steps, only ever raising its alpha, unless any of `unless` shows.
-Script fadingIn(Node& node, Millis time, const Nodes& unless) {
-    Scripts each;
-    for (int step = 1; step <= fadeSteps; ++step) {
-        each.push_back(sequence(hold(time * step / fadeSteps - time * (step - 1) / fadeSteps),
-                                call([&node, unless, alpha = static_cast<double>(step) / fadeSteps] {
-                                    for (const Node& other : unless)
-                                        if (other.alpha > 0) return;
-                                    node.alpha = std::max(node.alpha, alpha);
-                                })));
+/// Each of `chain` gives way to the next, evenly over `time`: the first at once, the last when `time` is over.
+/// Null stands for nothing shown.
+Script handingOn(const std::vector<Node*>& chain, Millis time, const Nodes& unless = {}) {
+    const auto last = static_cast<long>(chain.size()) - 2;
+    Scripts steps;
+    for (long step = 0; step <= last; ++step) {
+        if (step > 0) steps.emplace_back(hold(time * step / last - time * (step - 1) / last));
+        steps.push_back(
+            handOn(chain[static_cast<std::size_t>(step)], chain[static_cast<std::size_t>(step + 1)], unless));
     }
-    return sequence(std::move(each));
+    return sequence(std::move(steps));
 }
 
 } // namespace
@@ -202,34 +245,56 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     const auto share = [glide](double part) {
         return Millis{static_cast<Millis::rep>(static_cast<double>(glide.count()) * part)};
     };
-    const Millis start = share(descent.begins);
-    const Millis down = share(descent.lowest - descent.begins);
+    // The one behind goes down once the one in front hides their chiasma.
+    const double hidden = pair.closing.hiddenAt;
+    const Millis start = share(hidden);
+    const Millis down = share(descent.lowest - hidden);
     const Millis low = share(1 - 2 * descent.lowest);
     // Goes to `away` and back in the time that the one behind goes down and up again.
     const auto outAndBack = [&](const Nodes& nodes, const Pose& away, const Pose& back) {
         return sequence(hold(start), tween(nodes, away).over(down), hold(low), tween(nodes, back).over(down));
     };
-    // Further away, the one behind is drawn smaller and lower, leaning across the one in front, so that the two
-    // never read as one chromosome. The one in front goes a little up meanwhile, and its shadow with it.
+    // Further away, the one behind is drawn smaller and lower, leaning across the one in front, which leans the
+    // other way, so that the two never read as one chromosome. The one in front goes a little up meanwhile, and
+    // its shadow with it.
     const double frontY = pair.front.position.y;
     const double shadowY = frontY + shadowOffset.y;
-    const Script goingRound = together(outAndBack(atTheBack,
-                                                  {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt},
-                                                  {.y = from.y, .yScale = 1, .rotation = 0}),
-                                       outAndBack(inFront, {.y = frontY - descent.rise}, {.y = frontY}),
-                                       outAndBack(pair.shadow, {.y = shadowY - descent.rise}, {.y = shadowY}));
-    // The chiasma narrows with the two, and fades out as it turns edge-on, before they start to lean; the one
-    // turned round widens with them and fades in once they stand upright again.
-    const Script turningEdgeOn =
-        together(fadingOut(pair.crossing, start),
-                 sequence(hold(glide - start), fadingIn(pair.crossingTurned, start, pair.reeled)));
-    const Script passingSideOn =
-        together(sequence(fadeTo(veil, veilAlpha).over(half), fadeOut(veil).over(half)),
-                 sequence(fadeTo(pair.shadow, shadowAlpha).over(half), fadeOut(pair.shadow).over(half)),
-                 sequence(tween(Nodes{inFront, pair.shadow}, {.rotation = frontTilt}).over(half),
-                          tween(Nodes{inFront, pair.shadow}, {.rotation = 0}).over(half)),
-                 sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
-                 sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())));
+    const Script goingRound = together(
+        outAndBack(atTheBack,
+                   {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt},
+                   {.y = from.y, .yScale = 1, .rotation = 0}),
+        outAndBack(inFront, {.y = frontY - descent.rise, .rotation = frontTilt}, {.y = frontY, .rotation = 0}),
+        outAndBack(
+            pair.shadow, {.y = shadowY - descent.rise, .rotation = frontTilt}, {.y = shadowY, .rotation = 0}));
+    // The chiasma narrows with the two, and side-on it gives way to the frames that draw it for the gap between
+    // them, until the one in front hides it; turned round, it comes out from behind the same way, and widens with
+    // them. A pair whose homolog has been reeled in has no chiasma to come.
+    const auto framesOf = [](const Closing& closing, bool isOut) {
+        std::vector<Node*> frames;
+        for (Node& frame : closing.frames) frames.push_back(&frame);
+        if (isOut) std::reverse(frames.begin(), frames.end());
+        return frames;
+    };
+    std::vector<Node*> closingIn{&pair.crossing};
+    for (Node* frame : framesOf(pair.closing, false)) closingIn.push_back(frame);
+    closingIn.push_back(nullptr);
+    std::vector<Node*> comingOut{nullptr};
+    for (Node* frame : framesOf(pair.closingTurned, true)) comingOut.push_back(frame);
+    comingOut.push_back(&pair.crossingTurned);
+    const Millis closingTime = start - quarter;
+    const Script linking = together(sequence(hold(quarter), handingOn(closingIn, closingTime)),
+                                    sequence(hold(glide - start), handingOn(comingOut, closingTime, pair.reeled)));
+    // While the two pass, out of the chiasma's way, the one behind is in the shade, and the one in front casts a
+    // shadow on it.
+    const Millis toTheMiddle = quarter + half - start;
+    const Script passingSideOn = together(
+        hold(passing),
+        sequence(hold(start - quarter), fadeTo(veil, veilAlpha).over(toTheMiddle), fadeOut(veil).over(toTheMiddle)),
+        sequence(hold(start - quarter),
+                 fadeTo(pair.shadow, shadowAlpha).over(toTheMiddle),
+                 fadeOut(pair.shadow).over(toTheMiddle)),
+        sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
+        sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())));
     const Script standingStill = pair.still > 0ms ? Script(hold(pair.still)) : Script();
     return together(sequence(standingStill, turningAcross(pair.shadow, from.x + shadowOffset.x, glide)),
                     sequence(hide({pair.behind, pair.front, pair.crossingTurned}),
@@ -241,7 +306,7 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
                                       goingRound,
                                       turningAcross(inFront, from.x, glide),
                                       hidingTheSwappedEnds,
-                                      turningEdgeOn,
+                                      linking,
                                       sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
                                                passingSideOn,
                                                tween(otherWay, {.xScale = -1}).over(widening))),
@@ -258,6 +323,8 @@ Node& roomyNucleus(Layer& layer, std::string_view picture) {
     nucleus(layer, picture).hidden();
     return nucleus(layer, std::string(picture) + " roomy");
 }
+
+Node& nucleolus(Layer& layer) { return layer.row("nucleoulus", {89, 89}, at(-27, 26)); }
 
 Poles centrosomes(Layer& layer, std::string_view picture, Point right, Point left) {
     auto& onTheRight = layer.row(picture, {65, 137}, right);

@@ -35,6 +35,21 @@ enum class Hold : unsigned char { inTheNucleus, onTheSpindle, onThePlate };
 /// Where the homologs of each tetrad stay linked, laid over a pair of crossed-over chromosomes that stand side by
 /// side, blue to the left of pink and purple to the left of orange: the long pair's first, then the short pair's.
 Nodes chiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold = Hold::inTheNucleus);
+/// As a pair turns round on the plate, its homologs, side-on, close in until the one in front hides their chiasma:
+/// the frames that draw it meanwhile, each for the gap reached halfway through its share of the closing, and the
+/// share of the turn at which it is hidden. The frames lie where the chiasma does, side-on and hidden.
+struct Closing {
+    Nodes frames;
+    double hiddenAt;
+};
+/// Those of each pair, and the other way round, for the chiasma coming out from behind once the two have passed.
+struct ClosingChiasmata {
+    Closing longIn;
+    Closing longOut;
+    Closing shortIn;
+    Closing shortOut;
+};
+ClosingChiasmata closingChiasmata(Layer& layer, const Sizes& sizes, const Places& places, Hold hold);
 /// The middle of a pair, where its chiasma lies.
 inline Point between(const Node& one, const Node& other) { return (one.position + other.position) * 0.5; }
 
@@ -87,14 +102,14 @@ struct Poles {
 
 /// The two homologs of a tetrad changing sides, to show the other way it could have lined up: each is played by
 /// a stand-in, a copy facing each way, the second side-on at first; the one behind has a light veil between its
-/// copies. The tetrad turns round on its long axis as one while its chiasma shows: the two narrow as their middles
-/// close in, at the pace that keeps every stroke of the chiasma on the arms it links, and the chiasma fades as it
-/// turns edge-on, before either homolog leans. Then, seen edge-on, it lies between them, out of sight, while they
-/// pass each other side-on: the one behind dips below the one in front and the two lean across each other as an X,
-/// so that both are seen whole enough to count and each kinetochore shows. Once both stand upright again, the
-/// tetrad widens as one the other way round, and the chiasma turned round fades in on the arms. A homolog changes
-/// over to its other copy side-on, the one behind a little before the one in front, so that it is never seen both
-/// ways at once.
+/// copies. The tetrad turns round on its long axis as one: the two narrow as their middles close in, at the pace
+/// that keeps every stroke of the chiasma on the arms it links. Side-on, they close in further, and the chiasma,
+/// drawn frame by frame for the gap between them, lies between the two in depth, linking them at every moment,
+/// until the one in front hides it. Only then does the one behind dip below the one in front, the two leaning
+/// across each other as an X, so that both are seen whole enough to count and each kinetochore shows. Once both
+/// stand upright again, the chiasma turned round comes out from behind the same way, and the tetrad widens as one
+/// the other way round. A homolog changes over to its other copy side-on, the one behind a little before the one
+/// in front, so that it is never seen both ways at once.
 struct SidesChange {
     Node& behind;
     /// Its first copy, its veil, and its copy that faces the other way.
@@ -109,6 +124,9 @@ struct SidesChange {
     Nodes behindCovers;
     Node& crossing;
     Node& crossingTurned;
+    /// The chiasma closing in behind the one in front, and coming out from behind it turned round.
+    Closing closing;
+    Closing closingTurned;
     /// Cast by the one in front on the one behind while they pass, and drawn side-on.
     Node& shadow;
     /// What shows the two homologs under their stand-ins once the turn is over.
@@ -122,11 +140,10 @@ struct SidesChange {
 inline constexpr double sideOn = 0.5;
 inline constexpr Point shadowOffset{1.5, 2.5};
 inline constexpr Color shade{0.18, 0.1, 0.12, 1};
-/// When the homolog behind goes down as `changingSides` turns a pair, as shares of the glide: it starts down at
-/// `begins`, is at its lowest from `lowest` until `1 - lowest`, and is back up at `1 - begins`. The chiasma fades
-/// out before it starts down, and in once it is back up.
+/// When the homolog behind goes down as `changingSides` turns a pair, as shares of the glide: it starts down once
+/// the one in front hides their chiasma, is at its lowest from `lowest` until `1 - lowest`, and is back up before
+/// the chiasma comes out from behind again.
 struct Descent {
-    double begins = 0.25;
     double lowest = 0.5;
     /// How far the one in front goes up meanwhile, so that the two centromeres pass well apart.
     double rise = 0;
@@ -174,6 +191,9 @@ Node& nucleus(Layer& layer, std::string_view picture = "nucleus A1");
 /// in for `picture` there, so that the pair keeps clear of the envelope, while `picture` stays unseen in its place.
 /// Answers the stand-in.
 Node& roomyNucleus(Layer& layer, std::string_view picture = "nucleus A1");
+/// From zygotene until it breaks up in diakinesis: below the pairs, between them, clear of their labels.
+/// Leptotene's stands further left, where the window that grows out of the nucleus hides it.
+Node& nucleolus(Layer& layer);
 Poles centrosomes(Layer& layer, std::string_view picture = "centrioles A1", Point right = at(113, -37),
                   Point left = at(-142, -37));
 Node& astralFibers(Layer& layer, std::string_view picture = "microtubule astral");

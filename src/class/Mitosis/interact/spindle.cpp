@@ -114,13 +114,15 @@ public:
                                    .kinetochore = between(from.kinetochore + dropped, to.kinetochore, progress),
                                    .kinetochoreEnd = from.kinetochoreEnd,
                                    .rotation = std::lerp(from.rotation, to.rotation, progress)};
-                    swing.emplace_back(
-                        tween(Nodes{fibers.standIns_[i], fibers.fronts_[i]}, poseOf(now)).over(time / steps));
+                    // The copy in front stays while the end still lies near another chromosome, and goes as it
+                    // draws clear: on the plate the fibers pass behind the chromosomes again.
+                    Pose front = poseOf(now);
+                    front.alpha = fibers.frontAlpha(now);
+                    swing.emplace_back(together(tween(fibers.standIns_[i], poseOf(now)).over(time / steps),
+                                                tween(fibers.fronts_[i], front).over(time / steps)));
                 }
                 swings.push_back(sequence(swing));
             }
-            // On the plate the fibers pass behind the chromosomes again.
-            swings.push_back(fadeOut(fibers.fronts_).over(time));
             page.run(sequence(together(swings), fibers.putBack()));
         });
     }
@@ -178,17 +180,25 @@ private:
         return nearest;
     }
 
+    /// How much of a fiber's copy in front shows, with its ends at `ends`.
+    double frontAlpha(const Ends& ends) const {
+        constexpr double comesInFrom = 6;
+        constexpr double comesInOver = 2;
+        const double near = others_ ? nearestOther(ends.pole, ends.kinetochore) : 1e9;
+        return std::clamp((comesInFrom - near) / comesInOver, 0.0, 1.0);
+    }
+
     /// The kinetochore carried by `offset` from where it was caught. Passing behind another chromosome there,
     /// a fiber would seem to end on that one's edge rather than on its own kinetochore: as its end comes near
-    /// one, its copy in front comes in, so that it runs on over it.
+    /// one, its copy in front comes in, so that it runs on over it. It comes in whole while the end is still a few
+    /// units clear, over two units of the way: a finger held still there would otherwise leave a see-through fiber
+    /// lying across the other one.
     void reach(Point offset) const {
-        constexpr double comesInFrom = 6;
         for (std::size_t i = 0; i < caught_.size(); ++i) {
             Ends ends = caught_[i];
             ends.kinetochore = ends.kinetochore + offset;
             standIns_[i].posed(poseOf(ends));
-            const double near = others_ ? nearestOther(ends.pole, ends.kinetochore) : 1e9;
-            fronts_[i].posed(poseOf(ends)).alpha = std::clamp(1 - near / comesInFrom, 0.0, 1.0);
+            fronts_[i].posed(poseOf(ends)).alpha = frontAlpha(ends);
         }
     }
 

@@ -95,12 +95,14 @@ Lesson c_1_1_04() {
     auto& envelopeLabel = part(*page, "molecularmembrane", {401, 106}, at(-123, 27)).hidden();
     auto& chromosomesLabel = part(*page, "chromosomes", {629, 318}, at(-35, 32)).hidden();
     auto& membraneLabel = part(*page, "cellularmembrane", {634, 108}, at(107, -112)).hidden();
-    auto& nucleusLabel = part(*page, "nucleus2", {664, 71}, at(-102, -108)).hidden();
+    // Under the label, its leader, which reaches inside the nucleus, below the label's box.
+    const Nodes nucleusLabel{page->picture("nucleusLeader", {44, 28}, at(-52, -98)).hidden(),
+                             part(*page, "nucleus2", {664, 71}, at(-102, -108)).hidden()};
     nucleolus(*page, at(4, -37));
     centrosome(*page, at(110, -33));
     unlitChart(*page);
 
-    const auto name = [](Node& label) { return fadeIn(label).after(500ms).over(800ms); };
+    const auto name = [](const Nodes& label) { return fadeIn(label).after(500ms).over(800ms); };
     page->script(
         sequence(name(envelopeLabel).after(1s), name(chromosomesLabel), name(membraneLabel), name(nucleusLabel)));
 
@@ -196,11 +198,13 @@ Lesson c_1_1_07_2() {
                           together(tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
                                    backing.shrinksOut(besideCentrosome, 1500ms, 750ms)),
                           together(tween(newCentrosome, {.x = _CX - 124, .rotation = 180}).over(1500ms),
-                                   // It goes under the nucleus, not through it: it is gone from before it
-                                   // reaches the first strand of chromatin until it has passed the last, and
-                                   // comes out again on the envelope.
-                                   sequence(fadeTo(newCentrosome, 0).after(600ms).over(190ms),
-                                            fadeTo(newCentrosome, 1).after(560ms).over(150ms)))));
+                                   // It goes under the nucleus, not through it: it slips out of sight as its
+                                   // leading end reaches the envelope, about 480 ms into the trip, and is back
+                                   // only in the last moments, as it comes out beside the envelope's far side.
+                                   // Both fades are quick and at the envelope, so that it seems to pass behind
+                                   // the nucleus rather than to melt away in the cytoplasm.
+                                   sequence(fadeTo(newCentrosome, 0).after(420ms).over(60ms),
+                                            fadeTo(newCentrosome, 1).after(960ms).over(60ms)))));
 
     return {std::move(page),
             "As G1 ends, the cell starts to copy its centrioles. That gives it two centrosomes, one for each "

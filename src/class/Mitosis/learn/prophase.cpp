@@ -21,12 +21,17 @@ struct GrownCell {
     Node& upperCentrosome;
 };
 
-GrownCell grownCell(Layer& cell) {
-    membrane(cell).posed(fullScale);
+/// What lies inside the membrane.
+GrownCell insideTheMembrane(Layer& cell) {
     return {nucleus(cell).posed(fullScale),
             nucleolus(cell, nucleolusPlace),
             centrosome(cell, at(146, -50)),
             centrosome(cell, at(130, -79))};
+}
+
+GrownCell grownCell(Layer& cell) {
+    membrane(cell).posed(fullScale);
+    return insideTheMembrane(cell);
 }
 
 /// The copied threads of G2, each pair tied.
@@ -41,10 +46,15 @@ LooseChromatin looseChromatin(Layer& cell) {
     return {{threads, copies}, sisterTies(cell, threads, spread, copiesSpread)};
 }
 
-GrownCell cellWithChromosomes(Layer& cell) {
-    const GrownCell parts = grownCell(cell);
+/// The chromosomes as they stand once condensed, each pair's sisters 10 apart.
+void condensedChromosomes(Layer& cell) {
     chromatids(cell, {49, 59, 13, 23, -12, -2, -50, -40});
     centromeres(cell);
+}
+
+GrownCell cellWithChromosomes(Layer& cell) {
+    const GrownCell parts = grownCell(cell);
+    condensedChromosomes(cell);
     return parts;
 }
 
@@ -178,6 +188,10 @@ private:
     }
 
 public:
+    /// The window's own white over the band that joins the two centromeres, for while the sisters lie apart. Each
+    /// sister takes its own centromere with it, but the band fades where it is as they part and as they come back,
+    /// and would hang alone in the gap between them.
+    Node& overJoin() const { return inset.line(at(-8.5, -24.7), at(11.5, -24.7), 16, white); }
     Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
     Nodes partLabels() const {
         return {inset.row("longArm", {492, 83}, at(-59, 40)).scaled(0.6),
@@ -202,6 +216,15 @@ Script moveApart(const Nodes& left, const Nodes& right, double distance, Millis 
     return together(moveBy(right, {distance, 0}).after(delay), moveBy(left, {-distance, 0}).after(delay));
 }
 
+/// How soon the sisters, parting or coming together, are clear of the band between their centromeres.
+constexpr Millis clearOfJoin = 45ms;
+/// The band is gone as soon as the sisters start to part, at `delay`, over the default tween time.
+Script letGo(Node& overJoin, Millis delay) { return fadeIn(overJoin).after(delay).over(clearOfJoin); }
+/// And it is back as they touch.
+Script joinAgain(Node& overJoin, Millis delay) {
+    return fadeOut(overJoin).after(delay + defaultTweenTime - clearOfJoin).over(clearOfJoin);
+}
+
 // The copies part, each a chromosome in its own right, and join into one again.
 Lesson c_1_1_18() {
     auto page = LearnPage::make(folder);
@@ -214,6 +237,7 @@ Lesson c_1_1_18() {
     // they close up: each copy shows its caption whole or not at all.
     Node& rightCovered = big.cover(rightCaption).hidden();
     const Nodes leftCaption = big.opaqueCaption("chromosome").hidden();
+    auto& overJoin = big.overJoin().hidden();
     big.inset.posed(onChromosome);
     stageColumns(*page, Stage::prophase);
 
@@ -224,9 +248,11 @@ Lesson c_1_1_18() {
                           fadeIn({rightCaption, rightCovered, leftCaption}).after(1s),
                           together(fadeOut(big.centromere).after(1s),
                                    moveApart(left, right, parting, 1s),
+                                   letGo(overJoin, 1s),
                                    beside(fadeOut(rightCovered).after(1s + defaultTweenTime).over(uncover))),
                           together(fadeIn(big.centromere).after(2s),
                                    moveApart(left, right, -parting, 2s),
+                                   joinAgain(overJoin, 2s),
                                    beside(fadeIn(rightCovered).after(2s - uncover).over(uncover))),
                           hide({leftCaption, rightCovered})));
 
@@ -242,10 +268,13 @@ Lesson c_1_1_18_2() {
     const CloseUp big = closeUp(*page);
     auto& whole = big.caption("chromosome");
     const Nodes halves = big.chromatidCaptions().hidden();
+    auto& overJoin = big.overJoin().hidden();
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(fadeOut(whole).after(1s),
-                          together(fadeOut(big.centromere).after(1s), moveApart(big.left, big.right, parting, 1s)),
+                          together(fadeOut(big.centromere).after(1s),
+                                   moveApart(big.left, big.right, parting, 1s),
+                                   letGo(overJoin, 1s)),
                           fadeIn(halves).after(1500ms).over(250ms)));
 
     return {std::move(page),
@@ -261,11 +290,13 @@ Lesson c_1_1_18_3() {
     big.centromere.hidden();
     auto& sisters = big.caption("sister chromatids").hidden();
     const Nodes halves = big.chromatidCaptions();
+    auto& overJoin = big.overJoin();
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(
-        together(crossFade(halves, big.centromere, {.delay = 1s}), moveApart(big.left, big.right, -parting, 1s)),
-        fadeIn(sisters).after(1s)));
+    page->script(sequence(together(crossFade(halves, big.centromere, {.delay = 1s}),
+                                   moveApart(big.left, big.right, -parting, 1s),
+                                   joinAgain(overJoin, 1s)),
+                          fadeIn(sisters).after(1s)));
 
     return {std::move(page),
             "The two are sister chromatids. They were copied from the same DNA in S, so they are identical, band "
@@ -293,9 +324,13 @@ Lesson c_1_1_19() {
 Lesson c_1_1_20() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer();
-    const GrownCell parts = cellWithChromosomes(cell);
+    membrane(cell).posed(fullScale);
+    // Under the nucleus, a pale fill that takes the place of its blue as it fades, and then goes itself.
+    auto& clearing = cell.row("nucleoplasmFading", {771, 670}, at(0, -38));
+    const GrownCell parts = insideTheMembrane(cell);
+    condensedChromosomes(cell);
     Nodes{parts.nucleolus.hidden(), parts.centrosome, parts.upperCentrosome}.posed(fullScale);
-    Scripts crumbling{fadeOut(parts.nucleus)};
+    Scripts crumbling{together(fadeOut(parts.nucleus), beside(fadeOut(clearing).after(250ms).over(500ms)))};
     for (const char* name : {"class/img_2_1/nucleus A2", "class/img_2_1/nucleus A3", "class/img_2_1/nucleus A4"})
         crumbling.emplace_back(fadeOut(cell.row(name, {771, 670}, at(0, -38))));
     const ZoomBacking backing = zoomBacking(*page, {.alpha = 1}, "class/img_2_1/window", {1640, 980}, at(0, -16));
@@ -307,6 +342,8 @@ Lesson c_1_1_20() {
     page->script(
         sequence(together(tween(big.inset, onChromosome).over(1s), backing.shrinksOut(onChromosome, 0ms, 1s)),
                  sequence(crumbling),
+                 // Drawn beneath the chromosomes, it slips behind the two purple ones and shows between them,
+                 // so that the eye can follow one centrosome all the way across.
                  moveTo(parts.upperCentrosome, at(-149, -47)).turnTo(180).over(1s),
                  moveTo(cell, {-15, 7})));
 
