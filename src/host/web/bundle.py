@@ -81,31 +81,35 @@ def ahead(build, names):
     return hints
 
 
-def drawn_boxes(png, most=4):
-    """Where the picture draws anything at all, as a few boxes [left, top, right, bottom, ...] in its own pixels
+def drawn_boxes(job, most=4):
+    """Where a picture draws anything at all, as a few boxes [left, top, right, bottom, ...] in its own pixels
     at the plain resolution; nothing when they would not leave out a fair share of its box.
 
-    Measured on the finest file, every pixel that is not wholly transparent counted, each box rounded outwards and
-    grown by one pixel, so that the boxes hold all that any resolution draws, filtered or not."""
-    finest = png.with_name(f"{png.stem}@4x.png")
-    finest = finest if finest.exists() else png
+    `job` is the picture and its plain file as served. Measured on the served file of every resolution, every
+    pixel that is not wholly transparent counted, each box rounded outwards and grown by one pixel, so that the
+    boxes hold all that any resolution draws, filtered or not."""
+    png, webp = job
     with Image.open(png) as image:
         width, height = image.size
-    with Image.open(finest) as image:
-        if "A" not in image.getbands():
-            return None
-        alpha = image.getchannel("A")
     # Cells of about four plain pixels, at most 32 to a side.
     columns, rows = (max(1, min(32, round(side / 4))) for side in (width, height))
-    scale_x, scale_y = alpha.width / columns, alpha.height / rows
     cells = set()
-    for row in range(rows):
-        band = alpha.crop((0, round(row * scale_y), alpha.width, round((row + 1) * scale_y)))
-        if band.getbbox() is None:
+    for suffix in ("", "@2x", "@3x", "@4x"):
+        resolution = webp.with_name(f"{webp.stem}{suffix}.webp")
+        if not resolution.exists():
             continue
-        for column in range(columns):
-            if band.crop((round(column * scale_x), 0, round((column + 1) * scale_x), band.height)).getbbox():
-                cells.add((column, row))
+        with Image.open(resolution) as image:
+            if "A" not in image.getbands():
+                return None
+            alpha = image.getchannel("A")
+        scale_x, scale_y = alpha.width / columns, alpha.height / rows
+        for row in range(rows):
+            band = alpha.crop((0, round(row * scale_y), alpha.width, round((row + 1) * scale_y)))
+            if band.getbbox() is None:
+                continue
+            for column in range(columns):
+                if band.crop((round(column * scale_x), 0, round((column + 1) * scale_x), band.height)).getbbox():
+                    cells.add((column, row))
     if not cells:
         return []
     # Runs along each row, joined with the run of the same columns in the row above.
@@ -193,7 +197,8 @@ def contents(build):
     }
     index["ahead"] = ahead(build, list(index["pictures"]))
     with multiprocessing.Pool() as pool:
-        drawn = pool.map(drawn_boxes, plain, chunksize=8)
+        drawn = pool.map(drawn_boxes, [(png, (build / "webp" / png.relative_to(resources)).with_suffix(".webp"))
+                                       for png in plain], chunksize=8)
     index["drawn"] = [[place, *boxes] for place, boxes in enumerate(drawn) if boxes is not None]
     (build / "webp/index.json").write_text(json.dumps(index))
     # Not every server compresses, so the files that hold up the start come packed as well.
