@@ -230,9 +230,13 @@ TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
         const char* page;
         Gestures before;
         Millis through;
+        const char* copy;
     };
-    const std::vector<std::string> whole{"/RNABinded.png", "/RNABindedCopied.png", "/RNADaughter.png"};
-    for (const Case& each : {Case{"c_3_1_08", {}, 2200ms}, Case{"c_3_2_03", tap(at(60, -28)), 500ms}}) {
+    const std::vector<std::string> whole{"/RNABinded.png", "/RNABindedCopied.png", "/RNADaughter.png",
+                                         "/RNADaughter waiting 0.png"};
+    // In the activity the copy ends waiting inside the first loop, to be dragged up to the membrane.
+    for (const Case& each : {Case{"c_3_1_08", {}, 2200ms, "/RNADaughter.png"},
+                             Case{"c_3_2_03", tap(at(60, -28)), 500ms, "/RNADaughter waiting 0.png"}}) {
         PageRun run(pageNamed(each.page));
         run.execute(each.before);
         int copyingSeen = 0;
@@ -260,8 +264,33 @@ TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
             run.execute(wait(10ms));
         }
         EXPECT_GT(copyingSeen, 20) << each.page;
-        EXPECT_EQ(last, (std::vector<std::string>{"/RNABindedCopied.png", "/RNADaughter.png"})) << each.page;
+        EXPECT_EQ(last, (std::vector<std::string>{"/RNABindedCopied.png", each.copy})) << each.page;
     }
+}
+
+// The copy waits inside the first loop, smaller and flatter than once attached, and keeps step with the drag: one
+// picture of it shows at every moment, farther on the higher it is dragged, home again after a miss, and the
+// attached copy alone once it is let go at the membrane.
+TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
+    const auto copiesShown = [](const PageRun& run) {
+        std::vector<std::string> copies;
+        for (const ShownPicture& shown : picturesShown(run.subject())) {
+            if (shown.file.find("/RNADaughter") != std::string::npos)
+                copies.push_back(shown.file.substr(shown.file.rfind('/')));
+        }
+        return copies;
+    };
+    using Copies = std::vector<std::string>;
+    const Point grip = at(35, -35);
+    PageRun run(pageNamed("c_3_2_03_2"));
+    run.execute(wait(400ms));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
+    run.execute(press(grip) + move(grip - Point{0, 8.5}));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 4.png"}));
+    run.execute(release(grip - Point{0, 8.5}) + wait(300ms));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
+    run.execute(press(grip) + move(grip - Point{0, 15}) + release(grip - Point{0, 15}) + wait(500ms));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
 }
 
 std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {

@@ -22,8 +22,8 @@ Gestures rightward(Point from, double distance) { return dragBy(from, {distance,
 const Point dnaLoop = at(0, -30);
 /// The free loop is open in the middle, so it is taken by its upper strand.
 const Point loopStrand = at(0, -54);
-/// The right-hand bend of the daughter loop, which hangs inside the first.
-const Point daughterLoop = at(50, -37);
+/// The right-hand bend of the daughter loop, which waits inside the first.
+const Point daughterLoop = at(35, -35);
 /// The first loop, which is not dragged: its left-hand bend, clear of the daughter loop inside it.
 const Point firstLoopsLeftBend = at(-66, -35);
 const Point arrowTail = at(92, -30);

@@ -321,10 +321,13 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
     if (progress.stocking > 0) plasmid(c, copiedPlasmidAt(progress.stocking), plasmidRadius);
 }
 
-/// The uncoiled chromosome, whose highest bend is at `crest`.
-Path looseLoop(Point crest) {
+/// The uncoiled chromosome, whose highest bend is at `crest`. As it is `held` to the membrane, the stretch to the
+/// right of the crest comes up to run along the membrane, so that where a copy hangs from an anchor beside the
+/// first one, the first loop passes under that anchor and not under the copy's strands.
+Path looseLoop(Point crest, double held = 0) {
+    const Point alongMembrane = mix(Point{-16, -20}, Point{-20, -30}, held);
     return Path::blob(
-        {crest, {-16, -20}, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
+        {crest, alongMembrane, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
 
 constexpr Point freeCrest{-46, -25};
@@ -334,7 +337,7 @@ Path freeLoop() { return looseLoop(freeCrest); }
 /// The loop drawn out to a peak, which is at the origin.
 constexpr Point hangingPeak{-44, -37};
 
-Path hangingLoop() { return looseLoop(hangingPeak).moved(-hangingPeak + Point{0, 2}); }
+Path hangingLoop() { return looseLoop(hangingPeak, 1).moved(-hangingPeak + Point{0, 2}); }
 
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
@@ -390,12 +393,42 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
     return [=](double t) {
         const Point q = theHangingLoop().at(t);
         const double share = std::clamp(length(q) / neckLength, 0.0, 1.0);
-        const double drop = flatDrop * flat * share * share * (3 - 2 * share);
+        // It falls away steeply just below the anchor, so that it leaves the first loop, which runs along the
+        // membrane there, under the anchor.
+        const double drop = flatDrop * flat * share * (2 - share);
         // What hangs to the left of the anchor is drawn in closer too, so that while the copy still hangs from
         // the first loop's own anchor, its side keeps clear of that loop's side.
         const double across = q.x < 0 ? std::lerp(1.0, flatLeft, flat) : 1.0;
         return held + Point{q.x * across, q.y * std::lerp(1.0, flatHeight, flat) + drop} * scale;
     };
+}
+
+/// While the copy waits to be attached in the activity, its anchor not yet on the membrane, it hangs lower, smaller
+/// and flatter than it does once attached: its anchor lies below the first loop's top strand and the whole copy
+/// lies inside the first loop, clear of its strands all round, so that the inner loop is plainly the one to pick
+/// up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
+constexpr double waitingDrop = 3;
+constexpr Size waitingScale{0.55, 0.42};
+/// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them.
+constexpr int waitingSteps = 8;
+
+/// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
+/// hanging from `held`, as the attached copy does.
+std::function<Point(double)> waitingPlace(Point held, double toAttached) {
+    const auto attached = copyPlace(held, copyScale, 1);
+    return [=](double t) {
+        const Point q = theHangingLoop().at(t);
+        const Point waiting = held + Point{q.x * waitingScale.width, waitingDrop + q.y * waitingScale.height};
+        return mix(waiting, attached(t), toAttached);
+    };
+}
+
+/// The copy `toAttached` of the way from waiting to attached, hanging from its anchor, which lies at `held` once
+/// attached.
+void waitingCopy(Canvas& c, Point held, double toAttached) {
+    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached),
+             std::lerp(waitingScale.width, copyScale, toAttached), DnaStrands::keepingSecond());
+    anchor(c, held + Point{0, waitingDrop * (1 - toAttached)});
 }
 
 /// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
@@ -604,8 +637,9 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (int step = 1; step <= hangingSteps; ++step) {
         album.add("RNABinding " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
-            const Point crest = mix(freeCrest, hangingPeak, step / (hangingSteps + 1.0));
-            dnaLoop(c, looseLoop(crest).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
+            const double share = step / (hangingSteps + 1.0);
+            const Point crest = mix(freeCrest, hangingPeak, share);
+            dnaLoop(c, looseLoop(crest, share).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
         });
     }
     // The first loop once it has been copied: the same loop, its paler strand now a new one.
@@ -618,6 +652,13 @@ const Album fission("class/img_3_1/", [](Album& album) {
         const auto page = c.onPage({0, -15});
         anchoredCopy(c, firstAnchor, copyScale, 1);
     });
+    // The copy waiting inside the first loop in the activity, and on its way to the membrane as it is dragged up.
+    for (int step = 0; step < waitingSteps; ++step) {
+        album.add("RNADaughter waiting " + std::to_string(step), {177, 94}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -15});
+            waitingCopy(c, firstAnchor, step / static_cast<double>(waitingSteps));
+        });
+    }
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.
     for (int step = 1; step <= copyingSteps; ++step) {
         album.add("RNACopying " + std::to_string(step), {171, 90}, [step](Canvas& c) {
@@ -628,13 +669,13 @@ const Album fission("class/img_3_1/", [](Album& album) {
             anchor(c, firstAnchor);
         });
     }
-    // The same, for the activity that copies the loop with a tap, where the copy ends a little below and to the
-    // right of the first loop, its anchor not yet on the membrane; its anchor goes with it.
+    // The same, for the activity that copies the loop with a tap, where the copy ends waiting inside the first
+    // loop, its anchor not yet on the membrane; its anchor goes with it.
     for (int step = 1; step <= tappedCopyingSteps; ++step) {
         album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
             const Point held = copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                                           copyPlace(firstAnchor + copyAside, copyScale, 1), copyScale,
+                                           waitingPlace(firstAnchor + copyAside, 0), waitingScale.width,
                                            step / static_cast<double>(tappedCopyingSteps), copiedBy);
             anchor(c, held);
             anchor(c, firstAnchor);

@@ -1,5 +1,6 @@
 // The karyotype builder, the things to sort, and the pictures of the test.
 
+#include "class/Introduction/loose_chromosomes.h"
 #include "kit/cell.h"
 #include "pictures/chromosomes/figures.h"
 #include "pictures/chromosomes/kangaroo_genome.h"
@@ -11,6 +12,7 @@
 namespace sporivex::art {
 namespace {
 
+using introduction::liesStraight;
 using kangaroo::From;
 using kangaroo::Kind;
 
@@ -23,23 +25,14 @@ constexpr int straighteningSteps = 9;
 /// How much wider and higher their pictures are than the loose chromosome's, about the same centre.
 constexpr double straighteningMargin = 60;
 
-/// Whether a loose chromosome already lies straight along one side of its picture, so that it settles into its
-/// slot without bending; as the karyotype builder decides it.
-bool liesStraight(const Points& spine) {
-    const Point along = spine.back() - spine.front();
-    double bend = 0;
-    for (const Point p : spine) {
-        const Point off = p - spine.front();
-        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
-    }
-    return bend < 1.5 && (std::abs(along.y) > 4 * std::abs(along.x) || std::abs(along.x) > 4 * std::abs(along.y));
-}
-
 /// The spine of a loose chromosome with each arm straightened `share` of the way onto the line from its centromere
 /// through the middle of that arm, about which the karyotype builder turns the arm into its slot. Each stretch of
 /// an arm keeps its length, and every bend along the arm eases out by the same share, so that the arm unbends
 /// evenly and at last lies straight along that line; each stretch is drawn `lengthScale` its length.
-Points straightenedSpine(const Points& spine, double centromereShare, double share, double lengthScale) {
+enum class Arm : std::uint8_t { both, upper, lower };
+
+Points straightenedSpine(const Points& spine, double centromereShare, double share, double lengthScale,
+                         Arm kept = Arm::both) {
     double total = 0;
     for (std::size_t i = 1; i < spine.size(); ++i) total += length(spine[i] - spine[i - 1]);
     double reach = centromereShare * total;
@@ -81,11 +74,43 @@ Points straightenedSpine(const Points& spine, double centromereShare, double sha
     Points upper(spine.begin(), spine.begin() + static_cast<std::ptrdiff_t>(next));
     std::ranges::reverse(upper);
     const Points lower(spine.begin() + static_cast<std::ptrdiff_t>(next), spine.end());
-    Points result = unbent(upper);
+    Points upperMade = unbent(upper);
+    Points lowerMade = unbent(lower);
+    // For one arm alone, the other runs on straight from the centromere the way that this one leaves it, as long as
+    // it is: the page turns each arm about the centromere by a picture of its own, and near the centromere each
+    // picture then holds only its own arm's body, turned with it, and none of the other's.
+    const auto runOn = [&centromere](const Points& own, const Points& other) {
+        const Point way = own.front() - centromere;
+        const Point back = way * (-1 / length(way));
+        Points out;
+        Point from = centromere;
+        double reach = 0;
+        for (const Point p : other) {
+            reach += length(p - from);
+            from = p;
+            out.push_back(centromere + back * reach);
+        }
+        return out;
+    };
+    if (kept == Arm::upper) lowerMade = runOn(upperMade, lowerMade);
+    if (kept == Arm::lower) upperMade = runOn(lowerMade, upperMade);
+    Points result = upperMade;
     std::ranges::reverse(result);
-    const Points lowerMade = unbent(lower);
     result.insert(result.end(), lowerMade.begin(), lowerMade.end());
     return result;
+}
+
+/// The point `share` of the way along a spine.
+Point centromereOn(const Points& spine, double share) {
+    double total = 0;
+    for (std::size_t i = 1; i < spine.size(); ++i) total += length(spine[i] - spine[i - 1]);
+    double reach = share * total;
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        const double piece = length(spine[i] - spine[i - 1]);
+        if (piece >= reach) return spine[i - 1] + (spine[i] - spine[i - 1]) * (reach / piece);
+        reach -= piece;
+    }
+    return spine.back();
 }
 
 /// One well for each loose chromosome, headed by a tab in its shade and holding its ghost.
@@ -209,25 +234,64 @@ const Album activities("class/img_0_2/", [](Album& album) {
         for (std::size_t i = 1; i < loose.spine.size(); ++i)
             spineLength += length(loose.spine[i] - loose.spine[i - 1]);
         const double scale = loose.kind.length * longestInStrip / spineLength;
-        for (int step = 1; step <= straighteningSteps; ++step) {
+        // The page tints the mother's member of each pair, in the strip, to its dark shade: its pictures go from
+        // the dark shade to the light one, step by step, as the page's tint of them comes in, so that the last is
+        // exactly the straightened picture as the strip shows it.
+        const bool isTinted = loose.parent == From::mother;
+        const auto styleAt = [&loose, isTinted](int step, double width) {
+            ChromatidStyle style = kangaroo::styleOf(loose.kind, loose.parent, width);
+            if (isTinted) style.color = mix(loose.kind.dark, loose.kind.light, step / double(straighteningSteps));
+            // The centromere is laid over both arms by a picture of its own, so that it shows whole as the arms
+            // turn apart about it.
+            style.showsCentromere = false;
+            return style;
+        };
+        for (int step = 0; step <= straighteningSteps; ++step) {
             // Shown as the page's turn of the arm is `step` tenths of the way on. Each arm keeps its length as it
             // unbends, and so reaches farther along its line than the bent one while its centromere is still
             // gliding into place: it unbends a little behind its turn, so that it never reaches past the strip's
-            // floor, and the last of its bend goes as the straightened picture takes over.
+            // floor. The last lies straight and is drawn as wide as the straightened picture once the page's turn
+            // is done, so that it gives way to that one without a change.
+            const bool isLast = step == straighteningSteps;
             const double turnedBy = step / (straighteningSteps + 1.0);
-            const double share = std::pow(turnedBy, 1.5);
+            const double share = isLast ? 1 : std::pow(turnedBy, 1.5);
             // And it is drawn as long as it will be once scaled, by the share that it has unbent.
-            const double shorter = std::lerp(1.0, scale / std::lerp(1.0, scale, turnedBy), share);
+            // The last is no longer than the straightened one where the turn shows it first, so that it never
+            // reaches past the floor, and otherwise as long as it will be.
+            const double shorter = isLast ? std::min(1.0, scale / std::lerp(1.0, scale, turnedBy))
+                                          : std::lerp(1.0, scale / std::lerp(1.0, scale, turnedBy), share);
+            const double width = step == 0 ? 9 : std::lerp(9, 11 / scale, share);
             // Wider than the loose one's, for an arm that reaches farther once straight.
             const Size box{loose.size.width + straighteningMargin, loose.size.height + straighteningMargin};
-            album.add(std::string(loose.picture) + " straightening " + std::to_string(step), box,
-                      [&loose, share, scale, shorter](Canvas& c) {
-                          const auto inNucleus = c.onPage(loose.centre);
-                          const Points spine =
-                              straightenedSpine(loose.spine, loose.kind.banding.centromere, share, shorter);
-                          chromatid(c, Path::curve(spine),
-                                    kangaroo::styleOf(loose.kind, loose.parent, std::lerp(9, 11 / scale, share)));
-                      });
+            const std::string name = std::string(loose.picture) + " straightening " + std::to_string(step);
+            const auto spineAt = [&loose, share, shorter] {
+                return Path::curve(straightenedSpine(loose.spine, loose.kind.banding.centromere, share, shorter));
+            };
+            if (step > 0) {
+                for (const auto& [arm, side] : {std::pair{Arm::upper, " upper"}, std::pair{Arm::lower, " lower"}}) {
+                    album.add(name + side, box,
+                              [&loose, share, shorter, arm, style = styleAt(step, width)](Canvas& c) {
+                                  const auto inNucleus = c.onPage(loose.centre);
+                                  chromatid(c,
+                                            Path::curve(straightenedSpine(
+                                                loose.spine, loose.kind.banding.centromere, share, shorter, arm)),
+                                            style);
+                              });
+                }
+            }
+            // It lies across the upper arm, with which the page turns it, so that it lies across the straightened
+            // chromosome once the turn is done; at first, across the chromosome where it bends.
+            const Points straight = straightenedSpine(loose.spine, loose.kind.banding.centromere, 1, 1);
+            const Point bent = Path::curve(loose.spine).normal(loose.kind.banding.centromere);
+            const Point across =
+                polar(1, angleOf(straight.front() - centromereOn(loose.spine, loose.kind.banding.centromere)) + 90);
+            album.add(name + " centromere", box, [&loose, spineAt, width, bent, across, share](Canvas& c) {
+                const auto inNucleus = c.onPage(loose.centre);
+                const Path spine = spineAt();
+                const double t = loose.kind.banding.centromere;
+                const double turn = std::remainder(angleOf(across) - angleOf(bent), 180.0);
+                centromere(c, spine.at(t), {width * 0.7, width * 0.46}, angleOf(bent) + turn * share);
+            });
         }
     }
     album.add("chromosmesslots", quarter(1667, 427), slotStrip);

@@ -4,6 +4,9 @@
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sporivex::binary {
 namespace {
 
@@ -11,6 +14,15 @@ constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
 constexpr Size openCellSize{272, 134};
 constexpr Point onPlasmid = at(-115, -2);
+
+/// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it.
+constexpr int waitingSteps = 8;
+
+/// The copy `step` of `waitingSteps` of the way from waiting inside the first loop to attached, laid where the
+/// attached copy's picture lies.
+Node& waitingCopy(Layer& page, int step) {
+    return page.picture("RNADaughter waiting " + std::to_string(step), {177, 94}, besideFirstLoop);
+}
 
 /// A drag to the right through some frames, led by an arrow that blinks until the last band is reached.
 struct HintedDrag {
@@ -91,21 +103,23 @@ Activity c_3_2_03() {
     auto& renewed = firstLoopCopied(*page);
     first.last().toFront();
     // The copying is drawn from the anchor both ways round, as in the lesson, while the copy fades in under a mask
-    // that hides it until the pictures of the copying have drawn it whole. The copy hangs a little below and to
-    // the right of the first loop, where the next page has it dragged up to the membrane.
+    // that hides it until the pictures of the copying have drawn it whole. The copy ends waiting inside the first
+    // loop, below and to the right of its anchor, where the next page has it dragged up to the membrane; the copy's
+    // own picture stays an unseen hit area under it.
     Nodes copying;
     for (int step = 1; step <= 16; ++step)
         copying.add(page->picture("RNACopying aside " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     auto& copy = copiedLoop(*page, besideFirstLoop).faded(hitAreaAlpha);
+    auto& waiting = waitingCopy(*page, 0).hidden();
 
     constexpr Millis eachStep = 25ms;
-    Scripts steps{call([&copy] { copy.masked(G_mask256_256, {}, 4); }), hide(first.first())};
+    Scripts steps{call([&waiting] { waiting.masked(G_mask256_256, {}, 4); }), hide(first.first())};
     for (std::size_t i = 0; i < copying.size(); ++i) {
         steps.push_back(i == 0 ? show(copying[i]) : sequence(show(copying[i]), hide(copying[i - 1])));
         steps.push_back(hold(eachStep));
     }
-    steps.push_back(sequence(show(renewed), call([&copy] { copy.masked({}); }), hide(copying.last())));
-    page->tapToAdvance(copy, together(fadeIn(copy).over(400ms), sequence(std::move(steps))));
+    steps.push_back(sequence(show(renewed), call([&waiting] { waiting.masked({}); }), hide(copying.last())));
+    page->tapToAdvance(copy, together(fadeIn(waiting).over(400ms), sequence(std::move(steps))));
 
     return {std::move(page), "Tap the middle of the DNA loop to replicate it.", "3.2.3"};
 }
@@ -116,10 +130,29 @@ Activity c_3_2_03_2() {
     const Nodes first = attachedLoop(*page);
     firstLoopCopied(*page).faded(1);
     first.last().toFront();
-    auto& copy = copiedLoop(*page, besideFirstLoop);
-
-    page->dragToTarget({copy, Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - 10)},
-                       moveTo(copy, at(28, -45)).over(400ms),
+    // The copy waits inside the first loop, as the page before left it, and as it is dragged up, pictures of it on
+    // its way to the membrane are shown in turn over its own picture, which takes over once it is attached.
+    auto& copy = copiedLoop(*page, besideFirstLoop).hidden();
+    constexpr double rise = 17;
+    Nodes rising{copy};
+    for (int step = 0; step < waitingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
+    const Action showRisen = [&copy, rising] {
+        const double risen = std::clamp((besideFirstLoop.y - copy.position.y) / rise, 0.0, 1.0);
+        // The copy's own picture is the last step.
+        const auto shown = (static_cast<std::size_t>(std::lround(risen * waitingSteps)) + 1) % rising.size();
+        for (std::size_t i = 0; i < rising.size(); ++i) rising[i].alpha = i == shown ? 1 : 0;
+    };
+    // While it glides, home or up to the membrane, the pictures keep step with it.
+    const auto following = [&showRisen](Millis time) {
+        constexpr Millis step = 20ms;
+        return sequence(repeat(static_cast<int>(time / step), sequence(hold(step), call(showRisen))),
+                        call(showRisen));
+    };
+    page->dragToTarget({.parts = rising,
+                        .slot = Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - 10),
+                        .dragged = call(showRisen),
+                        .missed = following(upAndDown.glideHome)},
+                       together(moveTo(rising, at(28, -45)).over(400ms), following(400ms)),
                        upAndDown);
 
     return {std::move(page),

@@ -318,9 +318,11 @@ Lesson c_3_1_10() {
     // the copy glides over it instead of stepping from frame to frame.
     longCell(*page, "copyWay");
     auto& copy = page->picture("ring", {24, 24}, onFrames(-95, 22)).hidden();
-    page->script(together(
-        playFrames(frames),
-        sequence(fadeIn(copy).after(400ms).over(frameTime), moveTo(copy, onFrames(60, 28)).over(4 * frameTime))));
+    page->script(together(playFrames(frames),
+                          // It dips under the lowest bend of the first loop on its way, clear of it.
+                          sequence(fadeIn(copy).after(400ms).over(frameTime),
+                                   moveTo(copy, onFrames(-60, 31)).over(frameTime),
+                                   moveTo(copy, onFrames(60, 28)).over(3 * frameTime))));
 
     return {std::move(page),
             "The cell also makes more ribosomes (dark dots), which build its proteins, and copies its plasmid, "

@@ -1,5 +1,6 @@
 // Building a karyotype and sorting out its parts.
 
+#include "class/Introduction/loose_chromosomes.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
 
@@ -89,17 +90,6 @@ constexpr double straightWidth = 11;
 /// How long a placed chromosome takes to settle onto its straightened picture; its fade runs on after it.
 constexpr Millis settling = 200ms;
 
-/// Whether a loose chromosome already lies straight along one side of its picture.
-bool liesStraight(const std::vector<Point>& spine) {
-    const Point along = spine.back() - spine.front();
-    double bend = 0;
-    for (const Point p : spine) {
-        const Point off = p - spine.front();
-        bend = std::max(bend, std::abs(off.x * along.y - off.y * along.x) / std::hypot(along.x, along.y));
-    }
-    return bend < 1.5 && (std::abs(along.y) > 4 * std::abs(along.x) || std::abs(along.x) > 4 * std::abs(along.y));
-}
-
 Point turned(Point p, double radians) {
     return {p.x * std::cos(radians) - p.y * std::sin(radians), p.x * std::sin(radians) + p.y * std::cos(radians)};
 }
@@ -177,6 +167,26 @@ Script settle(Node& piece, std::size_t index, const Chromosome& one) {
     return sequence(std::move(path));
 }
 
+/// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
+/// that each pair shows one of each, as its slots and the loose chromosomes do. Autosomes 1 to 7, then X.
+constexpr std::array<Color, 8> darkShades{{{0.626, 0.494, 0.849},
+                                           {0.859, 0.304, 0.540},
+                                           {0.301, 0.591, 0.880},
+                                           {0.910, 0.615, 0.182},
+                                           {0.129, 0.659, 0.660},
+                                           {0.814, 0.358, 0.269},
+                                           {0.474, 0.669, 0.259},
+                                           {0.674, 0.722, 0.776}}};
+
+/// The dark shade that the strip tints a chromosome of the table's row to, if it is the mother's member of a pair
+/// or her X.
+std::optional<Color> darkShadeOf(std::size_t index) {
+    const bool isPaired = index < 2 * (darkShades.size() - 1);
+    if (isPaired ? index % 2 == 1 : chromosomes.at(index).straight == std::string_view("chX"))
+        return darkShades.at(isPaired ? index / 2 : darkShades.size() - 1);
+    return std::nullopt;
+}
+
 /// The two arms of a bent chromosome, each drawn by a copy of its picture that a mask keeps to its own side of
 /// the centromere.
 struct Arm {
@@ -194,6 +204,8 @@ constexpr double straighteningMargin = 60;
 struct Arms {
     Arm upper;
     Arm lower;
+    /// The centromere, laid over both arms and turned with the upper one, so that it shows whole between them.
+    Arm centromere;
 };
 
 Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
@@ -214,24 +226,40 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
         arm.maskFeather = sliver;
         return arm;
     };
-    const auto arm = [&](double side) -> Arm {
+    constexpr double margin = 4 * straighteningMargin;
+    const Size stepSize{one.looseSize.width + margin, one.looseSize.height + margin};
+    const auto stepName = [&](int step) {
+        return std::string(one.loose) + " straightening " + std::to_string(step);
+    };
+    // The mother's member comes to its dark shade by steps, as its pictures come to the light one, so that the
+    // last lies on the tinted straightened picture without a change.
+    const std::optional<Color> shade = darkShadeOf(index);
+    const auto arm = [&](double side, std::string_view own) -> Arm {
         auto& turner = layer.layer();
         auto& picture = keptTo(turner.row(one.loose, one.looseSize, one.start).hidden(), side);
-        constexpr double margin = 4 * straighteningMargin;
         Nodes straightening;
         for (int step = 1; step <= straighteningSteps; ++step) {
-            straightening.add(keptTo(turner
-                                         .row(std::string(one.loose) + " straightening " + std::to_string(step),
-                                              {one.looseSize.width + margin, one.looseSize.height + margin},
-                                              one.start)
-                                         .hidden(),
-                                     side));
+            // Each arm's own picture, in which the other runs on straight from the centromere.
+            auto& between =
+                keptTo(turner.row(stepName(step) + std::string(own), stepSize, one.start).hidden(), side);
+            if (shade) {
+                const double share = static_cast<double>(step) / straighteningSteps;
+                between.tinted({std::lerp(1.0, shade->red, share),
+                                std::lerp(1.0, shade->green, share),
+                                std::lerp(1.0, shade->blue, share)});
+            }
+            straightening.add(between);
         }
         return {turner, picture, straightening};
     };
-    Arm upper = arm(upperSide);
-    Arm lower = arm(-upperSide);
-    return {upper, lower};
+    Arm upper = arm(upperSide, " upper");
+    Arm lower = arm(-upperSide, " lower");
+    auto& turner = layer.layer();
+    auto& bead = turner.row(stepName(0) + " centromere", stepSize, one.start).hidden();
+    Nodes beads;
+    for (int step = 1; step <= straighteningSteps; ++step)
+        beads.add(turner.row(stepName(step) + " centromere", stepSize, one.start).hidden());
+    return {upper, lower, {turner, bead, beads}};
 }
 
 /// A bent chromosome straightens in its slot: it bends at its centromere, which glides onto the straightened
@@ -388,7 +416,7 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
     const double axis = turnsOver ? lengthwise : 0;
     constexpr double degrees = 180 / std::numbers::pi;
     const Script startAt = call([&piece, arms, axis, place = centromere.place] {
-        for (const Arm* arm : {&arms.upper, &arms.lower}) {
+        for (const Arm* arm : {&arms.upper, &arms.lower, &arms.centromere}) {
             const Point pivot = piece.position + place;
             arm->turner.posed({.x = pivot.x, .y = pivot.y, .xScale = 1, .yScale = 1, .rotation = axis * degrees});
             const Point inside = turned(place * -1, -axis);
@@ -400,10 +428,11 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
         }
     });
     Scripts moves;
-    for (std::size_t which = 0; which < swings.size(); ++which) {
-        const Swing& swing = swings.at(which);
+    // The centromere turns with the upper arm.
+    for (const auto& [arm, which] :
+         {std::pair<const Arm*, std::size_t>{&arms.upper, 0}, {&arms.lower, 1}, {&arms.centromere, 0}}) {
         const double turn = turns.at(which);
-        const Nodes drawn = Nodes{swing.arm.picture, swing.arm.straightening};
+        const Nodes drawn = Nodes{arm->picture, arm->straightening};
         Scripts path;
         for (int k = 1; k <= steps; ++k) {
             const double progress = static_cast<double>(k) / steps;
@@ -415,7 +444,7 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
             const auto shown = static_cast<std::size_t>(k - 1);
             path.push_back(
                 together(shown == 0 ? show(drawn[0]) : sequence(show(drawn[shown]), hide(drawn[shown - 1])),
-                         tween(swing.arm.turner,
+                         tween(arm->turner,
                                {.x = pivot.x,
                                 .y = pivot.y,
                                 .yScale = flipAt(turnsOver, progress),
@@ -443,24 +472,18 @@ Script placing(Node& piece, const Nodes& straightened, std::size_t index, const 
             sequence(fadeTo(piece, 1 - whileSettling).over(settling), fadeOut(piece).over(fade - settling)),
             sequence(fadeTo(straightened, whileSettling).over(settling),
                      fadeIn(straightened).over(fade - settling)));
-    const Nodes arm{arms->upper.picture, arms->upper.straightening, arms->lower.picture, arms->lower.straightening};
+    const Nodes arm{arms->upper.picture,
+                    arms->upper.straightening,
+                    arms->lower.picture,
+                    arms->lower.straightening,
+                    arms->centromere.picture,
+                    arms->centromere.straightening};
     // Faded into the straight picture, the arms would show beside it as a second, fainter outline; once they have
     // straightened onto it, they give way to it in one step.
     return together(
         sequence(hide(piece), hold(fade)),
         sequence(straighten(piece, *arms, index, one), hide(arm), show(straightened), hold(fade - settling)));
 }
-
-/// A straightened chromosome is drawn in the light shade of its kind; this takes it to the dark one, so
-/// that each pair shows one of each, as its slots and the loose chromosomes do. Autosomes 1 to 7, then X.
-constexpr std::array<Color, 8> darkShades{{{0.626, 0.494, 0.849},
-                                           {0.859, 0.304, 0.540},
-                                           {0.301, 0.591, 0.880},
-                                           {0.910, 0.615, 0.182},
-                                           {0.129, 0.659, 0.660},
-                                           {0.814, 0.358, 0.269},
-                                           {0.474, 0.669, 0.259},
-                                           {0.674, 0.722, 0.776}}};
 
 /// The strip of slots; answers the straightened chromosomes in it, each with the overlay that it shows with.
 std::vector<Nodes> karyotypeStrip(Layer& strip) {
@@ -471,9 +494,8 @@ std::vector<Nodes> karyotypeStrip(Layer& strip) {
         const Size size{53, one.straightHeight};
         Nodes member = strip.row(one.straight, size, one.place);
         // The second of each pair came from the mother, and so did the X that follows them; the Y is the father's.
-        const bool isPaired = i < 2 * (darkShades.size() - 1);
-        if (isPaired ? i % 2 == 1 : one.straight == std::string_view("chX")) {
-            member[0].tinted(darkShades.at(isPaired ? i / 2 : darkShades.size() - 1));
+        if (const auto shade = darkShadeOf(i)) {
+            member[0].tinted(*shade);
             // The tint would darken the centromere too: it is laid over again, untinted.
             member.add(strip.row(std::string(one.straight) + "Centromere", size, one.place));
         }

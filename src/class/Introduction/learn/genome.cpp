@@ -65,8 +65,8 @@ Lesson c_0_1_2() {
                           scaleTo(family.joey, 0.5)));
 
     return {std::move(page),
-            "Each parent passes half of its genome to the young kangaroo, or joey. This handing on of "
-            "instructions is called heredity.",
+            "Each parent passes one copy of its genome to the young kangaroo, or joey, so the joey inherits two. "
+            "This handing on of instructions is called heredity.",
             "0.1.2"};
 }
 

@@ -165,7 +165,7 @@ Question c_1_3_12() {
     auto& upper = zone(-70).named("b");
     auto& lower = zone(86).named("c");
     auto& band = page->picture("band", bandSize, at(0, 8)).scaled(0.95).hidden();
-    page->question("12. Tap the zone where the preprophase band will form.", overFigure);
+    page->question("12. Tap the zone where the preprophase band forms.", overFigure);
 
     page->tapHotspots({{.target = middle,
                         .isRight = true,
