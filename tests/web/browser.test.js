@@ -50,8 +50,13 @@ const questions = [
   [[at(-65, 97), [137, 132]], [at(65, 97), [343, 132]]], [[at(-113, 87)]], [[at(-170, 80)]], [[at(-170, -25)]],
   [[at(-170, -60)]]];
 
+// Each gesture comes once the screen has drawn what the one before it started, as a student's would: a press
+// while a picture that the screen shows is still on its way is not taken.
 async function solve(visit, gestures) {
-  for (const [from, to] of gestures) await visit.drag(from, to);
+  for (const [from, to] of gestures) {
+    await visit.drag(from, to);
+    await visit.wait(0);
+  }
   await visit.wait(6000);
 }
 
