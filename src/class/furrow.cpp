@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -196,6 +197,27 @@ Script Leader::reach(double y, Millis delay, Millis time) const {
 
 Script Leader::reachAtOnce(double y) const {
     return together(tween(lines_, lineTo(y)).atOnce(), tween(dots_, {.y = y}).atOnce());
+}
+
+SlantedLeader::SlantedLeader(Layer& layer, Point from, Point to, double width)
+    : from_(from),
+      length_(std::hypot(to.x - from.x, to.y - from.y)), lines_{layer.line(from, to, 2.2 * width, white),
+                                                                layer.line(from, to, 0.9 * width, leaderInk)},
+      dots_{layer.circle(to, 1.7 * width, white), layer.circle(to, 1 * width, leaderInk)}, all_{lines_, dots_} {
+    all_.hidden();
+}
+
+Script SlantedLeader::reach(Point to, Millis time, Millis delay) const {
+    const Point run = to - from_;
+    const Point centre = (from_ + to) / 2;
+    return together(tween(lines_,
+                          {.x = centre.x,
+                           .y = centre.y,
+                           .xScale = std::hypot(run.x, run.y) / length_,
+                           .rotation = std::atan2(run.y, run.x) * 180 / std::numbers::pi})
+                        .after(delay)
+                        .over(time),
+                    tween(dots_, {.x = to.x, .y = to.y}).after(delay).over(time));
 }
 
 } // namespace sporivex::furrow

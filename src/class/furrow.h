@@ -137,4 +137,22 @@ private:
     Nodes all_;
 };
 
+/// A straight leader from under a label's pill to a dot on what it names, which may move: as `Leader` draws it,
+/// `width` times as thick, but at any slant; hidden.
+class SlantedLeader {
+public:
+    SlantedLeader(Layer& layer, Point from, Point to, double width = 1);
+
+    const Nodes& all() const { return all_; }
+    /// Moves the dot to `to` over `time`, after `delay`, the line following it from where it starts.
+    Script reach(Point to, Millis time, Millis delay = {}) const;
+
+private:
+    Point from_;
+    double length_;
+    Nodes lines_;
+    Nodes dots_;
+    Nodes all_;
+};
+
 } // namespace sporivex::furrow

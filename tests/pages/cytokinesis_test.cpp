@@ -56,6 +56,53 @@ TEST(Cytokinesis, TheRingLabelsLeaderEndsOnTheBottomBundlesRim) {
     }
 }
 
+// Above the cell, the furrow's label stands well clear of it: a leader must run from its pointer to the groove
+// itself, its dot on the membrane's outer face where the groove dips deepest, or the label reads as a title.
+TEST(Cytokinesis, TheFurrowsLabelLeadsToTheGroove) {
+    // In the first furrow's picture, 905 high in its source, the membrane's middle crosses the top of the groove at
+    // 78 above the picture's middle, and its outer face 2.1 further.
+    constexpr double half = 905.0 / 8;
+    constexpr double outerFace = (78 + 2.1) / half;
+    struct Case {
+        const char* page;
+        Millis at;
+    };
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const Case& each :
+             {Case{"c_1_1_28_2", 3500ms}, Case{"c_2_1_27_3", 3500ms}, Case{"c_2_1_37_2", 1200ms}}) {
+            PageRun run(pageNamed(each.page), deviceShaped(shape));
+            run.execute(wait(each.at));
+            const auto seen = sightings(run.subject());
+            std::vector<Sighting> furrows;
+            std::vector<Sighting> labels;
+            for (const Sighting& one : seen) {
+                if (one.file.ends_with("/27c.png") && one.alpha > 0.5) furrows.push_back(one);
+                if (one.file.ends_with("/cleavage.png") && one.alpha > 0.5) labels.push_back(one);
+            }
+            ASSERT_FALSE(furrows.empty()) << each.page;
+            ASSERT_EQ(labels.size(), furrows.size()) << each.page;
+            for (const Sighting& furrow : furrows) {
+                const Point groove = furrow.centre - Point{0, outerFace * furrow.size.height / 2};
+                const bool isLed = std::ranges::any_of(seen, [&](const Sighting& one) {
+                    return one.shape == "circle" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 1 &&
+                           std::abs(one.centre.y - groove.y) < 0.5;
+                });
+                EXPECT_TRUE(isLed) << each.page << " " << shape << ": no dot on the groove at " << groove.x << ", "
+                                   << groove.y;
+                // And its line runs up from there to under the label's pointer, the label just above.
+                const auto label = std::ranges::min_element(
+                    labels, {}, [&](const Sighting& one) { return std::abs(one.centre.x - groove.x); });
+                const bool reachesTheLabel = std::ranges::any_of(seen, [&](const Sighting& one) {
+                    return one.shape == "line" && one.alpha > 0.5 && std::abs(one.centre.x - groove.x) < 3 &&
+                           one.centre.y - one.size.width / 2 < label->centre.y + label->size.height / 2 &&
+                           one.centre.y + one.size.width / 2 > groove.y - 1;
+                });
+                EXPECT_TRUE(reachesTheLabel) << each.page << " " << shape;
+            }
+        }
+    }
+}
+
 // Below the cell, the ring's label lies under the narration's panel until the cell rises after the page has ended,
 // at every shape of screen: while it fades in there, the ring is named inside the cell, its leader's dot on the
 // bottom bundle's inner rim.
@@ -181,9 +228,10 @@ TEST(Cytokinesis, TheRingLabelNeverShowsUnderTheNarration) {
                 double leaderAlpha = 0;
                 forEachLeaf(*run.subject(), [&](const Node& node) {
                     const auto* picture = dynamic_cast<const Picture*>(&node);
-                    // The label, and the leader's lines and dots, the only shapes on these pages.
+                    // The label, and the leader's lines and dots, the only shapes on these pages but the furrow's
+                    // leader, far above the panel.
                     const bool isLabel = picture && picture->path().ends_with("/contractileRing.png");
-                    if ((picture && !isLabel) || node.screenAlpha() == 0) return;
+                    if ((picture && !isLabel) || node.screenAlpha() == 0 || node.name == "furrow leader") return;
                     // The words that name the ring inside the cell until this label comes out: held to the panel
                     // like the label, but no leader of its.
                     const bool isInTheCell = node.name == "ring label in the cell";
@@ -310,14 +358,15 @@ TEST(Cytokinesis, TheFurrowLabelNeverShowsCutByTheTopOfTheScreen) {
 }
 
 /// The outlines of the cells and the ring strips that show, each by its picture's name less any number of a
-/// picture between frames: "27c", "27d forming" and so on.
+/// picture between frames: "27c", "27d forming", "27f closing" and so on.
 std::vector<std::string> outlinesShown(const PageRun& run) {
     std::vector<std::string> outlines;
     for (const std::string& file : shownPictures(run.subject())) {
         std::string name = file.substr(file.rfind('/') + 1);
         name = name.substr(0, name.rfind('.'));
         if (!name.starts_with("27") && !name.starts_with("cellMembrane")) continue;
-        if (name.find("forming") != std::string::npos) name = name.substr(0, name.rfind(' '));
+        if (name.find("forming") != std::string::npos || name.find("closing") != std::string::npos)
+            name = name.substr(0, name.rfind(' '));
         outlines.push_back(name);
     }
     std::ranges::sort(outlines);
@@ -357,11 +406,11 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
           {12, {"27d forming"}},
           {40, {"27e forming"}},
           {51, {"27e"}},
-          {60, {"27f forming"}},
+          {60, {"27f closing"}},
           {76, {"27f forming"}},
           {100, {"27f", "27f"}},
           {85, {"27f forming"}},
-          {60, {"27f forming"}},
+          {60, {"27f closing"}},
           {30, {"27e forming"}},
           {26, {"27d"}},
           {-5, furrowed}}},

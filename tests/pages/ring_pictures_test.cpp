@@ -2,13 +2,20 @@
 // bundle under the membrane at each tip of the furrow, with the neck between them clear. A bead too small to see,
 // or red from membrane to membrane, which reads as a wall that the cell builds, teaches the wrong thing.
 
+#include "globals/globals.h"
 #include "host/desktop/drawing/resources.h"
+#include "pages/shown_pictures.h"
+#include "probe/run.h"
+#include "probe/sighting.h"
+#include "walkthroughs/walkthrough.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +155,78 @@ TEST(RingPictures, NoFlipBookFadeShowsAChromosomeTwice) {
             EXPECT_GT(gold, 0) << frame;
         }
     }
+}
+
+// The drag that tightens the ring parts the cell only once it has gone more than 75 units. Short of that, a finger
+// lifted springs the cell back, so no picture it shows may look pinched through: the neck stays open, with the ring
+// in two bundles, and it narrows, bundles and all, by about the same at every step rather than in a few jumps.
+TEST(RingPictures, TheTighteningRingLeavesTheNeckOpenUntilTheDragPartsTheCell) {
+    using probe::move;
+    using probe::press;
+    using probe::wait;
+    constexpr double parts = 75;
+    const Point handle = at(-22, -124);
+    probe::PageRun run(probe::pageNamed("c_1_2_16_2"));
+    run.execute(wait(700ms) + press(handle));
+    std::map<std::string, Picture> pictures;
+    struct Neck {
+        double distance;
+        double open;
+        double bundle;
+    };
+    std::vector<Neck> necks;
+    // The furrow's outline that shows with its place on the screen: the two daughters are not one.
+    const auto outlineShown = [&run](double distance) {
+        std::vector<probe::Sighting> outlines;
+        const auto shown = probe::shownPictures(run.subject());
+        for (const probe::Sighting& one : probe::sightings(run.subject())) {
+            const std::string name = one.file.substr(one.file.rfind('/') + 1);
+            if (one.alpha <= 0 || !name.starts_with("27") || name == "27f.png" || name.starts_with("27f forming 8"))
+                continue;
+            if (std::ranges::find(shown, one.file) != shown.end()) outlines.push_back(one);
+        }
+        EXPECT_EQ(outlines.size(), 1U) << "at " << distance;
+        return outlines;
+    };
+    for (double distance = 0; distance <= parts; distance += 0.5) {
+        run.execute(move(handle + Point{0, distance}));
+        for (const probe::Sighting& outline : outlineShown(distance)) {
+            const std::string name = outline.file.substr(0, outline.file.rfind('.'));
+            const Picture& picture = pictures.try_emplace(name, name).first->second;
+            ASSERT_TRUE(picture.isLoaded()) << name;
+            const int middle = picture.width() / 2;
+            // The last bundles are small, and so is the gap between them: a gleam joins no runs so short.
+            const auto runs = picture.redDown(middle, perUnit);
+            ASSERT_EQ(runs.size(), 2U) << name << " at " << distance << ": the ring must be two bundles";
+            const double down = outline.size.height / picture.height();
+            const double across = outline.size.width / picture.width();
+            const double open = (runs[1].first - runs[0].second) * down;
+            EXPECT_GE(open, 2) << name << " at " << distance << ": the neck must be open";
+            if (distance > 50 && (necks.empty() || necks.back().open != open))
+                necks.push_back(
+                    {distance, open, picture.redAcross(middle, (runs[0].first + runs[0].second) / 2) * across});
+        }
+    }
+    // From the last frame on, at least five steps, each narrowing the neck and the bundles by no more than half as
+    // much again as the average step.
+    ASSERT_GE(necks.size(), 6U);
+    const double neckStep = (necks.front().open - necks.back().open) / static_cast<double>(necks.size() - 1);
+    const double bundleStep = (necks.front().bundle - necks.back().bundle) / static_cast<double>(necks.size() - 1);
+    for (std::size_t i = 1; i < necks.size(); ++i) {
+        EXPECT_GT(necks[i - 1].open, necks[i].open) << "at " << necks[i].distance;
+        EXPECT_LE(necks[i - 1].open - necks[i].open, 1.5 * neckStep) << "at " << necks[i].distance;
+        EXPECT_GE(necks[i - 1].bundle, necks[i].bundle) << "at " << necks[i].distance;
+        EXPECT_LE(necks[i - 1].bundle - necks[i].bundle, 1.5 * bundleStep) << "at " << necks[i].distance;
+    }
+    // Just past the line, the neck shows closed, and a release there parts the cell.
+    run.execute(move(handle + Point{0, parts + 0.5}));
+    for (const probe::Sighting& outline : outlineShown(parts + 0.5)) {
+        const std::string name = outline.file.substr(0, outline.file.rfind('.'));
+        const Picture picture(name);
+        EXPECT_EQ(picture.redDown(picture.width() / 2, perUnit).size(), 1U) << name;
+    }
+    run.execute(probe::release(handle + Point{0, parts + 0.5}) + wait(1s));
+    EXPECT_EQ(run.ends().size(), 1U);
 }
 
 } // namespace

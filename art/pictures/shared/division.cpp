@@ -318,6 +318,51 @@ double partedTop(double x, double way, double tip, double steepness, double radi
     return std::pow(std::pow(own, -softness) + std::pow(nose, -softness), -1 / softness);
 }
 
+/// Of the way from the last furrow to the two daughter cells, how far the neck has gone when it has closed.
+constexpr double neckCloses = 3.0 / 7;
+
+/// How wide the neck is between the middle lines of its membrane's two sides, `closed` of the way from the last
+/// furrow to where they meet: at the end they lie one membrane's thickness apart, so that the membranes meet at a
+/// point and never cross.
+double neckWaist(double closed) {
+    return mite::membraneThickness + (pinchedWaist - mite::membraneThickness) * (1 - closed);
+}
+
+/// The last furrow, widened as the page widens it, with its neck `closed` of the way to a point and the ring's
+/// bundles `depth` deep in it, drawn `ringWidth` times as wide as they are deep: a page that shows the picture
+/// narrower than it is drawn, as it undoes the widening, would otherwise show them narrower than the last furrow's.
+void closingNeck(Canvas& c, double closed, double depth, double ringWidth = 1) {
+    const double waist = neckWaist(closed);
+    const auto height = [&](double x, double /*side*/) {
+        return pinchedTop(x / widening, waist, 4 * std::pow(closed, 3));
+    };
+    const Path outline = outlineOf(height, pinchedReach * widening);
+    cytoplasm(c, outline, mite::cytoplasmOpacity);
+    membrane(c, outline, mite::membraneThickness);
+    const auto ring = c.at({}, 0, Point{ringWidth, 1});
+    const Path within = outlineOf([&](double x, double side) { return height(x * ringWidth, side); },
+                                  pinchedReach * widening / ringWidth);
+    ringInFurrow(c, within, depth, mite::membraneThickness);
+}
+
+/// The drag that tightens the ring shows the neck closing through this many pictures, evenly spaced from the last
+/// furrow to where the membranes meet, which are the two ends and not among them: a finger lifted short of
+/// parting the cell sees the neck still open.
+constexpr int closingPictures = 6;
+
+/// The `step`th of them, from 1. The bundles shrink by the same amount at every step, from their full depth in the
+/// last furrow to a quarter of the neck at the last step, where the half of it left clear between them still shows
+/// it open, rather than keep their size for a while and then shrink in a few large steps. The page shows each as
+/// wide as a picture that parts the cell would be that far of the way, so they are drawn that much wider: on the
+/// screen they keep the last furrow's shape.
+void closingStep(Canvas& c, int step) {
+    constexpr double last = static_cast<double>(closingPictures) / (closingPictures + 1);
+    const double closed = static_cast<double>(step) / (closingPictures + 1);
+    const double lastDepth = (neckWaist(last) - mite::membraneThickness) / 4;
+    const double shown = 1 / widening + (1 - 1 / widening) * neckCloses * closed;
+    closingNeck(c, closed, bundleDepth - (bundleDepth - lastDepth) * closed / last, 1 / shown);
+}
+
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
 /// narrows until its two membranes meet at a point, its ring shrinking with it to one small knot there; then it
 /// parts, with a gap between the two that shows they are apart, and each daughter rounds its end off until the two
@@ -332,28 +377,16 @@ void parting(Canvas& c, double share) {
         return;
     }
     // The first three steps close the neck until the membrane's two sides touch, and the rest part and round off.
-    // A drag shows only the first three short of its end, so that a cell is never seen parted and then whole again.
-    constexpr double closes = 3.0 / 7;
-    if (share <= closes) {
-        // At the last of these, the middle lines of the two sides lie one membrane's thickness apart, so that the
-        // membranes meet at a point and never cross.
-        const double closed = share / closes;
-        const double waist = mite::membraneThickness + (pinchedWaist - mite::membraneThickness) * (1 - closed);
-        const auto height = [&](double x, double /*side*/) {
-            return pinchedTop(x / widening, waist, 4 * std::pow(closed, 3));
-        };
+    // A drag shows none of them parted short of its end, so that a cell is never seen parted and then whole again.
+    if (share <= neckCloses) {
         // The ring closes with the neck, its bundles shrinking step by step so that they stay inside it, until
         // where the membranes meet they have drawn together in one small knot, laid over the point where they meet.
-        const Path outline = outlineOf(height, pinchedReach * widening);
-        cytoplasm(c, outline, mite::cytoplasmOpacity);
-        membrane(c, outline, mite::membraneThickness);
-        const double shrunk =
-            0.45 + 0.55 * (waist - mite::membraneThickness) / (pinchedWaist - mite::membraneThickness);
-        ringInFurrow(c, outline, bundleDepth * shrunk, mite::membraneThickness);
+        const double closed = share / neckCloses;
+        closingNeck(c, closed, bundleDepth * (0.45 + 0.55 * (1 - closed)));
         return;
     }
     // From the first step after it parts, each end lies clear of the other by a gap wider than the membrane.
-    const double apart = (share - closes) / (1 - closes);
+    const double apart = (share - neckCloses) / (1 - neckCloses);
     const double tip = partedEnd * (0.7 + 0.3 * apart);
     // Its end, a point where the neck broke, as steep at first as the neck's flanks were where they met, rounds off
     // step by step into the daughter cell's.
@@ -492,6 +525,10 @@ const Album division("class/img_2_1/", [](Album& album) {
             "27f forming " + std::to_string(step), quarter(1600, 905),
             [step](Canvas& c) { parting(c, shareOf(step)); }, 1.16);
     }
+    for (int step = 1; step <= closingPictures; ++step)
+        album.add(
+            "27f closing " + std::to_string(step), quarter(1600, 905), [step](Canvas& c) { closingStep(c, step); },
+            1.16);
     album.add("27e", quarter(1327, 722), pinchedCell, 1.16);
     album.add("27f", quarter(721, 721), daughterCell, 1.05);
     album.add("27f underlay", quarter(721, 721), daughterCellUnderlay, 1.05);

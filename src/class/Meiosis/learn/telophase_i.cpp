@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace sporivex::meiosis {
@@ -48,39 +47,6 @@ constexpr double flattenedForLabels = 0.865;
 /// The height of the ring's bottom bundle with the cell at `flattened` of its height: just inside the membrane's
 /// inner face, where the bundle meets it, so that the leader's dot sits on the bundle's rim and hides little of it.
 constexpr double bottomBundle(double flattened) { return middle.y + 76.4 * flattened; }
-
-/// A straight leader from under a label's pill to a dot on what it names, which may move.
-class SlantedLeader {
-public:
-    SlantedLeader(Layer& layer, Point from, Point to)
-        : from_(from), length_(std::hypot(to.x - from.x, to.y - from.y)), lines_{layer.line(from, to, 2.2, white),
-                                                                                 layer.line(from, to, 0.9, ink)},
-          dots_{layer.circle(to, 1.7, white), layer.circle(to, 1, ink)}, all_{lines_, dots_} {
-        all_.hidden();
-    }
-
-    const Nodes& all() const { return all_; }
-    /// Moves the dot to `to` over `time`, the line following it from where it starts.
-    Script reach(Point to, Millis time) const {
-        const Point run = to - from_;
-        const Point centre = (from_ + to) / 2;
-        return together(tween(lines_,
-                              {.x = centre.x,
-                               .y = centre.y,
-                               .xScale = std::hypot(run.x, run.y) / length_,
-                               .rotation = std::atan2(run.y, run.x) * 180 / std::numbers::pi})
-                            .over(time),
-                        tween(dots_, {.x = to.x, .y = to.y}).over(time));
-    }
-
-private:
-    static constexpr Color ink{0.133, 0.188, 0.235};
-    Point from_;
-    double length_;
-    Nodes lines_;
-    Nodes dots_;
-    Nodes all_;
-};
 
 /// Where the leader to the ring's bottom bundle ends with the cell at `flattened` of its height: on the bundle's
 /// left part, a little above its rim.
@@ -233,6 +199,9 @@ Lesson c_2_1_27_3() {
     envelopes(scene);
     stayingCentrosomes(scene);
     const Nodes outline{furrowed, contractileRing(scene)};
+    // The furrow's label stands well above the cell: a leader runs from under its pointer down to the groove, its
+    // dot on the membrane's outer face where the groove dips deepest, once the cell has flattened.
+    const furrow::Leader toTheFurrow(scene, at(-15, -152 + 9), middle.y - (78 + 2.1) * flattenedForLabels);
     const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
@@ -243,7 +212,7 @@ Lesson c_2_1_27_3() {
     // and follows it as the cell flattens.
     labels[1].masked(G_mask512_128);
     constexpr Point besideTheGroove = at(-83, 34);
-    const SlantedLeader onBundle(scene, besideTheGroove, onBottomBundle(1));
+    const furrow::SlantedLeader onBundle(scene, besideTheGroove, onBottomBundle(1));
     auto& ringLabel = scene.row("contractileRing beside", {400, 76}, besideTheGroove).hidden();
     cells.nucleoli(newNucleoli);
     meiosisIColumns(*page, Stage::telophase);
@@ -252,7 +221,7 @@ Lesson c_2_1_27_3() {
                                  tween(outline, {.yScale = flattenedForLabels}),
                                  onBundle.reach(onBottomBundle(flattenedForLabels), defaultTweenTime),
                                  revealLabel),
-                          fadeIn({labels, ringLabel, onBundle.all()}).over(250ms)));
+                          fadeIn({labels, ringLabel, onBundle.all(), toTheFurrow.all()}).over(250ms)));
 
     return {std::move(page),
             "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove "
@@ -353,7 +322,7 @@ Lesson c_2_1_28_2() {
 // The chromosomes unwind, and the columns turn to meiosis II. While they fade, the pictures between show each
 // sister unwinding out of its chromosome into its thread, the way prophase II later winds it up, so that the
 // chromosomes and the threads are never seen at once; the ties that hold the sisters together come in with the
-// first of those pictures.
+// first of those pictures, on the centromere, and go with it to the threads.
 Lesson c_2_1_29() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
@@ -375,6 +344,7 @@ Lesson c_2_1_29() {
         sequence(together(crossFade(chromosomes, bareThreads(threads), {.delay = 1500ms}),
                           sequence(hold(1500ms), show(melting), fadeOut(melting).over(200ms)),
                           fadeIn(tiesOf(threads)).after(1600ms).over(150ms),
+                          sequence(hold(1500ms), tiesThroughWinding(threads, false, 500ms)),
                           sequence(hold(1500ms),
                                    furrow::stepThrough({bareThreads(threads), chromosomes}, unwinding, 500ms))),
                  crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));

@@ -193,6 +193,19 @@ Lesson c_2_1_37_2() {
     // The steps from each furrow to the next, drawn for one cell and shown in both.
     const auto [deepening, deepeningFrames] = addInBetweensToBoth(*page, "27d forming", {1420, 905}, dented);
     const auto [narrowing, narrowingFrames] = addInBetweensToBoth(*page, "27e forming", {1420, 905}, dented);
+    // From under each furrow's label, which stands above its cell, a leader down to the groove: its dot on the
+    // membrane's outer face where the groove dips deepest, lower as the furrow deepens. The labels lie a little
+    // beside the cells' middles, so the leaders slant a little.
+    constexpr double shown = 769.66 / 1327;
+    constexpr double grooveTop = 80.1;
+    const auto groove = [](double x, double aboveMiddle) { return at(x, -30 - shown * aboveMiddle); };
+    const std::array<furrow::SlantedLeader, 2> toTheFurrows{
+        furrow::SlantedLeader(*page, at(-126, -101 + 9 * shown), groove(-130, grooveTop), shown),
+        furrow::SlantedLeader(*page, at(81, -101 + 9 * shown), groove(78, grooveTop), shown)};
+    const auto follow = [&](double aboveMiddle, Millis delay, Millis time) {
+        return together(toTheFurrows[0].reach(groove(-130, aboveMiddle), time, delay),
+                        toTheFurrows[1].reach(groove(78, aboveMiddle), time, delay));
+    };
     const Nodes labels = page->table({{"contractileRing", {266.8, 157.18}, at(-132, 47)},
                                       {"contractileRing", {266.8, 157.18}, at(77, 47)},
                                       {"cleavage", {284.2, 61.48}, at(-126, -101)},
@@ -205,7 +218,6 @@ Lesson c_2_1_37_2() {
     // From each label's pointer up to its ring's bottom bundle, which rises as the furrow flattens and deepens:
     // where it lies in the first furrow, flattened, in the second and in the last. The dot goes just inside the
     // membrane's inner face, where the bundle meets it, so that it sits on the bundle's rim and hides little of it.
-    constexpr double shown = 769.66 / 1327;
     constexpr double ringBundle = 76.4;
     const auto bundle = [](double belowMiddle) { return at(0, -30 + shown * belowMiddle).y; };
     const std::array<furrow::Leader, 2> leaders{
@@ -221,15 +233,19 @@ Lesson c_2_1_37_2() {
 
     // Each furrow takes the height of the next before or while they fade, so that their outlines lie on each other.
     page->script(sequence(
-        fadeIn({labels, leaders[0].all(), leaders[1].all()}).after(500ms),
+        fadeIn({labels, leaders[0].all(), leaders[1].all(), toTheFurrows[0].all(), toTheFurrows[1].all()})
+            .after(500ms),
         beside(tween({dented, rings}, {.yScale = furrow::flattenedBeforeDeepening}).after(1250ms).over(250ms),
-               reach(ringBundle * furrow::flattenedBeforeDeepening, 1250ms, 250ms)),
+               reach(ringBundle * furrow::flattenedBeforeDeepening, 1250ms, 250ms),
+               follow(grooveTop * furrow::flattenedBeforeDeepening, 1250ms, 250ms)),
         hold(1500ms),
         together(furrow::reshape({dented, rings}, pinched, {dented, rings, pinched}, deepening, {.in = 100ms}),
                  fadeIn(centrosomes),
-                 reach(54.3, 0ms, defaultTweenTime)),
+                 reach(54.3, 0ms, defaultTweenTime),
+                 follow(54.3 + grooveTop - ringBundle, 0ms, defaultTweenTime)),
         together(furrow::reshape(pinched, nearlyDivided, {pinched, nearlyDivided}, narrowing, {.in = 100ms}),
                  reach(18.3, 0ms, defaultTweenTime),
+                 follow(18.3 + grooveTop - ringBundle, 0ms, defaultTweenTime),
                  furrow::meet(pinched,
                               {.yScale = furrow::flattenedBeforeNarrowing},
                               {nearlyDivided, narrowingFrames},

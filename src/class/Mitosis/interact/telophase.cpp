@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace sporivex::mitosis {
 namespace {
@@ -96,10 +98,30 @@ Activity c_1_2_16() {
             "1.1.16"};
 }
 
+/// How many pictures the drag shows between the last furrow and its neck closed to a point.
+constexpr int closingSteps = 6;
+
+/// The pictures in which the neck closes evenly as the drag tightens the ring, hidden: neither end is among them,
+/// so that every one has its neck still open and the ring in two bundles. Each is as wide as a picture that parts
+/// the cell would be, that far of the way from the last furrow to the daughters.
+std::vector<Nodes> closingNeck(Layer& cell) {
+    constexpr double last = 1 / furrow::widenedBeforeParting;
+    std::vector<Nodes> steps;
+    for (int step = 1; step <= closingSteps; ++step) {
+        const double share = furrow::neckClosesAt * step / (closingSteps + 1);
+        steps.emplace_back(
+            Nodes{cell.row("class/img_2_1/27f closing " + std::to_string(step), {1600, 905}, at(-15, -31))
+                      .posed({.xScale = last + (1 - last) * share})
+                      .hidden()});
+    }
+    return steps;
+}
+
 Activity c_1_2_16_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Pinching frames(cell);
+    const std::vector<Nodes> closing = closingNeck(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();
     const PartingPoles kept(cell);
@@ -109,17 +131,20 @@ Activity c_1_2_16_2() {
     // Between the frames, the pictures between each and the next show, one for each few units of the drag, so that
     // the furrow deepens and the neck closes to a point as one motion. The learn pages flatten each frame before it
     // deepens, and widen the last before it parts; here the pictures between take that on the way.
-    // Once the neck has closed, the two cells go on apart as the finger goes on past the last frame's line, and
-    // come back together as it comes back, rather than jump from one cell to two and back.
+    // Up to the line that parts the cells the neck narrows evenly but stays open, the ring in two bundles: a finger
+    // lifted there, which does not part the cell, never saw it pinched through. Only past that line does the neck
+    // close to a point, and then the two cells go on apart as the finger goes on, and come back together as it
+    // comes back, rather than jump from one cell to two and back.
     const Nodes all = frames.all();
     const std::vector<Nodes> parting = furrow::innerSteps(frames.parting, {1 / furrow::widenedBeforeParting, 1});
-    const std::vector<Nodes> parted = furrow::afterTheNeckCloses(parting);
+    std::vector<Nodes> parted = furrow::afterTheNeckCloses(parting);
+    parted.insert(parted.begin(), furrow::untilTheNeckCloses(parting).back());
     const std::array steps{
         furrow::DraggedInBetweens(
             frames.furrowed, all, furrow::innerSteps(frames.deepening, {1, 1 / furrow::flattenedBeforeDeepening})),
         furrow::DraggedInBetweens(
             frames.deeper, all, furrow::innerSteps(frames.narrowing, {1, 1 / furrow::flattenedBeforeNarrowing})),
-        furrow::DraggedInBetweens(frames.deepest, all, furrow::untilTheNeckCloses(parting)),
+        furrow::DraggedInBetweens(frames.deepest, all, closing),
         furrow::DraggedInBetweens(frames.daughters, all, parted)};
     // The finger may go any way and any distance at one move, so each band first puts away what any other showed.
     const auto leaveAll = [&steps] {
@@ -142,7 +167,8 @@ Activity c_1_2_16_2() {
         bands.push_back({25.0 * (i + 1), frame(reached.at(i))});
     }
     addBands(steps.at(2), 50, apart);
-    // The first of the parted cells shows as soon as the finger passes the line that parts them.
+    // The neck closed to a point shows as soon as the finger passes the line that parts the cells, and the parted
+    // cells after it.
     constexpr double partedEvery = 6;
     const double partedFrom = apart - partedEvery;
     addBands(steps.at(3), partedFrom, partedFrom + partedEvery * static_cast<double>(parted.size() + 1));

@@ -73,6 +73,17 @@ double bottomBundle(double flattened) {
     return at(0, ringMiddle + bundleBelowMiddle * flattened).y;
 }
 
+/// The top of the furrow's groove in the cell, with the furrow at `flattened` of its height: the middle of the
+/// membrane's outer face where it dips deepest.
+double groove(double flattened) {
+    constexpr double ringMiddle = -31;
+    constexpr double membraneAboveMiddle = 78 + 2.1;
+    return at(0, ringMiddle - membraneAboveMiddle * flattened).y;
+}
+
+/// Where the furrow's label lies in the cell, above it.
+constexpr double furrowLabelY = -152;
+
 constexpr Point leaderFoot = at(-15, 100.6);
 
 /// From the label's pointer up to the ring's bottom bundle; hidden.
@@ -236,7 +247,11 @@ Lesson c_1_1_28_2() {
     const furrow::Leader leader = ringLeader(cell, flattenedWhileRaised);
     leader.all().posed({.alpha = 1});
     maskUnderPanel(leader, raised, bottomBundle(flattenedWhileRaised));
-    auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, -152)).hidden();
+    // The furrow's label lies well above the cell: a leader runs from under its pointer down to the bottom of the
+    // groove, so that it names the furrow rather than stand over the cell as a title.
+    const furrow::Leader toTheFurrow(cell, at(-15, furrowLabelY + 9), groove(flattenedWhileRaised));
+    for (Node& part : toTheFurrow.all()) part.named("furrow leader");
+    auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, furrowLabelY)).hidden();
     const Script revealLabel = furrow::revealWhenWhole(label, raised, lowered, 1s, 250ms);
     stageColumns(*page, Stage::telophase);
 
@@ -250,7 +265,7 @@ Lesson c_1_1_28_2() {
                             .after(1s)
                             .over(250ms),
                         revealLabel),
-                 fadeIn(label).over(1s)));
+                 fadeIn(Nodes{label, toTheFurrow.all()}).over(1s)));
     return {std::move(page),
             "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "
             "cell is the cleavage furrow.",
