@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -379,6 +380,29 @@ TEST(FirstDivision, EachCrossingFormsOneFrameAtATime) {
     ASSERT_GE(order.size(), 3u);
     EXPECT_EQ(order.front(), "chiasma long swing 1.png");
     EXPECT_EQ(order.back(), "chiasma long.png");
+}
+
+// While the nuclear envelope cross-fades into its pieces, and those into smaller ones, the pieces that stay are
+// seen whole all along: were the two sets only half shown each, every piece would show inside its longer ghost.
+TEST(FirstDivision, TheEnvelopesPiecesStayWholeWhileItBreaks) {
+    PageRun run(pageNamed("c_2_1_20"));
+    int crossFading = 0;
+    for (int ms = 0; ms <= 2500; ms += 5) {
+        // The whole envelope, then its ever smaller pieces: each set lies within the one before.
+        std::map<std::string, double> shown;
+        for (const Sighting& one : sightings(run.subject())) {
+            for (const char* set : {"A1", "A2", "A3", "A4"}) {
+                if (one.alpha > 0 && one.file.ends_with(std::string("/nucleus ") + set + " roomy.png"))
+                    shown[set] = std::max(shown[set], one.alpha);
+            }
+        }
+        if (shown.size() >= 2) {
+            ++crossFading;
+            EXPECT_DOUBLE_EQ(shown.rbegin()->second, 1) << shown.rbegin()->first << " at " << ms << " ms";
+        }
+        run.execute(wait(5ms));
+    }
+    EXPECT_GT(crossFading, 100);
 }
 
 // As a tapped centrosome grows its aster, the pole shows one pair of centrioles at every moment: the bare pair and

@@ -6,58 +6,93 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sporivex::probe {
 namespace {
 
-// In the close-up each sister chromatid carries its own centromere. The band that joins the two while they lie
-// together fades where it stands as they part and come back, so it must be hidden whenever they stand apart, or it
-// would hang alone in the gap between them; and it must show whenever they touch.
+// In the close-up each sister chromatid carries its own knot of the centromere. The band that joins the two knots
+// into one centromere while the sisters touch fades where it stands as they part and come back, so it must be
+// hidden whenever they stand apart, or it would hang alone in the gap between them; and it must show, over both
+// halves, whenever they touch. What hides it never shows over the halves, not even for a moment as they start to
+// move.
 TEST(SisterCentromeres, TheJoinShowsOnlyWhileTheSistersTouch) {
-    for (const char* name : {"c_1_1_18", "c_1_1_18_2", "c_1_1_18_3"}) {
-        SCOPED_TRACE(name);
-        PageRun run(pageNamed(name));
-        int apartWhileFading = 0;
-        int touching = 0;
-        for (Millis now{}; now <= 8000ms; now += 10ms) {
+    constexpr double restLeft = 226;
+    constexpr double restRight = 257;
+    struct Case {
+        const char* page;
+        bool parts;
+    };
+    for (const Case& each :
+         {Case{"c_1_1_18", true}, Case{"c_1_1_18_2", true}, Case{"c_1_1_18_3", true}, Case{"c_1_1_19", false}}) {
+        SCOPED_TRACE(each.page);
+        PageRun run(pageNamed(each.page));
+        struct Moment {
+            Millis now;
+            /// How far apart the halves stand.
+            double apart;
+            double joinAlpha;
+            /// How much of the band shows, between the halves.
+            double showing;
+            bool isOverHalves;
+        };
+        std::vector<Moment> moments;
+        for (Millis now{}; now <= 8000ms; now += 5ms) {
+            SCOPED_TRACE(testing::Message() << "at " << now.count() << " ms");
             const std::vector<Sighting> seen = sightings(run.subject());
-            std::vector<const Sighting*> halves;
-            const Sighting* join = nullptr;
-            for (const Sighting& each : seen) {
-                if (each.file.ends_with("/chromosomeBig.png")) halves.push_back(&each);
-                if (each.file.ends_with("/centromerBig.png")) join = &each;
+            run.execute(wait(5ms));
+            std::vector<std::size_t> halves;
+            std::optional<std::size_t> join;
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                if (seen[i].file.ends_with("/chromosomeBig.png")) halves.push_back(i);
+                if (seen[i].file.ends_with("/centromerBig.png")) join = i;
             }
             ASSERT_EQ(halves.size(), 2u);
-            ASSERT_NE(join, nullptr);
-            run.execute(wait(10ms));
+            ASSERT_TRUE(join);
             // While the close-up grows, nothing is yet to be seen.
-            if (halves[0]->size.width < 30 || join->alpha == 0) continue;
+            if (seen[halves[0]].size.width < 30) continue;
 
-            // At rest the halves stand 31 apart and the band lies between them, about 6 in from each centre.
-            const double left = std::min(halves[0]->centre.x, halves[1]->centre.x);
-            const double right = std::max(halves[0]->centre.x, halves[1]->centre.x);
-            const double restLeft = 226;
-            const double restRight = 257;
-            const Rect band{restLeft + 6, join->centre.y - 6, restRight - 6, join->centre.y + 9};
+            // At rest the halves stand 31 apart, and the band runs between their knots, from the middle of one to
+            // the middle of the other.
+            const double left = std::min(seen[halves[0]].centre.x, seen[halves[1]].centre.x);
+            const double right = std::max(seen[halves[0]].centre.x, seen[halves[1]].centre.x);
+            const double joinY = seen[*join].centre.y;
+            const Rect band{restLeft + 1, joinY - 8, restRight - 1, joinY + 10};
             double covered = 0;
-            for (const Sighting& each : seen) {
-                if (each.shape != "line") continue;
-                const Rect box = Rect::around(each.centre, each.size);
-                if (box.left <= band.left && box.right >= band.right && box.top <= band.top &&
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                if (seen[i].shape != "line") continue;
+                const Rect box = Rect::around(seen[i].centre, seen[i].size);
+                if (box.intersected(band).isEmpty()) continue;
+                EXPECT_TRUE(i < halves[0] || seen[i].alpha == 0) << "a patch over the halves";
+                if (i > *join && box.left <= band.left && box.right >= band.right && box.top <= band.top &&
                     box.bottom >= band.bottom)
-                    covered = std::max(covered, each.alpha);
+                    covered = std::max(covered, seen[i].alpha);
             }
-            const double showing = join->alpha * (1 - covered);
-            if (right - left > restRight - restLeft + 9) {
+            moments.push_back(
+                {now, right - left, seen[*join].alpha, seen[*join].alpha * (1 - covered), *join > halves[1]});
+        }
+        // The halves stand still at rest; the moment they start to part, they already part as two.
+        int apartWhileFading = 0;
+        int touching = 0;
+        for (std::size_t i = 0; i + 1 < moments.size(); ++i) {
+            const Moment& moment = moments[i];
+            SCOPED_TRACE(testing::Message() << "at " << moment.now.count() << " ms");
+            const double rest = restRight - restLeft;
+            if (moment.apart > rest + 0.5 && moment.joinAlpha > 0) {
                 ++apartWhileFading;
-                EXPECT_EQ(showing, 0) << "at " << now.count() << " ms, the halves " << right - left << " apart";
+                EXPECT_EQ(moment.showing, 0) << "the halves " << moment.apart << " apart";
             }
-            if (std::abs(right - left - (restRight - restLeft)) < 0.01 && join->alpha == 1) {
+            const bool staysTogether =
+                std::abs(moment.apart - rest) < 0.01 && std::abs(moments[i + 1].apart - rest) < 0.01;
+            if (staysTogether && moment.joinAlpha == 1) {
                 ++touching;
-                EXPECT_EQ(showing, 1) << "at " << now.count() << " ms";
+                EXPECT_EQ(moment.showing, 1);
+                EXPECT_TRUE(moment.isOverHalves);
             }
         }
-        EXPECT_GT(apartWhileFading, 10);
+        if (each.parts) {
+            EXPECT_GT(apartWhileFading, 10);
+        }
         EXPECT_GT(touching, 10);
     }
 }

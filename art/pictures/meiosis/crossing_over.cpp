@@ -370,9 +370,11 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
         brace(c, {-33, 17.5}, {35, 17.5}, -7, palette::gold, 1.4);
         pill(c, "Homologous\nchromosomes", {0, -5}, 9.5);
     });
-    album.add("chromatid", quarter(215, 88), [](Canvas& c) {
-        arrowToEdge(c, {-3.5, 0}, true, 3);
-        tightPill(c, "Chromatid", -4, 9.5);
+    // The label's box ends above the chromatid that it names: its arrow is a picture of its own beneath it, which
+    // runs from under the pill down onto the tip of that chromatid.
+    album.add("chromatid", quarter(215, 88), [](Canvas& c) { tightPill(c, "Chromatid", -4, 9.5); });
+    album.add("chromatid pointer", quarter(48, 120), [](Canvas& c) {
+        arrow(c, Path::line({0, -14}, {0, 12.5}), 3);
     });
     album.add("chiasma", quarter(181, 132), [](Canvas& c) {
         arrowToEdge(c, {-1, 2}, false, 4);

@@ -98,7 +98,10 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // homolog. So two strands cross as an X in every frame, with four ends below it, and no two ends ever lie
     // along each other.
     const bool slides = forming == Forming::slidesUp;
-    const double middle = slides ? std::lerp(0.96, x, swing) : x;
+    // It starts high enough that the whole crossing lies above the tips: below it each swapped end already lies
+    // along the other homolog, so the four ends are apart at the bottom from the first frame on.
+    const double firstMiddle = std::min(0.96, 0.98 - 1.5 * reach);
+    const double middle = slides ? std::lerp(firstMiddle, x, swing) : x;
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
         return Path::trace([&](double s) {
             const double t = std::lerp(first, last, s);

@@ -81,11 +81,19 @@ void nucleolusShade(Canvas& c) {
                               {sheer(shade, 0), sheer(shade, 0.1), sheer(shade, 0.32)}));
 }
 
-/// The ring stays to show where the nucleolus was.
+// The label's words stay when the nucleolus has gone, but its leader goes with it: the two are apart, so that
+// the label never points at a place where nothing is.
+constexpr Point nucleolusWords{-42, -7};
+
 void nucleolusLabel(Canvas& c) {
     const auto page = c.onPage({-6, -7}, nucleusScale);
-    c.dashed(Path::circle(nucleolusCentre, nucleolusRadius + 0.8), palette::nucleolus, 1, 2.5, 2.46);
-    label(c, "Nucleolus", {-42, -7}, {{-4, -7}}, 10);
+    label(c, "Nucleolus", nucleolusWords, {}, 10);
+}
+
+/// Beneath the words, from them to the nucleolus's rim.
+void nucleolusLeader(Canvas& c) {
+    const auto page = c.onPage({-6, -7}, nucleusScale);
+    leader(c, nucleolusWords, nucleolusCentre + Point{-nucleolusRadius + 3, 0});
 }
 
 // The two halves of the duplicated chromosome are one picture, shown twice, at 0.8, a little apart.
@@ -152,38 +160,16 @@ void largeChromatid(Canvas& c) {
     c.stroke(bead, palette::goldEdge, 0.9);
 }
 
-/// How high the band between the two knots is where it leaves each of them, and at its middle.
-constexpr double bandEnd = 7.4;
-constexpr double bandMiddle = 6;
-
-/// Where the band's edge leaves the right knot, from its centre.
-double bandLeaves() { return beadRadii.width * std::sqrt(1 - std::pow(bandEnd / beadRadii.height, 2)); }
-
-/// The band that joins the sisters' centromeres, while they lie together, so that the two knots read as one
-/// centromere. Its ends lie on the knots, over their outlines.
+/// The band that joins the sisters' knots while they lie together: as tall as the knots and running from the middle
+/// of one to the middle of the other, over their inner halves, so that knots and band read as one capsule with no
+/// waist, the one centromere of the duplicated chromosome. Its ends lie on the knots, whose gold it continues.
 void largeCentromere(Canvas& c) {
     const auto page = c.onPage({1, -26}, 0.6);
     const auto frame = c.at({rightHalf.x, rightHalf.y + halfCentromere.y});
-    const double from = -halvesApart + bandLeaves();
-    const double to = -bandLeaves();
-    const auto edge = [&](double side) {
-        Points points;
-        for (int i = 0; i <= 24; ++i) {
-            const double x = from + (to - from) * i / 24;
-            const double across = 2 * (x - from) / (to - from) - 1;
-            points.push_back({x, side * (bandMiddle + (bandEnd - bandMiddle) * across * across)});
-        }
-        return points;
-    };
-    // Half a unit into each knot, which covers its outline there and is of the same gold.
-    constexpr double into = 0.6;
-    Points band = edge(-1);
-    band.insert(band.end(), {{to + into, -bandEnd}, {to + into, bandEnd}});
-    Points lower = edge(1);
-    band.insert(band.end(), lower.rbegin(), lower.rend());
-    band.insert(band.end(), {{from - into, bandEnd}, {from - into, -bandEnd}});
-    centromereGold(c, Path::polygon(band));
-    for (const double side : {-1.0, 1.0}) c.stroke(Path::polyline(edge(side)), palette::goldEdge, 0.9);
+    const double half = beadRadii.height;
+    centromereGold(c, Path::box({-halvesApart, -half, 0, half}));
+    for (const double side : {-half, half})
+        c.stroke(Path::line({-halvesApart, side}, {0, side}), palette::goldEdge, 0.9);
 }
 
 /// Dark words straight on the white window, since one page tints them and a pill would turn grey.
@@ -232,6 +218,7 @@ const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("nucleousUp", quarter(374, 311), nucleolusWhole);
     album.add("nucleousDown", quarter(374, 191), nucleolusShade);
     album.add("line", quarter(759, 190), nucleolusLabel);
+    album.add("nucleolusLeader", quarter(759, 190), nucleolusLeader);
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);
     album.add("centromerBig", quarter(276, 198), largeCentromere);

@@ -235,10 +235,10 @@ Lesson c_2_1_16() {
     constexpr Point blueSpread = at(-145, -54);
     constexpr Point pinkSpread = at(94, -54);
     constexpr double grown = 3;
-    // The whole close-up is drawn this much smaller about this point, so that the homologs reach from just under
-    // the top of the screen to just above the words.
-    constexpr double fit = 0.78;
-    constexpr Point fixed{214.5, 187};
+    // The whole close-up is drawn this much smaller about this point, so that the homologs stand whole between the
+    // top of the screen and the words, clear of both, and the top of the zipper stays where its label points.
+    constexpr double fit = 0.741;
+    constexpr Point fixed{214.5, 174.9};
     const auto fitted = [=](Point p) { return fixed + (p - fixed) * fit; };
     // Across the close-up's own frame, its rails lie on the inner edges of the homologs' long arms.
     constexpr double blueRail = -65.5;
@@ -299,6 +299,8 @@ Lesson c_2_1_17() {
                  {"17_3", panel, at(18, -27)},
                  {"17_4", panel, at(105, -27)}});
     auto& chiasma = page->row("chiasma", {181, 132}, at(-65, 70));
+    // The label's arrow, beneath it, reaches down onto the chromatid.
+    auto& pointer = page->row("chromatid pointer", {48, 120}, at(-75.5, -112)).hidden();
     auto& chromatid = page->row("chromatid", {215, 88}, at(-72, -126)).hidden();
     auto& homologs = page->row("homol", {300, 149}, at(-155, -129)).hidden();
     prophaseColumns(*page, Substage::pachytene);
@@ -306,7 +308,7 @@ Lesson c_2_1_17() {
     page->script(
         sequence(beside(loop(moveTo(chiasma, at(-65, 65)).over(200ms), moveTo(chiasma, at(-65, 70)).over(200ms)),
                         fadeIn(homologs).after(500ms)),
-                 fadeIn(chromatid).after(1s)));
+                 fadeIn(Nodes{chromatid, pointer}).after(1s)));
 
     return {std::move(page),
             "In pachytene, the paired homologs (1) swap DNA by crossing over. Two non-sister chromatids, one from "

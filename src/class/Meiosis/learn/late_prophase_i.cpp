@@ -44,13 +44,16 @@ constexpr Pose fittedCloseUp{.x = closeUpFixed.x * (1 - closeUpFit),
 /// where it runs: from just below the centromere down, on the side that faces the other homolog. In the picture's
 /// own frame of 69.75 × 210.5, the chromosome is 206.3 long and its chromatids 25.8 wide; the cut runs from a tenth
 /// of a chromatid's width short of the middle, under the sisters' overlap, to past the edge, and from the middle to
-/// past the tip of the long arm. A cut's edges are soft, hiding less towards them, so it runs on below the tip (at
-/// 103.2) by more than that soft rim at the smallest that the pair is shown, lest a sliver of the tip show there.
+/// past the tip of the long arm. It runs on below the tip (at 103.2) by more than its soft rim, lest a sliver of
+/// the tip show there. The rim is kept narrow: the inner chromatid's outline runs down the gap a few units inside
+/// the cut, and a wide rim would leave it there as a faint thread.
 void cutForTheCrossing(const LongPair& pair) {
     constexpr Size cut{42.6, 130};
+    constexpr double rim = 2.5;
     for (const auto& [chromosome, side] : {std::pair(&pair.blue, 1.0), std::pair(&pair.pink, -1.0)}) {
         chromosome->masked(G_mask256_256, {side * (cut.width / 2 - 2.6), cut.height / 2});
         chromosome->maskScale = {cut.width / 256, cut.height / 256};
+        chromosome->maskFeather = rim;
     }
 }
 
@@ -280,10 +283,26 @@ Lesson c_2_1_20() {
     for (Node& frame : crumbling) layUnder(*page, frame, cell.firstChromosome);
     auto& inside = nucleus(*page, "nucleoplasm roomy");
     layUnder(*page, inside, cell.nucleus);
+    // Each set of pieces is also laid whole beneath the envelope it comes from while the two cross-fade, so that
+    // the pieces, which lie exactly on it, stay as they are and only what breaks away fades; two half-faded
+    // envelopes would show each shortened piece inside its longer ghost.
+    Nodes held;
+    for (const char* pieces : {"nucleus A2 roomy", "nucleus A3 roomy", "nucleus A4 roomy"}) {
+        Node& copy = nucleus(*page, pieces).hidden();
+        layUnder(*page, copy, cell.nucleus);
+        held.add(copy);
+    }
+    const Nodes envelopes{cell.nucleus, crumbling};
+    Scripts breaking;
+    for (std::size_t step = 0; step < held.size(); ++step) {
+        breaking.push_back(sequence(show(held[step]),
+                                    crossFade(envelopes[step], envelopes[step + 1], {.out = 250ms, .in = 250ms}),
+                                    hide(held[step])));
+    }
     prophaseColumns(*page, Substage::diakinesis);
 
     page->script(together(sequence(hold(1s),
-                                   flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
+                                   sequence(std::move(breaking)),
                                    fadeOut(crumbling.last()).over(250ms),
                                    together(tween(cell.centrosomes.right, {.x = _CX + 134}),
                                             tween(cell.centrosomes.left, {.x = _CX - 163}))),

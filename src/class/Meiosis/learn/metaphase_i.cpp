@@ -3,6 +3,7 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -90,6 +91,96 @@ MetaphaseCell metaphaseCell(Layer& layer) {
     return {crossedOver(layer, sizes, onThePlate), fibers, companions};
 }
 
+/// A kinetochore fiber's picture, stretched along its length to join its two ends and squeezed or widened across
+/// it, so that its bundle stays as thick as on the plate, however far apart the ends are.
+struct HeldPose {
+    Point centre;
+    double rotation;
+    Point scale;
+};
+
+/// Posed like `joining` gives, but with the bundle `thickness` times as thick as the picture draws it.
+HeldPose heldPose(const FiberEnds& ends, const FiberPose& like, int side, double share, double thickness) {
+    const FiberPose joined = joining(ends, like, side, share);
+    const Point corner{55.3 * share, 22.7 * share};
+    const double half = std::hypot(ends.pole.x - ends.tip.x, ends.pole.y - ends.tip.y) / 2;
+    const double spread = std::hypot(corner.x, corner.y);
+    // Scaled by (x, y), the corner runs half the way, and the bundle's width across it is spread · x · y / half.
+    const double product = thickness * half / spread;
+    const double a = corner.x * corner.x;
+    const double c = corner.y * corner.y * product * product;
+    const double root = std::sqrt(std::max(0.0, half * half * half * half - 4 * a * c));
+    const double x = std::sqrt((half * half + root) / (2 * a));
+    const double y = product / x;
+    const double slant = degreesOf(corner) - degreesOf({corner.x * x, corner.y * y});
+    return {joined.centre, joined.rotation + slant, {x, y}};
+}
+
+/// The four kinetochore fibers of `toThePlate`, each from its own end on the pole to the kinetochore of the
+/// homolog that faces that pole, with the tetrads at `places` and `share` of the way from there to the plate, where
+/// the short pair stands closer.
+ByFiber<HeldPose> holdingPoses(const Places& places, double share) {
+    const auto on = [share](Point from, Point plate) { return from + (plate - from) * share; };
+    const auto pose = [&](const FiberPose& onPlate, int side, Point kinetochore, Point kinetochoreOnPlate) {
+        const double width = (side < 0 ? leftFiber : rightFiber).width / 447;
+        const FiberEnds plate = endsOf(onPlate, side, width);
+        // On the plate the fiber's own tip, which the lower ones have a little short of the chromosome.
+        const Point tip = on(kinetochore, kinetochoreOnPlate) + (plate.tip - kinetochoreOnPlate) * share;
+        return heldPose({plate.pole, tip}, onPlate, side, width, onPlate.scale);
+    };
+    const Point blue = longKinetochoreOf(onThePlate.blue, -1);
+    const Point pink = longKinetochoreOf(onThePlate.pink, 1);
+    const Point purple = kinetochoreOf(at(-19, 14), -1);
+    const Point orange = kinetochoreOf(at(-1, 14), 1);
+    return {pose(toThePlate.topLeft, -1, longKinetochoreOf(places.blue, -1), blue),
+            pose(toThePlate.topRight, 1, longKinetochoreOf(places.pink, 1), pink),
+            pose(toThePlate.bottomLeft, -1, kinetochoreOf(places.purple, -1), purple),
+            pose(toThePlate.bottomRight, 1, kinetochoreOf(places.orange, 1), orange)};
+}
+
+std::array<HeldPose, 4> eachOf(const ByFiber<HeldPose>& poses) {
+    return {poses.topLeft, poses.topRight, poses.bottomLeft, poses.bottomRight};
+}
+
+Nodes holdingTheTetrads(Layer& layer, const Places& places) {
+    const Nodes fibers = kinetochoreFibers(layer, toThePlate).all();
+    const std::array<HeldPose, 4> poses = eachOf(holdingPoses(places, 0));
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        Node& fiber = fibers[i];
+        fiber.position = poses.at(i).centre;
+        fiber.rotation = poses.at(i).rotation;
+        fiber.scale = poses.at(i).scale;
+    }
+    return fibers;
+}
+
+/// Takes the fibers of `holdingTheTetrads` to the plate with the tetrads, in short even steps, each of which keeps
+/// both ends on their places.
+Script keepHolding(const Nodes& fibers, const Places& from, Millis time) {
+    constexpr int steps = 10;
+    Scripts moves;
+    std::array<HeldPose, 4> was = eachOf(holdingPoses(from, 0));
+    for (int step = 1; step <= steps; ++step) {
+        const std::array<HeldPose, 4> next = eachOf(holdingPoses(from, static_cast<double>(step) / steps));
+        Scripts each;
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            // The shorter way round.
+            double turn = next.at(i).rotation - was.at(i).rotation;
+            turn -= 360 * std::round(turn / 360);
+            each.emplace_back(tween(fibers[i],
+                                    {.x = next.at(i).centre.x,
+                                     .y = next.at(i).centre.y,
+                                     .xScale = next.at(i).scale.x,
+                                     .yScale = next.at(i).scale.y,
+                                     .rotation = was.at(i).rotation + turn})
+                                  .over(time / steps));
+        }
+        moves.push_back(together(std::move(each)));
+        was = next;
+    }
+    return sequence(std::move(moves));
+}
+
 Script tradePlaces(Node& one, Node& other) {
     return together(moveTo(one, other.position).after(1500ms).over(750ms),
                     moveTo(other, one.position).after(1500ms).over(750ms));
@@ -105,12 +196,17 @@ Lesson c_2_1_24() {
         {at(-65, -72), -40, 1.25}, {at(72, -72), 10, 0.7}, {at(-93, -8), 5, 0.8}, {at(39, -5), -40, 1.25}};
     const Fibers fibers = kinetochoreFibers(*page, caught);
     for (Node& fiber : fibers.all()) fiber.masked(G_mask256_256, {}, 0.5);
-    // The page before leaves each tetrad tied to both poles: the fibers stand whole on those that grow out
-    // beneath them until these are whole too, so that the tetrads are never seen untied.
-    const Nodes stillTied = kinetochoreFibers(*page, caught).all();
+    // The page before leaves each tetrad tied to both poles. Where the fibers grow out and swing to the plate,
+    // their ends would miss the kinetochores and the poles; in their stead, from the first moment, the same picture
+    // runs from the place on the pole where the fiber ends once on the plate to its tetrad's kinetochore, and keeps
+    // to both while the tetrads move. On the plate it lies exactly on the fiber, which then comes back in its
+    // place.
+    const Places startAt{at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)};
+    const Nodes holding = holdingTheTetrads(*page, startAt);
+    Nodes{fibers.all()}.hidden();
     // They come once the lower fibers have swung to the plate, where the short pair ends.
     const Nodes reaching = reachingFibers(*page, at(-19, 14), at(-1, 14));
-    const Chromosomes tetrads = crossedOver(*page, sizes, {at(12, -90), at(-33, 13), at(-46, 13), at(32, -90)});
+    const Chromosomes tetrads = crossedOver(*page, sizes, startAt);
     // The chiasmata go with the tetrads. The short homologs stand closer at first than on the plate, so their
     // crossing widens with them, from a little narrower than it is drawn to a little wider.
     auto& longCrossing = page->row(
@@ -139,11 +235,13 @@ Lesson c_2_1_24() {
         lineUp.emplace_back(motion.after(1s).over(1s));
     }
     lineUp.emplace_back(fadeIn(reaching).after(1750ms).over(250ms));
+    lineUp.emplace_back(sequence(hold(1s), keepHolding(holding, startAt, 1s)));
     page->script(sequence(together(growing({fibers.topLeft, fibers.bottomLeft}, 150),
                                    growing({fibers.topRight, fibers.bottomRight}, -150)),
                           unmask(fibers.all()),
-                          hide(stillTied),
-                          together(lineUp)));
+                          together(lineUp),
+                          show(fibers.all()),
+                          hide(holding)));
 
     return {std::move(page),
             "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line on the "

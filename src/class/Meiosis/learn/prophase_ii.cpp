@@ -106,6 +106,7 @@ Lesson c_2_1_31_2() {
                  // are ever seen apart.
                  together(crossFade({bareThreads(threads), nucleoli}, chromosomes, {.out = 250ms}),
                           fadeOut(tiesOf(threads)).after(400ms).over(100ms),
+                          tiesThroughWinding(threads, true, defaultTweenTime),
                           furrow::stepThrough({bareThreads(threads), chromosomes}, condensing, defaultTweenTime))));
 
     return {std::move(page),

@@ -330,7 +330,7 @@ Lesson c_2_1_28_2() {
 // The chromosomes unwind, and the columns turn to meiosis II. While they fade, the pictures between show each
 // sister unwinding out of its chromosome into its thread, the way prophase II later winds it up, so that the
 // chromosomes and the threads are never seen at once; the ties that hold the sisters together come in with the
-// first of those pictures.
+// first of those pictures, on the centromere, and go with it to the threads.
 Lesson c_2_1_29() {
     auto page = LearnPage::make(folder);
     Cells cells(*page, inLessons);
@@ -352,6 +352,7 @@ Lesson c_2_1_29() {
         sequence(together(crossFade(chromosomes, bareThreads(threads), {.delay = 1500ms}),
                           sequence(hold(1500ms), show(melting), fadeOut(melting).over(200ms)),
                           fadeIn(tiesOf(threads)).after(1600ms).over(150ms),
+                          sequence(hold(1500ms), tiesThroughWinding(threads, false, 500ms)),
                           sequence(hold(1500ms),
                                    furrow::stepThrough({bareThreads(threads), chromosomes}, unwinding, 500ms))),
                  crossFade(firstDivision, secondDivision, {.delay = 500ms, .out = 250ms, .in = 250ms})));

@@ -209,4 +209,53 @@ std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads) {
     });
 }
 
+Script tiesThroughWinding(const Genome& threads, bool windsUp, Millis time) {
+    // Where the lessons' chromosomes have their centromeres, and how wide the two sisters lie there, as the
+    // pictures draw them: each sister's rod a little off the middle, on either side.
+    struct Waist {
+        Point centromere;
+        double across;
+    };
+    constexpr double longLength = 210.5 / 4 * 0.98;
+    constexpr double shortLength = 168.4 / 4 * 0.86;
+    constexpr double longRod = longLength * 0.125;
+    constexpr double shortRod = shortLength * 0.1419;
+    const Colours<Point>& at = inLessons.chromosomes;
+    const std::array<Waist, 4> waists{{{at.blue + Point{0, -0.1 * longLength}, longRod * 1.58},
+                                       {at.orange + Point{0, -0.03 * shortLength}, shortRod * 1.58},
+                                       {at.purple + Point{0, -0.03 * shortLength}, shortRod * 1.58},
+                                       {at.pink + Point{0, -0.1 * longLength}, longRod * 1.58}}};
+    constexpr int steps = 8;
+    const Millis each = time / steps;
+    const Nodes ties = tiesOf(threads);
+    Scripts moves;
+    for (std::size_t i = 0; i < ties.size() && i < waists.size(); ++i) {
+        Node& tie = ties[i];
+        const Point startScale = tie.scale;
+        const Point startAt = tie.position;
+        const double startTurn = tie.rotation;
+        // On the chromosome the tie reaches a little past both rods, and keeps its thickness.
+        const double onChromosome = waists.at(i).across * 1.12 / tie.bounds().width();
+        const auto poseAt = [&](double towardChromosome) {
+            const Point place = startAt + (waists.at(i).centromere - startAt) * towardChromosome;
+            return Pose{.x = place.x,
+                        .y = place.y,
+                        .xScale = std::lerp(startScale.x, onChromosome, towardChromosome),
+                        .rotation = std::lerp(startTurn, 0.0, towardChromosome)};
+        };
+        Scripts own;
+        for (int k = 0; k < steps; ++k) {
+            // The pictures loosen the coil by a smooth step of their number: the same for the tie.
+            const int step = windsUp ? k + 1 : steps - k;
+            const double loose = 1 - (step - 0.5) / steps;
+            const double eased = loose * loose * (3 - 2 * loose);
+            own.push_back(tween(tie, poseAt(1 - eased)).atOnce());
+            own.push_back(hold(k + 1 < steps ? each : time - each * (steps - 1)));
+        }
+        own.push_back(tween(tie, poseAt(windsUp ? 1 : 0)).atOnce());
+        moves.push_back(sequence(std::move(own)));
+    }
+    return together(std::move(moves));
+}
+
 } // namespace sporivex::meiosis::daughters

@@ -132,5 +132,9 @@ Nodes tiesOf(const Genome& threads);
 /// For each moment of the threads' winding up into the chromosomes, a picture of each of the eight where its thread
 /// stands, hidden. Shown the other way round, they unwind the chromosomes into the threads.
 std::vector<Nodes> addCondensingThreads(Layer& page, const Genome& threads);
+/// Keeps each tie on its pair's centromere while those pictures are shown in turn over `time`, winding the threads
+/// up into the lessons' chromosomes if `windsUp`, or unwinding them: the tie goes with the centromere from picture
+/// to picture, as wide as the pair, and ends where it stood at the start (with the threads) or on the chromosome.
+Script tiesThroughWinding(const Genome& threads, bool windsUp, Millis time);
 
 } // namespace sporivex::meiosis::daughters

@@ -186,25 +186,42 @@ Lesson c_1_1_07() {
 
 Lesson c_1_1_07_2() {
     auto page = LearnPage::make(folder);
-    youngCell(*page);
-    organellePairs(*page);
+    cellWithNucleus(*page);
+    Node& itsNucleolus = nucleolus(*page, at(4, -37));
+    centrosome(*page, at(126, -37));
+    const Nodes chromatin = strands(*page, linedUp);
+    const Nodes organellesShown = organellePairs(*page);
+    // A centrosome keeps to the cytoplasm: on its way to the far side it passes behind the nucleus. This copy of
+    // the new one makes the trip beneath a nucleus laid exactly over the one the cell picture draws, so that it is
+    // hidden just where the nucleus covers it and seen wherever it is in the cytoplasm, over the organelles.
+    Node& behind = centrosome(*page, at(126, -37)).hidden();
+    nucleus(*page, at(-46, -38));
+    // Over it again, all that lies on the nucleus: the nucleolus, the chromatin, and the rough ER, which runs on
+    // from the envelope.
+    itsNucleolus.toFront();
+    for (Node& thread : chromatin) thread.toFront();
+    for (std::size_t i = 0; i < organelles().size(); ++i) {
+        if (organelles()[i].name == "RER")
+            for (Node& rer : organellesShown.slice(2 * i, 2)) rer.toFront();
+    }
     auto& newCentrosome = centrosome(*page, at(126, -37));
     const ZoomBacking backing = centrosomeBacking(*page, {.alpha = 1});
     const CentrosomeInset inset = centrosomeInset(*page, 2);
     auto& newPair = inset.topPair.hidden();
     stageColumns(*page, Stage::G1);
 
+    constexpr Pose farSide{.x = _CX - 124, .rotation = 180};
+    constexpr Millis trip = 1500ms;
+    // The two stand exactly on each other where they change places, at both ends of the trip, with nothing else
+    // there between them in the drawing order.
     page->script(sequence(fadeIn(newPair).moveTo(at(-72, 36)).after(1500ms),
                           together(tween(inset.window, besideCentrosome).after(1500ms).over(750ms),
                                    backing.shrinksOut(besideCentrosome, 1500ms, 750ms)),
-                          together(tween(newCentrosome, {.x = _CX - 124, .rotation = 180}).over(1500ms),
-                                   // It goes under the nucleus, not through it: it slips out of sight as its
-                                   // leading end reaches the envelope, about 480 ms into the trip, and is back
-                                   // only in the last moments, as it comes out beside the envelope's far side.
-                                   // Both fades are quick and at the envelope, so that it seems to pass behind
-                                   // the nucleus rather than to melt away in the cytoplasm.
-                                   sequence(fadeTo(newCentrosome, 0).after(420ms).over(60ms),
-                                            fadeTo(newCentrosome, 1).after(960ms).over(60ms)))));
+                          together(tween(newCentrosome, farSide).over(trip),
+                                   tween(behind, farSide).over(trip),
+                                   show(behind),
+                                   hide(newCentrosome),
+                                   sequence(hold(trip), show(newCentrosome), hide(behind)))));
 
     return {std::move(page),
             "As G1 ends, the cell starts to copy its centrioles. That gives it two centrosomes, one for each "

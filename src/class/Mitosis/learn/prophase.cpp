@@ -105,12 +105,14 @@ Lesson c_1_1_16() {
     auto& cutOpen = inset.row("nucleus2_2", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
     const Nodes itsNucleolus{inset.row("nucleousUp", {374, 311}, at(-7, -14)).scaled(0.7).hidden(),
                              inset.row("nucleousDown", {374, 191}, at(-7, 5)).scaled(0.7).hidden()};
+    // The label's leader goes with the nucleolus; its words stay.
+    auto& leader = inset.row("nucleolusLeader", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
     auto& label = inset.row("line", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(together(zoomIn(inset).after(500ms), backing.growsIn(500ms, 1s)),
-                          crossFade(closed, {cutOpen, itsNucleolus, label}, {.delay = 1s}),
-                          fadeOut(itsNucleolus).after(1200ms).over(250ms)));
+                          crossFade(closed, {cutOpen, itsNucleolus, leader, label}, {.delay = 1s}),
+                          fadeOut({itsNucleolus, leader}).after(1200ms).over(250ms)));
 
     return {std::move(page),
             "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase "
@@ -155,6 +157,9 @@ const Pose onChromosome{.x = _CX - 30, .y = _CY - 38, .xScale = 0.2, .yScale = 0
 /// One duplicated chromosome in the zoom window.
 struct CloseUp {
     Layer& inset;
+    Node& window;
+    /// Of the window's own white, beneath the halves: see `apart`.
+    Node& gap;
     Node& right;
     Node& left;
     Node& centromere;
@@ -188,10 +193,29 @@ private:
     }
 
 public:
-    /// The window's own white over the band that joins the two centromeres, for while the sisters lie apart. Each
-    /// sister takes its own centromere with it, but the band fades where it is as they part and as they come back,
-    /// and would hang alone in the gap between them.
-    Node& overJoin() const { return inset.line(at(-8.5, -24.7), at(11.5, -24.7), 16, white); }
+    /// Each sister takes its own knot of the centromere with it, but the band that joins the two knots while they
+    /// touch fades where it stands as they part and as they come back, and would hang alone in the gap between
+    /// them. So while they lie apart the band goes beneath `gap`, which hides it, and which lies itself beneath
+    /// the halves, so that it never shows as a shape over them: they part as two knots at once, and join as one
+    /// centromere as they touch.
+    void apart() const {
+        centromere.toBack();
+        window.toBack();
+        gap.alpha = 1;
+    }
+    /// The band over the halves again, as it was made.
+    void joined() const {
+        for (Node* each : {&left, &right, &gap, &window}) each->toBack();
+        gap.alpha = 0;
+    }
+    /// As the sisters start to part, `delay` from now.
+    Script letGo(Millis delay) const {
+        return sequence(hold(delay), call([self = *this] { self.apart(); }));
+    }
+    /// As they touch again, after a tween of the default time that starts `delay` from now.
+    Script joinAgain(Millis delay) const {
+        return sequence(hold(delay + defaultTweenTime), call([self = *this] { self.joined(); }));
+    }
     Nodes chromatidCaptions() const { return {caption("chromatid", -65), caption("chromatid", 65)}; }
     Nodes partLabels() const {
         return {inset.row("longArm", {492, 83}, at(-59, 40)).scaled(0.6),
@@ -205,8 +229,12 @@ constexpr double parting = 50;
 
 CloseUp closeUp(Layer& page, double parted = 0) {
     auto& inset = page.layer();
-    part(inset, "class/img_2_1/window", {1640, 980}, at(0, -16));
+    Node& window = part(inset, "class/img_2_1/window", {1640, 980}, at(0, -16));
+    // Round the band where it lies at rest, from the middle of one knot to the middle of the other.
+    Node& gap = inset.line(at(-16, -24.7), at(19, -24.7), 22, white).hidden();
     return {inset,
+            window,
+            gap,
             part(inset, "chromosomeBig", {170, 844}, at(17 + parted, -10)),
             part(inset, "chromosomeBig", {170, 844}, at(-14 - parted, -10)),
             inset.row("centromerBig", {276, 198}, at(1, -26)).scaled(0.6)};
@@ -214,15 +242,6 @@ CloseUp closeUp(Layer& page, double parted = 0) {
 
 Script moveApart(const Nodes& left, const Nodes& right, double distance, Millis delay) {
     return together(moveBy(right, {distance, 0}).after(delay), moveBy(left, {-distance, 0}).after(delay));
-}
-
-/// How soon the sisters, parting or coming together, are clear of the band between their centromeres.
-constexpr Millis clearOfJoin = 45ms;
-/// The band is gone as soon as the sisters start to part, at `delay`, over the default tween time.
-Script letGo(Node& overJoin, Millis delay) { return fadeIn(overJoin).after(delay).over(clearOfJoin); }
-/// And it is back as they touch.
-Script joinAgain(Node& overJoin, Millis delay) {
-    return fadeOut(overJoin).after(delay + defaultTweenTime - clearOfJoin).over(clearOfJoin);
 }
 
 // The copies part, each a chromosome in its own right, and join into one again.
@@ -237,7 +256,6 @@ Lesson c_1_1_18() {
     // they close up: each copy shows its caption whole or not at all.
     Node& rightCovered = big.cover(rightCaption).hidden();
     const Nodes leftCaption = big.opaqueCaption("chromosome").hidden();
-    auto& overJoin = big.overJoin().hidden();
     big.inset.posed(onChromosome);
     stageColumns(*page, Stage::prophase);
 
@@ -248,11 +266,11 @@ Lesson c_1_1_18() {
                           fadeIn({rightCaption, rightCovered, leftCaption}).after(1s),
                           together(fadeOut(big.centromere).after(1s),
                                    moveApart(left, right, parting, 1s),
-                                   letGo(overJoin, 1s),
+                                   big.letGo(1s),
                                    beside(fadeOut(rightCovered).after(1s + defaultTweenTime).over(uncover))),
                           together(fadeIn(big.centromere).after(2s),
                                    moveApart(left, right, -parting, 2s),
-                                   joinAgain(overJoin, 2s),
+                                   big.joinAgain(2s),
                                    beside(fadeIn(rightCovered).after(2s - uncover).over(uncover))),
                           hide({leftCaption, rightCovered})));
 
@@ -268,14 +286,12 @@ Lesson c_1_1_18_2() {
     const CloseUp big = closeUp(*page);
     auto& whole = big.caption("chromosome");
     const Nodes halves = big.chromatidCaptions().hidden();
-    auto& overJoin = big.overJoin().hidden();
     stageColumns(*page, Stage::prophase);
 
-    page->script(sequence(fadeOut(whole).after(1s),
-                          together(fadeOut(big.centromere).after(1s),
-                                   moveApart(big.left, big.right, parting, 1s),
-                                   letGo(overJoin, 1s)),
-                          fadeIn(halves).after(1500ms).over(250ms)));
+    page->script(sequence(
+        fadeOut(whole).after(1s),
+        together(fadeOut(big.centromere).after(1s), moveApart(big.left, big.right, parting, 1s), big.letGo(1s)),
+        fadeIn(halves).after(1500ms).over(250ms)));
 
     return {std::move(page),
             "Each copy in a duplicated chromosome is called a chromatid. We pull them apart here only to show "
@@ -290,12 +306,12 @@ Lesson c_1_1_18_3() {
     big.centromere.hidden();
     auto& sisters = big.caption("sister chromatids").hidden();
     const Nodes halves = big.chromatidCaptions();
-    auto& overJoin = big.overJoin();
+    big.apart();
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(together(crossFade(halves, big.centromere, {.delay = 1s}),
                                    moveApart(big.left, big.right, -parting, 1s),
-                                   joinAgain(overJoin, 1s)),
+                                   big.joinAgain(1s)),
                           fadeIn(sisters).after(1s)));
 
     return {std::move(page),
