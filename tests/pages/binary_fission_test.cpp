@@ -1,3 +1,4 @@
+#include "class/Binary/scenes/bacteria.h"
 #include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,26 +121,45 @@ TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
                         if (seen.name == target) run.execute(tap(seen.centre) + wait(500ms * (target[0] == 'a')));
                     }
                 }
-                // It rides the tip of the recipient's ring as the ring's four quarters fade in one after the other,
-                // clockwise from the top, until it stops where the ring closes, 7/8 of the way round.
+                // It leads the strand round the recipient's ring, clockwise from the top, until it stops where the
+                // ring closes, 7/8 of the way round. The strand drawn so far ends under it, never ahead of it, and
+                // it keeps ahead of each of the ring's four quarters as the quarter fades in.
+                const auto angleOf = [](Point offset, double near) {
+                    double angle = std::atan2(offset.y, offset.x) * 180 / std::numbers::pi;
+                    while (angle < near - 180) angle += 360;
+                    return angle;
+                };
                 int ridden = 0;
-                for (Millis now = 0ms; now < 1500ms; now += 10ms) {
-                    run.execute(wait(10ms));
-                    double built = 0;
+                for (Millis now = 0ms; now < 1500ms; now += 5ms) {
+                    run.execute(wait(5ms));
+                    std::optional<int> step;
                     Point ring;
+                    std::vector<std::pair<int, double>> quarters;
                     for (const Sighting& seen : sightings(run.subject())) {
-                        if (seen.file.starts_with("class/img_3_1/18-") && seen.centre.x > 250) {
-                            built += seen.alpha;
+                        if (seen.centre.x < 250) continue;
+                        constexpr std::string_view led = "class/img_3_1/led round ";
+                        if (seen.file.starts_with(led) && seen.alpha > 0) {
+                            EXPECT_FALSE(step) << "two steps of the strand at once";
+                            step = std::stoi(std::string(seen.file.substr(led.size())));
                             ring = seen.centre;
                         }
+                        if (seen.file.starts_with("class/img_3_1/18-") && seen.alpha > 0)
+                            quarters.emplace_back(seen.file[17] - '0', seen.alpha);
                     }
-                    if (built < 0.25 || built > 3.4) continue;
-                    SCOPED_TRACE(built);
+                    // On the first step it comes onto the ring from the strand it led in; on the last it closes it.
+                    if (!step || *step == 1 || *step == binary::ledRoundSteps) continue;
+                    SCOPED_TRACE(*step);
                     const Point enzyme = sightingOf(run, relaxase).centre - ring;
-                    const double expected = -90 + 90 * built;
-                    double angle = std::atan2(enzyme.y, enzyme.x) * 180 / std::numbers::pi;
-                    if (angle < expected - 180) angle += 360;
-                    EXPECT_NEAR(angle, expected, 15);
+                    const double drawnTo = binary::ledRoundAngle(*step) - 3;
+                    const double enzymeAt = angleOf(enzyme, drawnTo);
+                    // Under the enzyme, which spans about 18 degrees either side of its middle.
+                    EXPECT_NEAR(drawnTo, enzymeAt, 14);
+                    for (const auto& [quarter, alpha] : quarters) {
+                        // A quarter fades in whole: the enzyme keeps ahead of as much of it as has faded in.
+                        if (quarter < 4 && alpha > 0.5) {
+                            EXPECT_GE(enzymeAt, -90 + 90 * (quarter - 1 + alpha) + 5) << quarter;
+                        }
+                    }
                     EXPECT_NEAR(std::hypot(enzyme.x, enzyme.y), std::hypot(7.8, 7.8) * 1.2, 2.5);
                     ++ridden;
                 }

@@ -50,8 +50,13 @@ const questions = [
   [[at(-65, 97), [137, 132]], [at(65, 97), [343, 132]]], [[at(-113, 87)]], [[at(-170, 80)]], [[at(-170, -25)]],
   [[at(-170, -60)]]];
 
+// Each gesture comes once the screen has drawn what the one before it started, as a student's would: a press
+// while a picture that the screen shows is still on its way is not taken.
 async function solve(visit, gestures) {
-  for (const [from, to] of gestures) await visit.drag(from, to);
+  for (const [from, to] of gestures) {
+    await visit.drag(from, to);
+    await visit.wait(0);
+  }
   await visit.wait(6000);
 }
 
@@ -302,28 +307,31 @@ visiting("the pictures that the next lesson adds are decoded before the student 
   assert.equal(isLate, false);
 });
 
-visiting("a lesson painted only where it changes looks as it does painted whole", devices.phone, async (visit, site) => {
-  await visit.open(site);
-  await visit.takeClock();
-  await visit.turnTo("c_2_1_35_3");
-  await visit.takeClock(false);
-  await sleep(2500);
-  await visit.takeClock();
-  await sleep(200);
-  const share = await visit.page.evaluate(async () => {
-    const canvas = document.querySelector("canvas");
-    const pixels = () => {
-      const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext("2d");
-      copy.drawImage(canvas, 0, 0);
-      return copy.getImageData(0, 0, canvas.width, canvas.height).data;
-    };
-    const touchedUp = pixels();
-    canvas.dispatchEvent(new Event("contextrestored")); // paints the whole screen afresh
-    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-    return pixels().filter((value, i) => Math.abs(value - touchedUp[i]) > 48).length / touchedUp.length;
+// Pages whose moving pictures are mostly transparent, beside labels that fade in on lines at a slant.
+for (const [page, time] of [["c_2_1_35_3", 2500], ["c_1_1_22", 3000], ["c_2_1_36", 3000]]) {
+  visiting(`a lesson painted only where it changes looks as it does painted whole: ${page}`, devices.phone, async (visit, site) => {
+    await visit.open(site);
+    await visit.takeClock();
+    await visit.turnTo(page);
+    await visit.takeClock(false);
+    await sleep(time);
+    await visit.takeClock();
+    await sleep(200);
+    const share = await visit.page.evaluate(async () => {
+      const canvas = document.querySelector("canvas");
+      const pixels = () => {
+        const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext("2d");
+        copy.drawImage(canvas, 0, 0);
+        return copy.getImageData(0, 0, canvas.width, canvas.height).data;
+      };
+      const touchedUp = pixels();
+      canvas.dispatchEvent(new Event("contextrestored")); // paints the whole screen afresh
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      return pixels().filter((value, i) => Math.abs(value - touchedUp[i]) > 48).length / touchedUp.length;
+    });
+    assert.ok(share < 0.001, `${share} of the screen differs`);
   });
-  assert.ok(share < 0.001, `${share} of the screen differs`);
-});
+}
 
 /** Runs in the page: the share of pixels that differ plainly between the canvas and a PNG. */
 async function shareDiffering(base64) {

@@ -32,13 +32,14 @@ constexpr Size nucleoidSize{166, 88};
 constexpr Point plasmidCentre{-107, -15};
 constexpr double plasmidRadius = 12;
 /// The ribosome that the label names; its leader ends on the near edge of it, so that the dot lies on the ribosome
-/// without hiding it.
-constexpr Point namedRibosome{-132.8, -24.6};
+/// without hiding it. It lies far enough into the label's box that the whole dot, white rim and all, is drawn over
+/// it, and still clear of the membrane.
+constexpr Point namedRibosome{-135.3, -27.6};
 constexpr Point ribosomePill{-180, -62};
 
 Point onNamedRibosome() {
     const Point toward = namedRibosome - ribosomePill;
-    return namedRibosome - toward * (1.6 / length(toward));
+    return namedRibosome - toward * (2.0 / length(toward));
 }
 
 Path lowerFlagellum() { return flagellumAlong(Path::curve({{100, -44}, {122, -22}, {128, 46}}), 2.25, 6); }

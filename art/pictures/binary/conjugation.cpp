@@ -432,6 +432,10 @@ constexpr double followedFor = 16.5;
 
 /// How many pictures lie between each two frames of the peeling, from the nicked ring on.
 constexpr int peelSteps = 2;
+/// The steps by which a page leads the new strand's end round the recipient's ring, from the top to where the
+/// ring closes, upper left; the same as the page's.
+constexpr int ledRoundSteps = 30;
+constexpr double ledRoundStep = 315.0 / ledRoundSteps;
 
 const Album conjugation("class/img_3_1/", [](Album& album) {
     const auto add = [&](const std::string& name, Size size, const Drawing& drawing) {
@@ -523,10 +527,49 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     // The strand lies along the top of its box, so that where it ends, low in the channel, it is still inside the
     // neck. The strand in the last frame of the peeling lies on the same line.
     add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.56}, {25.3, -1.56}), ringRadius); });
-    // Both strands, a quarter more in each frame, clockwise from the polymerase at the top.
+    // Both strands, a quarter more in each frame, clockwise from the polymerase at the top. A frame fades in
+    // whole, so the quarter it adds thins out towards its far end: as it fades, next to nothing shows ahead of
+    // the enzyme that leads the strand round, and the next frame fills it in behind. The last frame is the
+    // whole ring.
     for (int quarters = 1; quarters <= 4; ++quarters) {
         const double to = 90.0 * (quarters - 1);
-        add("18-" + std::to_string(quarters), {27, 26}, [to](Canvas& c) {
+        add("18-" + std::to_string(quarters), {27, 26}, [to, quarters](Canvas& c) {
+            const PlasmidStrands upTo{.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to};
+            if (quarters == 4) {
+                plasmid(c, {}, ringRadius, upTo);
+                return;
+            }
+            const double from = to - 90;
+            const auto wedge = [](double a, double b) {
+                constexpr double reach = 2 * ringRadius;
+                Points corners{{0, 0}};
+                const int sides = 1 + static_cast<int>((b - a) / 15);
+                for (int i = 0; i <= sides; ++i) corners.push_back(polar(reach, std::lerp(a, b, 1.0 * i / sides)));
+                return Path::polygon(std::move(corners));
+            };
+            // What was there before, whole; its start reaches back past the top, where the strand's end is round.
+            {
+                auto clip = c.clippedTo(wedge(-90 - 30, from));
+                plasmid(c, {}, ringRadius, upTo);
+            }
+            constexpr int slices = 18;
+            for (int i = 0; i < slices; ++i) {
+                const double a = from + 90.0 * i / slices;
+                const double b = i + 1 == slices ? to + 30 : from + 90.0 * (i + 1) / slices;
+                const double share = (i + 0.5) / slices;
+                auto clip = c.clippedTo(wedge(a, b));
+                auto thinned = c.sheet(std::pow(1 - share, 3));
+                plasmid(c, {}, ringRadius, upTo);
+            }
+        });
+    }
+    // The new ring as far as the enzyme that leads its strand round has brought it, step by step as the enzyme
+    // moves: the strand's end lies under the enzyme, from a little ahead of its middle as a step starts to a little
+    // behind it. The page takes its steps, each `ledRoundStep` degrees on from the top, and shows these over the
+    // frames above. With the last step the end meets the start, under the polymerase, and the ring is closed.
+    for (int step = 1; step <= ledRoundSteps; ++step) {
+        const double to = step == ledRoundSteps ? 270 : -90 + ledRoundStep * step - 3;
+        add("led round " + std::to_string(step), {27, 26}, [to](Canvas& c) {
             plasmid(c, {}, ringRadius, {.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to});
         });
     }

@@ -98,7 +98,10 @@ void chiasma(Canvas& c, const Chromosome& left, const Chromosome& right, double 
     // homolog. So two strands cross as an X in every frame, with four ends below it, and no two ends ever lie
     // along each other.
     const bool slides = forming == Forming::slidesUp;
-    const double middle = slides ? std::lerp(0.96, x, swing) : x;
+    // It starts high enough that the whole crossing lies above the tips: below it each swapped end already lies
+    // along the other homolog, so the four ends are apart at the bottom from the first frame on.
+    const double firstMiddle = std::min(0.96, 0.98 - 1.5 * reach);
+    const double middle = slides ? std::lerp(firstMiddle, x, swing) : x;
     const auto strand = [&](const Path& from, const Path& to, double first, double last) {
         return Path::trace([&](double s) {
             const double t = std::lerp(first, last, s);
@@ -498,8 +501,13 @@ const Album genome("class/img_2_1/", [](Album& album) {
         const double height = isLong(left) ? 0.98 : 0.86;
         const int front = left.color == pink.color || left.color == purple.color ? -1 : 1;
         for (int frame = 1; frame <= closingFrames; ++frame) {
-            // How far apart the two stand, as a share of how far they stood before the turn.
-            const double closed = 0.5 - (0.5 - closedGap(left) / (2 * apart)) * (frame - 0.5) / closingFrames;
+            // How far apart the two stand, as a share of how far they stood before the turn: halfway through the
+            // frame's stretch, and as it starts.
+            const auto closedAfter = [&](double frames) {
+                return 0.5 - (0.5 - closedGap(left) / (2 * apart)) * frames / closingFrames;
+            };
+            const double closed = closedAfter(frame - 0.5);
+            const double closedFirst = closedAfter(frame - 1);
             album.add(
                 name + " closing " + std::to_string(frame), box,
                 [=](Canvas& c) {
@@ -522,12 +530,15 @@ const Album genome("class/img_2_1/", [](Album& album) {
                         chromatid(c, uprightSpine(behind.pair, {-front * gap / 2, 0}, length, -behind.innerSide),
                                   style);
                     }
-                    // With the dark edge of its outline, which lies half outside it.
+                    // With the dark edge of its outline, which lies half outside it. Where the one in front stands
+                    // as the frame comes: as it closes in, it goes on over what is left of the chiasma and hides
+                    // it, so that no seam opens between the two.
                     const double edge = std::clamp(width * 0.06, 0.5, 1.3);
+                    const double firstGap = c.size().width / chiasmaBoxShare * apart * closedFirst * 2;
                     for (const int side : {-1, 1}) {
-                        c.erase(
-                            chromatidOutline(uprightSpine(inFront.pair, {front * gap / 2, 0}, length, side), style)
-                                .offset(-edge));
+                        c.erase(chromatidOutline(
+                                    uprightSpine(inFront.pair, {front * firstGap / 2, 0}, length, side), style)
+                                    .offset(-edge));
                     }
                 },
                 1.2);

@@ -7,6 +7,7 @@ can keep those files for good and a new build never mixes with an old one.
 import base64
 import hashlib
 import json
+import math
 import multiprocessing
 import re
 import shutil
@@ -80,6 +81,71 @@ def ahead(build, names):
     return hints
 
 
+def drawn_boxes(job, most=4):
+    """Where a picture draws anything at all, as a few boxes [left, top, right, bottom, ...] in its own pixels
+    at the plain resolution; nothing when they would not leave out a fair share of its box.
+
+    `job` is the picture and its plain file as served. Measured on the served file of every resolution, every
+    pixel that is not wholly transparent counted, each box rounded outwards and grown by one pixel, so that the
+    boxes hold all that any resolution draws, filtered or not."""
+    png, webp = job
+    with Image.open(png) as image:
+        width, height = image.size
+    # Cells of about four plain pixels, at most 32 to a side.
+    columns, rows = (max(1, min(32, round(side / 4))) for side in (width, height))
+    cells = set()
+    for suffix in ("", "@2x", "@3x", "@4x"):
+        resolution = webp.with_name(f"{webp.stem}{suffix}.webp")
+        if not resolution.exists():
+            continue
+        with Image.open(resolution) as image:
+            if "A" not in image.getbands():
+                return None
+            alpha = image.getchannel("A")
+        scale_x, scale_y = alpha.width / columns, alpha.height / rows
+        for row in range(rows):
+            band = alpha.crop((0, round(row * scale_y), alpha.width, round((row + 1) * scale_y)))
+            if band.getbbox() is None:
+                continue
+            for column in range(columns):
+                if band.crop((round(column * scale_x), 0, round((column + 1) * scale_x), band.height)).getbbox():
+                    cells.add((column, row))
+    if not cells:
+        return []
+    # Runs along each row, joined with the run of the same columns in the row above.
+    boxes = []
+    for row in range(rows):
+        column = 0
+        while column < columns:
+            if (column, row) not in cells:
+                column += 1
+                continue
+            start = column
+            while (column, row) in cells:
+                column += 1
+            above = next((box for box in boxes if box[3] == row and box[0] == start and box[2] == column), None)
+            if above:
+                above[3] = row + 1
+            else:
+                boxes.append([start, row, column, row + 1])
+    area = lambda box: (box[2] - box[0]) * (box[3] - box[1])
+    union = lambda one, other: [*map(min, one[:2], other[:2]), *map(max, one[2:], other[2:])]
+    # At most `most` boxes: join the two whose union adds least.
+    while len(boxes) > most:
+        pairs = ((area(union(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]), i, j)
+                 for i in range(len(boxes)) for j in range(i + 1, len(boxes)))
+        _, i, j = min(pairs)
+        boxes[i] = union(boxes[i], boxes.pop(j))
+    if sum(map(area, boxes)) > 0.7 * columns * rows:
+        return None
+
+    def edge(cell, cells_across, side, is_far):
+        exact = cell * side / cells_across
+        return min(side, math.ceil(exact) + 1) if is_far else max(0, math.floor(exact) - 1)
+
+    return [edge(box[k], (columns, rows)[k % 2], (width, height)[k % 2], k >= 2) for box in boxes for k in range(4)]
+
+
 def shell(resources, pictures, sounds):
     """What a build needs to start and to reach every topic: once these are stored, it runs with no network.
 
@@ -130,6 +196,10 @@ def contents(build):
         "shell": shell(resources, plain, sounds),
     }
     index["ahead"] = ahead(build, list(index["pictures"]))
+    with multiprocessing.Pool() as pool:
+        drawn = pool.map(drawn_boxes, [(png, (build / "webp" / png.relative_to(resources)).with_suffix(".webp"))
+                                       for png in plain], chunksize=8)
+    index["drawn"] = [[place, *boxes] for place, boxes in enumerate(drawn) if boxes is not None]
     (build / "webp/index.json").write_text(json.dumps(index))
     # Not every server compresses, so the files that hold up the start come packed as well.
     for path in (build / "webp/index.json", build / "wasm/bin/sporivex.wasm", resources / "pictures.coverage"):

@@ -152,6 +152,7 @@ Activity c_3_2_09() {
     keptStrand(*page);
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
+    const Nodes ledRound = ledRoundFrames(*page);
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     auto& cutter = relaxosome(*page);
     polymerases(*page);
@@ -159,8 +160,10 @@ Activity c_3_2_09() {
     page->tapEach(
         {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
-          together(
-              buildUp(inRecipient, 100ms), feedIn(passed), trailing.followIn(), leadRoundTheRing(holder, 100ms))}},
+          together(buildUp(inRecipient, 100ms),
+                   feedIn(passed),
+                   trailing.followIn(),
+                   leadRoundTheRing(holder, ledRound, 100ms))}},
         hold(800ms));
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring.
     page->opening(trailing.asSlid());

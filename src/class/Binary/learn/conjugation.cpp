@@ -266,6 +266,7 @@ Lesson c_3_1_18_3() {
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
+    const Nodes ledRound = ledRoundFrames(*page);
     // As the page before ended: the relaxosome over the strand's trailing end. The enzyme on the leading end is
     // drawn over the new ring, as on the page after.
     cutter.toFront();
@@ -274,11 +275,11 @@ Lesson c_3_1_18_3() {
 
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
     // follows the strand in.
-    page->script(
-        sequence(trailing.asSlid(),
-                 hold(500ms),
-                 beside(letGo(cutter), together(feedIn(passed), trailing.followIn())),
-                 together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, 150ms))));
+    page->script(sequence(
+        trailing.asSlid(),
+        hold(500ms),
+        beside(letGo(cutter), together(feedIn(passed), trailing.followIn())),
+        together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, ledRound, 150ms))));
 
     return {std::move(page),
             "While the green enzyme leads the passed strand round into a ring, DNA polymerase (blue) builds each "

@@ -145,22 +145,35 @@ Point relaxaseOnPeeling(double frame) {
 
 Point relaxaseOnPassed(Point strand) { return strand + Point{25.3, -1.56} + shortOfTheEnd; }
 
-Script leadRoundTheRing(Node& enzyme, Millis quarter) {
+Nodes ledRoundFrames(Layer& page) {
+    Nodes frames;
+    for (int step = 1; step <= ledRoundSteps; ++step)
+        frames.add(page.picture("led round " + std::to_string(step), {27, 26}, recipientRing).hidden());
+    return frames;
+}
+
+double ledRoundAngle(int step) { return -90 + ledRoundStep * step; }
+
+Script leadRoundTheRing(Node& enzyme, const Nodes& strand, Millis quarter) {
     constexpr double degree = std::numbers::pi / 180;
     const Point offset = relaxaseEnteringTheRing - recipientRing;
     const double radius = std::hypot(offset.x, offset.y);
-    const double closesAt = std::atan2(offset.y, offset.x) / degree + 360;
-    constexpr int stepsInAQuarter = 10;
-    constexpr double stepAngle = 90.0 / stepsInAQuarter;
-    const Millis step = quarter / stepsInAQuarter;
+    // Three quarters of the ring's time for the whole way round, so that the enzyme keeps ahead of each frame's
+    // far end while the frame fades in, and the strand it brings is never drawn beyond it.
+    const Millis step = quarter * 3 / ledRoundSteps;
     Scripts steps;
-    for (double angle = -90 + stepAngle; angle < closesAt; angle += stepAngle) {
+    for (int number = 1; number <= ledRoundSteps; ++number) {
+        const double angle = ledRoundAngle(number);
         // Along the bottom it keeps a little inside the strand, clear of the membrane just below the ring.
         const double r = radius - 1.5 * std::max(0.0, std::sin(angle * degree));
-        const Point onRing = recipientRing + Point{r * std::cos(angle * degree), r * std::sin(angle * degree)};
-        steps.push_back(moveTo(enzyme, onRing).over(step));
+        const Point onRing = number == ledRoundSteps ? relaxaseEnteringTheRing
+                                                     : recipientRing + Point{r * std::cos(angle * degree),
+                                                                             r * std::sin(angle * degree)};
+        Node& drawn = strand[static_cast<std::size_t>(number - 1)];
+        Script reveal = number == 1 ? Script(show(drawn))
+                                    : sequence(hide(strand[static_cast<std::size_t>(number - 2)]), show(drawn));
+        steps.push_back(together(std::move(reveal), moveTo(enzyme, onRing).over(step)));
     }
-    steps.push_back(moveTo(enzyme, relaxaseEnteringTheRing).over(step));
     return sequence(std::move(steps));
 }
 

@@ -97,10 +97,19 @@ Point relaxaseOnPeeling(double frame);
 Point relaxaseOnPassed(Point strand);
 /// Where it holds the end as the end goes into the recipient's new ring.
 inline constexpr Point relaxaseEnteringTheRing = at(52.2, -7.8);
-/// Leads the strand's end round the recipient's new ring as the ring is built, clockwise from the polymerase at the
-/// top, a quarter in each `quarter` (the time each of the ring's four pictures takes to fade in), and stops at
-/// `relaxaseEnteringTheRing`, where the ring closes.
-Script leadRoundTheRing(Node& enzyme, Millis quarter);
+/// The steps by which the strand's end is led round the recipient's new ring, clockwise from the polymerase at the
+/// top to `relaxaseEnteringTheRing`, where the ring closes; the art draws a picture of the strand for each.
+inline constexpr int ledRoundSteps = 30;
+inline constexpr double ledRoundStep = 315.0 / ledRoundSteps;
+/// Where the enzyme stands after `step` of them, in degrees clockwise from the right of the ring.
+double ledRoundAngle(int step);
+/// The recipient's new ring as far as the enzyme has brought its strand at each step, drawn over the ring's frames
+/// and under the enzyme. Hidden.
+Nodes ledRoundFrames(Layer& page);
+/// Leads the strand's end round the recipient's new ring as the ring is built, from the top to
+/// `relaxaseEnteringTheRing`, in three of `quarter` (the time each of the ring's four pictures takes to fade in),
+/// showing `strand` (from `ledRoundFrames`) in turn so that the strand's drawn end moves with it.
+Script leadRoundTheRing(Node& enzyme, const Nodes& strand, Millis quarter);
 
 struct Polymerases {
     Node& inDonor;

@@ -283,10 +283,26 @@ Lesson c_2_1_20() {
     for (Node& frame : crumbling) layUnder(*page, frame, cell.firstChromosome);
     auto& inside = nucleus(*page, "nucleoplasm roomy");
     layUnder(*page, inside, cell.nucleus);
+    // Each set of pieces is also laid whole beneath the envelope it comes from while the two cross-fade, so that
+    // the pieces, which lie exactly on it, stay as they are and only what breaks away fades; two half-faded
+    // envelopes would show each shortened piece inside its longer ghost.
+    Nodes held;
+    for (const char* pieces : {"nucleus A2 roomy", "nucleus A3 roomy", "nucleus A4 roomy"}) {
+        Node& copy = nucleus(*page, pieces).hidden();
+        layUnder(*page, copy, cell.nucleus);
+        held.add(copy);
+    }
+    const Nodes envelopes{cell.nucleus, crumbling};
+    Scripts breaking;
+    for (std::size_t step = 0; step < held.size(); ++step) {
+        breaking.push_back(sequence(show(held[step]),
+                                    crossFade(envelopes[step], envelopes[step + 1], {.out = 250ms, .in = 250ms}),
+                                    hide(held[step])));
+    }
     prophaseColumns(*page, Substage::diakinesis);
 
     page->script(together(sequence(hold(1s),
-                                   flipThrough({cell.nucleus, crumbling}, {.out = 250ms, .in = 250ms}),
+                                   sequence(std::move(breaking)),
                                    fadeOut(crumbling.last()).over(250ms),
                                    together(tween(cell.centrosomes.right, {.x = _CX + 134}),
                                             tween(cell.centrosomes.left, {.x = _CX - 163}))),

@@ -129,7 +129,7 @@ const browser = {
     pictures.beginFrame();
     for (const path of picturesOf(items)) pictures.get(path);
     if (pictures.areLate) return;
-    // Soft edges and letters reach a little past their boxes.
+    // Letters, and the smoothed edges of shapes, reach a little past their boxes.
     screen.show(items, [left, top, width, height], cssColor(...background), 4 * scale + 1);
   },
   async saveDrawing(fileName, width, height) {
@@ -232,6 +232,18 @@ async function shellOf(build) {
   return [...shell.files, ...shell.packed.map(packedName), ...shell.pictures.map((path) => pictures.files(path)[0])];
 }
 
+/** The index's boxes that pictures draw in, given in their own pixels, as shares of their sides. */
+function drawnParts({ pictures: sizes, drawn = [] }) {
+  const names = Object.keys(sizes);
+  const parts = new Map();
+  for (const [place, ...edges] of drawn) {
+    const [width, height] = sizes[names[place]];
+    const shares = edges.map((edge, i) => edge / (i % 2 ? height : width));
+    parts.set(names[place], Array.from({ length: shares.length / 4 }, (_, i) => shares.slice(4 * i, 4 * i + 4)));
+  }
+  return parts;
+}
+
 /** The pictures of all topics, a few at a time and always after whatever the screen is waiting for. */
 async function fetchAhead() {
   await fetchInTurn(Object.keys(index.pictures), (path) => pictures.whenReady().then(() => pictures.fetch(path)));
@@ -258,6 +270,7 @@ async function start() {
 
   [index] = await Promise.all([unpacked("index.json").then((response) => response.json()), loadFont(true), loadFont(false)]);
   pictures.sizes = index.pictures;
+  pictures.drawn = drawnParts(index);
   pictures.hint(Object.keys(index.pictures), index.ahead);
   performance.mark("clock runs");
   wake();

@@ -42,18 +42,33 @@ function sameItem(one, other) {
   return true;
 }
 
-function boundsOf(item) {
-  if (item.bounds) return item.bounds;
+/** The item's box, or the part `[left, top, right, bottom]` of it given in shares of its sides, on the canvas. */
+function boundsOf(item, [fromLeft, fromTop, toRight, toBottom] = [0, 0, 1, 1]) {
   const [a, b, c, d, tx, ty] = item.transform;
   const [left, top, width, height] = item.box;
   const xs = [];
   const ys = [];
-  for (const [x, y] of [[left, top], [left + width, top], [left, top + height], [left + width, top + height]]) {
+  for (const [across, down] of [[fromLeft, fromTop], [toRight, fromTop], [fromLeft, toBottom], [toRight, toBottom]]) {
+    const [x, y] = [left + across * width, top + down * height];
     xs.push(a * x + c * y + tx);
     ys.push(b * x + d * y + ty);
   }
-  item.bounds = [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
-  return item.bounds;
+  return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+}
+
+/**
+ * Where the item may draw, as boxes on the canvas: a mostly transparent picture only over the parts of its box
+ * that it draws on (`drawn` has them by path), anything else over its whole box. Letters reach past their box by
+ * up to `margin`, and shapes are given as much room, as their smoothed edges are drawn a little apart where a
+ * clip runs close by; a picture reaches past its box only by the pixel to which it may be rounded.
+ */
+function areasOf(item, drawn, margin) {
+  if (item.areas) return item.areas;
+  const parts = item.kind !== Kind.text && item.content ? drawn?.get(item.content) : undefined;
+  const reach = item.kind === Kind.picture ? 2 : margin;
+  item.areas = (parts ? parts.map((part) => boundsOf(item, part)) : [boundsOf(item)])
+    .map(([left, top, right, bottom]) => [left - reach, top - reach, right + reach, bottom + reach]);
+  return item.areas;
 }
 
 const areaOf = ([left, top, right, bottom]) => Math.max(0, right - left) * Math.max(0, bottom - top);
@@ -62,7 +77,7 @@ const union = (one, other) => [Math.min(one[0], other[0]), Math.min(one[1], othe
 const meet = (one, other) => one[0] < other[2] && other[0] < one[2] && one[1] < other[3] && other[1] < one[3];
 
 /** The boxes that cover every item of either list that the other does not have at the same place in its order. */
-function changes(before, after) {
+function changes(before, after, drawn, margin) {
   let start = 0;
   while (start < before.length && start < after.length && sameItem(before[start], after[start])) ++start;
   let [endBefore, endAfter] = [before.length, after.length];
@@ -74,8 +89,8 @@ function changes(before, after) {
   const pairs = endBefore - start === endAfter - start;
   for (let i = start; i < Math.max(endBefore, endAfter); ++i) {
     if (pairs && sameItem(before[i], after[i])) continue;
-    if (i < endBefore) boxes.push(boundsOf(before[i]));
-    if (i < endAfter) boxes.push(boundsOf(after[i]));
+    if (i < endBefore) boxes.push(...areasOf(before[i], drawn, margin));
+    if (i < endAfter) boxes.push(...areasOf(after[i], drawn, margin));
   }
   return boxes;
 }
@@ -111,13 +126,13 @@ function reduce(rects, most) {
   }
 }
 
-/** A few whole-pixel rectangles within `clip` that cover `boxes`, each grown by `margin`. */
-function regions(boxes, margin, clip) {
+/** A few whole-pixel rectangles within `clip` that cover `boxes`. */
+function regions(boxes, clip) {
   const most = 16;
   const rects = [];
   for (const box of boxes) {
-    const rect = [Math.max(clip[0], Math.floor(box[0] - margin)), Math.max(clip[1], Math.floor(box[1] - margin)),
-      Math.min(clip[2], Math.ceil(box[2] + margin)), Math.min(clip[3], Math.ceil(box[3] + margin))];
+    const rect = [Math.max(clip[0], Math.floor(box[0])), Math.max(clip[1], Math.floor(box[1])),
+      Math.min(clip[2], Math.ceil(box[2])), Math.min(clip[3], Math.ceil(box[3]))];
     if (areaOf(rect) === 0) continue;
     add(rects, rect);
     if (rects.length > 4 * most) reduce(rects, most);
@@ -268,12 +283,12 @@ function paintText(context, item) {
 
 const painters = { [Kind.picture]: paintPicture, [Kind.text]: paintText, [Kind.shape]: paintShape };
 
-/** Paints all of `items`, or those that meet one of `rects`. */
-export function paint(context, items, pictures, rects) {
+/** Paints all of `items`, or those that may draw in one of `rects`, letters reaching `margin` past their boxes. */
+export function paint(context, items, pictures, rects, margin = 0) {
   context.imageSmoothingQuality = "low";
   context.textRendering = "geometricPrecision";
   for (const item of items) {
-    if (rects && !rects.some((rect) => meet(rect, boundsOf(item)))) continue;
+    if (rects && !rects.some((rect) => areasOf(item, pictures.drawn, margin).some((area) => meet(rect, area)))) continue;
     context.save();
     context.setTransform(...item.transform);
     context.globalAlpha = item.alpha;
@@ -301,14 +316,14 @@ export class Screen {
     this.#isCurrent = false;
   }
 
-  /** `area` is where the screen lies on the canvas, `margin` how far letters and soft edges reach past boxes. */
+  /** `area` is where the screen lies on the canvas, `margin` how far letters reach past their boxes. */
   show(items, area, background, margin) {
     const context = this.#context;
     const { width, height } = context.canvas;
     area = area.map(Math.round);
     const clip = [area[0], area[1], area[0] + area[2], area[1] + area[3]];
     const isSame = this.#isCurrent && this.#area?.every((edge, i) => edge === area[i]);
-    const rects = isSame ? regions(changes(this.#shown, items), margin, clip) : [clip];
+    const rects = isSame ? regions(changes(this.#shown, items, this.#pictures.drawn, margin), clip) : [clip];
     this.#shown = items;
     this.#area = area;
     this.#isCurrent = true;
@@ -328,7 +343,7 @@ export class Screen {
       context.beginPath();
       context.rect(left, top, right - left, bottom - top);
       context.clip();
-      paint(context, items, this.#pictures, isWhole ? undefined : [rect]);
+      paint(context, items, this.#pictures, isWhole ? undefined : [rect], margin);
       context.restore();
     }
   }

@@ -58,6 +58,8 @@ export class Pictures {
   #suffix = "";
   /** Each picture's size on the screen, in units, by path; known once the index has come. */
   sizes = {};
+  /** For a picture mostly transparent, the parts of its box that it draws on, in shares of its sides, by path. */
+  drawn = new Map();
   #scale = 0;
   #decoded = new Map(); // the one unused for longest comes first
   #late = new Map();
