@@ -178,11 +178,12 @@ Lesson c_2_1_19() {
 
     constexpr Millis start = 1s;
     constexpr Millis time = 1s;
-    // The zipper is gone before the inner chromatids leave its rails, so that it never hangs alone in the open
-    // between them. The narrow zipper, masked away, keeps the whole second.
+    // The crossed-over ends swing across while the zipper fades under them, so that the moment it is gone the
+    // homologs are seen joined at their chiasma: they never stand apart unlinked, with the swapped ends lying
+    // in the other homolog. The narrow zipper, masked away, keeps the whole second.
     constexpr Millis zipperGoes = 300ms;
-    constexpr Millis swingStart = start + zipperGoes;
-    constexpr Millis swingTime = start + time - swingStart;
+    constexpr Millis swingStart = start;
+    constexpr Millis swingTime = zipperGoes;
     Scripts steps{fadeOut(complex[0]).after(start).over(time),
                   fadeOut(complex[1]).after(start).over(zipperGoes),
                   fadeOut(wholeComplex).after(start).over(zipperGoes)};

@@ -121,21 +121,25 @@ HeldPose heldPose(const FiberEnds& ends, const FiberPose& like, int side, double
 /// the short pair stands closer.
 ByFiber<HeldPose> holdingPoses(const Places& places, double share) {
     const auto on = [share](Point from, Point plate) { return from + (plate - from) * share; };
-    const auto pose = [&](const FiberPose& onPlate, int side, Point kinetochore, Point kinetochoreOnPlate) {
-        const double width = (side < 0 ? leftFiber : rightFiber).width / 447;
-        const FiberEnds plate = endsOf(onPlate, side, width);
-        // On the plate the fiber's own tip, which the lower ones have a little short of the chromosome.
-        const Point tip = on(kinetochore, kinetochoreOnPlate) + (plate.tip - kinetochoreOnPlate) * share;
-        return heldPose({plate.pole, tip}, onPlate, side, width, onPlate.scale);
-    };
+    // The upper ones end on the plate at their own fiber's tip, where that fiber takes over from them. The lower
+    // ones' own fibers stop short of the chromosome, so these keep to the kinetochore all the way and stay in
+    // their stead.
+    const auto pose =
+        [&](const FiberPose& onPlate, int side, Point kinetochore, Point kinetochoreOnPlate, bool ownTip) {
+            const double width = (side < 0 ? leftFiber : rightFiber).width / 447;
+            const FiberEnds plate = endsOf(onPlate, side, width);
+            const Point tip =
+                on(kinetochore, kinetochoreOnPlate) + (ownTip ? (plate.tip - kinetochoreOnPlate) * share : Point{});
+            return heldPose({plate.pole, tip}, onPlate, side, width, onPlate.scale);
+        };
     const Point blue = longKinetochoreOf(onThePlate.blue, -1);
     const Point pink = longKinetochoreOf(onThePlate.pink, 1);
     const Point purple = kinetochoreOf(at(-19, 14), -1);
     const Point orange = kinetochoreOf(at(-1, 14), 1);
-    return {pose(toThePlate.topLeft, -1, longKinetochoreOf(places.blue, -1), blue),
-            pose(toThePlate.topRight, 1, longKinetochoreOf(places.pink, 1), pink),
-            pose(toThePlate.bottomLeft, -1, kinetochoreOf(places.purple, -1), purple),
-            pose(toThePlate.bottomRight, 1, kinetochoreOf(places.orange, 1), orange)};
+    return {pose(toThePlate.topLeft, -1, longKinetochoreOf(places.blue, -1), blue, true),
+            pose(toThePlate.topRight, 1, longKinetochoreOf(places.pink, 1), pink, true),
+            pose(toThePlate.bottomLeft, -1, kinetochoreOf(places.purple, -1), purple, false),
+            pose(toThePlate.bottomRight, 1, kinetochoreOf(places.orange, 1), orange, false)};
 }
 
 std::array<HeldPose, 4> eachOf(const ByFiber<HeldPose>& poses) {
@@ -240,8 +244,9 @@ Lesson c_2_1_24() {
                                    growing({fibers.topRight, fibers.bottomRight}, -150)),
                           unmask(fibers.all()),
                           together(lineUp),
-                          show(fibers.all()),
-                          hide(holding)));
+                          // The lower fibers stay unseen: those that hold the short pair end on its kinetochores.
+                          show({fibers.topLeft, fibers.topRight}),
+                          hide({holding[0], holding[1]})));
 
     return {std::move(page),
             "In metaphase I, kinetochore microtubules from the two centrosomes tug the tetrads into line on the "
