@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,12 +113,13 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
             run.execute(wait(10ms));
         }
     }
-    // Diplotene opens on the zipper as pachytene left it, whole along the homologs, and takes it away.
+    // Diplotene opens on the zipper as pachytene left it, whole along the homologs, and takes it away. The
+    // crossing is whole by the time the zipper has gone: the homologs are never seen apart and unlinked.
     PageRun run(pageNamed("c_2_1_19"));
     for (int ms = 0; ms <= 2100; ms += 5) {
         const auto seen = sightings(run.subject());
-        const bool isSwinging = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
-            return one.file.find("/chiasma long wide") != std::string::npos && one.alpha > 0;
+        const bool isCrossed = std::any_of(seen.begin(), seen.end(), [](const Sighting& one) {
+            return one.file.ends_with("/chiasma long wide.png") && one.alpha > 0.99;
         });
         const auto zipper = find(seen, "/complex close-up whole.png");
         ASSERT_NE(zipper, seen.end());
@@ -128,11 +130,47 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
             EXPECT_GE(zipper->size.height, blue->size.height * 0.9);
             EXPECT_LT(find(seen, "/complex close-up.png")->alpha, 0.01);
         }
-        if (isSwinging) {
-            EXPECT_LT(zipper->alpha, 0.01) << "at " << ms << " ms";
+        if (zipper->alpha < 0.01) {
+            EXPECT_TRUE(isCrossed) << "at " << ms << " ms";
         }
         run.execute(wait(5ms));
     }
+}
+
+// On the plate, every kinetochore bundle that is seen ends on its chromosome's kinetochore: no fiber of it stops
+// in the cytoplasm or meets an arm.
+TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
+    PageRun run(pageNamed("c_2_1_24"));
+    run.execute(wait(4000ms));
+    const auto seen = sightings(run.subject());
+    // The short pair's kinetochores: on the pole side of each centromere, which lies a little above the middle.
+    std::vector<Point> kinetochores;
+    for (const Sighting& one : seen) {
+        if (one.alpha < 0.5) continue;
+        if (one.file.ends_with("/crossedover ch3.png")) kinetochores.push_back(one.centre + Point{-2.9, -1.1});
+        if (one.file.ends_with("/crossedover ch2.png")) kinetochores.push_back(one.centre + Point{2.9, -1.1});
+    }
+    ASSERT_EQ(kinetochores.size(), 2U);
+    const double middle = (kinetochores[0].y + kinetochores[1].y) / 2;
+    int bundles = 0;
+    for (const Sighting& one : seen) {
+        if (one.file.find("microtubule kinetochore") == std::string::npos || one.alpha < 0.5) continue;
+        // Each bundle runs corner to corner, from its pole to its tip.
+        const double radians = one.rotation * std::numbers::pi / 180;
+        const Point half{one.size.width / 2, one.size.height / 2};
+        const Point corner{half.x * std::cos(radians) - half.y * std::sin(radians),
+                           half.x * std::sin(radians) + half.y * std::cos(radians)};
+        if (std::abs(one.centre.y - middle) > 40) continue;
+        ++bundles;
+        double nearest = 1e9;
+        for (const Point end : {one.centre + corner, one.centre - corner}) {
+            for (const Point kinetochore : kinetochores) {
+                nearest = std::min(nearest, std::hypot(end.x - kinetochore.x, end.y - kinetochore.y));
+            }
+        }
+        EXPECT_LT(nearest, 1.5) << one.file << " at " << one.centre.x << ", " << one.centre.y;
+    }
+    EXPECT_GE(bundles, 2);
 }
 
 // Where the long pair is shown large, each homolog must stand whole on the screen, above the words, at every
