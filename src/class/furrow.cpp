@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -159,19 +160,25 @@ Script DraggedInBetweens::leave() const {
                     }));
 }
 
-Script revealWhenWhole(Node& label, double fromY, double toY, Millis delay, Millis time) {
+std::optional<Millis> wholeAfter(const Node& label, double fromY, double toY, Millis time) {
     const double half = label.bounds().height() / 2;
     const double top = label.position.y - half;
-    if (top + fromY >= _TOP) return {};
+    if (top + fromY >= _TOP) return std::nullopt;
+    const double whole = std::clamp((_TOP - top - fromY) / (toY - fromY), 0.0, 1.0);
+    return Millis(std::lround(std::ceil(whole * static_cast<double>(time.count()))));
+}
+
+Script revealWhenWhole(Node& label, double fromY, double toY, Millis delay, Millis time) {
+    const std::optional<Millis> wait = wholeAfter(label, fromY, toY, time);
+    if (!wait) return {};
+    const double half = label.bounds().height() / 2;
     constexpr double maskScale = 4;
     constexpr double maskHalf = 128 * maskScale;
     const double rim = 6 * half;
     label.masked(G_mask256_256, {}, maskScale);
     label.maskFeather = rim;
     label.posed({.maskX = 0, .maskY = half + rim - maskHalf});
-    const double whole = std::clamp((_TOP - top - fromY) / (toY - fromY), 0.0, 1.0);
-    const auto wait = Millis(std::lround(std::ceil(whole * static_cast<double>(time.count()))));
-    return tween(label, {.maskX = 0, .maskY = -half - maskHalf}).after(delay + wait).over(250ms);
+    return tween(label, {.maskX = 0, .maskY = -half - maskHalf}).after(delay + *wait).over(revealTime);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "page/layer.h"
 #include "page/script.h"
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -111,6 +112,12 @@ private:
 /// once the move of its layer from height `fromY` to `toY`, after `delay` and over `time`, has brought it whole on
 /// the screen.
 Script revealWhenWhole(Node& label, double fromY, double toY, Millis delay, Millis time);
+/// How long after `delay` the mask that `revealWhenWhole` lays on `label` starts to pass off it, over
+/// `revealTime`; none where the label is whole on the screen from the start and is not masked. What points from
+/// the label, such as its leader, fades in then, so that it never points from a label still kept out of sight.
+std::optional<Millis> wholeAfter(const Node& label, double fromY, double toY, Millis time);
+/// How long the mask takes to pass off the label.
+inline constexpr Millis revealTime = 250ms;
 
 /// A leader from the pointer of a label at `from` straight up to the contractile ring's bundle at height `to`: a
 /// dark line on a white casing, so that it reads on the stage and on the cytoplasm alike, ending in a dot; hidden.

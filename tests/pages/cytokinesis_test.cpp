@@ -103,6 +103,42 @@ TEST(Cytokinesis, TheFurrowsLabelLeadsToTheGroove) {
     }
 }
 
+// The furrow's label waits above the screen on these pages: its leader may show only once the label has come
+// whole onto the screen, or it hangs from the edge and names nothing; and while the cell flattens below it, its
+// dot keeps to the groove rather than slip onto the ring's bundle.
+TEST(Cytokinesis, TheFurrowsLeaderShowsWithItsLabelAndKeepsToTheGroove) {
+    constexpr double half = 905.0 / 8;
+    constexpr double outerFace = (78 + 2.1) / half;
+    for (const char* shape : {"3:2", "16:9", "4:3"}) {
+        for (const char* page : {"c_1_1_28_2", "c_2_1_27_3"}) {
+            PageRun run(pageNamed(page), deviceShaped(shape));
+            bool wasShown = false;
+            for (Millis now{}; now <= 3500ms; now += 10ms) {
+                const auto seen = sightings(run.subject());
+                const auto furrow = std::ranges::find_if(
+                    seen, [](const Sighting& one) { return one.file.ends_with("/27c.png") && one.alpha > 0.5; });
+                const auto label = std::ranges::find_if(
+                    seen, [](const Sighting& one) { return one.file.ends_with("/cleavage.png"); });
+                ASSERT_NE(furrow, seen.end()) << page;
+                ASSERT_NE(label, seen.end()) << page;
+                const Point groove = furrow->centre - Point{0, outerFace * furrow->size.height / 2};
+                for (const Sighting& part : seen) {
+                    if (part.name != "furrow leader" || part.alpha < 0.01) continue;
+                    wasShown = true;
+                    // The label's paper lies half a unit inside the top of its picture.
+                    EXPECT_GE(label->centre.y - label->size.height / 2 + 0.5, _TOP)
+                        << page << " " << shape << " at " << now.count() << " ms: the leader shows, its label not";
+                    if (part.shape == "circle") {
+                        EXPECT_NEAR(part.centre.y, groove.y, 0.5) << page << " " << shape << " at " << now.count();
+                    }
+                }
+                run.execute(wait(10ms));
+            }
+            EXPECT_TRUE(wasShown) << page << " " << shape;
+        }
+    }
+}
+
 // Below the cell, the ring's label lies under the narration's panel until the cell rises after the page has ended,
 // at every shape of screen: while it fades in there, the ring is named inside the cell, its leader's dot on the
 // bottom bundle's inner rim.

@@ -807,5 +807,93 @@ TEST(FirstDivision, AHomologLeftAloneMidTurnIsDrawnOnce) {
         }
     }
 }
+
+// A homolog's swapped stretch is drawn in the partner's colour on the chromatid of the side that the homolog faces,
+// or, under a cover, in its own colour. Seen to change colour, it reads as crossing over happening there and then:
+// what a homolog shows may change only in a frame in which its pair's chiasma, laid over the stretch, shows on one
+// side of the change, or while it stands edge-on at no width; a homolog reeled in gives way to another picture.
+TEST(FirstDivision, NoChromatidChangesColourInView) {
+    const auto leftPole = at(-176, -35);
+    const auto rightPole = at(135, -35);
+    // Its own colour, facing the first way, or facing the other.
+    enum class Shows { ownColour, facingFirst, facingOther, edgeOn };
+    const auto showing = [](const Node& root, int homolog) -> std::optional<Shows> {
+        const std::string copy = "/crossedover ch" + std::to_string(homolog) + ".png";
+        const std::string cover = "/crossedover ch" + std::to_string(homolog) + " sister in front.png";
+        std::optional<Shows> shows;
+        bool isCovered = false;
+        forEachLeaf(root, [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (picture == nullptr || node.screenAlpha() < 0.5) return;
+            const bool isCover = picture->path().ends_with(cover);
+            if (!isCover && !picture->path().ends_with(copy)) return;
+            const Affine toScreen = node.screenTransform();
+            if (toScreen.stretch().x * node.bounds().width() < 0.01) {
+                if (!isCover) shows = Shows::edgeOn;
+                return;
+            }
+            // The last drawn lies on top.
+            if (isCover)
+                isCovered = true;
+            else
+                shows =
+                    toScreen.a * toScreen.d - toScreen.b * toScreen.c > 0 ? Shows::facingFirst : Shows::facingOther;
+        });
+        if (shows && *shows != Shows::edgeOn && isCovered) return Shows::ownColour;
+        return shows;
+    };
+    const auto chiasmaShows = [](const std::vector<Sighting>& seen, bool isLong) {
+        const std::string whole = isLong ? "/chiasma long spindle.png" : "/chiasma short spindle.png";
+        return std::any_of(seen.begin(), seen.end(), [&](const Sighting& one) {
+            return one.file.ends_with(whole) && one.alpha > 0.5 && one.size.width > 0.01;
+        });
+    };
+    for (const Gestures& taps :
+         {Gestures{}, wait(30ms) + tap(rightPole), wait(100ms) + tap(rightPole),
+          wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole), wait(20ms) + tap(leftPole),
+          wait(60ms) + tap(leftPole), wait(120ms) + tap(leftPole), wait(200ms) + tap(leftPole),
+          wait(100ms) + tap(rightPole) + wait(150ms) + tap(rightPole)}) {
+        PageRun run(pageNamed("c_2_2_17"));
+        std::array<std::optional<Shows>, 5> before{};
+        std::array<bool, 2> chiasmaBefore{true, true};
+        const auto look = [&](bool isFirst, int ms) {
+            const auto seen = sightings(run.subject());
+            const std::array<bool, 2> chiasma{chiasmaShows(seen, true), chiasmaShows(seen, false)};
+            for (int homolog = 1; homolog <= 4; ++homolog) {
+                // Blue and pink are the long pair.
+                const int pair = homolog == 1 || homolog == 4 ? 0 : 1;
+                const auto now = showing(*run.subject(), homolog);
+                const auto& was = before[static_cast<std::size_t>(homolog)];
+                const bool isHidden = !was || !now || *was == Shows::edgeOn || *now == Shows::edgeOn;
+                if (!isFirst && !isHidden && *was != *now) {
+                    EXPECT_TRUE(chiasmaBefore[static_cast<std::size_t>(pair)] ||
+                                chiasma[static_cast<std::size_t>(pair)])
+                        << "crossedover ch" << homolog << " changes colour in view at " << ms << " ms, after "
+                        << (taps.empty() ? std::string("no tap") : taps.front() + " then " + taps.back());
+                }
+                before[static_cast<std::size_t>(homolog)] = now;
+            }
+            chiasmaBefore = chiasma;
+        };
+        look(true, 0);
+        // Every frame from the start, the taps' too.
+        int ms = 0;
+        const auto waitOn = [&](int until) {
+            for (; ms + 2 <= until; ms += 2) {
+                run.execute(wait(2ms));
+                look(false, ms + 2);
+            }
+        };
+        for (const std::string& gesture : taps) {
+            if (gesture.starts_with("wait ")) {
+                waitOn(ms + std::stoi(gesture.substr(5)));
+                continue;
+            }
+            run.execute(Gestures{gesture});
+            look(false, ms);
+        }
+        waitOn(700);
+    }
+}
 } // namespace
 } // namespace sporivex::probe

@@ -97,5 +97,58 @@ TEST(SisterCentromeres, TheJoinShowsOnlyWhileTheSistersTouch) {
     }
 }
 
+// Each picture of the close-up fades on its own, so half faded the sisters' knots and outlines would show through
+// the band that joins them. While the close-up fades, one picture of the whole chromosome stands in for them: the
+// halves are either fully there or not at all, never shown together with the whole, and from the first moment the
+// chromosome shows to the last, one of the two shows.
+TEST(SisterCentromeres, TheCloseUpFadesAsOnePicture) {
+    struct Case {
+        const char* page;
+        bool fades;
+    };
+    for (const Case& each : {Case{"c_1_1_18", true}, Case{"c_1_1_18_2", false}, Case{"c_1_1_18_3", false},
+                             Case{"c_1_1_19", false}, Case{"c_1_1_20", true}}) {
+        SCOPED_TRACE(each.page);
+        PageRun run(pageNamed(each.page));
+        int wholeHalfFaded = 0;
+        std::optional<Millis> firstShown;
+        std::optional<Millis> lastShown;
+        std::vector<Millis> missing;
+        for (Millis now{}; now <= 8000ms; now += 5ms) {
+            SCOPED_TRACE(testing::Message() << "at " << now.count() << " ms");
+            const std::vector<Sighting> seen = sightings(run.subject());
+            run.execute(wait(5ms));
+            double whole = 0;
+            double halves = 0;
+            double join = 0;
+            for (const Sighting& sighting : seen) {
+                if (sighting.file.ends_with("/chromosomeBigWhole.png")) whole = std::max(whole, sighting.alpha);
+                if (sighting.file.ends_with("/chromosomeBig.png")) {
+                    EXPECT_TRUE(sighting.alpha == 0 || sighting.alpha == 1) << "a half at " << sighting.alpha;
+                    halves = std::max(halves, sighting.alpha);
+                }
+                if (sighting.file.ends_with("/centromerBig.png")) join = std::max(join, sighting.alpha);
+            }
+            if (whole > 0) {
+                EXPECT_EQ(halves, 0);
+                EXPECT_EQ(join, 0);
+            }
+            if (whole > 0 && whole < 1) ++wholeHalfFaded;
+            if (whole > 0 || halves > 0) {
+                if (!firstShown) firstShown = now;
+                lastShown = now;
+            } else {
+                missing.push_back(now);
+            }
+        }
+        ASSERT_TRUE(firstShown);
+        for (const Millis now : missing)
+            EXPECT_FALSE(now > *firstShown && now < *lastShown) << "nothing shows at " << now.count() << " ms";
+        if (each.fades) {
+            EXPECT_GT(wholeHalfFaded, 100);
+        }
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

@@ -501,8 +501,13 @@ const Album genome("class/img_2_1/", [](Album& album) {
         const double height = isLong(left) ? 0.98 : 0.86;
         const int front = left.color == pink.color || left.color == purple.color ? -1 : 1;
         for (int frame = 1; frame <= closingFrames; ++frame) {
-            // How far apart the two stand, as a share of how far they stood before the turn.
-            const double closed = 0.5 - (0.5 - closedGap(left) / (2 * apart)) * (frame - 0.5) / closingFrames;
+            // How far apart the two stand, as a share of how far they stood before the turn: halfway through the
+            // frame's stretch, and as it starts.
+            const auto closedAfter = [&](double frames) {
+                return 0.5 - (0.5 - closedGap(left) / (2 * apart)) * frames / closingFrames;
+            };
+            const double closed = closedAfter(frame - 0.5);
+            const double closedFirst = closedAfter(frame - 1);
             album.add(
                 name + " closing " + std::to_string(frame), box,
                 [=](Canvas& c) {
@@ -525,12 +530,15 @@ const Album genome("class/img_2_1/", [](Album& album) {
                         chromatid(c, uprightSpine(behind.pair, {-front * gap / 2, 0}, length, -behind.innerSide),
                                   style);
                     }
-                    // With the dark edge of its outline, which lies half outside it.
+                    // With the dark edge of its outline, which lies half outside it. Where the one in front stands
+                    // as the frame comes: as it closes in, it goes on over what is left of the chiasma and hides
+                    // it, so that no seam opens between the two.
                     const double edge = std::clamp(width * 0.06, 0.5, 1.3);
+                    const double firstGap = c.size().width / chiasmaBoxShare * apart * closedFirst * 2;
                     for (const int side : {-1, 1}) {
-                        c.erase(
-                            chromatidOutline(uprightSpine(inFront.pair, {front * gap / 2, 0}, length, side), style)
-                                .offset(-edge));
+                        c.erase(chromatidOutline(
+                                    uprightSpine(inFront.pair, {front * firstGap / 2, 0}, length, side), style)
+                                    .offset(-edge));
                     }
                 },
                 1.2);

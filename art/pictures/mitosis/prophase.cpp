@@ -172,6 +172,30 @@ void largeCentromere(Canvas& c) {
         c.stroke(Path::line({-halvesApart, side}, {0, side}), palette::goldEdge, 0.9);
 }
 
+// The page that fades the close-up in fades each of its pictures on its own, and half faded, the sisters' own
+// knots and outlines would show through the band between them, so that the centromere read as two knots and a
+// bar. While it fades, the whole chromosome shows as this one picture instead: both halves and the band, each
+// kept to its own picture's box, exactly as they lie at rest.
+constexpr Size halfBox{170 / 4.0, 844 / 4.0};
+constexpr Size bandBox{276 / 4.0, 198 / 4.0};
+constexpr Point bandPlace{1, -26};
+constexpr double bandScale = 0.6;
+/// From the left edge of the left half to the right edge of the right one.
+constexpr Point wholePlace{(leftHalf.x + rightHalf.x) / 2, rightHalf.y};
+constexpr Size wholeSource{(halvesApart + halfBox.width * halfScale) / halfScale * 4, 844};
+
+void largeChromosomeWhole(Canvas& c) {
+    const auto page = c.onPage(wholePlace, halfScale);
+    for (const Point half : {rightHalf, leftHalf}) {
+        const auto frame = c.at(half, 0, halfScale);
+        const auto own = c.clippedTo(Path::box(Rect::around({}, halfBox)));
+        largeChromatid(c);
+    }
+    const auto frame = c.at(bandPlace, 0, bandScale);
+    const auto own = c.clippedTo(Path::box(Rect::around({}, bandBox)));
+    largeCentromere(c);
+}
+
 /// Dark words straight on the white window, since one page tints them and a pill would turn grey.
 Drawing armLabel(Point picture, const char* words, double wordsEnd, Point part) {
     return [=](Canvas& c) {
@@ -222,6 +246,7 @@ const Album prophase("class/img_1_1/", [](Album& album) {
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);
     album.add("centromerBig", quarter(276, 198), largeCentromere);
+    album.add("chromosomeBigWhole", quarter(wholeSource.width, wholeSource.height), largeChromosomeWhole);
     album.add("longArm", quarter(492, 83), armLabel({-59, 40}, "Long arm", -95.5, {-24.8, 40}));
     album.add("shortArm", quarter(492, 83), armLabel({61, -65}, "Short arm", 97.5, {26.8, -65}));
     album.add("centromereLabel", quarter(741, 72), armLabel({69, -32}, "Centromere", 108, {16, -30.5}));

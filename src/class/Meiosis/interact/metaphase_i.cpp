@@ -198,19 +198,26 @@ Activity c_2_2_17() {
         return Nodes{covers.row(picture, size, copies.first().position).hidden(),
                      covers.row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
     };
+    // What draws a homolog left alone mid-turn: a copy and its cover, hidden.
+    const auto aloneFor = [](Layer& group, Node& homolog, std::string_view picture, Size size) {
+        return Nodes{group.row(picture, size, homolog.position).hidden(),
+                     group.row(std::string(picture) + " sister in front", size, homolog.position).hidden()};
+    };
     // Behind, a stand-in has a dark veil too, laid over both its copies and their covers: deeper in the cell, the
     // homolog is in the shade. The veil lies in a group of its own, which a homolog left alone mid-turn fades out.
     struct Behind {
         Nodes standIn;
         Nodes covers;
+        Nodes alone;
     };
-    const auto behindStandInFor = [standInFor,
-                                   coversFor](Layer& group, Node& homolog, std::string_view picture, Size size) {
-        const Nodes copies = standInFor(group, homolog, picture, size);
-        const Nodes covers = coversFor(group, copies, std::string(picture) + " sister in front", size);
-        auto& veil = group.layer().row(picture, size, homolog.position).tinted(shade).hidden();
-        return Behind{{copies.first(), veil, copies.last()}, covers};
-    };
+    const auto behindStandInFor =
+        [standInFor, coversFor, aloneFor](Layer& group, Node& homolog, std::string_view picture, Size size) {
+            const Nodes copies = standInFor(group, homolog, picture, size);
+            const Nodes covers = coversFor(group, copies, std::string(picture) + " sister in front", size);
+            const Nodes alone = aloneFor(group, homolog, picture, size);
+            auto& veil = group.layer().row(picture, size, homolog.position).tinted(shade).hidden();
+            return Behind{{copies.first(), veil, copies.last()}, covers, alone};
+        };
     // Under the centrosomes, as the real fibers are. Each lets go of its homolog early in the turn, while the two
     // homologs of a pair are still far apart.
     constexpr FiberSources fibersBothWays{{447, 186}, {447, 186}, lettingGo};
@@ -241,10 +248,12 @@ Activity c_2_2_17() {
     const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
     const Nodes pinkCovers =
         coversFor(pinkGroup, pinkStandIn, "crossedover ch4 sister in front", onTheSpindle.pink);
+    const Nodes pinkAlone = aloneFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
     auto& purpleGroup = page->layer();
     const Nodes purpleStandIn = standInFor(purpleGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
     const Nodes purpleCovers =
         coversFor(purpleGroup, purpleStandIn, "crossedover ch3 sister in front", onTheSpindle.purple);
+    const Nodes purpleAlone = aloneFor(purpleGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
     // Each pair's chiasma turns with it; the second is the other way round.
     const Nodes crossings = crossingsOf(*page, onThePlate);
     const Nodes crossingsTurned = Nodes{crossingsOf(*page, onThePlate)}.hidden();
@@ -326,15 +335,18 @@ Activity c_2_2_17() {
     // that neither jumps. Once the turn is over it starts from its place on the plate.
     const auto caughtWhereItIs = [](Node& waiting,
                                     const Nodes& standIn,
+                                    const Node& alone,
                                     const Nodes& bent,
                                     Point bentPlace,
                                     Point endPlace,
                                     Node& fiber,
                                     const FiberPose& pose,
                                     int side) {
-        return call([&waiting, standIn, bent, bentPlace, endPlace, &fiber, pose, side] {
+        return call([&waiting, standIn, &alone, bent, bentPlace, endPlace, &fiber, pose, side] {
             if (waiting.alpha > 0) return;
-            const Node& copy = standIn.first().alpha > 0 ? standIn.first() : standIn.last();
+            const Node& copy = alone.alpha > 0             ? alone
+                               : standIn.first().alpha > 0 ? standIn.first()
+                                                           : standIn.last();
             const FiberEnds ends = endsOf(pose, side);
             const Point toTip = ends.tip - endPlace;
             const Point local{toTip.x * std::abs(copy.scale.x), toTip.y * copy.scale.y};
@@ -362,118 +374,103 @@ Activity c_2_2_17() {
         });
     };
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
-    // would read as a single chromatid: it widens to its whole width over `wideningAlone`, already facing the way
-    // it ends up, unless it has been reeled in too. Still facing the first way, wider than side-on, it narrows to
-    // side-on first, at a steady pace, and only then turns over, so that it is never seen to flip at its whole
-    // width nor to jump narrower. The turn narrows the copy that faces the first way on its own clock, so the
-    // narrowing is done on the other copy, turned to face the same way, out of that clock's reach; its cover goes
-    // with it. The veil laid over the one behind fades as it widens. The covers of the one in front stay on it
-    // until it is side-on, and then go at once: its recombinant sister comes out from behind the other, and its
-    // swapped stretch never passes through a blend of the two homologs' colours, which would be another pair's.
-    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone. The covers
-    // of the one behind go at once: with no chiasma to come, its recombinant sister shows its swapped end.
+    // would read as a single chromatid: it widens to its whole width over `wideningAlone`, unless it has been
+    // reeled in too. From then on it is drawn by its copy that the turn never narrows, and that copy's cover, as it
+    // stood when its partner left. Turning over at any width would show its recombinant sister's swapped stretch
+    // on the other chromatid, and a cover that went in view would show that stretch change colour: both read as
+    // crossing over happening there and then. So where the pair's chiasma lay over the stretch until that frame,
+    // the cover goes at once, and the stretch keeps the partner's colour that the chiasma drew there; where the
+    // stretch is seen in its own colour, it narrows on, at a steady pace, to no width, loses its cover there, and
+    // widens facing the way that the turn would have left it. The veil laid over the one behind fades meanwhile.
+    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
     const auto wholeIfAlone = [](const Nodes& standIn,
-                                 const Nodes& shading,
+                                 const Nodes& alone,
+                                 const Nodes& covers,
+                                 const Nodes& chiasma,
                                  const Nodes& onItsWay,
-                                 const Nodes& partnerOnItsWay = {},
-                                 const Nodes& turnedAway = {}) {
-        Node* const shades = shading.first().parent();
-        // Behind, the veil lies between its two copies.
+                                 const Nodes& partnerOnItsWay = {}) {
+        // Behind, the veil lies between its two copies, in a group of its own.
         const bool isVeiled = standIn.size() == 3;
+        Node* const shades = isVeiled ? standIn[1].parent() : nullptr;
         const auto isShowing = [](const Nodes& pictures) {
             return std::any_of(
                 pictures.begin(), pictures.end(), [](const Node& picture) { return picture.alpha > 0; });
         };
         constexpr int count = 30;
-        // How much narrower it gets at each step: from its whole width to side-on and out again fits in
-        // `wideningAlone`.
-        constexpr double pace = 2 * (1 - sideOn) / count;
         struct Widening {
             bool isAlone = false;
-            /// Still facing the first way, wider than side-on, drawn by the copy that faces the other way.
-            bool narrowsFirst = false;
+            /// Narrowing to no width first, from `from`, covered.
+            bool turnsOver = false;
             double from = 1;
-            /// The step from which it widens.
-            int widensFrom = 0;
+            /// -1 facing the other way.
+            double facing = 1;
         };
         const auto state = std::make_shared<Widening>();
-        const auto turnOver = [standIn, shading, shades, isVeiled] {
-            Node& first = standIn.first();
-            Node& last = standIn.last();
-            if (first.alpha > 0) {
-                last.scale.x = -std::abs(first.scale.x);
-                first.alpha = 0;
-                last.alpha = 1;
-            }
-            last.scale.x = -std::abs(last.scale.x);
-            if (!isVeiled) {
-                shades->alpha = 0;
-                shading.last().scale.x = last.scale.x;
-            }
-        };
         Scripts steps{call([=] {
             *state = {};
             if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
             state->isAlone = true;
-            for (Node& cover : turnedAway) cover.alpha = 0;
-            Node& first = standIn.first();
-            Node& last = standIn.last();
-            state->narrowsFirst = first.alpha > 0 && std::abs(first.scale.x) > sideOn + pace / 2;
-            if (state->narrowsFirst) {
-                state->from = std::abs(first.scale.x);
-                last.scale.x = state->from;
-                last.alpha = 1;
-                first.alpha = 0;
-                if (!isVeiled) {
-                    shading.last().scale.x = last.scale.x;
-                    shading.last().alpha = shading.first().alpha;
-                    shading.first().alpha = 0;
-                }
-            } else {
-                turnOver();
-                state->from = std::abs(last.scale.x);
+            Node& copy = alone.first();
+            Node& cover = alone.last();
+            if (copy.alpha <= 0) {
+                const bool isFirst = standIn.first().alpha > 0;
+                const Node& shown = isFirst ? standIn.first() : standIn.last();
+                const bool isCovered = (isFirst ? covers.first() : covers.last()).alpha > 0;
+                copy.scale.x = shown.scale.x;
+                cover.scale.x = shown.scale.x;
+                copy.alpha = 1;
+                cover.alpha = isCovered && !isShowing(chiasma) ? 1 : 0;
+                standIn.first().alpha = 0;
+                standIn.last().alpha = 0;
+                for (Node& each : covers) each.alpha = 0;
             }
+            state->turnsOver = cover.alpha > 0;
+            state->from = std::abs(copy.scale.x);
+            state->facing = copy.scale.x < 0 ? -1 : 1;
             // Not yet seen: it need not fade.
-            if (isVeiled && !isShowing(shading)) shades->alpha = 0;
+            if (isVeiled && !isShowing(standIn[1])) shades->alpha = 0;
         })};
         for (int step = 1; step <= count; ++step) {
             steps.emplace_back(hold(wideningAlone * step / count - wideningAlone * (step - 1) / count));
             steps.emplace_back(call([=] {
                 if (!state->isAlone || isShowing(onItsWay)) return;
-                if (isVeiled) shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
-                Node& last = standIn.last();
-                if (state->narrowsFirst) {
-                    const double width = std::max(sideOn, state->from - pace * step);
-                    last.scale.x = width;
-                    // Its cover narrows with it.
-                    if (!isVeiled) shading.last().scale.x = width;
-                    if (width > sideOn) return;
-                    turnOver();
-                    state->narrowsFirst = false;
-                    state->from = sideOn;
-                    state->widensFrom = step;
-                    return;
+                Node& copy = alone.first();
+                Node& cover = alone.last();
+                if (state->turnsOver) {
+                    // Down to no width and out again at one pace, in the time that it would take to widen, out
+                    // facing the way the turn ends.
+                    const double travelled = (state->from + 1) * step / count;
+                    const bool isOver = travelled >= state->from;
+                    if (isOver) cover.alpha = 0;
+                    copy.scale.x = cover.scale.x =
+                        isOver ? state->from - travelled : state->facing * (state->from - travelled);
+                } else {
+                    const double width = std::lerp(state->from, 1.0, static_cast<double>(step) / count);
+                    copy.scale.x = state->facing * std::max(std::abs(copy.scale.x), width);
                 }
-                const double share = static_cast<double>(step - state->widensFrom) / (count - state->widensFrom);
-                last.scale.x = -std::max(std::abs(last.scale.x), std::lerp(state->from, 1.0, share));
+                if (!isVeiled) return;
+                // The veil fades, and keeps to the copy's outline meanwhile, or it would show a shadow of its own.
+                shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
+                standIn[1].scale.x = copy.scale.x;
             }));
         }
         return sequence(std::move(steps));
     };
     // Early in the turn the copies are still narrowing: once that is over, a homolog left alone meanwhile is made
     // whole again.
-    const Nodes blueVeil = blueStandIn[1];
     const Nodes& blueCovers = blueBehind.covers;
     const Nodes& orangeCovers = orangeBehind.covers;
-    const Nodes orangeVeil = orangeStandIn[1];
-    const Nodes& pinkCover = pinkCovers;
-    const Nodes& purpleCover = purpleCovers;
-    const Script stillWholeIfAlone =
-        sequence(hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
-                 together(wholeIfAlone(blueStandIn, blueVeil, blue.first(), pink.first(), blueCovers),
-                          wholeIfAlone(pinkStandIn, pinkCover, pink.first(), blue.first()),
-                          wholeIfAlone(orangeStandIn, orangeVeil, orange.first(), purple.first(), orangeCovers),
-                          wholeIfAlone(purpleStandIn, purpleCover, purple.first(), orange.first())));
+    const Nodes& blueAlone = blueBehind.alone;
+    const Nodes& orangeAlone = orangeBehind.alone;
+    const Nodes longChiasma{crossings[0], crossingsTurned[0]};
+    const Nodes shortChiasma{crossings[1], crossingsTurned[1]};
+    const Script stillWholeIfAlone = sequence(
+        hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
+        together(
+            wholeIfAlone(blueStandIn, blueAlone, blueCovers, longChiasma, blue.first(), pink.first()),
+            wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, longChiasma, pink.first(), blue.first()),
+            wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, shortChiasma, orange.first(), purple.first()),
+            wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, shortChiasma, purple.first(), orange.first())));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Once the turn is over, the fibers from the new poles reach the homologs.
     page->opening(together(
@@ -502,7 +499,9 @@ Activity c_2_2_17() {
              .shadow = pinkShadow,
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first())),
              .still = lettingGo,
-             .reeled = {blue.first(), pink.first()}},
+             .reeled = {blue.first(), pink.first()},
+             .behindAlone = blueAlone,
+             .frontAlone = pinkAlone},
             defaultTweenTime,
             blueDip,
             lean,
@@ -524,7 +523,9 @@ Activity c_2_2_17() {
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first())),
                        .still = lettingGo,
-                       .reeled = {orange.first(), purple.first()}},
+                       .reeled = {orange.first(), purple.first()},
+                       .behindAlone = orangeAlone,
+                       .frontAlone = purpleAlone},
                       defaultTweenTime,
                       orangeDip,
                       -shortLean,
@@ -532,12 +533,16 @@ Activity c_2_2_17() {
                       goingRound)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0], closing.longIn.frames, closing.longOut.frames};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1], closing.shortIn.frames, closing.shortOut.frames};
+    // A tap makes the partner it leaves alone whole before it takes their chiasma away: whether the chiasma lay
+    // over the partner's swapped stretch until then decides how the partner widens.
     page->tapSteps({{poles.left,
-                     {together(reelIn(four.pink,
+                     {together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, longChiasma, blue.first()),
+                               reelIn(four.pink,
                                       {pinkGroup, pinkShadowGroup, pinkFibers.group},
                                       upperChiasmata,
                                       caughtWhereItIs(four.pink,
                                                       pinkStandIn,
+                                                      pinkAlone.first(),
                                                       pink,
                                                       at(-26, -96),
                                                       onThePlate.blue,
@@ -547,14 +552,15 @@ Activity c_2_2_17() {
                                       moveTo(pink, at(-92, -73)).turnTo(35),
                                       swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65}),
                                       -1,
-                                      {blueStandIn, four.blue}),
-                               wholeIfAlone(blueStandIn, blueVeil, blue.first(), {}, blueCovers)),
-                      together(shadedIfBehind(four.orange, orangeStandIn[1], orange),
+                                      {blueStandIn, blueAlone, four.blue})),
+                      together(wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, shortChiasma, purple.first()),
+                               shadedIfBehind(four.orange, orangeStandIn[1], orange),
                                reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
                                       lowerChiasmata,
                                       caughtWhereItIs(four.orange,
                                                       orangeStandIn,
+                                                      orangeAlone.first(),
                                                       orange,
                                                       at(-24, 25),
                                                       onThePlate.purple,
@@ -564,16 +570,17 @@ Activity c_2_2_17() {
                                       moveTo(orange, at(-95, 11)).turnTo(-40),
                                       swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}),
                                       -1,
-                                      {purpleStandIn, purpleCovers, four.purple}),
-                               hide(purpleShadowGroup),
-                               wholeIfAlone(purpleStandIn, purpleCover, purple.first()))}},
+                                      {purpleStandIn, purpleCovers, purpleAlone, four.purple}),
+                               hide(purpleShadowGroup))}},
                     {poles.right,
-                     {together(shadedIfBehind(four.blue, blueStandIn[1], blue),
+                     {together(wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, longChiasma, pink.first()),
+                               shadedIfBehind(four.blue, blueStandIn[1], blue),
                                reelIn(four.blue,
                                       {blueGroup, blueFibers.group},
                                       upperChiasmata,
                                       caughtWhereItIs(four.blue,
                                                       blueStandIn,
+                                                      blueAlone.first(),
                                                       blue,
                                                       at(-13, -96),
                                                       onThePlate.pink,
@@ -583,14 +590,15 @@ Activity c_2_2_17() {
                                       moveTo(blue, at(57, -70)).turnTo(-20),
                                       swingTo(fibers.topRight, {at(94, -61), 8, 0.6}),
                                       1,
-                                      {pinkStandIn, pinkCovers, four.pink}),
-                               hide(pinkShadowGroup),
-                               wholeIfAlone(pinkStandIn, pinkCover, pink.first())),
-                      together(reelIn(four.purple,
+                                      {pinkStandIn, pinkCovers, pinkAlone, four.pink}),
+                               hide(pinkShadowGroup)),
+                      together(wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, shortChiasma, orange.first()),
+                               reelIn(four.purple,
                                       {purpleGroup, purpleShadowGroup, purpleFibers.group},
                                       lowerChiasmata,
                                       caughtWhereItIs(four.purple,
                                                       purpleStandIn,
+                                                      purpleAlone.first(),
                                                       purple,
                                                       at(-13, 25),
                                                       onThePlate.orange,
@@ -600,8 +608,7 @@ Activity c_2_2_17() {
                                       moveTo(purple, at(51, 10)).turnTo(25),
                                       swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}),
                                       1,
-                                      {orangeStandIn, four.orange}),
-                               wholeIfAlone(orangeStandIn, orangeVeil, orange.first(), {}, orangeCovers))}}},
+                                      {orangeStandIn, orangeAlone, four.orange}))}}},
                    hold(1s));
 
     return {std::move(page),

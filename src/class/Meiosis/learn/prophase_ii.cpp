@@ -103,9 +103,9 @@ Lesson c_2_1_31_2() {
                  // While the threads fade into the chromosomes, the pictures between show each winding up
                  // into its sister, alone; the ties that hold the sisters together stay until the chromosomes,
                  // with their own centromeres, come out from under the last of them, so that no two sisters
-                 // are ever seen apart.
+                 // are ever seen apart, and give way to the centromeres as those come out.
                  together(crossFade({bareThreads(threads), nucleoli}, chromosomes, {.out = 250ms}),
-                          fadeOut(tiesOf(threads)).after(400ms).over(100ms),
+                          fadeOut(tiesOf(threads)).after(490ms).over(10ms),
                           tiesThroughWinding(threads, true, defaultTweenTime),
                           furrow::stepThrough({bareThreads(threads), chromosomes}, condensing, defaultTweenTime))));
 

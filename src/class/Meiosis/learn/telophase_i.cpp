@@ -200,12 +200,18 @@ Lesson c_2_1_27_3() {
     stayingCentrosomes(scene);
     const Nodes outline{furrowed, contractileRing(scene)};
     // The furrow's label stands well above the cell: a leader runs from under its pointer down to the groove, its
-    // dot on the membrane's outer face where the groove dips deepest, once the cell has flattened.
-    const furrow::Leader toTheFurrow(scene, at(-15, -152 + 9), middle.y - (78 + 2.1) * flattenedForLabels);
+    // dot on the membrane's outer face where the groove dips deepest, and following it down as the cell flattens.
+    const auto groove = [](double flattened) { return middle.y - (78 + 2.1) * flattened; };
+    const furrow::Leader toTheFurrow(scene, at(-15, -152 + 9), groove(1));
+    for (Node& part : toTheFurrow.all()) part.named("furrow leader");
     const Nodes labels{scene.row("cleavage", {490, 106}, at(-15, -152)),
                        scene.row("contractileRing", {460, 271}, at(-17, 35))};
     labels.hidden();
     const Script revealLabel = furrow::revealWhenWhole(labels[0], 0, roomForLabels(), 0ms, defaultTweenTime);
+    // Where the label waits above the screen, its leader fades in as the label is let in.
+    const auto whole = furrow::wholeAfter(labels[0], 0, roomForLabels(), defaultTweenTime);
+    const Script leaderIn = whole ? fadeIn(toTheFurrow.all()).after(*whole).over(furrow::revealTime)
+                                  : fadeIn(toTheFurrow.all()).over(250ms);
     // Here the cell reaches down to the narration, so the ring's label, which the other pages lay beneath the cell,
     // would lie on its bottom edge and over the slopes of the groove: it is kept covered, and the ring is named
     // from inside the cell, beside the groove, below the left nucleus. The leader's dot ends on the bottom bundle
@@ -220,8 +226,10 @@ Lesson c_2_1_27_3() {
     page->script(sequence(beside(tween(scene, {.y = roomForLabels()}),
                                  tween(outline, {.yScale = flattenedForLabels}),
                                  onBundle.reach(onBottomBundle(flattenedForLabels), defaultTweenTime),
-                                 revealLabel),
-                          fadeIn({labels, ringLabel, onBundle.all(), toTheFurrow.all()}).over(250ms)));
+                                 toTheFurrow.reach(groove(flattenedForLabels), 0ms, defaultTweenTime),
+                                 revealLabel,
+                                 leaderIn),
+                          fadeIn({labels, ringLabel, onBundle.all()}).over(250ms)));
 
     return {std::move(page),
             "The contractile ring tightens like a drawstring and pulls the cell membrane inward, making a groove "

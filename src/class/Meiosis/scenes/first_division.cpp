@@ -218,9 +218,9 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
                          pair.crossingTurned,
                          lastOf(covers, isCovered),
                          lastOf(behindCovers, isBehindCovered)};
-    // Each homolog and what lies over it.
-    const Nodes inFront = isCovered ? Nodes{front, covers} : front;
-    const Nodes atTheBack = isBehindCovered ? Nodes{behind, behindCovers} : behind;
+    // Each homolog and what lies over it, and what draws it if it is left alone.
+    const Nodes inFront{front, isCovered ? covers : Nodes{}, pair.frontAlone};
+    const Nodes atTheBack{behind, isBehindCovered ? behindCovers : Nodes{}, pair.behindAlone};
     // The recombinant sister of each goes behind the other as it turns side-on, and comes out again on the other
     // side as it widens. Its swapped stretch changes colour at once, never through a blend of the two homologs'
     // colours, which would be another pair's: at the start and at the end of the turn, while the chiasma lies
@@ -293,8 +293,8 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
         sequence(hold(start - quarter),
                  fadeTo(pair.shadow, shadowAlpha).over(toTheMiddle),
                  fadeOut(pair.shadow).over(toTheMiddle)),
-        sequence(hold(passing * 2 / 5), hide(behind.first()), show(behind.last())),
-        sequence(hold(passing * 3 / 5), hide(front.first()), show(front.last())));
+        sequence(hold(passing * 2 / 5), handOn(&behind.first(), &behind.last())),
+        sequence(hold(passing * 3 / 5), handOn(&front.first(), &front.last())));
     const Script standingStill = pair.still > 0ms ? Script(hold(pair.still)) : Script();
     return together(sequence(standingStill, turningAcross(pair.shadow, from.x + shadowOffset.x, glide)),
                     sequence(hide({pair.behind, pair.front, pair.crossingTurned}),

@@ -135,6 +135,11 @@ struct SidesChange {
     Millis still{};
     /// What shows once a homolog of the pair has been reeled in: then the turned chiasma does not come.
     Nodes reeled;
+    /// Hidden, a copy of the one behind and its cover, and the same of the one in front: the turn carries them
+    /// along but never narrows or widens them, so that they can draw a homolog that a tap leaves alone mid-turn,
+    /// at whatever width and facing whichever way. None, or two of each.
+    Nodes behindAlone;
+    Nodes frontAlone;
 };
 /// How narrow a homolog is drawn side-on.
 inline constexpr double sideOn = 0.5;

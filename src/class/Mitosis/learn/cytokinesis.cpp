@@ -253,6 +253,10 @@ Lesson c_1_1_28_2() {
     for (Node& part : toTheFurrow.all()) part.named("furrow leader");
     auto& label = cell.row("class/img_2_1/cleavage", {490, 106}, at(-15, furrowLabelY)).hidden();
     const Script revealLabel = furrow::revealWhenWhole(label, raised, lowered, 1s, 250ms);
+    // The label waits above the screen until the cell comes down: its leader fades in as the label is let in, so
+    // that it never hangs from the screen's edge or from nothing.
+    const auto whole = furrow::wholeAfter(label, raised, lowered, 250ms);
+    const Script leaderIn = fadeIn(toTheFurrow.all()).after(1s + whole.value_or(0ms)).over(furrow::revealTime);
     stageColumns(*page, Stage::telophase);
 
     page->script(
@@ -264,8 +268,9 @@ Lesson c_1_1_28_2() {
                         tween(leader.lines(), leaderClearOfPanel(lowered, bottomBundle(flattenedWhileRaised)))
                             .after(1s)
                             .over(250ms),
-                        revealLabel),
-                 fadeIn(Nodes{label, toTheFurrow.all()}).over(1s)));
+                        revealLabel,
+                        leaderIn),
+                 fadeIn(label).over(1s)));
     return {std::move(page),
             "The ring tightens like a drawstring and pulls the membrane inward. The groove it makes all around the "
             "cell is the cleavage furrow.",

@@ -240,6 +240,25 @@ CloseUp closeUp(Layer& page, double parted = 0) {
             inset.row("centromerBig", {276, 198}, at(1, -26)).scaled(0.6)};
 }
 
+/// The whole chromosome as one picture, both halves and the band as they lie at rest, laid over them. While the
+/// close-up fades, it shows in their place, so that they never show through each other half faded.
+struct FadingWhole {
+    Node& whole;
+    Nodes parts;
+
+    /// The parts, at alpha 0 until `delay` from now, take over from the whole at that moment.
+    Script handOver(Millis delay) const {
+        return together(fadeOut(whole).after(delay).over(0ms), fadeIn(parts).after(delay).over(0ms));
+    }
+};
+
+FadingWhole fadingWhole(const CloseUp& big) {
+    Node& whole = part(big.inset, "chromosomeBigWhole", {325, 844}, at(1.5, -10));
+    Nodes parts{big.right, big.left, big.centromere};
+    parts.hidden();
+    return {whole, parts};
+}
+
 Script moveApart(const Nodes& left, const Nodes& right, double distance, Millis delay) {
     return together(moveBy(right, {distance, 0}).after(delay), moveBy(left, {-distance, 0}).after(delay));
 }
@@ -250,6 +269,7 @@ Lesson c_1_1_18() {
     cellWithChromosomes(*page).nucleolus.hidden();
     const ZoomBacking backing = zoomBacking(*page, onChromosome, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
+    const FadingWhole fading = fadingWhole(big);
     const Nodes rightCaption = big.opaqueCaption("chromosome").hidden();
     // The words slide out from under each other, and for most of the way the one beneath would show only its
     // last letters beside the one above. This hides them until they stand clear, and again from just before
@@ -262,7 +282,7 @@ Lesson c_1_1_18() {
     const Nodes left{big.left, leftCaption};
     const Nodes right{big.right, rightCaption, rightCovered};
     constexpr Millis uncover = 250ms;
-    page->script(sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s)),
+    page->script(sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s), fading.handOver(2s)),
                           fadeIn({rightCaption, rightCovered, leftCaption}).after(1s),
                           together(fadeOut(big.centromere).after(1s),
                                    moveApart(left, right, parting, 1s),
@@ -351,6 +371,8 @@ Lesson c_1_1_20() {
         crumbling.emplace_back(fadeOut(cell.row(name, {771, 670}, at(0, -38))));
     const ZoomBacking backing = zoomBacking(*page, {.alpha = 1}, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
+    // The close-up starts to fade out at once, so the whole stands in for the parts from the start.
+    fadingWhole(big);
     big.partLabels();
     big.caption("chromosome");
     stageColumns(*page, Stage::prophase);
