@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace sporivex::probe {
@@ -55,6 +56,27 @@ std::vector<Point> drawnPoints(PageRun& run, std::string_view file) {
     return points;
 }
 
+/// How much flatter than round the shown centromere beads of `file` are drawn, at worst: the ratio of the least
+/// to the most that their placing on the screen stretches them, 1 where none shows.
+double flattestBead(const PageRun& run, std::string_view file) {
+    double flattest = 1;
+    forEachLeaf(*run.subject(), [&](const Node& node) {
+        const Picture* picture = node.asPicture();
+        if (!picture || node.screenAlpha() <= 0 || !isPictureOf(picture->path(), file) ||
+            !picture->path().ends_with(" centromere.png"))
+            return;
+        const Affine m = node.screenTransform();
+        // The singular values of the transform's linear part.
+        const double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+        const double det = std::abs(m.a * m.d - m.b * m.c);
+        const double spread = std::sqrt(std::max(0.0, sum * sum - 4 * det * det));
+        const double most = std::sqrt((sum + spread) / 2);
+        const double least = std::sqrt(std::max(0.0, (sum - spread) / 2));
+        flattest = std::min(flattest, most > 0 ? least / most : 0.0);
+    });
+    return flattest;
+}
+
 // A bent chromosome dropped on its slot straightens into it, and the slots nearest the back key are the hard
 // ones. Once it has begun to settle it keeps out from under the key, but for where its straightened picture lies,
 // and off the strip's floor; and it shows together with its straightened picture only once it lies still along it,
@@ -95,6 +117,8 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
                     EXPECT_GE(shownAlpha(run, each.loose), 0.95) << moment << " ms";
                     EXPECT_EQ(shownAlpha(run, each.straight), 0) << moment << " ms";
                 }
+                // The centromere stays a whole bead, even as a chromosome turns over end on.
+                EXPECT_GE(flattestBead(run, each.loose), 0.95) << moment << " ms";
                 // Never a bent arm beside the straight one: the one gives way to the other.
                 const bool isShowing = shownAlpha(run, each.straight) > 0;
                 EXPECT_FALSE(isShowing && shownAlpha(run, each.loose) > 0) << moment << " ms";

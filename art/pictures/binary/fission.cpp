@@ -325,7 +325,7 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
 /// right of the crest comes up to run along the membrane, so that where a copy hangs from an anchor beside the
 /// first one, the first loop passes under that anchor and not under the copy's strands.
 Path looseLoop(Point crest, double held = 0) {
-    const Point alongMembrane = mix(Point{-16, -20}, Point{-20, -30}, held);
+    const Point alongMembrane = mix(Point{-16, -20}, Point{-20, -34.5}, held);
     return Path::blob(
         {crest, alongMembrane, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
@@ -411,6 +411,11 @@ constexpr double waitingDrop = 3;
 constexpr Size waitingScale{0.55, 0.42};
 /// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them.
 constexpr int waitingSteps = 8;
+/// How much higher than its even share of the way each of those pictures draws the copy. As it is dragged up, its
+/// anchor has to pass the first loop's top strand: it keeps clear below that strand a little longer, then comes up
+/// past it in one step to lie on the membrane, so that at no moment does it sit on the strand, as if hooked onto
+/// the first loop rather than on its way to the membrane.
+constexpr std::array<double, waitingSteps> waitingLift{0, 0, -1, -1.5, 6.5, 4.5, 2, 0};
 
 /// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
 /// hanging from `held`, as the attached copy does.
@@ -656,7 +661,8 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (int step = 0; step < waitingSteps; ++step) {
         album.add("RNADaughter waiting " + std::to_string(step), {177, 94}, [step](Canvas& c) {
             const auto page = c.onPage({0, -15});
-            waitingCopy(c, firstAnchor, step / static_cast<double>(waitingSteps));
+            waitingCopy(c, firstAnchor - Point{0, waitingLift.at(static_cast<std::size_t>(step))},
+                        step / static_cast<double>(waitingSteps));
         });
     }
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.

@@ -432,6 +432,9 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
     for (const auto& [arm, which] :
          {std::pair<const Arm*, std::size_t>{&arms.upper, 0}, {&arms.lower, 1}, {&arms.centromere, 0}}) {
         const double turn = turns.at(which);
+        // The centromere is a bead, round whichever way it is seen: turning over, it flips from one side to the
+        // other whole instead of thinning with the arms.
+        const bool isBead = arm == &arms.centromere;
         const Nodes drawn = Nodes{arm->picture, arm->straightening};
         Scripts path;
         for (int k = 1; k <= steps; ++k) {
@@ -442,12 +445,21 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
             // As it turns, the arm unbends a step at a time, each picture as far on as the turn is when it shows,
             // so that the arm comes to lie along the straightened picture and gives way to it without a jump.
             const auto shown = static_cast<std::size_t>(k - 1);
+            // Turning over, the arms pass end on in one step, from their shortest on one side to as short on the
+            // other, rather than thinning to nothing on the way.
+            const double before = flipAt(turnsOver, static_cast<double>(k - 1) / steps);
+            const double now = flipAt(turnsOver, progress);
+            if ((before > 0) != (now > 0)) {
+                path.push_back(call([&turner = arm->turner, flipped = isBead ? std::copysign(1.0, now) : -before] {
+                    turner.posed({.yScale = flipped});
+                }));
+            }
             path.push_back(
                 together(shown == 0 ? show(drawn[0]) : sequence(show(drawn[shown]), hide(drawn[shown - 1])),
                          tween(arm->turner,
                                {.x = pivot.x,
                                 .y = pivot.y,
-                                .yScale = flipAt(turnsOver, progress),
+                                .yScale = isBead ? std::optional<double>{} : now,
                                 .rotation = (axis + turn * turnedAt(turnsOver, progress)) * degrees})
                              .over(settling / steps),
                          tween(drawn, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
