@@ -70,23 +70,29 @@ Script regrowing(const Nodes& fibers, const Nodes& onTheirWay) {
     return sequence(std::move(each));
 }
 
+/// Whether every one of `points` (on the screen) lies outside the box of every picture of `others` that shows.
+bool allOutside(const std::vector<Point>& points, const Nodes& others) {
+    for (const Node& other : others) {
+        if (other.screenAlpha() < 0.01) continue;
+        const auto fromScreen = other.screenTransform().inverse();
+        if (!fromScreen) continue;
+        const Rect box = other.bounds();
+        for (const Point point : points)
+            if (box.contains((*fromScreen)(point))) return false;
+    }
+    return true;
+}
+
 /// Whether the line from a fiber's pole to its tip, whose pole is on `side`, runs clear of the box of every picture
 /// of `others` that shows.
 bool isClearOf(const Node& fiber, int side, const Nodes& others) {
     const FiberEnds ends = endsOf({fiber.position, fiber.rotation, std::abs(fiber.scale.x)}, side);
     const Affine toScreen = fiber.parent()->screenTransform();
     constexpr int samples = 24;
-    for (const Node& other : others) {
-        if (other.screenAlpha() < 0.01) continue;
-        const auto fromScreen = other.screenTransform().inverse();
-        if (!fromScreen) continue;
-        const Rect box = other.bounds();
-        for (int i = 0; i <= samples; ++i) {
-            const Point along = ends.pole + (ends.tip - ends.pole) * (static_cast<double>(i) / samples);
-            if (box.contains((*fromScreen)(toScreen(along)))) return false;
-        }
-    }
-    return true;
+    std::vector<Point> points;
+    for (int i = 0; i <= samples; ++i)
+        points.push_back(toScreen(ends.pole + (ends.tip - ends.pole) * (static_cast<double>(i) / samples)));
+    return allOutside(points, others);
 }
 
 /// Whether the box of `node` lies clear of the box of every picture of `others` that shows.
@@ -95,20 +101,14 @@ bool standsClearOf(const Node& node, const Nodes& others) {
     const Rect own = node.bounds();
     constexpr int across = 6;
     constexpr int along = 16;
-    for (const Node& other : others) {
-        if (other.screenAlpha() < 0.01) continue;
-        const auto fromScreen = other.screenTransform().inverse();
-        if (!fromScreen) continue;
-        const Rect box = other.bounds();
-        for (int i = 0; i <= along; ++i) {
-            for (int j = 0; j <= across; ++j) {
-                const Point inside{std::lerp(own.left, own.right, static_cast<double>(i) / along),
-                                   std::lerp(own.top, own.bottom, static_cast<double>(j) / across)};
-                if (box.contains((*fromScreen)(toScreen(inside)))) return false;
-            }
+    std::vector<Point> points;
+    for (int i = 0; i <= along; ++i) {
+        for (int j = 0; j <= across; ++j) {
+            points.push_back(toScreen(Point{std::lerp(own.left, own.right, static_cast<double>(i) / along),
+                                            std::lerp(own.top, own.bottom, static_cast<double>(j) / across)}));
         }
     }
-    return true;
+    return allOutside(points, others);
 }
 
 /// The fiber from the pole that reels a homolog in during the turn grows in only once nothing stands between the
