@@ -137,11 +137,10 @@ TEST(FirstDivision, TheZipperIsSeenOnlyWhileItTiesTheHomologs) {
     }
 }
 
-// On the plate, every kinetochore bundle that is seen ends on its chromosome's kinetochore: no fiber of it stops
-// in the cytoplasm or meets an arm.
-TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
-    PageRun run(pageNamed("c_2_1_24"));
-    run.execute(wait(4000ms));
+/// On `page` at `when`, every kinetochore bundle beside the short pair ends on one of its two kinetochores.
+void expectBundlesOnTheShortPair(const char* page, Millis when) {
+    PageRun run(pageNamed(page));
+    run.execute(wait(when));
     const auto seen = sightings(run.subject());
     // The short pair's kinetochores: on the pole side of each centromere, which lies a little above the middle.
     std::vector<Point> kinetochores;
@@ -171,6 +170,21 @@ TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
         EXPECT_LT(nearest, 1.5) << one.file << " at " << one.centre.x << ", " << one.centre.y;
     }
     EXPECT_GE(bundles, 2);
+}
+
+// On the plate, every kinetochore bundle that is seen ends on its chromosome's kinetochore: no fiber of it stops
+// in the cytoplasm or meets an arm. So from the moment the tetrads are lined up until the short pair's fibers let
+// go of it, with no jump between the pages.
+TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
+    struct Case {
+        const char* page;
+        Millis when;
+    };
+    for (const Case& each : {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms},
+                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}}) {
+        SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms");
+        expectBundlesOnTheShortPair(each.page, each.when);
+    }
 }
 
 // Where the long pair is shown large, each homolog must stand whole on the screen, above the words, at every

@@ -75,10 +75,16 @@ TurnedRound turnedRound(Layer& layer, const Places& places) {
     return {four, turnedCrossings(layer)};
 }
 
+Nodes shortPairHolders(Layer& layer, Point purple, Point orange);
+
 /// The tetrads on the plate, with the fibers that hold them.
 struct MetaphaseCell {
     Chromosomes four;
+    /// The lower two stay unseen under `holders`, until new fibers come to the short pair.
     Fibers fibers;
+    /// As `shortPairHolders` gives them: in the lower fibers' stead, the bundles that end on the short pair's
+    /// kinetochores.
+    Nodes holders;
     /// As `reachingFibers` gives them.
     Nodes companions;
 };
@@ -87,8 +93,10 @@ MetaphaseCell metaphaseCell(Layer& layer) {
     cellWithAsters(layer);
     polarFibers(layer);
     const Fibers fibers = kinetochoreFibers(layer, toThePlate);
+    Nodes{fibers.bottomLeft, fibers.bottomRight}.hidden();
+    const Nodes holders = shortPairHolders(layer, onThePlate.purple, onThePlate.orange);
     const Nodes companions = reachingFibers(layer, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
-    return {crossedOver(layer, sizes, onThePlate), fibers, companions};
+    return {crossedOver(layer, sizes, onThePlate), fibers, holders, companions};
 }
 
 /// A kinetochore fiber's picture, stretched along its length to join its two ends and squeezed or widened across
@@ -144,6 +152,21 @@ ByFiber<HeldPose> holdingPoses(const Places& places, double share) {
 
 std::array<HeldPose, 4> eachOf(const ByFiber<HeldPose>& poses) {
     return {poses.topLeft, poses.topRight, poses.bottomLeft, poses.bottomRight};
+}
+
+/// The lower bundles of `toThePlate`, each from its own end on the pole to the kinetochore of the short homolog
+/// at `purple` or `orange` that faces that pole.
+Nodes shortPairHolders(Layer& layer, Point purple, Point orange) {
+    const auto holder = [&](Size source, const FiberPose& onPlate, int side, Point kinetochore) -> Node& {
+        const double width = source.width / 447;
+        const HeldPose pose =
+            heldPose({endsOf(onPlate, side, width).pole, kinetochore}, onPlate, side, width, onPlate.scale);
+        Node& fiber = layer.row("microtubule kinetochore 2", source, pose.centre).turned(pose.rotation);
+        fiber.scale = pose.scale;
+        return fiber;
+    };
+    return {holder(leftFiber, toThePlate.bottomLeft, -1, kinetochoreOf(purple, -1)),
+            holder(rightFiber, toThePlate.bottomRight, 1, kinetochoreOf(orange, 1))};
 }
 
 Nodes holdingTheTetrads(Layer& layer, const Places& places) {
@@ -279,6 +302,8 @@ Lesson c_2_1_25_2() {
     // way it could have lined up, its fibers let go of it before it changes sides, and new ones reach it from the
     // poles it then faces once it has turned round.
     const Nodes longFibers{cell.fibers.topLeft, cell.fibers.topRight, cell.companions[2], cell.companions[3]};
+    // Those that hold the short pair end on its kinetochores; the lower fibers come back as the new ones.
+    const Nodes shortHolders{cell.holders[0], cell.holders[1], cell.companions[0], cell.companions[1]};
     const Nodes shortFibers{
         cell.fibers.bottomLeft, cell.fibers.bottomRight, cell.companions[0], cell.companions[1]};
     const auto lettingGo = [](const Nodes& fibers) { return sequence(hold(1000ms), fadeOut(fibers).over(500ms)); };
@@ -410,7 +435,7 @@ Lesson c_2_1_25_2() {
                                          closing.shortOut,
                                          purpleShadow,
                                          -shortLean,
-                                         lettingGo(shortFibers)),
+                                         lettingGo(shortHolders)),
                                    reaching(longFibers)),
                           beside(reaching(shortFibers))));
 
