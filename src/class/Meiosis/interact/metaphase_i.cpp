@@ -45,7 +45,7 @@ constexpr Millis wideningAlone = 150ms;
 
 /// How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
 /// the most, of which the veil takes the first `darkening` to deepen, and how long the veil then takes to fade.
-constexpr double behindShade = 0.25;
+constexpr double behindShade = 0.15;
 constexpr Millis passingUnder = 220ms;
 constexpr Millis darkening = 80ms;
 constexpr Millis drawingClear = 150ms;
