@@ -301,7 +301,7 @@ Activity c_2_2_23() {
 
     return {std::move(page),
             "The chromosomes coil up even tighter. Now grow the polar microtubules: drag from each of the four "
-            "centrosomes to just past the middle of its own cell.",
+            "centrosomes to well past the middle of its own cell.",
             "2.2.23"};
 }
 
