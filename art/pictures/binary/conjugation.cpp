@@ -539,9 +539,7 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
         add("18-" + std::to_string(quarters), {27, 26}, [to, quarters](Canvas& c) {
             const PlasmidStrands upTo{.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to};
             if (quarters == 4) {
-                plasmid(c,
-                        {},
-                        ringRadius,
+                plasmid(c, {}, ringRadius,
                         {.innerFrom = -90, .innerTo = ringLeftOpenAt, .outerFrom = -90, .outerTo = ringLeftOpenAt});
                 return;
             }

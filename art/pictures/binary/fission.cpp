@@ -341,6 +341,10 @@ Path hangingLoop() { return looseLoop(hangingPeak, 1).moved(-hangingPeak + Point
 
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
+/// How far the free loop is raised when it comes to the membrane, and how many steps lead on from there to the
+/// hanging loop as it is dragged on up; as the activity has them.
+constexpr double pressedFrom = 10;
+constexpr int pressedSteps = 5;
 
 /// The protein that holds the loop to the membrane, whose middle lies at `centre`: it sits in the membrane's
 /// inner half and below it, clear of the wall, in a teal of its own that neither the capsule nor the DNA uses.
@@ -645,6 +649,20 @@ const Album fission("class/img_3_1/", [](Album& album) {
             const double share = step / (hangingSteps + 1.0);
             const Point crest = mix(freeCrest, hangingPeak, share);
             dnaLoop(c, looseLoop(crest, share).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
+        });
+    }
+    // The loop dragged up against the membrane in the activity: held there, its crest drawn up by steps to where
+    // the anchor will hold it, so that it never runs into the membrane and lies where it attaches when let go. The
+    // last step is the hanging loop itself.
+    for (int step = 1; step < pressedSteps; ++step) {
+        album.add("RNA pressed " + std::to_string(step), {171, 90}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -8});
+            const double share = step / static_cast<double>(pressedSteps);
+            const Point crest = mix(freeCrest, hangingPeak, share);
+            const Point touching{0, -pressedFrom};
+            dnaLoop(c,
+                    looseLoop(crest, share).moved(mix(touching, -hangingPeak + Point{0, 2} + firstAnchor, share)),
+                    helixWidth);
         });
     }
     // The first loop once it has been copied: the same loop, its paler strand now a new one.

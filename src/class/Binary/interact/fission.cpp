@@ -13,6 +13,11 @@ namespace {
 constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
 constexpr Size openCellSize{272, 134};
+/// How far the free loop is raised when it comes to the membrane, and from how far it is held there as it attaches;
+/// the pictures of it pressed there are drawn for these.
+constexpr double pressedFrom = 10;
+constexpr double pressedUntil = 15;
+constexpr int pressedSteps = 5;
 constexpr Point onPlasmid = at(-115, -2);
 
 /// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it.
@@ -72,6 +77,14 @@ Activity c_3_2_02() {
     auto& tails = uncoilingFrame(*page, "c tails");
     openCell(*page);
     auto& free = freeLoop(*page);
+    // Once the loop comes to the membrane it is held there: dragged on up, pictures of it pressed against the
+    // membrane are shown in its place, where it lies, its crest drawn up by steps to where the anchor will hold
+    // it. The last is the attached loop's own picture, so that the loop lets go exactly where it attaches. They
+    // lie under the attached loop and its anchor, which fade in over them.
+    Nodes pressed;
+    for (int step = 1; step < pressedSteps; ++step)
+        pressed.add(page->picture("RNA pressed " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
+    pressed.add(page->picture("RNABinded", {171, 90}, at(0, -38)).hidden());
     const Nodes attached = attachedLoop(*page).hidden();
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
@@ -81,13 +94,29 @@ Activity c_3_2_02() {
     const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
     free.masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
                                .maskScaleY = openCellSize.height / inside.size.height});
+    const Action showPressed = [&free, pressed] {
+        const double raised = middle.y - free.position.y;
+        const auto step = raised < pressedFrom
+                              ? -1
+                              : std::min(static_cast<int>(pressed.size()) - 1,
+                                         static_cast<int>((raised - pressedFrom) / (pressedUntil - pressedFrom) *
+                                                          static_cast<double>(pressed.size() - 1)));
+        free.alpha = step < 0 ? 1 : 0;
+        for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = static_cast<int>(i) == step ? 1 : 0;
+    };
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
+    // While it glides home the pictures keep step with it.
+    constexpr Millis followStep = 20ms;
+    const Script following = sequence(
+        repeat(static_cast<int>(upAndDown.glideHome / followStep), sequence(hold(followStep), call(showPressed))),
+        call(showPressed));
     page->dragToTarget({.parts = {free},
-                        .slot = Slot::yBetween(middle.y - 30, middle.y - 15),
+                        .slot = Slot::yBetween(middle.y - 30, middle.y - pressedUntil),
                         .pressed = keepMaskStill,
-                        .dragged = keepMaskStill,
-                        .missed = tween(free, {.maskY = 0}).over(upAndDown.glideHome)},
-                       sequence(hide(free), fadeIn(attached).over(200ms)),
+                        .dragged = together(keepMaskStill, call(showPressed)),
+                        .missed = together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following)},
+                       // The attached loop fades in over its own picture, already shown, and the anchor with it.
+                       sequence(hide(free), fadeIn(attached).over(200ms), hide(pressed)),
                        upAndDown);
 
     return {std::move(page),

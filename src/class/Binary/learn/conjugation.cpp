@@ -278,14 +278,14 @@ Lesson c_3_1_18_3() {
 
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
     // follows the strand in.
-    page->script(sequence(
-        trailing.asSlid(),
-        hold(500ms),
-        beside(letGo(cutter), together(feedInAndClose(passed, recipientClosing), trailing.followIn())),
-        together(buildUp(inDonor, 150ms),
-                 closeWithLastFrame(inDonor, donorClosing, 150ms),
-                 buildUp(inRecipient, 150ms),
-                 leadRoundTheRing(holder, ledRound, 150ms))));
+    page->script(
+        sequence(trailing.asSlid(),
+                 hold(500ms),
+                 beside(letGo(cutter), together(feedInAndClose(passed, recipientClosing), trailing.followIn())),
+                 together(buildUp(inDonor, 150ms),
+                          closeWithLastFrame(inDonor, donorClosing, 150ms),
+                          buildUp(inRecipient, 150ms),
+                          leadRoundTheRing(holder, ledRound, 150ms))));
 
     return {std::move(page),
             "While the green enzyme leads the passed strand round into a ring, DNA polymerase (blue) builds each "
