@@ -417,9 +417,10 @@ constexpr Size waitingScale{0.55, 0.42};
 constexpr int waitingSteps = 8;
 /// How much higher than its even share of the way each of those pictures draws the copy. As it is dragged up, its
 /// anchor has to pass the first loop's top strand: it keeps clear below that strand a little longer, then comes up
-/// past it in one step to lie on the membrane, so that at no moment does it sit on the strand, as if hooked onto
-/// the first loop rather than on its way to the membrane.
-constexpr std::array<double, waitingSteps> waitingLift{0, 0, -1, -1.5, 6.5, 4.5, 2, 0};
+/// past it in one step to the membrane, and is held there as it grows into the attached copy while the drag goes
+/// on, so that at no moment does it sit on the strand, as if hooked onto the first loop rather than on its way to
+/// the membrane. The page shows step k while the copy is dragged up by about 17 k / 8.
+constexpr std::array<double, waitingSteps> waitingLift{0, 0, -1, -2.5, 10, 7.5, 5, 2.5};
 
 /// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
 /// hanging from `held`, as the attached copy does.
