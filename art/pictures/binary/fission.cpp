@@ -752,6 +752,11 @@ const Album fission("class/img_3_1/", [](Album& album) {
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });
     addFrames(album, "10-", 6, [](double t) { return Progress{1, t}; });
     addFrames(album, "11-", 6, [](double t) { return Progress{1, 1, t}; });
+    // The right daughter's loop alone, as every frame of the new wall draws it, for a page to lay over what it
+    // shows over those frames, so that the loop stays on top.
+    album.add("11 right loop", {401, 132}, [](Canvas& c) {
+        anchoredCopy(c, {grownAnchorsX[1], firstAnchor.y}, grownLoopScale, 0, false);
+    });
     // Between each two frames of the new wall, three more stages of the middle alone, which a page can step
     // through over the frames so that the neck closes smoothly instead of showing two necks while they fade.
     // They are as wide as the part that changes, and odd like the frames, so that their edges fall on the same

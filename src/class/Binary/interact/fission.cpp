@@ -251,6 +251,8 @@ Activity c_3_2_05() {
                  .handle = at(65, -30),
                  .radius = 80,
                  .bands = bandsShowingAlone(frames, 30)});
+    // The arrow runs under the right daughter's DNA, which is laid over it as every frame draws it.
+    longCell(*page, "11 right loop");
 
     return {std::move(page),
             "Touch the arrow and drag to the right to build the new cell wall, until the two daughter cells part.",
