@@ -89,7 +89,7 @@ TEST(BinaryFission, TheDraggedLoopStaysWithinTheMembraneAlsoWhileItGlidesBack) {
 }
 
 // Dragged up, the loop comes to the membrane and is held there, drawn as it will hang from its anchor, so that it
-// never runs into the membrane and is let go exactly where it attaches.
+// never runs into the membrane and is let go exactly where it attaches. Dragged down, it rests on the membrane.
 TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
     const auto loopsShown = [](const PageRun& run) {
         std::vector<Sighting> loops;
@@ -113,15 +113,19 @@ TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
             std::string_view shown;
         };
         run.execute(press(grip));
-        for (const Case& each : {Case{5, "class/img_3_1/RNA.png"}, Case{12, "class/img_3_1/RNA pressed 2.png"},
-                                 Case{20, "class/img_3_1/RNABinded.png"}, Case{45, "class/img_3_1/RNABinded.png"},
-                                 Case{20, "class/img_3_1/RNABinded.png"}}) {
+        for (const Case& each :
+             {Case{-30, "class/img_3_1/RNA.png"}, Case{5, "class/img_3_1/RNA.png"},
+              Case{12, "class/img_3_1/RNA pressed 2.png"}, Case{20, "class/img_3_1/RNABinded.png"},
+              Case{45, "class/img_3_1/RNABinded.png"}, Case{20, "class/img_3_1/RNABinded.png"}}) {
             SCOPED_TRACE(each.raised);
             run.execute(move(grip - Point{0, each.raised}) + wait(20ms));
             const std::vector<Sighting> loops = loopsShown(run);
             ASSERT_EQ(loops.size(), 1U);
             EXPECT_EQ(loops[0].file, each.shown);
-            const Point expected = each.raised < 10 ? home - Point{0, each.raised} : attachedAt;
+            // Dragged down, it rests on the membrane below.
+            const Point expected = each.raised < -9   ? home + Point{0, 9}
+                                   : each.raised < 10 ? home - Point{0, each.raised}
+                                                      : attachedAt;
             EXPECT_EQ(loops[0].centre, expected);
         }
         // Let go in the window: it stays where it was held as the anchor fades in.

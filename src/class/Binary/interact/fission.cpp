@@ -18,6 +18,8 @@ constexpr Size openCellSize{272, 134};
 constexpr double pressedFrom = 10;
 constexpr double pressedUntil = 15;
 constexpr int pressedSteps = 5;
+/// How far down the free loop goes before it comes to the membrane below.
+constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
 
 /// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it.
@@ -85,6 +87,8 @@ Activity c_3_2_02() {
     for (int step = 1; step < pressedSteps; ++step)
         pressed.add(page->picture("RNA pressed " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     pressed.add(page->picture("RNABinded", {171, 90}, at(0, -38)).hidden());
+    // Dragged down, it comes to rest on the membrane below, where it stays however far down it is dragged.
+    auto& resting = page->picture("RNA", {171, 90}, middle + Point{0, restsBelow}).hidden();
     const Nodes attached = attachedLoop(*page).hidden();
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
@@ -94,14 +98,18 @@ Activity c_3_2_02() {
     const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
     free.masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
                                .maskScaleY = openCellSize.height / inside.size.height});
-    const Action showPressed = [&free, pressed] {
+    resting.masked(inside).posed({.maskY = -restsBelow,
+                                  .maskScaleX = openCellSize.width / inside.size.width,
+                                  .maskScaleY = openCellSize.height / inside.size.height});
+    const Action showPressed = [&free, &resting, pressed] {
         const double raised = middle.y - free.position.y;
+        resting.alpha = raised < -restsBelow ? 1 : 0;
         const auto step = raised < pressedFrom
                               ? -1
                               : std::min(static_cast<int>(pressed.size()) - 1,
                                          static_cast<int>((raised - pressedFrom) / (pressedUntil - pressedFrom) *
                                                           static_cast<double>(pressed.size() - 1)));
-        free.alpha = step < 0 ? 1 : 0;
+        free.alpha = step < 0 && resting.alpha == 0 ? 1 : 0;
         for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = static_cast<int>(i) == step ? 1 : 0;
     };
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
