@@ -409,8 +409,8 @@ TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
 }
 
 // The copy waits inside the first loop, smaller and flatter than once attached, and keeps step with the drag: one
-// picture of it shows at every moment, farther on the higher it is dragged, home again after a miss, and the
-// attached copy alone once it is let go at the membrane.
+// picture of it shows at every moment, farther on the higher it is dragged, held at the membrane beyond it, home
+// again after a miss, and the attached copy alone once it is let go at the membrane.
 TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     const auto copiesShown = [](const PageRun& run) {
         std::vector<std::string> copies;
@@ -428,6 +428,16 @@ TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     run.execute(press(grip) + move(grip - Point{0, 8.5}));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 4.png"}));
     run.execute(release(grip - Point{0, 8.5}) + wait(300ms));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
+    // Dragged on past the membrane, it stays there, attached, and not in the wall.
+    run.execute(press(grip) + move(grip - Point{0, 30}));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
+    for (const Sighting& seen : sightingsOf(run, "class/img_3_1/RNADaughter.png")) {
+        if (seen.alpha > 0) {
+            EXPECT_EQ(seen.centre, at(28, -45));
+        }
+    }
+    run.execute(release(grip - Point{0, 30}) + wait(300ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 15}) + release(grip - Point{0, 15}) + wait(500ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));

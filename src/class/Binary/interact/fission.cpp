@@ -173,11 +173,16 @@ Activity c_3_2_03_2() {
     constexpr double rise = 17;
     Nodes rising{copy};
     for (int step = 0; step < waitingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
-    const Action showRisen = [&copy, rising] {
-        const double risen = std::clamp((besideFirstLoop.y - copy.position.y) / rise, 0.0, 1.0);
+    // Dragged on past the membrane, it stays there, attached, instead of running into the wall.
+    constexpr Point attachedAt = besideFirstLoop - Point{0, rise};
+    auto& held = copiedLoop(*page, attachedAt).hidden();
+    const Action showRisen = [&copy, &held, rising] {
+        const double raised = (besideFirstLoop.y - copy.position.y) / rise;
+        const double risen = std::clamp(raised, 0.0, 1.0);
+        held.alpha = raised > 1 ? 1 : 0;
         // The copy's own picture is the last step.
         const auto shown = (static_cast<std::size_t>(std::lround(risen * waitingSteps)) + 1) % rising.size();
-        for (std::size_t i = 0; i < rising.size(); ++i) rising[i].alpha = i == shown ? 1 : 0;
+        for (std::size_t i = 0; i < rising.size(); ++i) rising[i].alpha = i == shown && raised <= 1 ? 1 : 0;
     };
     // While it glides, home or up to the membrane, the pictures keep step with it.
     const auto following = [&showRisen](Millis time) {
