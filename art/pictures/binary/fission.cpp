@@ -365,6 +365,8 @@ constexpr double copiedBy = 0.6;
 /// taller than the round loop's, for the flatter copy hangs lower below its anchor, at their middle.
 constexpr int roundingSteps = 12;
 constexpr Size roundingBox{250, 200};
+/// How many pictures narrow the copy's casing once it is clear of the first loop; as the lesson has them.
+constexpr int clearingSteps = 3;
 /// Where the activity has the copy made, from where it hangs once attached beside the first loop.
 constexpr Point copyAside{28, 17};
 
@@ -443,7 +445,7 @@ void waitingCopy(Canvas& c, Point held, double toAttached) {
 
 /// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
 /// that one, not `liesOver` it, so that the two daughters' loops look alike.
-void anchoredCopy(Canvas& c, Point place, double scale, double flat, bool liesOver = true) {
+void anchoredCopy(Canvas& c, Point place, double scale, double flat, double liesOver = 1) {
     loopCopy(c, theHangingLoop().moved(place), helixWidth, copyPlace(place, scale, flat), scale,
              DnaStrands::keepingSecond(), liesOver);
     anchor(c, place);
@@ -452,8 +454,10 @@ void anchoredCopy(Canvas& c, Point place, double scale, double flat, bool liesOv
 /// How flat the copy is drawn in the growing cell, as `growth` rises: round again by the time the cell is half
 /// grown.
 double flatWhileGrowing(double growth) { return std::clamp(1 - growth / 0.5, 0.0, 1.0); }
-/// How far the cell has grown once the two loops lie clear of each other.
+/// How far the cell has grown once the two loops lie clear of each other, and how much further while the copy's
+/// casing narrows to a plain loop's.
 constexpr double clearOfFirst = 0.6;
+constexpr double casingNarrowing = 0.15;
 
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
@@ -466,7 +470,7 @@ void dividingCell(Canvas& c, const Progress& progress) {
     // The copy lies within the first loop until they have slid apart.
     anchoredCopy(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]),
                  std::lerp(copyScale, grownLoopScale, progress.growth), flatWhileGrowing(progress.growth),
-                 progress.growth < clearOfFirst);
+                 std::clamp((clearOfFirst + casingNarrowing - progress.growth) / casingNarrowing, 0.0, 1.0));
 }
 
 /// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
@@ -734,6 +738,13 @@ const Album fission("class/img_3_1/", [](Album& album) {
             loopCopy(c, theHangingLoop(), helixWidth,
                      copyPlace({}, 1, 1 - step / static_cast<double>(roundingSteps)), 1,
                      DnaStrands::keepingSecond());
+        });
+    }
+    // Then, once the two are clear of each other, its casing narrows by steps to a plain loop's.
+    for (int step = 1; step <= clearingSteps; ++step) {
+        album.add("secondLoop clearing " + std::to_string(step), roundingBox, [step](Canvas& c) {
+            loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), 1, DnaStrands::keepingSecond(),
+                     1 - step / (clearingSteps + 1.0));
         });
     }
     album.add("ring", {24, 24}, [](Canvas& c) { plasmid(c, {}, plasmidRadius); });
