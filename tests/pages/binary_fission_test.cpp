@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,21 +34,35 @@ std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {
     return found;
 }
 
-TEST(BinaryFission, AShortDragSendsTheHintHomeAndKeepsTheFrameReached) {
-    struct Case {
-        std::string_view page;
-        Point handle;
-        Point hint;
-        std::string_view frame;
+TEST(BinaryFission, AShortDragPutsTheHandleTheHintAndTheFramesBackTogether) {
+    // The handle goes home after a short drag, so what it moved must go back with it: the student presses next
+    // where the moving part shows.
+    const auto shown = [](const PageRun& run) {
+        std::vector<Sighting> seen = sightings(run.subject());
+        // The hint blinks, and only its place is the drag's.
+        for (Sighting& one : seen) {
+            if (one.file == "imgGUI/arrowRight.png") one.alpha = 0;
+        }
+        return seen;
     };
-    for (const Case& one : {Case{"c_3_2_04", at(70, -30), at(110, -30), "class/img_3_1/9-4.png"},
-                            Case{"c_3_2_04_3", at(-115, -2), at(-90, 13), "class/img_3_1/10-4.png"},
-                            Case{"c_3_2_05", at(65, -30), at(50, -30), "class/img_3_1/11-4.png"}}) {
-        SCOPED_TRACE(one.page);
-        PageRun run(pageNamed(one.page));
-        run.execute(dragBy(one.handle, {55, 0}));
-        EXPECT_EQ(sightingOf(run, "imgGUI/arrowRight.png").centre, one.hint);
-        EXPECT_EQ(sightingOf(run, one.frame).alpha, 1);
+    for (const auto& [page, handle, by] :
+         {std::tuple{"c_3_2_04", at(70, -30), 55.0}, std::tuple{"c_3_2_04_3", at(-115, -2), 100.0},
+          std::tuple{"c_3_2_05", at(65, -30), 55.0}, std::tuple{"c_3_2_08_3", Point{221, 147}, 45.0}}) {
+        SCOPED_TRACE(page);
+        PageRun run(pageNamed(page));
+        run.execute(wait(500ms));
+        const std::vector<Sighting> before = shown(run);
+        run.execute(press(handle) + move(handle + Point{by, 0}));
+        ASSERT_NE(shown(run), before) << "the drag moved nothing";
+        run.execute(release(handle + Point{by, 0}));
+        const std::vector<Sighting> after = shown(run);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_TRUE(after[i] == before[i])
+                << after[i].file << " at " << after[i].centre.x << ", " << after[i].centre.y << " alpha "
+                << after[i].alpha << "; before at " << before[i].centre.x << ", " << before[i].centre.y << " alpha "
+                << before[i].alpha;
+        }
     }
 }
 

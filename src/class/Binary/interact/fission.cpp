@@ -53,6 +53,9 @@ void dragThrough(InteractionPage& page, const Nodes& frames, HintedDrag drag) {
                        .bands = drag.bands,
                        .lastFrame = frames.last(),
                        .beforeFirstBand = drag.beforeFirstBand,
+                       // The handle goes home after a short drag, and the frames with it, so that the next press
+                       // finds the handle under what they show.
+                       .fellShort = showAlone(frames.first(), frames),
                        .hint = &arrow,
                        .hintDistance = drag.arrowLead}},
                      hold(500ms));
