@@ -416,14 +416,15 @@ Activity c_2_2_17() {
     };
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, unless it has been
-    // reeled in too. From then on it is drawn by its copy that the turn never narrows, and that copy's cover, as it
-    // stood when its partner left. Turning over at any width would show its recombinant sister's swapped stretch
-    // on the other chromatid, and a cover that went in view would show that stretch change colour: both read as
-    // crossing over happening there and then. So where the pair's chiasma lay over the stretch until that frame,
-    // the cover goes at once, and the stretch keeps the partner's colour that the chiasma drew there; where the
-    // stretch is seen in its own colour, it narrows on, at a steady pace, to no width, loses its cover there, and
-    // widens facing the way that the turn would have left it. The veil laid over the one behind fades meanwhile.
-    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
+    // reeled in too, facing the way it faced when its partner left and never narrower than it was then. From then
+    // on it is drawn by its copy that the turn never narrows, and that copy's cover, as it stood when its partner
+    // left. Where the pair's chiasma lay over its swapped stretch until that frame, the cover goes at once, and the
+    // stretch keeps the partner's colour that the chiasma drew there. Where the cover was showing, it stays: the
+    // homolog goes on showing its side with the recombinant sister turned away, since the stretch seen to change
+    // colour in the open would read as crossing over happening there and then, and turning it round would narrow
+    // it to a line on the way. Its bent picture shows the swapped stretch once a tap reels it in. The veil laid
+    // over the one behind fades meanwhile. `partnerOnItsWay`, when given, is what shows once the partner is reeled
+    // in: only then is it alone.
     const auto wholeIfAlone = [](const Nodes& standIn,
                                  const Nodes& alone,
                                  const Nodes& covers,
@@ -440,8 +441,6 @@ Activity c_2_2_17() {
         constexpr int count = 30;
         struct Widening {
             bool isAlone = false;
-            /// Narrowing to no width first, from `from`, covered.
-            bool turnsOver = false;
             double from = 1;
             /// -1 facing the other way.
             double facing = 1;
@@ -465,7 +464,6 @@ Activity c_2_2_17() {
                 standIn.last().alpha = 0;
                 for (Node& each : covers) each.alpha = 0;
             }
-            state->turnsOver = cover.alpha > 0;
             state->from = std::abs(copy.scale.x);
             state->facing = copy.scale.x < 0 ? -1 : 1;
             // Not yet seen: it need not fade.
@@ -477,18 +475,8 @@ Activity c_2_2_17() {
                 if (!state->isAlone || isShowing(onItsWay)) return;
                 Node& copy = alone.first();
                 Node& cover = alone.last();
-                if (state->turnsOver) {
-                    // Down to no width and out again at one pace, in the time that it would take to widen, out
-                    // facing the way the turn ends.
-                    const double travelled = (state->from + 1) * step / count;
-                    const bool isOver = travelled >= state->from;
-                    if (isOver) cover.alpha = 0;
-                    copy.scale.x = cover.scale.x =
-                        isOver ? state->from - travelled : state->facing * (state->from - travelled);
-                } else {
-                    const double width = std::lerp(state->from, 1.0, static_cast<double>(step) / count);
-                    copy.scale.x = state->facing * std::max(std::abs(copy.scale.x), width);
-                }
+                const double width = std::lerp(state->from, 1.0, static_cast<double>(step) / count);
+                copy.scale.x = cover.scale.x = state->facing * std::max(std::abs(copy.scale.x), width);
                 if (!isVeiled) return;
                 // The veil fades, and keeps to the copy's outline meanwhile, or it would show a shadow of its own.
                 shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
