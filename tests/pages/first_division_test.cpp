@@ -343,6 +343,85 @@ TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
     }
 }
 
+// Side by side and upright, two homologs with no chiasma drawn between them read as two that have let go of each
+// other. While a pair turns, its chiasma is drawn only where it can be seen beside the one in front, their middles
+// at least most of a side-on homolog apart; closer, the one behind leans across the one in front as an X, but for
+// the few milliseconds in which it sets off or stands up again.
+TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
+    for (const TurningPair& each : turningPairs) {
+        PageRun run(pageNamed(each.page));
+        const std::string left = std::string("/crossedover ") + each.left + ".png";
+        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        run.execute(wait(std::chrono::milliseconds(each.from)));
+        int upright = 0;
+        int longest = 0;
+        for (int ms = each.from; ms <= each.until; ++ms) {
+            const std::string when =
+                std::string(each.page) + " " + each.chiasma + " at " + std::to_string(ms) + " ms";
+            const auto seen = sightings(run.subject());
+            const auto ones = shownOf(seen, left, 0.5);
+            const auto others = shownOf(seen, right, 0.5);
+            ASSERT_FALSE(ones.empty() || others.empty()) << when;
+            const Sighting& one = ones.back();
+            const Sighting& other = others.back();
+            const auto chiasmata = chiasmataOf(seen, each, 0.5);
+            for (const Sighting& chiasma : chiasmata) {
+                if (frameOf(chiasma) == 0) continue;
+                EXPECT_GE(std::abs(one.centre.x - other.centre.x), 0.7 * std::abs(one.size.width))
+                    << "the chiasma is drawn where the one in front hides it, " << when;
+            }
+            const double lean = std::remainder(one.rotation - other.rotation, 360.0);
+            upright = std::abs(lean) < 12 && chiasmata.empty() ? upright + 1 : 0;
+            longest = std::max(longest, upright);
+            run.execute(wait(1ms));
+        }
+        EXPECT_LE(longest, 8) << each.page << " " << each.chiasma << ": side by side, unlinked, for " << longest
+                              << " ms";
+    }
+}
+
+/// How narrow a homolog is drawn side-on, as a share of its whole width.
+constexpr double sideOnShare = 0.5;
+
+// Wherever a tap catches the turn, every homolog is drawn at least side-on, never narrowed to a line, and one
+// reeled in keeps its own colour on its way to the pole: nothing is laid over it to fade as it goes.
+TEST(FirstDivision, ATapMidTurnLeavesEveryHomologWholeAndInItsColour) {
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    const std::array<std::pair<const char*, double>, 8> wholeWidths{{{"/crossedover ch1.png", 87.885 / 4},
+                                                                     {"/crossedover ch4.png", 87.885 / 4},
+                                                                     {"/crossedover ch2.png", 78.435 / 4},
+                                                                     {"/crossedover ch3.png", 78.435 / 4},
+                                                                     {"/ch1a.png", 104.25 / 4},
+                                                                     {"/ch2a.png", 104.25 / 4},
+                                                                     {"/ch3a.png", 104.25 / 4},
+                                                                     {"/ch4a.png", 104.25 / 4}}};
+    for (const int tapAt : {-1, 0, 100, 170, 250, 300, 390}) {
+        for (const Point pole : {leftPole, rightPole}) {
+            PageRun run(pageNamed("c_2_2_17"));
+            const std::string taps =
+                tapAt < 0 ? "no tap"
+                          : (pole.x < 240 ? "left pole at " : "right pole at ") + std::to_string(tapAt) + " ms";
+            for (int ms = 0; ms <= 900; ms += 10) {
+                if (ms == tapAt) run.execute(tap(pole));
+                if (tapAt >= 0 && ms == tapAt + 60) run.execute(tap(pole));
+                for (const Sighting& one : sightings(run.subject())) {
+                    if (one.alpha < 0.01) continue;
+                    for (const auto& [file, whole] : wholeWidths) {
+                        if (!one.file.ends_with(file)) continue;
+                        EXPECT_GE(std::abs(one.size.width), whole * sideOnShare - 0.01)
+                            << one.file << " at " << ms << " ms, " << taps;
+                    }
+                    if (one.file.ends_with(" trailing.png")) {
+                        EXPECT_GT(one.alpha, 0.99) << one.file << " at " << ms << " ms, " << taps;
+                    }
+                }
+                run.execute(wait(10ms));
+            }
+        }
+    }
+}
+
 // A tap on a pole while the tetrads turn round reels one homolog in at once. It must not come back where the
 // turn would have left it, and the rest of the turn, its partner's and the other pair's, must still be finished:
 // each homolog at its whole width, the other pair linked again, the reeled pair's chiasma gone.
