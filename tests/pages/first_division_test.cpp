@@ -142,12 +142,30 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
     PageRun run(pageNamed(page));
     run.execute(wait(when));
     const auto seen = sightings(run.subject());
-    // The short pair's kinetochores: on the pole side of each centromere, which lies a little above the middle.
+    // The short pair's kinetochores: on the plate, on the pole side of each centromere, which lies a little above
+    // the middle; on the way to the poles, the centromere where the fiber pulls, turned with the chromosome.
+    std::vector<Point> straight;
     std::vector<Point> kinetochores;
     for (const Sighting& one : seen) {
         if (one.alpha < 0.5) continue;
-        if (one.file.ends_with("/crossedover ch3.png")) kinetochores.push_back(one.centre + Point{-2.9, -1.1});
-        if (one.file.ends_with("/crossedover ch2.png")) kinetochores.push_back(one.centre + Point{2.9, -1.1});
+        // Each drawn once or, laid over itself, more.
+        const bool isDrawn = std::any_of(straight.begin(), straight.end(), [&](Point centre) {
+            return std::hypot(centre.x - one.centre.x, centre.y - one.centre.y) < 0.5;
+        });
+        if ((one.file.ends_with("/crossedover ch3.png") || one.file.ends_with("/crossedover ch2.png")) && !isDrawn)
+            straight.push_back(one.centre);
+        const double radians = one.rotation * std::numbers::pi / 180;
+        const auto turned = [&](Point offset) {
+            return one.centre + Point{offset.x * std::cos(radians) - offset.y * std::sin(radians),
+                                      offset.x * std::sin(radians) + offset.y * std::cos(radians)};
+        };
+        if (one.file.ends_with("/ch3a.png")) kinetochores.push_back(turned({-7.4, -4}));
+        if (one.file.ends_with("/ch4a.png")) kinetochores.push_back(turned({7.4, -3.5}));
+    }
+    if (straight.size() == 2) {
+        const double middle = (straight[0].x + straight[1].x) / 2;
+        for (const Point centre : straight)
+            kinetochores.push_back(centre + Point{centre.x < middle ? -2.9 : 2.9, -1.1});
     }
     ASSERT_EQ(kinetochores.size(), 2U);
     const double middle = (kinetochores[0].y + kinetochores[1].y) / 2;
@@ -173,15 +191,18 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
 }
 
 // On the plate, every kinetochore bundle that is seen ends on its chromosome's kinetochore: no fiber of it stops
-// in the cytoplasm or meets an arm. So from the moment the tetrads are lined up until the short pair's fibers let
-// go of it, with no jump between the pages.
+// in the cytoplasm or meets an arm. So from the moment the tetrads are lined up, before the short pair turns round
+// and after, and while the bundles pull the homologs to the poles.
 TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
     struct Case {
         const char* page;
         Millis when;
     };
-    for (const Case& each : {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms},
-                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}}) {
+    for (const Case& each :
+         {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms}, Case{"c_2_1_25_2", 0ms},
+          Case{"c_2_1_25_2", 3000ms}, Case{"c_2_1_25_2", 5000ms}, Case{"c_2_1_26", 0ms}, Case{"c_2_1_26", 600ms},
+          Case{"c_2_1_26_2", 0ms}, Case{"c_2_1_26_2", 500ms}, Case{"c_2_1_26_2", 1000ms},
+          Case{"c_2_1_26_2", 1500ms}, Case{"c_2_1_26_2", 2500ms}}) {
         SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms");
         expectBundlesOnTheShortPair(each.page, each.when);
     }
