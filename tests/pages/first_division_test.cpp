@@ -192,17 +192,16 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
 
 // On the plate, every kinetochore bundle that is seen ends on its chromosome's kinetochore: no fiber of it stops
 // in the cytoplasm or meets an arm. So from the moment the tetrads are lined up, before the short pair turns round
-// and after, and while the bundles pull the homologs to the poles.
+// and after, and while the bundles pull the homologs to the poles, until they hand over to the next page.
 TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
     struct Case {
         const char* page;
         Millis when;
     };
-    for (const Case& each :
-         {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms}, Case{"c_2_1_25_2", 0ms},
-          Case{"c_2_1_25_2", 3000ms}, Case{"c_2_1_25_2", 5000ms}, Case{"c_2_1_26", 0ms}, Case{"c_2_1_26", 600ms},
-          Case{"c_2_1_26_2", 0ms}, Case{"c_2_1_26_2", 500ms}, Case{"c_2_1_26_2", 1000ms},
-          Case{"c_2_1_26_2", 1500ms}, Case{"c_2_1_26_2", 2500ms}}) {
+    for (const Case& each : {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms},
+                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}, Case{"c_2_1_25_2", 5000ms},
+                             Case{"c_2_1_26", 0ms}, Case{"c_2_1_26", 600ms}, Case{"c_2_1_26_2", 0ms},
+                             Case{"c_2_1_26_2", 500ms}, Case{"c_2_1_26_2", 1000ms}, Case{"c_2_1_26_2", 1500ms}}) {
         SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms");
         expectBundlesOnTheShortPair(each.page, each.when);
     }

@@ -3,6 +3,7 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -216,7 +217,8 @@ Point centromereOf(const Node& chromosome, Point offset) {
 /// Over `time`, every few milliseconds, lays `shown` from the end on the pole of `fiber`, wherever the fiber's own
 /// tween takes it, to the centromere of `chromosome` at `offset` in its picture, so that the bundle that pulls a
 /// chromosome to its pole always ends on it. A `held` bundle stays as thick as `fiber` is drawn; another is scaled
-/// evenly, as `joining` poses it.
+/// evenly, as `joining` poses it. Over the last quarter of `time` it comes onto `fiber` itself, which ends within a
+/// unit or two of the centromere, where the next page finds it.
 Script following(Node& shown, const Node& fiber, int side, double share, const Node& chromosome, Point offset,
                  bool held, Millis time) {
     constexpr Millis tick = 10ms;
@@ -224,21 +226,25 @@ Script following(Node& shown, const Node& fiber, int side, double share, const N
     Scripts steps;
     for (int step = 0; step <= ticks; ++step) {
         if (step > 0) steps.emplace_back(hold(tick));
-        steps.emplace_back(call([&shown, &fiber, &chromosome, side, share, offset, held] {
-            const FiberPose own{fiber.position, fiber.rotation, fiber.scale.x};
-            const FiberEnds reaching{endsOf(own, side, share).pole, centromereOf(chromosome, offset)};
-            if (held) {
-                const HeldPose pose = heldPose(reaching, own, side, share, own.scale);
+        const double late = std::clamp(4.0 * step / ticks - 3, 0.0, 1.0);
+        steps.emplace_back(
+            call([&shown, &fiber, &chromosome, side, share, offset, held, onto = late * late * (3 - 2 * late)] {
+                const FiberPose own{fiber.position, fiber.rotation, fiber.scale.x};
+                const FiberEnds ends = endsOf(own, side, share);
+                const Point centromere = centromereOf(chromosome, offset);
+                const FiberEnds reaching{ends.pole, centromere + (ends.tip - centromere) * onto};
+                if (held) {
+                    const HeldPose pose = heldPose(reaching, own, side, share, own.scale);
+                    shown.position = pose.centre;
+                    shown.rotation = pose.rotation;
+                    shown.scale = pose.scale;
+                    return;
+                }
+                const FiberPose pose = joining(reaching, own, side, share);
                 shown.position = pose.centre;
                 shown.rotation = pose.rotation;
-                shown.scale = pose.scale;
-                return;
-            }
-            const FiberPose pose = joining(reaching, own, side, share);
-            shown.position = pose.centre;
-            shown.rotation = pose.rotation;
-            shown.scale = {pose.scale, pose.scale};
-        }));
+                shown.scale = {pose.scale, pose.scale};
+            }));
     }
     return sequence(std::move(steps));
 }
