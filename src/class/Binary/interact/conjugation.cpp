@@ -153,15 +153,19 @@ Activity c_3_2_09() {
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     const Nodes ledRound = ledRoundFrames(*page);
+    // The donor's ring closes as its last frame fades in; the recipient's once the strand is all in.
+    auto& donorClosing = ringClosing(*page, donorRing);
+    auto& recipientClosing = ringClosing(*page, recipientRing);
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     auto& cutter = relaxosome(*page);
     polymerases(*page);
 
     page->tapEach(
-        {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
+        {{inDonor.last().faded(hitAreaAlpha).named("a"),
+          together(buildUp(inDonor, 100ms), closeWithLastFrame(inDonor, donorClosing, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
           together(buildUp(inRecipient, 100ms),
-                   feedIn(passed),
+                   feedInAndClose(passed, recipientClosing),
                    trailing.followIn(),
                    leadRoundTheRing(holder, ledRound, 100ms))}},
         hold(800ms));
