@@ -87,8 +87,9 @@ TEST(MitosisLessons, TheNewCentrosomePassesBehindTheNucleus) {
     }
 }
 
-// In prophase the nucleolus disappears. The label's words may stay, but its leader shows only as much as the
-// nucleolus it points at, so that it never points at an empty place.
+// In prophase the nucleolus disappears. Its label never names an empty place: the leader shows only as much as the
+// nucleolus it points at, and the words, which stay, show no more than that either, under a patch of the nucleus
+// laid over them.
 TEST(MitosisLessons, TheNucleolusLabelPointsOnlyAtTheNucleolus) {
     PageRun run(pageNamed("c_1_1_16"));
     const auto alphaOf = [&run](const char* ending) {
@@ -101,14 +102,22 @@ TEST(MitosisLessons, TheNucleolusLabelPointsOnlyAtTheNucleolus) {
     int pointing = 0;
     for (int ms = 0; ms <= 5000; ms += 10) {
         SCOPED_TRACE(testing::Message() << "at " << ms << " ms");
+        const double nucleolus = alphaOf("/nucleousUp.png");
         const double leader = alphaOf("/nucleolusLeader.png");
-        EXPECT_NEAR(leader, alphaOf("/nucleousUp.png"), 1e-9);
+        EXPECT_NEAR(leader, nucleolus, 1e-9);
+        EXPECT_LE(alphaOf("/line.png") * (1 - alphaOf("/nucleolusWordsCover.png")), nucleolus + 1e-9);
         if (leader > 0.99) ++pointing;
         run.execute(wait(10ms));
     }
     EXPECT_GT(pointing, 50);
     EXPECT_EQ(alphaOf("/line.png"), 1);
     EXPECT_EQ(alphaOf("/nucleolusLeader.png"), 0);
+    // The patch lies over the words.
+    const std::vector<Sighting> seen = sightings(run.subject());
+    const auto words = lastOf(seen, "/line.png");
+    const auto cover = lastOf(seen, "/nucleolusWordsCover.png");
+    ASSERT_NE(cover, seen.end());
+    EXPECT_LT(words, cover);
 }
 
 } // namespace

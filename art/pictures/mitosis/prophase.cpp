@@ -96,6 +96,22 @@ void nucleolusLeader(Canvas& c) {
     leader(c, nucleolusWords, nucleolusCentre + Point{-nucleolusRadius + 3, 0});
 }
 
+/// The words too must go with the nucleolus, or they name nothing. The page fades in this patch of the nucleus
+/// over them as the nucleolus fades: drawn as the cut-open nucleus is, at its place and on the white of the
+/// window, it lies exactly on what the words cover, so only the words go.
+void nucleolusWordsCover(Canvas& c) {
+    constexpr Point nucleusPlace{0, -10};
+    const double across = Canvas::textWidth("Nucleolus", {10, palette::ink}) + 10 * 1.2;
+    const Rect words = Rect::around((nucleolusWords - nucleusPlace) / nucleusScale,
+                                    Size{(across + 3) / nucleusScale, (10 * 1.45 + 3) / nucleusScale});
+    // Drawn whole and then cut out once, so that its edge is one soft step from what lies beneath to itself: each
+    // layer cut to the patch apart would let the darker ones show through at its rim.
+    const auto patch = c.sheet();
+    c.fill(Path::box(c.box(), 0), white);
+    nucleusCutOpen(c);
+    c.erase(Path::box(c.box(-10)) + Path::box(words, 8 / nucleusScale));
+}
+
 // The two halves of the duplicated chromosome are one picture, shown twice, at 0.8, a little apart.
 constexpr Point rightHalf{17, -10};
 constexpr Point leftHalf{-14, -10};
@@ -243,6 +259,7 @@ const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("nucleousDown", quarter(374, 191), nucleolusShade);
     album.add("line", quarter(759, 190), nucleolusLabel);
     album.add("nucleolusLeader", quarter(759, 190), nucleolusLeader);
+    album.add("nucleolusWordsCover", quarter(931, 1033), nucleolusWordsCover);
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);
     album.add("centromerBig", quarter(276, 198), largeCentromere);

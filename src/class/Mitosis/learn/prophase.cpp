@@ -105,14 +105,17 @@ Lesson c_1_1_16() {
     auto& cutOpen = inset.row("nucleus2_2", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
     const Nodes itsNucleolus{inset.row("nucleousUp", {374, 311}, at(-7, -14)).scaled(0.7).hidden(),
                              inset.row("nucleousDown", {374, 191}, at(-7, 5)).scaled(0.7).hidden()};
-    // The label's leader goes with the nucleolus; its words stay.
+    // The label's leader goes with the nucleolus. Its words stay, but a patch of the nucleus that lies exactly on
+    // what they cover fades in over them meanwhile, so that they never name a place where nothing is.
     auto& leader = inset.row("nucleolusLeader", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
     auto& label = inset.row("line", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
+    auto& wordsCover = inset.row("nucleolusWordsCover", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(together(zoomIn(inset).after(500ms), backing.growsIn(500ms, 1s)),
                           crossFade(closed, {cutOpen, itsNucleolus, leader, label}, {.delay = 1s}),
-                          fadeOut({itsNucleolus, leader}).after(1200ms).over(250ms)));
+                          together(fadeOut({itsNucleolus, leader}).after(1200ms).over(250ms),
+                                   fadeIn(wordsCover).after(1200ms).over(250ms))));
 
     return {std::move(page),
             "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase "
