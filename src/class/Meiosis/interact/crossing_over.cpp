@@ -158,25 +158,39 @@ Activity c_2_2_09() {
     const Chromosomes before = chromosomes(*page, inTheNucleus, paired);
     const Chromosomes after = crossedOver(*page, inTheNucleus, tetrads);
     after.all().hidden();
-    // The crossed-over blue and purple stand 2 units left of where they stood before, so the two fading into each
-    // other would show each of them twice, and see-through. While they fade, both lie under a mask, and over them
-    // a solid copy of each chromosome slides across with its crossed-over drawing on top; that drawing is the
-    // same down to the crossover, and a wipe runs its swapped end down from there to the tip, so that the new
-    // colour spreads along the inner chromatid instead of blending with the old. Then the copies hand over.
-    const Chromosomes solid = chromosomes(*page, inTheNucleus, paired);
-    const Chromosomes coming = crossedOver(*page, inTheNucleus, paired);
-    solid.all().hidden();
-    coming.all().hidden();
+    // The crossed-over blue stands 2 units left of where it stood before, so the two fading into each other
+    // would show it twice, and see-through. While the long pair fades, both lie under a mask, and over them a
+    // solid copy of each chromosome slides across with its crossed-over drawing on top; that drawing is the same
+    // down to the crossover, and a wipe runs its swapped end down from there to the tip, so that the new colour
+    // spreads along the inner chromatid instead of blending with the old. Then the copies hand over.
+    const Nodes solid{page->row("ch1", inTheNucleus.blue, paired.blue).hidden(),
+                      page->row("ch4", inTheNucleus.pink, paired.pink).hidden()};
+    const Nodes coming{page->row("crossedover ch1", inTheNucleus.blue, paired.blue).hidden(),
+                       page->row("crossedover ch4", inTheNucleus.pink, paired.pink).hidden()};
     // In each chromosome's own frame, whose middle is its centre: the swapped end starts a little below the
     // middle, and the wipe's box runs from just above that to past the tip, then slides down clear of it.
     constexpr double wipeTop = 7;
     constexpr Size wipe{44, 46};
     constexpr double feather = 3;
-    for (Node& drawing : coming.all()) {
+    for (Node& drawing : coming) {
         drawing.masked(G_mask256_256, {0, wipeTop + wipe.height / 2});
         drawing.maskScale = {wipe.width / 256, wipe.height / 256};
         drawing.maskFeather = feather;
     }
+    // The short pair stands slender before it crosses over and upright after, so no mask can make the two
+    // outlines lie on each other: it steps instead through pictures drawn from the one to the other, while the
+    // chromosomes fading beneath are masked out whole. Each picture lies as far along the way from where the
+    // chromosome stood to where it comes to stand.
+    const std::array<Point, 2> shortFrom{paired.orange, paired.purple};
+    const std::array<Point, 2> shortTo{tetrads.orange, tetrads.purple};
+    const std::array<std::pair<const char*, Size>, 2> shortPictures{
+        {{"ch2", inTheNucleus.orange}, {"ch3", inTheNucleus.purple}}};
+    const auto shortSteps = furrow::inBetweensOfEach(2, [&](std::size_t i, int step) -> Node& {
+        const double share = (step - 1.0) / (furrow::inBetweenCount - 1);
+        return page->row(std::string(shortPictures.at(i).first) + " crossing over " + std::to_string(step),
+                         shortPictures.at(i).second,
+                         shortFrom.at(i) + (shortTo.at(i) - shortFrom.at(i)) * share);
+    });
     synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::pachytene);
 
@@ -201,19 +215,12 @@ Activity c_2_2_09() {
                                  hide(Nodes{base, over}),
                                  unmask(fading)));
     };
-    page->tapEach({{before.shortPair(),
-                    crossingOver(before.shortPair(),
-                                 after.shortPair(),
-                                 solid.shortPair(),
-                                 coming.shortPair(),
-                                 {tetrads.orange, tetrads.purple})},
-                   {before.longPair(),
-                    crossingOver(before.longPair(),
-                                 after.longPair(),
-                                 solid.longPair(),
-                                 coming.longPair(),
-                                 {tetrads.blue, tetrads.pink})}},
-                  hold(1s));
+    const Nodes shortPairFading{before.shortPair(), after.shortPair()};
+    page->tapEach(
+        {{before.shortPair(), furrow::reshape(before.shortPair(), after.shortPair(), shortPairFading, shortSteps)},
+         {before.longPair(),
+          crossingOver(before.longPair(), after.longPair(), solid, coming, {tetrads.blue, tetrads.pink})}},
+        hold(1s));
 
     return {std::move(page),
             "In pachytene, the homologs cross over. Tap one chromosome of each tetrad, and watch the two inner "
