@@ -65,10 +65,15 @@ constexpr int germCellWideningSteps = 8;
 
 /// The germ cell as the interphase activities grow it, larger than any other page shows this box: its right side
 /// and its foot stand further in, its top and left side where they were, so that the grown cell keeps a margin from
-/// the stage columns and the narration with everything it holds still inside it. With `share` below 1, only that
-/// share of the way in: prophase I widens it back to the whole cell as it shrinks.
-void grownGermCell(Canvas& c, double share = 1) {
-    const Point pulledIn = Point{5, 13} * share;
+/// the stage columns and the narration with everything it holds still inside it. `pulledIn` says how far.
+constexpr Point grownPulledIn{5, 13};
+/// Prophase I starts with the columns of its stages a little further left, over the grown cell's right side:
+/// as interphase ends, that side draws in this far, between the centrosome there and the columns.
+constexpr Point drawnInPulledIn{8.8, 13};
+/// How many pictures the right side takes to draw in.
+constexpr int germCellDrawingInSteps = 2;
+
+void grownGermCell(Canvas& c, Point pulledIn = grownPulledIn) {
     const Size box{mite::cellSize.width - pulledIn.x, mite::cellSize.height - pulledIn.y};
     cellBody(c, mite::cellOutline(box).moved(pulledIn * -0.5), mite::cytoplasmOpacity, mite::membraneThickness);
 }
@@ -194,11 +199,24 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
     album.add(
         "cellMembrane grown", mite::cellSize, [](Canvas& c) { grownGermCell(c); }, 1.2);
+    // The in-betweens as its right side draws in at the end of interphase, and the cell drawn in.
+    for (int step = 1; step <= germCellDrawingInSteps; ++step) {
+        album.add(
+            "cellMembrane drawing in " + std::to_string(step), mite::cellSize,
+            [step](Canvas& c) {
+                const double share = step / (germCellDrawingInSteps + 1.0);
+                grownGermCell(c, grownPulledIn + (drawnInPulledIn - grownPulledIn) * share);
+            },
+            1.2);
+    }
+    album.add(
+        "cellMembrane drawn in", mite::cellSize, [](Canvas& c) { grownGermCell(c, drawnInPulledIn); }, 1.2);
     // The in-betweens from it to the whole cell, for the first page of prophase I.
     for (int step = 1; step <= germCellWideningSteps; ++step) {
         album.add(
             "cellMembrane widening " + std::to_string(step), mite::cellSize,
-            [step](Canvas& c) { grownGermCell(c, 1 - step / (germCellWideningSteps + 1.0)); }, 1.2);
+            [step](Canvas& c) { grownGermCell(c, drawnInPulledIn * (1 - step / (germCellWideningSteps + 1.0))); },
+            1.2);
     }
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
     // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.

@@ -28,9 +28,9 @@ Activity c_2_2_06() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(germ_cell::grown);
     auto& cytoplasm = germ_cell::membrane(cell, germ_cell::youngWidth);
-    // The page before leaves the grown cell's right side and foot drawn in, clear of the chart and the narration;
+    // The page before leaves the grown cell's right side and foot drawn in, clear of the columns and the narration;
     // they move out to the whole cell's outline as it shrinks to its place, one in-between picture at a time.
-    auto& drawnIn = germ_cell::membrane(cell, germ_cell::youngWidth, germ_cell::grownMembrane).hidden();
+    auto& drawnIn = germ_cell::membrane(cell, germ_cell::youngWidth, germ_cell::drawnInMembrane).hidden();
     const auto widening =
         furrow::addInBetweens(cell, "cellMembrane widening", {germ_cell::youngWidth, 905}, at(0, -31));
     germ_cell::centrosome(cell, 149);

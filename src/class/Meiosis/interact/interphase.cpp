@@ -182,6 +182,20 @@ Activity c_2_2_05_2() {
     // A little inside the envelope's middle line, so that the faint picture stays off the envelope.
     const double maskScale = withinEnvelope.size.width > 0 ? 0.97 * 771 / 4 / withinEnvelope.size.width : 1;
     auto& settled = centrosome(cell, -154).hidden();
+    // As interphase ends, the cell's right side draws in a little, through pictures laid under its membrane, to
+    // where the next page shows it: clear of the columns of prophase I, which stand further left than these.
+    Nodes drawingIn;
+    for (const std::string_view picture : drawingInMembranes)
+        drawingIn.add(membrane(cell, youngWidth, picture).hidden());
+    drawingIn.add(membrane(cell, youngWidth, drawnInMembrane).hidden());
+    for (Node& picture : drawingIn) layUnder(cell, picture, copied.membrane);
+    Scripts drawIn;
+    Node* shown = &copied.membrane;
+    for (Node& picture : drawingIn) {
+        if (shown != &copied.membrane) drawIn.push_back(hold(500ms / drawingIn.size()));
+        drawIn.push_back(sequence(show(picture), hide(*shown)));
+        shown = &picture;
+    }
     interphaseColumns(*page, Step::synthesis);
 
     constexpr double seenThrough = 0.5;
@@ -192,12 +206,13 @@ Activity c_2_2_05_2() {
         beneath.alpha = seenThrough * over;
         beneath.masked(withinEnvelope, nucleusPlace - carried.position, maskScale);
     });
-    page->dragToTarget({.parts = carried,
-                        .slot = Slot::around(settled.position, {20, 20}),
-                        .pressed = follow,
-                        .dragged = follow,
-                        .missed = follow},
-                       together(crossFade(carried, settled), fadeOut(beneath).over(500ms)));
+    page->dragToTarget(
+        {.parts = carried,
+         .slot = Slot::around(settled.position, {20, 20}),
+         .pressed = follow,
+         .dragged = follow,
+         .missed = follow},
+        together(crossFade(carried, settled), fadeOut(beneath).over(500ms), sequence(std::move(drawIn))));
 
     return {
         std::move(page),
