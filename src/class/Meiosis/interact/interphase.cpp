@@ -168,12 +168,35 @@ double shareOverNucleus(Point place) {
     return static_cast<double>(inside) / (across * down);
 }
 
+/// How many pictures the carried centrosome steps through as it settles, and over how long; then its light
+/// fades for the rest of the settled one's fade.
+constexpr int settlingSteps = 8;
+constexpr Millis settlingTime = 250ms;
+
+Script settle(Node& carried, Node& settled, const Nodes& settling) {
+    const Nodes both{carried, settled};
+    Scripts stepping;
+    for (std::size_t i = 0; i < settling.size(); ++i) {
+        const bool isLast = i + 1 == settling.size();
+        stepping.push_back(
+            isLast ? Script(show(settling[i]))
+                   : sequence(show(settling[i]), hold(settlingTime / settlingSteps), hide(settling[i])));
+    }
+    return sequence(call([both, settling, &carried] {
+                        for (Node& node : both) node.masked(G_mask256_256, {}, 4);
+                        for (Node& step : settling) step.position = carried.position;
+                    }),
+                    together(moveTo(settling, settled.position).over(settlingTime), sequence(std::move(stepping))),
+                    unmask(both),
+                    fadeOut(settling[settling.size() - 1]).over(defaultTweenTime - settlingTime));
+}
+
 Activity c_2_2_05_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
     const Cell copied = afterCopying(cell);
     auto& carried = litCentrosome(cell, newCentrosomePlace);
-    // The same centrioles seen through the nucleus, faint, while the student drags the lit picture across it: only
+    // The same centrioles seen through the nucleus, ringed, while the student drags the lit picture across it: only
     // the part within the envelope shows, and the lit picture gives way to it there. It lies over the chromatin,
     // so that the dense threads never hide it on its way.
     auto& beneath = cell.row("centriole grey seen through", {82, 173}, newCentrosomePlace).hidden();
@@ -182,6 +205,13 @@ Activity c_2_2_05_2() {
     // A little inside the envelope's middle line, so that the faint picture stays off the envelope.
     const double maskScale = withinEnvelope.size.width > 0 ? 0.97 * 771 / 4 / withinEnvelope.size.width : 1;
     auto& settled = centrosome(cell, -154).hidden();
+    // The lit centrosome and the settled one beneath it are drawn in two ways round, so the two fading into each
+    // other would show four centrioles. While they fade, both are masked out, and pictures drawn from the one to
+    // the other take their place in turn: the lit pair glides onto the settled one and turns round as it goes,
+    // then its light fades off the settled pair, which lies exactly under it.
+    Nodes settling;
+    for (int step = 1; step <= settlingSteps; ++step)
+        settling.add(cell.row("centrosome settling " + std::to_string(step), {82, 173}, settled.position).hidden());
     // As interphase ends, the cell's right side draws in a little, through pictures laid under its membrane, to
     // where the next page shows it: clear of the columns of prophase I, which stand further left than these.
     Nodes drawingIn;
@@ -198,7 +228,7 @@ Activity c_2_2_05_2() {
     }
     interphaseColumns(*page, Step::synthesis);
 
-    constexpr double seenThrough = 0.5;
+    constexpr double seenThrough = 0.85;
     const Script follow = call([&carried, &beneath, withinEnvelope, maskScale] {
         const double over = shareOverNucleus(carried.position);
         carried.alpha = 1 - over;
@@ -206,13 +236,15 @@ Activity c_2_2_05_2() {
         beneath.alpha = seenThrough * over;
         beneath.masked(withinEnvelope, nucleusPlace - carried.position, maskScale);
     });
-    page->dragToTarget(
-        {.parts = carried,
-         .slot = Slot::around(settled.position, {20, 20}),
-         .pressed = follow,
-         .dragged = follow,
-         .missed = follow},
-        together(crossFade(carried, settled), fadeOut(beneath).over(500ms), sequence(std::move(drawIn))));
+    page->dragToTarget({.parts = carried,
+                        .slot = Slot::around(settled.position, {20, 20}),
+                        .pressed = follow,
+                        .dragged = follow,
+                        .missed = follow},
+                       together(crossFade(carried, settled),
+                                fadeOut(beneath).over(500ms),
+                                sequence(std::move(drawIn)),
+                                settle(carried, settled, settling)));
 
     return {
         std::move(page),
