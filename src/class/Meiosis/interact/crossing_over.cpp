@@ -239,7 +239,7 @@ Activity c_2_2_10() {
 
     return {std::move(page),
             "The two inner chromatids swapped DNA, so they are now recombinant. Drag the words Recombinant "
-            "chromatids onto the upper gold bracket.",
+            "chromatids so that they sit centered on the small upper gold bracket.",
             "2.2.10"};
 }
 

@@ -25,8 +25,8 @@ Activity c_2_2_10_2() {
                        moveTo(label, at(-75, 72)).over(250ms));
 
     return {std::move(page),
-            "The two outer chromatids kept all of their own DNA. Drag the words Non-recombinant chromatids onto "
-            "the lower gold bracket.",
+            "The two outer chromatids kept all of their own DNA. Drag the words Non-recombinant chromatids so "
+            "that they sit centered on the lower gold bracket.",
             "2.2.10-2"};
 }
 
