@@ -148,8 +148,8 @@ Activity c_2_2_15_2() {
                              .offset = [](double dx) { return dx - 80; },
                              .threshold = leftwardBy(105),
                              .touches = -95}),
-            "The blue chromosome's homolog must be tied to the opposite pole. Drag left from the right centrosome "
-            "until the microtubules pass the gold centromere of the pink chromosome.",
+            "Tie the blue chromosome's homolog to the other pole: drag left from the right centrosome until the "
+            "microtubules pass the pink one's gold centromere.",
             "2.2.15-2"};
 }
 
