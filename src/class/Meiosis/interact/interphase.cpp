@@ -30,17 +30,21 @@ StrandPlaces copiesBeside() { return besideTheOriginals(strandHomes, strandCopie
 
 /// Each copy of a thread lies on its original and takes the tap there. Once tapped it is no longer touched, and a
 /// thread of the same picture, hidden on it until then, takes its place and slides against the original, where
-/// the two read as one chromosome of two threads; the copy's own row moves on, unseen, to its place.
-std::vector<Tap> tapsToCopyThreads(const Nodes& copies, const Nodes& seen, const SisterTies& ties) {
+/// the two read as one chromosome of two threads; the copy's own row moves on, unseen, to its place. The pair's
+/// cohesin ties come with the copy from the moment it leaves the original, widening with it, so the two are
+/// never seen apart and untied.
+std::vector<Tap> tapsToCopyThreads(const Nodes& originals, const Nodes& copies, const Nodes& seen,
+                                   const SisterTies& ties) {
     const StrandPlaces beside = copiesBeside();
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        taps.push_back({copies[i],
-                        sequence(together(moveTo(copies[i], strandCopies[i]),
-                                          hide(copies[i]),
-                                          show(seen[i]),
-                                          moveTo(seen[i], beside[i])),
-                                 ties.appear(i))});
+        taps.push_back(
+            {copies[i],
+             together(moveTo(copies[i], strandCopies[i]),
+                      hide(copies[i]),
+                      show(seen[i]),
+                      moveTo(seen[i], beside[i]),
+                      ties.growWithCopy(i, originals[i].position, seen[i].position, {}, defaultTweenTime))});
     }
     return taps;
 }
@@ -119,7 +123,7 @@ Activity c_2_2_04() {
     const SisterTies ties = sisterTies(cell, originals, seen, beside).hidden();
     interphaseColumns(*page, Step::synthesis);
 
-    page->tapEach(tapsToCopyThreads(copies, seen, ties), {});
+    page->tapEach(tapsToCopyThreads(originals, copies, seen, ties), {});
 
     return {std::move(page),
             "In the S phase, the cell copies its DNA. Tap each of the four coiled threads of chromatin in the "
