@@ -191,8 +191,9 @@ Script settle(Node& carried, Node& settled, const Nodes& settling) {
                         for (Node& step : settling) step.position = carried.position;
                     }),
                     together(moveTo(settling, settled.position).over(settlingTime), sequence(std::move(stepping))),
-                    unmask(both),
-                    fadeOut(settling[settling.size() - 1]).over(defaultTweenTime - settlingTime));
+                    unmask(Nodes{settled}),
+                    fadeOut(settling[settling.size() - 1]).over(defaultTweenTime - settlingTime),
+                    unmask(Nodes{carried}));
 }
 
 Activity c_2_2_05_2() {
