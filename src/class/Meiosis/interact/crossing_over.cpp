@@ -17,10 +17,14 @@ constexpr Places scattered{at(-27, -4), at(-3, -63), at(-76, -36), at(37, -31)};
 constexpr Places paired{at(-6, -46), at(-58, -32), at(-86, -32), at(25, -46)};
 constexpr double orangeTilt = -20;
 
-/// Dropped on its homolog, a chromosome settles beside it.
-void pairUp(InteractionPage& page, Node& dragged, Point itsPlace, Node& homolog, Point homologsPlace) {
-    page.dragToTarget({.parts = dragged, .slot = Slot::around(homolog.position, {20, 20})},
-                      together(moveTo(dragged, itsPlace).turnTo(0), moveTo(homolog, homologsPlace)));
+/// Dropped on its homolog, a chromosome settles beside it. Its row lies under its homolog's, so a copy of it on
+/// top moves with it, and the chromosome in the student's hand stays in front until the two lie side by side.
+void pairUp(InteractionPage& page, Node& dragged, const std::string& picture, Size source, Point itsPlace,
+            Node& homolog, Point homologsPlace) {
+    auto& inFront = page.row(picture, source, dragged.position).turned(dragged.rotation);
+    const Nodes carried{dragged, inFront};
+    page.dragToTarget({.parts = carried, .slot = Slot::around(homolog.position, {20, 20})},
+                      together(moveTo(carried, itsPlace).turnTo(0), moveTo(homolog, homologsPlace)));
 }
 
 // The chart makes room for the stages of prophase I. A tap clears the organelles away.
@@ -111,7 +115,13 @@ Activity c_2_2_07() {
     const Chromosomes four = chromosomes(*page, inTheNucleus, scattered);
     prophaseColumns(*page, Substage::zygotene);
 
-    pairUp(*page, four.orange.turned(orangeTilt), paired.orange, four.purple, paired.purple);
+    pairUp(*page,
+           four.orange.turned(orangeTilt),
+           "ch2",
+           inTheNucleus.orange,
+           paired.orange,
+           four.purple,
+           paired.purple);
 
     return {std::move(page),
             "In zygotene, homologous chromosomes pair up. Drag the short orange chromosome onto its homolog, the "
@@ -126,7 +136,7 @@ Activity c_2_2_07_2() {
         chromosomes(*page, inTheNucleus, {scattered.blue, paired.orange, paired.purple, scattered.pink});
     prophaseColumns(*page, Substage::zygotene);
 
-    pairUp(*page, four.blue, paired.blue, four.pink, paired.pink);
+    pairUp(*page, four.blue, "ch1", inTheNucleus.blue, paired.blue, four.pink, paired.pink);
 
     return {std::move(page),
             "That makes one tetrad. Now drag the long blue chromosome onto its homolog, the long pink one.",
