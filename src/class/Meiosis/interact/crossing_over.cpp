@@ -240,12 +240,15 @@ Activity c_2_2_09() {
 
 Activity c_2_2_10() {
     auto page = InteractionPage::make(folder);
+    // Beneath the tetrad, a rim of light along the two chromatids that the upper bracket names, so that it reads
+    // as naming those two and not the four that its bar runs above.
+    auto& named = page->row("chromosomes inner lit", {560.25, 634.5}, at(-83, -32));
     bracketedTetrad(*page);
     auto& label = recombinantLabel(*page, at(93, -49));
     nonRecombinantLabel(*page).tinted(white).faded(0.25);
 
     page->dragToTarget({.parts = label, .slot = Slot::around(upperBracket, {40, 40})},
-                       moveTo(label, aboveUpperBracket).over(250ms));
+                       together(moveTo(label, aboveUpperBracket).over(250ms), fadeOut(named).over(250ms)));
 
     return {std::move(page),
             "The two inner chromatids swapped DNA, so they are now recombinant. Drag the words Recombinant "
