@@ -2,7 +2,7 @@
 // changes changes.
 
 #include "globals/globals.h"
-#include "platform/node.h"
+#include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
@@ -221,28 +221,6 @@ TEST(GermCell, LeptoteneTakesTheTapWhileTheCellStillWidens) {
     }
 }
 
-/// A picture that shows, and where its middle is on the screen: not hidden, not faded out, and not covered whole
-/// by a mask.
-struct Shown {
-    std::string file;
-    Point centre;
-};
-
-std::vector<Shown> shownWithPlaces(const Node* root) {
-    std::vector<Shown> shown;
-    forEachLeaf(*root, [&](const Node& node) {
-        const Picture* picture = node.asPicture();
-        if (!picture || node.screenAlpha() <= 0) return;
-        const Rect box = node.bounds();
-        const Rect masked = node.maskBox();
-        if (node.mask.kind == MaskKind::hidesInside && masked.contains({box.left, box.top}) &&
-            masked.contains({box.right, box.bottom}))
-            return;
-        shown.push_back({std::string(picture->path()), node.screenTransform()(box.centre())});
-    });
-    return shown;
-}
-
 std::string nameOf(const std::string& file) { return file.substr(file.rfind('/') + 1); }
 
 // As the short pair crosses over, each of its chromosomes changes shape: at every moment exactly one picture of
@@ -253,7 +231,7 @@ TEST(GermCell, EachShortChromosomeShowsOnceAsItCrossesOver) {
     for (int ms = 0; ms <= 700; ms += 10) {
         int orange = 0;
         int purple = 0;
-        for (const Shown& one : shownWithPlaces(run.subject())) {
+        for (const ShownPicture& one : picturesShown(run.subject())) {
             const std::string name = nameOf(one.file);
             orange += name.starts_with("ch2") || name.starts_with("crossedover ch2") ? 1 : 0;
             purple += name.starts_with("ch3") || name.starts_with("crossedover ch3") ? 1 : 0;
@@ -272,8 +250,8 @@ TEST(GermCell, TheSettlingCentrosomeShowsOnce) {
         PageRun run(pageNamed("c_2_2_05_2"));
         run.execute(wait(500ms) + press({391, 106}) + move({250, 116}) + move(released) + release(released));
         for (int ms = 0; ms <= 600; ms += 10) {
-            std::vector<Shown> atThePole;
-            for (const Shown& one : shownWithPlaces(run.subject())) {
+            std::vector<ShownPicture> atThePole;
+            for (const ShownPicture& one : picturesShown(run.subject())) {
                 const std::string name = nameOf(one.file);
                 // The copy seen through the nucleus shows only within it, and the pole lies outside.
                 if (name == "centriole grey seen through.png") continue;
@@ -298,8 +276,8 @@ TEST(GermCell, ACopyIsTiedAsItLeavesItsOriginal) {
     PageRun run(pageNamed("c_2_2_04"));
     run.execute(wait(300ms));
     const auto tiesShown = [&run] {
-        return std::ranges::count_if(shownWithPlaces(run.subject()),
-                                     [](const Shown& one) { return one.file.ends_with("/sisterTie.png"); });
+        return std::ranges::count_if(picturesShown(run.subject()),
+                                     [](const ShownPicture& one) { return one.file.ends_with("/sisterTie.png"); });
     };
     for (const Point thread :
          {inGrownCell(-75, -17), inGrownCell(-48, -58), inGrownCell(-118, -34), inGrownCell(-6, -35)}) {

@@ -44,6 +44,22 @@ Path uprightSpine(const Pair& pair, Point centre, double length, int side) {
     });
 }
 
+namespace {
+
+/// Two sisters drawn in the styles given, their shared centromere over both.
+void styledSisters(Canvas& c, const Chromosome& which, const Path& left, const Path& right, double width,
+                   const ChromatidStyle& leftStyle, const ChromatidStyle& rightStyle) {
+    rim(c, left, leftStyle);
+    rim(c, right, rightStyle);
+    chromatid(c, left, leftStyle);
+    chromatid(c, right, rightStyle);
+    const double waist = which.pair.banding.centromere;
+    centromere(c, mix(left.at(waist), right.at(waist), 0.5), {width * 1.15, width * 0.72},
+               angleOf(left.normal(waist) + right.normal(waist)));
+}
+
+} // namespace
+
 void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& left, const Path& right,
              double width) {
     const auto styleOn = [&](int side) {
@@ -51,13 +67,7 @@ void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& le
         style.showsCentromere = false;
         return style;
     };
-    rim(c, left, styleOn(-1));
-    rim(c, right, styleOn(1));
-    chromatid(c, left, styleOn(-1));
-    chromatid(c, right, styleOn(1));
-    const double waist = which.pair.banding.centromere;
-    centromere(c, mix(left.at(waist), right.at(waist), 0.5), {width * 1.15, width * 0.72},
-               angleOf(left.normal(waist) + right.normal(waist)));
+    styledSisters(c, which, left, right, width, styleOn(-1), styleOn(1));
 }
 
 void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centre, double length) {
@@ -286,15 +296,7 @@ void crossingShortChromosome(Canvas& c, const Chromosome& which, double share) {
         style.showsCentromere = false;
         return style;
     };
-    const Path left = spine(-1);
-    const Path right = spine(1);
-    rim(c, left, styleOn(-1));
-    rim(c, right, styleOn(1));
-    chromatid(c, left, styleOn(-1));
-    chromatid(c, right, styleOn(1));
-    const double waist = which.pair.banding.centromere;
-    centromere(c, mix(left.at(waist), right.at(waist), 0.5), {width * 1.15, width * 0.72},
-               angleOf(left.normal(waist) + right.normal(waist)));
+    styledSisters(c, which, spine(-1), spine(1), width, styleOn(-1), styleOn(1));
 }
 
 Drawing beforeCrossingOver(const Chromosome& which) {
