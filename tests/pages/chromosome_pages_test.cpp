@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace sporivex::probe {
@@ -56,6 +57,13 @@ std::vector<Point> drawnPoints(PageRun& run, std::string_view file) {
     return points;
 }
 
+/// How many two-unit squares of the screen the points fall in: how much of it a picture covers.
+std::size_t areaOf(const std::vector<Point>& points) {
+    std::set<std::pair<long, long>> squares;
+    for (const Point p : points) squares.emplace(std::lround(p.x / 2), std::lround(p.y / 2));
+    return squares.size();
+}
+
 /// How much flatter than round the shown centromere beads of `file` are drawn, at worst: the ratio of the least
 /// to the most that their placing on the screen stretches them, 1 where none shows.
 double flattestBead(const PageRun& run, std::string_view file) {
@@ -80,7 +88,8 @@ double flattestBead(const PageRun& run, std::string_view file) {
 // A bent chromosome dropped on its slot straightens into it, and the slots nearest the back key are the hard
 // ones. Once it has begun to settle it keeps out from under the key, but for where its straightened picture lies,
 // and off the strip's floor; and it shows together with its straightened picture only once it lies still along it,
-// so that the two never cross as two chromosomes would.
+// so that the two never cross as two chromosomes would. However it turns, it stays as long and as wide as it
+// was: it never folds up end on, which would read as a chromosome shrinking and growing again.
 TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
     struct Case {
         const char* loose;
@@ -101,6 +110,7 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
             const double straightLeft = _CX + each.slotX - 1 - 6.7;
             const double floor = _CY + 125.8 + 2;
             std::vector<Point> before = drawnPoints(run, each.loose);
+            const std::size_t whole = areaOf(before);
             bool wasShowing = false;
             for (int moment = 10; moment <= 500; moment += 10) {
                 run.execute(wait(10ms));
@@ -117,8 +127,12 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
                     EXPECT_GE(shownAlpha(run, each.loose), 0.95) << moment << " ms";
                     EXPECT_EQ(shownAlpha(run, each.straight), 0) << moment << " ms";
                 }
-                // The centromere stays a whole bead, even as a chromosome turns over end on.
+                // The centromere stays a whole bead, and the chromosome keeps its size as it turns.
                 EXPECT_GE(flattestBead(run, each.loose), 0.95) << moment << " ms";
+                if (shownAlpha(run, each.loose) > 0) {
+                    EXPECT_GE(static_cast<double>(areaOf(now)), 0.7 * static_cast<double>(whole))
+                        << moment << " ms";
+                }
                 // Never a bent arm beside the straight one: the one gives way to the other.
                 const bool isShowing = shownAlpha(run, each.straight) > 0;
                 EXPECT_FALSE(isShowing && shownAlpha(run, each.loose) > 0) << moment << " ms";
