@@ -467,7 +467,8 @@ std::vector<Nodes> karyotypeStrip(Layer& strip) {
 }
 
 Activity c_0_2_3() {
-    auto page = InteractionPage::make(folder);
+    // The first slot runs under the back key: the key lets it show through, and the chromosome placed in it.
+    auto page = InteractionPage::make(folder, {.seeThroughKeys = true});
     const std::vector<Nodes> straightened = karyotypeStrip(page->layer());
     for (const Nodes& member : straightened) member.hidden();
     auto& wound = page->row("class/img_0_1/chromosomes", {860, 853}, at(0, -32));
