@@ -11,6 +11,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace sporivex::probe {
 namespace {
@@ -147,6 +148,55 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
             EXPECT_EQ(shownAlpha(run, each.loose), 0);
             EXPECT_EQ(shownAlpha(run, each.straight), 1);
         }
+    }
+}
+
+// The zoom into the kangaroo: once the cell has grown over it, none of the fading kangaroo shows beside the cell
+// (its tail tip stuck out as a brown stub).
+TEST(ZoomingIn, NoPartOfTheKangarooShowsBesideTheGrownCell) {
+    PageRun run(pageNamed("c_0_2_1"));
+    run.execute(wait(300ms) + tap(at(20, -32)) + wait(300ms));
+    for (int moment = 300; moment < 1000; moment += 50) {
+        SCOPED_TRACE(testing::Message() << moment << " ms after the tap");
+        ASSERT_GT(shownAlpha(run, "/kangaroo2.png"), 0);
+        std::set<std::pair<long, long>> cell;
+        for (const Point p : drawnPoints(run, "/cell.png"))
+            cell.emplace(std::lround(p.x / 2), std::lround(p.y / 2));
+        ASSERT_FALSE(cell.empty());
+        int outside = 0;
+        for (const Point p : drawnPoints(run, "/kangaroo2.png")) {
+            const long x = std::lround(p.x / 2);
+            const long y = std::lround(p.y / 2);
+            bool isCovered = false;
+            for (long dx = -1; dx <= 1; ++dx)
+                for (long dy = -1; dy <= 1; ++dy) isCovered = isCovered || cell.contains({x + dx, y + dy});
+            if (!isCovered) ++outside;
+        }
+        EXPECT_EQ(outside, 0);
+        run.execute(wait(50ms));
+    }
+}
+
+// The zoom into the nucleus: from the tap until the close-up is opaque, one nucleus shows, whole, growing out of
+// the cell's own; never the fading-in close-up as a pale disc round a smaller nucleus.
+TEST(ZoomingIn, OneWholeNucleusGrowsOutOfTheCell) {
+    PageRun run(pageNamed("c_0_2_2"));
+    run.execute(wait(300ms) + tap(at(-14, -63)));
+    for (int moment = 10; moment <= 1500; moment += 10) {
+        run.execute(wait(10ms));
+        SCOPED_TRACE(testing::Message() << moment << " ms after the tap");
+        double opaque = 0;
+        std::set<std::tuple<long, long, long>> poses;
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || node.screenAlpha() <= 0 || !picture->path().ends_with("/kernel.png")) return;
+            opaque = std::max(opaque, node.screenAlpha());
+            const Affine m = node.screenTransform();
+            // Its scale and its place on the screen, to a hundredth and a tenth of a unit.
+            poses.emplace(std::lround(m.a * 100), std::lround(m.tx * 10), std::lround(m.ty * 10));
+        });
+        EXPECT_GE(opaque, 0.99);
+        EXPECT_EQ(poses.size(), 1U);
     }
 }
 
