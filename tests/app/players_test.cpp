@@ -94,8 +94,8 @@ TEST_F(Players, LeavingDestroysThePageAndWhatWasPending) {
     EXPECT_EQ(stage().timeline.nextDue(), std::nullopt);
 }
 
-// Where a page's picture runs under the back key, the key lets it show through, and still takes the tap; the
-// next page has its usual key again.
+// Where a page's picture runs under the back key, the key lets it show through, and still takes the tap; other
+// pages have the usual key.
 TEST_F(Players, TheBackKeyLetsThroughOnlyThePictureOfThePageThatAsks) {
     const auto backKeyFile = [this] { return student.control("prev").file; };
     open(Section::interact);

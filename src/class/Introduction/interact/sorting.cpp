@@ -499,7 +499,8 @@ Activity c_0_2_3() {
 }
 
 Activity c_0_2_4() {
-    auto page = InteractionPage::make(folder);
+    // Opening on the karyotype where the page before left it, under the back key, with the key as it was there.
+    auto page = InteractionPage::make(folder, {.seeThroughKeys = true});
     auto& karyotype = page->layer();
     karyotypeStrip(karyotype);
     const Nodes blanks =
