@@ -133,7 +133,8 @@ Nodes crossingsOf(Layer& layer, const Places& places) {
 Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses,
              Node& crossing) {
     const Script follow = call([pair, &crossing] { crossing.position = between(pair[0], pair[1]); });
-    return {.parts = pair,
+    // The chiasma is carried with them, last, so that a raised tetrad keeps it on top.
+    return {.parts = {pair[0], pair[1], crossing},
             .slot = Slot::around(places[0], {10, 30}),
             .placed = sequence(together(moveTo(pair[0], places[0]).atOnce(),
                                         moveTo(pair[1], places[1]).atOnce(),
@@ -168,7 +169,9 @@ Activity c_2_2_16() {
                               {cell.fibers.bottomLeft, cell.fibers.bottomRight},
                               {toThePlate.bottomLeft, toThePlate.bottomRight},
                               crossings[1])},
-                      hold(1s));
+                      hold(1s),
+                      // A tetrad carried over the other stays whole, on top of it.
+                      {.raisesPiece = true});
 
     return {std::move(page),
             "In metaphase I, the tetrads line up. Drag each by one chromosome onto the metaphase plate, until the "
