@@ -5,6 +5,8 @@
 #include "class/furrow.h"
 #include "page/interaction_page.h"
 
+#include <memory>
+
 namespace sporivex::mitosis {
 namespace {
 
@@ -121,15 +123,35 @@ Activity c_1_2_08() {
     // The spot and its rim reach over the membrane there: the membrane, laid again over both, keeps them inside
     // the cell.
     cell.row("membraneOverLeftPole", {160, 160}, leftPole).scaled(1);
+    // The centrosome lies under the chromosomes, which would hide it on its way across: while it is carried and
+    // while it glides, this copy of it, drawn over them, goes with it and stands exactly on it.
+    auto& inSight = centrosome(cell, upperCentrosomePlace).hidden();
+    const auto setOff = std::make_shared<Point>();
+    const auto overIt = [&] { inSight.position = traveler.position; };
     stageColumns(*page, Stage::prophase);
 
+    constexpr Millis glideHome = 200ms;
     page->opening(blink(marker, 0, 0.5, 250ms));
     page->dragToTarget(
         // An oval grip, so that a touch just above the lower centrosome does not take the upper one.
         {.parts = Nodes{traveler, fingertipOval(cell, traveler, *stretched.xScale)},
-         .slot = Slot::around(leftPole, {16, 16})},
-        together(stop(marker), hide(Nodes{marker, rim}), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
-        {.glideHome = 200ms});
+         .slot = Slot::around(leftPole, {16, 16}),
+         // A press during the glide home takes the copy where the centrosome stands.
+         .pressed = sequence(stop(Nodes{inSight}), call([overIt, setOff, &traveler, &inSight] {
+                                 *setOff = traveler.position;
+                                 overIt();
+                                 inSight.posed({.alpha = 1});
+                             })),
+         .dragged = call(overIt),
+         .missed = call([&page = *page, setOff, &inSight] {
+             page.run(sequence(moveTo(inSight, *setOff).over(glideHome), hide(inSight)));
+         })},
+        together(stop(marker),
+                 hide(Nodes{marker, rim}),
+                 moveTo(traveler, leftPole).turnTo(180),
+                 sequence(moveTo(inSight, leftPole).turnTo(180), hide(inSight)),
+                 hold(1s)),
+        {.glideHome = glideHome});
 
     return {std::move(page),
             "Drag the upper of the two green centrosomes across the cell to the blinking yellow spot at the left "
