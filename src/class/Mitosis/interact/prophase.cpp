@@ -290,9 +290,14 @@ Activity c_1_2_10_2() {
     auto& cell = page->layer(stretched);
     auto& fibers = halfSpindle(cell, true);
     auto& handle = page->hitCircle(at(100, -40), 40);
+    // The cell's parts fade each on its own, so that halfway every one shows through those over it. A backdrop
+    // like the stage's, over the cell, comes in quicker than they go, so that the cell reads as one picture
+    // fading into the stage.
+    auto& backdrop = page->picture("imgGUI/sceneBackground", {570, 360}, at(0, 0)).hidden();
     stageColumns(*page, Stage::prophase);
 
-    page->pullPast({growth(handle, fibers, Way::leftward)}, fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}));
+    page->pullPast({growth(handle, fibers, Way::leftward)},
+                   together(fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}), fadeIn(backdrop).over(300ms)));
 
     return {std::move(page),
             "Now drag from the right centrosome to the left, well past the middle of the cell, so that the two "
