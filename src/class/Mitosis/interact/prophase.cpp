@@ -226,16 +226,37 @@ Activity c_1_2_09() {
     joinedSisters(cell);
     stageColumns(*page, Stage::prophase);
 
-    // Each aster grows about its centrosome once it has come to its place, so that every ray points back at it.
+    // Each aster grows about its centrosome once it has come to its place, so that every ray points back at it:
+    // it spreads out from a small aster about the centrosome, which stays where it is as the picture widens.
     constexpr Millis glide = 250ms;
+    constexpr Millis spread = 300ms;
     const auto grow = [&](Node& pole, Point place, Node& lit, Node& plain) {
-        return together(moveTo(pole, place).scaleTo(1).over(glide), sequence(hold(glide), show(Nodes{lit, plain})));
+        const Nodes both{lit, plain};
+        constexpr double small = 0.2;
+        const Point widest = lit.position;
+        const Point start = place + ((widest - place) * small);
+        const Point scale = lit.scale;
+        return together(moveTo(pole, place).scaleTo(1).over(glide),
+                        sequence(hold(glide),
+                                 tween(both,
+                                       {.x = start.x,
+                                        .y = start.y,
+                                        .xScale = scale.x * small,
+                                        .yScale = scale.y * small})
+                                     .atOnce(),
+                                 together(fadeIn(both).over(spread / 2),
+                                          tween(both,
+                                                {.x = widest.x,
+                                                 .y = widest.y,
+                                                 .xScale = scale.x,
+                                                 .yScale = scale.y})
+                                              .over(spread))));
     };
     page->tapEach({{Nodes{left, fingertipGrip(cell, left, *stretched.xScale)},
                     grow(left, at(-108, -38), leftAster, unlit[0])},
                    {Nodes{right, fingertipGrip(cell, right, *stretched.xScale)},
                     grow(right, at(109, -38), rightAster, unlit[1])}},
-                  together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(glide + 200ms).over(450ms)));
+                  together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(glide + spread).over(450ms)));
 
     return {std::move(page),
             "Tap the centrosome at each pole to grow its astral microtubules, which spread out toward the cell "
