@@ -46,10 +46,13 @@ Activity c_1_2_06() {
 
 Activity c_1_2_06_2() {
     auto page = InteractionPage::make(folder);
-    const PlainCell cell = plainCell(page->layer(stretched));
+    auto& layer = page->layer(stretched);
+    const PlainCell cell = plainCell(layer);
     stageColumns(*page, Stage::prophase);
 
-    page->tapToAdvance(cell.nucleolus, fadeOut(cell.nucleolus).over(1s));
+    // The ball ends at the edge of its box: an oval grip a fingertip wider takes a tap just off it.
+    page->tapToAdvance(Nodes{cell.nucleolus, fingertipOval(layer, cell.nucleolus, *stretched.xScale)},
+                       fadeOut(cell.nucleolus).over(1s));
 
     return {std::move(page),
             "In prophase the nucleolus disappears. Tap the dark blue ball in the nucleus to break it down.",
