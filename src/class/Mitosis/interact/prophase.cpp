@@ -239,21 +239,14 @@ Activity c_1_2_09() {
         const Point widest = lit.position;
         const Point start = place + ((widest - place) * small);
         const Point scale = lit.scale;
-        return together(moveTo(pole, place).scaleTo(1).over(glide),
-                        sequence(hold(glide),
-                                 tween(both,
-                                       {.x = start.x,
-                                        .y = start.y,
-                                        .xScale = scale.x * small,
-                                        .yScale = scale.y * small})
-                                     .atOnce(),
-                                 together(fadeIn(both).over(spread / 2),
-                                          tween(both,
-                                                {.x = widest.x,
-                                                 .y = widest.y,
-                                                 .xScale = scale.x,
-                                                 .yScale = scale.y})
-                                              .over(spread))));
+        return together(
+            moveTo(pole, place).scaleTo(1).over(glide),
+            sequence(hold(glide),
+                     tween(both, {.x = start.x, .y = start.y, .xScale = scale.x * small, .yScale = scale.y * small})
+                         .atOnce(),
+                     together(fadeIn(both).over(spread / 2),
+                              tween(both, {.x = widest.x, .y = widest.y, .xScale = scale.x, .yScale = scale.y})
+                                  .over(spread))));
     };
     page->tapEach({{Nodes{left, fingertipGrip(cell, left, *stretched.xScale)},
                     grow(left, at(-108, -38), leftAster, unlit[0])},

@@ -75,11 +75,10 @@ Activity c_1_2_15_3() {
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < chromatidCount; ++i) {
         const Nodes copy{fading[i], fadingOwn[i]};
-        taps.push_back({Nodes{chromosomes[i], fingertipGrip(cell, chromosomes[i], *stretched.xScale)},
-                        together(hide(chromosomes[i]),
-                                 hide(own[i]),
-                                 sequence(show(copy), fadeOut(copy)),
-                                 fadeIn(threads[i]))});
+        taps.push_back(
+            {Nodes{chromosomes[i], fingertipGrip(cell, chromosomes[i], *stretched.xScale)},
+             together(
+                 hide(chromosomes[i]), hide(own[i]), sequence(show(copy), fadeOut(copy)), fadeIn(threads[i]))});
     }
     page->tapEach(taps, hold(600ms));
     stageColumns(*page, Stage::telophase);
