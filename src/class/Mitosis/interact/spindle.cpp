@@ -231,8 +231,8 @@ Activity c_1_2_11() {
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
-            "With the envelope gone, the chromosomes drift apart. Drag from the left centrosome (MTOC) to the "
-            "right, and let go only well past the middle of the cell, to grow kinetochore microtubules to them.",
+            "With the envelope gone, the chromosomes drift. Drag from the left centrosome (MTOC) and let go "
+            "well past the middle, to grow kinetochore microtubules to them.",
             "1.2.11"};
 }
 
@@ -247,8 +247,8 @@ Activity c_1_2_11_2() {
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
-            "Now drag from the right MTOC to the left, and let go only well past the middle of the cell, so that "
-            "every chromosome is held from both poles.",
+            "Now drag from the right MTOC to the left, letting go well past the middle of the cell, so that every "
+            "chromosome is held from both poles.",
             "1.2.11-2"};
 }
 
