@@ -75,10 +75,11 @@ struct DnaStrands {
 /// two as two loops, not a knot.
 void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {}, bool liesOver = false);
 /// The copy of a loop along `course`, each point `t` of the loop matched by the copy's point at `placeOf(t)`: it is
-/// twisted as the loop is, half turn for half turn, `scale` the loop's width, and, unless `liesOver` is false,
-/// lies over what is beneath it as `dnaLoop` draws a loop that does.
+/// twisted as the loop is, half turn for half turn, `scale` the loop's width, and, unless `liesOver` is 0, lies
+/// over what is beneath it as `dnaLoop` draws a loop that does; between 0 and 1 its casing and shadow are that much
+/// of the way from a plain loop's to those of one that lies over another.
 void loopCopy(Canvas& c, const Path& course, double width, const std::function<Point(double)>& placeOf,
-              double scale, const DnaStrands& strands, bool liesOver = true);
+              double scale, const DnaStrands& strands, double liesOver = 1);
 /// A closed loop along `course`, held to the membrane at `heldAt`, being copied from there both ways round. As
 /// `progress` rises from 0 to 1 the copying runs round the loop, and is done at `copiedBy`; along the copied
 /// stretch the loop keeps one old strand and has a new one, and the copy, which has the other old strand and a

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,21 +26,43 @@ Sighting sightingOf(const PageRun& run, std::string_view file) {
     throw std::invalid_argument("not on the page: " + std::string(file));
 }
 
-TEST(BinaryFission, AShortDragSendsTheHintHomeAndKeepsTheFrameReached) {
-    struct Case {
-        std::string_view page;
-        Point handle;
-        Point hint;
-        std::string_view frame;
+std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {
+    std::vector<Sighting> found;
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.file == file) found.push_back(seen);
+    }
+    return found;
+}
+
+TEST(BinaryFission, AShortDragPutsTheHandleTheHintAndTheFramesBackTogether) {
+    // The handle goes home after a short drag, so what it moved must go back with it: the student presses next
+    // where the moving part shows.
+    const auto shown = [](const PageRun& run) {
+        std::vector<Sighting> seen = sightings(run.subject());
+        // The hint blinks, and only its place is the drag's.
+        for (Sighting& one : seen) {
+            if (one.file == "imgGUI/arrowRight.png") one.alpha = 0;
+        }
+        return seen;
     };
-    for (const Case& one : {Case{"c_3_2_04", at(70, -30), at(110, -30), "class/img_3_1/9-4.png"},
-                            Case{"c_3_2_04_3", at(-115, -2), at(-90, 13), "class/img_3_1/10-4.png"},
-                            Case{"c_3_2_05", at(65, -30), at(50, -30), "class/img_3_1/11-4.png"}}) {
-        SCOPED_TRACE(one.page);
-        PageRun run(pageNamed(one.page));
-        run.execute(dragBy(one.handle, {55, 0}));
-        EXPECT_EQ(sightingOf(run, "imgGUI/arrowRight.png").centre, one.hint);
-        EXPECT_EQ(sightingOf(run, one.frame).alpha, 1);
+    for (const auto& [page, handle, by] :
+         {std::tuple{"c_3_2_04", at(70, -30), 55.0}, std::tuple{"c_3_2_04_3", at(-115, -2), 100.0},
+          std::tuple{"c_3_2_05", at(65, -30), 55.0}, std::tuple{"c_3_2_08_3", Point{221, 147}, 45.0}}) {
+        SCOPED_TRACE(page);
+        PageRun run(pageNamed(page));
+        run.execute(wait(500ms));
+        const std::vector<Sighting> before = shown(run);
+        run.execute(press(handle) + move(handle + Point{by, 0}));
+        ASSERT_NE(shown(run), before) << "the drag moved nothing";
+        run.execute(release(handle + Point{by, 0}));
+        const std::vector<Sighting> after = shown(run);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_TRUE(after[i] == before[i])
+                << after[i].file << " at " << after[i].centre.x << ", " << after[i].centre.y << " alpha "
+                << after[i].alpha << "; before at " << before[i].centre.x << ", " << before[i].centre.y << " alpha "
+                << before[i].alpha;
+        }
     }
 }
 
@@ -78,6 +101,116 @@ TEST(BinaryFission, TheDraggedLoopStaysWithinTheMembraneAlsoWhileItGlidesBack) {
         EXPECT_NEAR(std::hypot(maskCentre().x - cell.x, maskCentre().y - cell.y), 0, 0.01) << moment;
     }
     EXPECT_NEAR(sightingOf(run, "class/img_3_1/RNA.png").centre.y, home.y, 1e-6);
+}
+
+// Dragged up, the loop comes to the membrane and is held there, drawn as it will hang from its anchor, so that it
+// never runs into the membrane and is let go exactly where it attaches. Dragged down, it rests on the membrane.
+TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
+    const auto loopsShown = [](const PageRun& run) {
+        std::vector<Sighting> loops;
+        for (const Sighting& seen : sightings(run.subject())) {
+            const bool isLoop = seen.file == "class/img_3_1/RNA.png" ||
+                                seen.file == "class/img_3_1/RNABinded.png" ||
+                                seen.file.starts_with("class/img_3_1/RNA pressed ");
+            if (isLoop && seen.alpha > 0) loops.push_back(seen);
+        }
+        return loops;
+    };
+    const Point home = at(0, -30);
+    const Point attachedAt = home + Point{0, -8};
+    const Point grip = home + Point{0, 30};
+    {
+        PageRun run(pageNamed("c_3_2_02"));
+        run.execute(wait(700ms));
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/RNA.png").centre, home);
+        struct Case {
+            double raised;
+            std::string_view shown;
+        };
+        run.execute(press(grip));
+        for (const Case& each :
+             {Case{-30, "class/img_3_1/RNA.png"}, Case{5, "class/img_3_1/RNA.png"},
+              Case{12, "class/img_3_1/RNA pressed 2.png"}, Case{20, "class/img_3_1/RNABinded.png"},
+              Case{45, "class/img_3_1/RNABinded.png"}, Case{20, "class/img_3_1/RNABinded.png"}}) {
+            SCOPED_TRACE(each.raised);
+            run.execute(move(grip - Point{0, each.raised}) + wait(20ms));
+            const std::vector<Sighting> loops = loopsShown(run);
+            ASSERT_EQ(loops.size(), 1U);
+            EXPECT_EQ(loops[0].file, each.shown);
+            // Dragged down, it rests on the membrane below.
+            const Point expected = each.raised < -9   ? home + Point{0, 9}
+                                   : each.raised < 10 ? home - Point{0, each.raised}
+                                                      : attachedAt;
+            EXPECT_EQ(loops[0].centre, expected);
+        }
+        // Let go in the window: it stays where it was held as the anchor fades in.
+        run.execute(release(grip - Point{0, 20}));
+        for (int moment = 0; moment < 4; ++moment) {
+            const std::vector<Sighting> loops = loopsShown(run);
+            ASSERT_FALSE(loops.empty());
+            for (const Sighting& loop : loops) EXPECT_EQ(loop.centre, attachedAt) << moment;
+            EXPECT_TRUE(std::ranges::any_of(loops, [](const Sighting& loop) { return loop.alpha == 1; })) << moment;
+            run.execute(wait(100ms));
+        }
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/binder.png").alpha, 1);
+    }
+
+    // Let go too high, it comes away from the membrane as it glides home.
+    PageRun missed(pageNamed("c_3_2_02"));
+    missed.execute(wait(700ms) + press(grip) + move(grip - Point{0, 40}) + release(grip - Point{0, 40}) +
+                   wait(300ms));
+    ASSERT_EQ(loopsShown(missed).size(), 1U);
+    EXPECT_EQ(loopsShown(missed)[0].file, "class/img_3_1/RNA.png");
+    EXPECT_EQ(loopsShown(missed)[0].centre, home);
+}
+
+// The recipient's new ring is made of the strand that comes in: it may not show closed while any of the strand is
+// still outside it. Both rings end closed.
+TEST(BinaryFission, TheRecipientsRingClosesOnlyOnceTheStrandIsIn) {
+    struct Case {
+        std::string_view page;
+        bool isActivity;
+    };
+    for (const Case& each : {Case{"c_3_1_18_3", false}, Case{"c_3_2_09", true}}) {
+        SCOPED_TRACE(each.page);
+        PageRun run(pageNamed(each.page));
+        if (each.isActivity) {
+            for (const char* target : {"a", "b"}) {
+                for (const Sighting& seen : sightings(run.subject())) {
+                    if (seen.name == target) run.execute(tap(seen.centre) + wait(10ms));
+                }
+            }
+        }
+        const auto strandOutside = [&run] {
+            double outside = 0;
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                if (!picture || picture->path() != "class/img_3_1/RNA2.png" || node.alpha == 0) return;
+                const Affine toScreen = node.screenTransform();
+                const double maskEdge = toScreen(Point{node.maskBox().left, 0}).x;
+                const double tail = toScreen(Point{node.bounds().left, 0}).x;
+                outside = std::max(0.0, maskEdge - tail);
+            });
+            return outside;
+        };
+        int closedSeen = 0;
+        int outsideSeen = 0;
+        for (Millis now = 0ms; now < 1500ms; now += 5ms) {
+            std::vector<Sighting> closings = sightingsOf(run, "class/img_3_1/18-4 closing.png");
+            ASSERT_EQ(closings.size(), 2U);
+            const Sighting& inRecipient = closings[0].centre.x > closings[1].centre.x ? closings[0] : closings[1];
+            if (strandOutside() > 0.5) {
+                ++outsideSeen;
+                EXPECT_EQ(inRecipient.alpha, 0) << now.count();
+            }
+            if (inRecipient.alpha > 0) ++closedSeen;
+            run.execute(wait(5ms));
+        }
+        EXPECT_GT(outsideSeen, 20);
+        EXPECT_GT(closedSeen, 20);
+        for (const Sighting& closing : sightingsOf(run, "class/img_3_1/18-4 closing.png"))
+            EXPECT_EQ(closing.alpha, 1);
+    }
 }
 
 TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
@@ -146,7 +279,8 @@ TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
                         if (seen.file.starts_with("class/img_3_1/18-") && seen.alpha > 0)
                             quarters.emplace_back(seen.file[17] - '0', seen.alpha);
                     }
-                    // On the first step it comes onto the ring from the strand it led in; on the last it closes it.
+                    // On the first step it comes onto the ring from the strand it led in; on the last it stops
+                    // where the ring closes.
                     if (!step || *step == 1 || *step == binary::ledRoundSteps) continue;
                     SCOPED_TRACE(*step);
                     const Point enzyme = sightingOf(run, relaxase).centre - ring;
@@ -290,8 +424,8 @@ TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
 }
 
 // The copy waits inside the first loop, smaller and flatter than once attached, and keeps step with the drag: one
-// picture of it shows at every moment, farther on the higher it is dragged, home again after a miss, and the
-// attached copy alone once it is let go at the membrane.
+// picture of it shows at every moment, farther on the higher it is dragged, held at the membrane beyond it, home
+// again after a miss, and the attached copy alone once it is let go at the membrane.
 TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     const auto copiesShown = [](const PageRun& run) {
         std::vector<std::string> copies;
@@ -310,16 +444,18 @@ TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 4.png"}));
     run.execute(release(grip - Point{0, 8.5}) + wait(300ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
+    // Dragged on past the membrane, it stays there, attached, and not in the wall.
+    run.execute(press(grip) + move(grip - Point{0, 30}));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
+    for (const Sighting& seen : sightingsOf(run, "class/img_3_1/RNADaughter.png")) {
+        if (seen.alpha > 0) {
+            EXPECT_EQ(seen.centre, at(28, -45));
+        }
+    }
+    run.execute(release(grip - Point{0, 30}) + wait(300ms));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 15}) + release(grip - Point{0, 15}) + wait(500ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
-}
-
-std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {
-    std::vector<Sighting> found;
-    for (const Sighting& seen : sightings(run.subject())) {
-        if (seen.file == file) found.push_back(seen);
-    }
-    return found;
 }
 
 // The cells part on a page of their own; it must open on what the page before leaves, or the donor's plasmid

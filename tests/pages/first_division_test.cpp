@@ -142,12 +142,30 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
     PageRun run(pageNamed(page));
     run.execute(wait(when));
     const auto seen = sightings(run.subject());
-    // The short pair's kinetochores: on the pole side of each centromere, which lies a little above the middle.
+    // The short pair's kinetochores: on the plate, on the pole side of each centromere, which lies a little above
+    // the middle; on the way to the poles, the centromere where the fiber pulls, turned with the chromosome.
+    std::vector<Point> straight;
     std::vector<Point> kinetochores;
     for (const Sighting& one : seen) {
         if (one.alpha < 0.5) continue;
-        if (one.file.ends_with("/crossedover ch3.png")) kinetochores.push_back(one.centre + Point{-2.9, -1.1});
-        if (one.file.ends_with("/crossedover ch2.png")) kinetochores.push_back(one.centre + Point{2.9, -1.1});
+        // Each drawn once or, laid over itself, more.
+        const bool isDrawn = std::any_of(straight.begin(), straight.end(), [&](Point centre) {
+            return std::hypot(centre.x - one.centre.x, centre.y - one.centre.y) < 0.5;
+        });
+        if ((one.file.ends_with("/crossedover ch3.png") || one.file.ends_with("/crossedover ch2.png")) && !isDrawn)
+            straight.push_back(one.centre);
+        const double radians = one.rotation * std::numbers::pi / 180;
+        const auto turned = [&](Point offset) {
+            return one.centre + Point{offset.x * std::cos(radians) - offset.y * std::sin(radians),
+                                      offset.x * std::sin(radians) + offset.y * std::cos(radians)};
+        };
+        if (one.file.ends_with("/ch3a.png")) kinetochores.push_back(turned({-7.4, -4}));
+        if (one.file.ends_with("/ch4a.png")) kinetochores.push_back(turned({7.4, -3.5}));
+    }
+    if (straight.size() == 2) {
+        const double middle = (straight[0].x + straight[1].x) / 2;
+        for (const Point centre : straight)
+            kinetochores.push_back(centre + Point{centre.x < middle ? -2.9 : 2.9, -1.1});
     }
     ASSERT_EQ(kinetochores.size(), 2U);
     const double middle = (kinetochores[0].y + kinetochores[1].y) / 2;
@@ -173,15 +191,17 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
 }
 
 // On the plate, every kinetochore bundle that is seen ends on its chromosome's kinetochore: no fiber of it stops
-// in the cytoplasm or meets an arm. So from the moment the tetrads are lined up until the short pair's fibers let
-// go of it, with no jump between the pages.
+// in the cytoplasm or meets an arm. So from the moment the tetrads are lined up, before the short pair turns round
+// and after, and while the bundles pull the homologs to the poles, until they hand over to the next page.
 TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
     struct Case {
         const char* page;
         Millis when;
     };
     for (const Case& each : {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms},
-                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}}) {
+                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}, Case{"c_2_1_25_2", 5000ms},
+                             Case{"c_2_1_26", 0ms}, Case{"c_2_1_26", 600ms}, Case{"c_2_1_26_2", 0ms},
+                             Case{"c_2_1_26_2", 500ms}, Case{"c_2_1_26_2", 1000ms}, Case{"c_2_1_26_2", 1500ms}}) {
         SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms");
         expectBundlesOnTheShortPair(each.page, each.when);
     }
@@ -340,6 +360,85 @@ TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
             run.execute(wait(5ms));
         }
         EXPECT_GT(overlapping, 0) << each.page << ": the homologs never pass each other";
+    }
+}
+
+// Side by side and upright, two homologs with no chiasma drawn between them read as two that have let go of each
+// other. While a pair turns, its chiasma is drawn only where it can be seen beside the one in front, their middles
+// at least most of a side-on homolog apart; closer, the one behind leans across the one in front as an X, but for
+// the few milliseconds in which it sets off or stands up again.
+TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
+    for (const TurningPair& each : turningPairs) {
+        PageRun run(pageNamed(each.page));
+        const std::string left = std::string("/crossedover ") + each.left + ".png";
+        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        run.execute(wait(std::chrono::milliseconds(each.from)));
+        int upright = 0;
+        int longest = 0;
+        for (int ms = each.from; ms <= each.until; ++ms) {
+            const std::string when =
+                std::string(each.page) + " " + each.chiasma + " at " + std::to_string(ms) + " ms";
+            const auto seen = sightings(run.subject());
+            const auto ones = shownOf(seen, left, 0.5);
+            const auto others = shownOf(seen, right, 0.5);
+            ASSERT_FALSE(ones.empty() || others.empty()) << when;
+            const Sighting& one = ones.back();
+            const Sighting& other = others.back();
+            const auto chiasmata = chiasmataOf(seen, each, 0.5);
+            for (const Sighting& chiasma : chiasmata) {
+                if (frameOf(chiasma) == 0) continue;
+                EXPECT_GE(std::abs(one.centre.x - other.centre.x), 0.7 * std::abs(one.size.width))
+                    << "the chiasma is drawn where the one in front hides it, " << when;
+            }
+            const double lean = std::remainder(one.rotation - other.rotation, 360.0);
+            upright = std::abs(lean) < 12 && chiasmata.empty() ? upright + 1 : 0;
+            longest = std::max(longest, upright);
+            run.execute(wait(1ms));
+        }
+        EXPECT_LE(longest, 8) << each.page << " " << each.chiasma << ": side by side, unlinked, for " << longest
+                              << " ms";
+    }
+}
+
+/// How narrow a homolog is drawn side-on, as a share of its whole width.
+constexpr double sideOnShare = 0.5;
+
+// Wherever a tap catches the turn, every homolog is drawn at least side-on, never narrowed to a line, and one
+// reeled in keeps its own colour on its way to the pole: nothing is laid over it to fade as it goes.
+TEST(FirstDivision, ATapMidTurnLeavesEveryHomologWholeAndInItsColour) {
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    const std::array<std::pair<const char*, double>, 8> wholeWidths{{{"/crossedover ch1.png", 87.885 / 4},
+                                                                     {"/crossedover ch4.png", 87.885 / 4},
+                                                                     {"/crossedover ch2.png", 78.435 / 4},
+                                                                     {"/crossedover ch3.png", 78.435 / 4},
+                                                                     {"/ch1a.png", 104.25 / 4},
+                                                                     {"/ch2a.png", 104.25 / 4},
+                                                                     {"/ch3a.png", 104.25 / 4},
+                                                                     {"/ch4a.png", 104.25 / 4}}};
+    for (const int tapAt : {-1, 0, 100, 170, 250, 300, 390}) {
+        for (const Point pole : {leftPole, rightPole}) {
+            PageRun run(pageNamed("c_2_2_17"));
+            const std::string taps =
+                tapAt < 0 ? "no tap"
+                          : (pole.x < 240 ? "left pole at " : "right pole at ") + std::to_string(tapAt) + " ms";
+            for (int ms = 0; ms <= 900; ms += 10) {
+                if (ms == tapAt) run.execute(tap(pole));
+                if (tapAt >= 0 && ms == tapAt + 60) run.execute(tap(pole));
+                for (const Sighting& one : sightings(run.subject())) {
+                    if (one.alpha < 0.01) continue;
+                    for (const auto& [file, whole] : wholeWidths) {
+                        if (!one.file.ends_with(file)) continue;
+                        EXPECT_GE(std::abs(one.size.width), whole * sideOnShare - 0.01)
+                            << one.file << " at " << ms << " ms, " << taps;
+                    }
+                    if (one.file.ends_with(" trailing.png")) {
+                        EXPECT_GT(one.alpha, 0.99) << one.file << " at " << ms << " ms, " << taps;
+                    }
+                }
+                run.execute(wait(10ms));
+            }
+        }
     }
 }
 

@@ -436,6 +436,8 @@ constexpr int peelSteps = 2;
 /// ring closes, upper left; the same as the page's.
 constexpr int ledRoundSteps = 30;
 constexpr double ledRoundStep = 315.0 / ledRoundSteps;
+/// Where the recipient's new ring stays open until the strand is all in: just short of where the enzyme stops.
+constexpr double ringLeftOpenAt = -90 + 315.0 - 3;
 
 const Album conjugation("class/img_3_1/", [](Album& album) {
     const auto add = [&](const std::string& name, Size size, const Drawing& drawing) {
@@ -529,14 +531,16 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.56}, {25.3, -1.56}), ringRadius); });
     // Both strands, a quarter more in each frame, clockwise from the polymerase at the top. A frame fades in
     // whole, so the quarter it adds thins out towards its far end: as it fades, next to nothing shows ahead of
-    // the enzyme that leads the strand round, and the next frame fills it in behind. The last frame is the
-    // whole ring.
+    // the enzyme that leads the strand round, and the next frame fills it in behind. The last frame goes round to
+    // the enzyme where it stops, upper left, and leaves the ring open there, under the strand that is still coming
+    // in: the ring's last stretch, laid over it, closes it once the strand is all in.
     for (int quarters = 1; quarters <= 4; ++quarters) {
         const double to = 90.0 * (quarters - 1);
         add("18-" + std::to_string(quarters), {27, 26}, [to, quarters](Canvas& c) {
             const PlasmidStrands upTo{.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to};
             if (quarters == 4) {
-                plasmid(c, {}, ringRadius, upTo);
+                plasmid(c, {}, ringRadius,
+                        {.innerFrom = -90, .innerTo = ringLeftOpenAt, .outerFrom = -90, .outerTo = ringLeftOpenAt});
                 return;
             }
             const double from = to - 90;
@@ -563,12 +567,22 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
             }
         });
     }
+    // The ring's last stretch, from under the enzyme to the top: the whole ring cut to it, so that laid over the
+    // last frame it lies exactly on it and the two read as one closed ring.
+    add("18-4 closing", {27, 26}, [](Canvas& c) {
+        const auto clip = c.clippedTo(Path::polygon({{0, 0},
+                                                     polar(2 * ringRadius, ringLeftOpenAt),
+                                                     polar(2 * ringRadius, 240),
+                                                     polar(2 * ringRadius, 260),
+                                                     polar(2 * ringRadius, 276)}));
+        plasmid(c, {}, ringRadius);
+    });
     // The new ring as far as the enzyme that leads its strand round has brought it, step by step as the enzyme
     // moves: the strand's end lies under the enzyme, from a little ahead of its middle as a step starts to a little
     // behind it. The page takes its steps, each `ledRoundStep` degrees on from the top, and shows these over the
-    // frames above. With the last step the end meets the start, under the polymerase, and the ring is closed.
+    // frames above. With the last step the end lies under the enzyme where it stops, and the ring is still open.
     for (int step = 1; step <= ledRoundSteps; ++step) {
-        const double to = step == ledRoundSteps ? 270 : -90 + ledRoundStep * step - 3;
+        const double to = -90 + ledRoundStep * step - 3;
         add("led round " + std::to_string(step), {27, 26}, [to](Canvas& c) {
             plasmid(c, {}, ringRadius, {.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to});
         });

@@ -107,9 +107,22 @@ Drawing brokenEnvelope(double wholeness, const Path& outline = mite::nucleusOutl
     };
 }
 
-/// As it stands at the right pole, `inward` of the middle of its box.
+/// As it stands at the right pole, `inward` of the middle of its box: its centrioles in a body of pale
+/// pericentriolar material that fills the box, which is what a student taps, so that the centrosome reads as all
+/// of that and the rays of an aster laid beneath it start at its edge.
 Drawing poleCentrosome(double height, double inward) {
-    return [=](Canvas& c) { centrosome(c, {-inward, 0}, height); };
+    return [=](Canvas& c) {
+        const Size body{c.size().width - 1.6, c.size().height - 1.6};
+        const Point middle{-inward, 0};
+        const Path outline = Path::oval(middle, body, 2.4);
+        const Color matrix = hex(0xCDEFDD);
+        // Soft at its edge, with no membrane: the matrix is a cloud, not a vesicle.
+        c.fill(outline, Paint::radial(middle, body,
+                                      {sheer(white, 0.94), sheer(matrix, 0.92), sheer(matrix, 0.9),
+                                       sheer(matrix, 0.88), sheer(matrix, 0.8), sheer(matrix, 0.5)}));
+        c.stroke(outline, sheer(darker(matrix, 0.25), 0.35), 0.5);
+        centrosome(c, middle, height);
+    };
 }
 
 /// The mite's centrosome, slim enough to stand in the narrow cytoplasm between the nucleus and the

@@ -127,13 +127,17 @@ Activity c_3_2_08_3() {
             together(bands[i].shows, moveTo(holder, relaxaseOnPeeling(static_cast<double>(i) + 1)).atOnce());
     }
     constexpr Point passedTo = at(32, -10);
-    page->dragToScrub({{.grips = {{handle, Direction::right}}, .bands = bands, .lastFrame = peeled}},
-                      // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
-                      sequence(hide(peeled),
-                               show({passed, kept}),
-                               together(moveTo(passed, passedTo),
-                                        moveTo(holder, relaxaseOnPassed(passedTo)),
-                                        trailing.slideIn(500ms))));
+    // After a short drag the loose end goes back to the ring with the handle, where the next press finds it.
+    const Script backInTheRing =
+        together(showAlone(frames.first(), frames), moveTo(holder, relaxaseOnPeeling(0)).atOnce());
+    page->dragToScrub(
+        {{.grips = {{handle, Direction::right}}, .bands = bands, .lastFrame = peeled, .fellShort = backInTheRing}},
+        // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
+        sequence(hide(peeled),
+                 show({passed, kept}),
+                 together(moveTo(passed, passedTo),
+                          moveTo(holder, relaxaseOnPassed(passedTo)),
+                          trailing.slideIn(500ms))));
 
     return {std::move(page),
             "Drag the loose end of the nicked strand to the right, through the channel and far into the recipient. "
@@ -153,15 +157,19 @@ Activity c_3_2_09() {
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     const Nodes ledRound = ledRoundFrames(*page);
+    // The donor's ring closes as its last frame fades in; the recipient's once the strand is all in.
+    auto& donorClosing = ringClosing(*page, donorRing);
+    auto& recipientClosing = ringClosing(*page, recipientRing);
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     auto& cutter = relaxosome(*page);
     polymerases(*page);
 
     page->tapEach(
-        {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
+        {{inDonor.last().faded(hitAreaAlpha).named("a"),
+          together(buildUp(inDonor, 100ms), closeWithLastFrame(inDonor, donorClosing, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
           together(buildUp(inRecipient, 100ms),
-                   feedIn(passed),
+                   feedInAndClose(passed, recipientClosing),
                    trailing.followIn(),
                    leadRoundTheRing(holder, ledRound, 100ms))}},
         hold(800ms));
