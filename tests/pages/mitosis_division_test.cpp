@@ -641,20 +641,29 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
     EXPECT_TRUE(liesOnItsFiber(placing));
 }
 
-// A tapped chromosome does not vanish: it fades while its chromatin fades in where it stood.
-TEST(MitosisDivision, ATappedChromosomeUnwindsRatherThanVanishing) {
+// A tapped chromosome does not vanish: at every moment one picture of it shows whole where it stood, as it uncoils
+// into its chromatin, and the thread is left.
+TEST(MitosisDivision, ATappedChromosomeUncoilsRatherThanVanishing) {
     PageRun run(pageNamed("c_1_2_15_3"));
     run.execute(wait(300ms) + tap(at(-113, -38)));
-    double before = 1;
-    for (int moment = 1; moment <= 4; ++moment) {
-        run.execute(wait(100ms));
-        const std::vector<Sighting> rods = shownOf(run, {"/purple.png"});
-        const auto rod = std::ranges::find_if(rods, [](const Sighting& one) { return one.centre.x < 130; });
-        ASSERT_NE(rod, rods.end()) << 100 * moment << " ms";
-        EXPECT_LT(rod->alpha, before);
-        before = rod->alpha;
-        EXPECT_GT(shownOf(run, {"/chromatin2.png"}).size(), 0U);
+    const auto wholeAtItsPlace = [&run](std::string_view part) {
+        std::vector<Sighting> found;
+        for (const Sighting& seen : sightings(run.subject())) {
+            const bool near =
+                std::abs(seen.centre.x - at(-113, 0).x) < 3 && std::abs(seen.centre.y - at(0, -38).y) < 3;
+            if (seen.file.find(part) != std::string::npos && seen.alpha == 1 && near) found.push_back(seen);
+        }
+        return found;
+    };
+    for (int moment = 1; moment < 10; ++moment) {
+        run.execute(wait(50ms));
+        const std::size_t shown =
+            wholeAtItsPlace("/condensing purple ").size() + wholeAtItsPlace("/purple.png").size();
+        EXPECT_EQ(shown, 1U) << 50 * moment << " ms";
     }
+    run.execute(wait(100ms));
+    EXPECT_TRUE(wholeAtItsPlace("/condensing purple ").empty());
+    EXPECT_EQ(wholeAtItsPlace("/chromatin2.png").size(), 1U);
 }
 
 // A small picture ends at its box: a tap just off its edge, within a fingertip of what it draws, still takes it.
