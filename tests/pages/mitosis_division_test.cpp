@@ -639,6 +639,13 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
     EXPECT_TRUE(shownOf(placing, {"/microtubule kinetochore 2 passing over.png"}).empty());
     placing.execute(move(at(-50, 40)) + release(at(-50, 40)));
     EXPECT_TRUE(liesOnItsFiber(placing));
+    // The dark pink one goes to the front as it is taken up, and stays there after a miss.
+    placing.execute(press(at(-14, -10)) + move(at(-90, -10)));
+    EXPECT_TRUE(shownOf(placing, {"/microtubule kinetochore 2 passing over.png"}).empty());
+    placing.execute(release(at(-90, -10)));
+    EXPECT_TRUE(liesOnItsFiber(placing));
+    EXPECT_TRUE(
+        isDrawnOnTop(placing, crossingOf(placing), pictures, "/microtubule kinetochore 2 passing over.png"));
 }
 
 // A tapped chromosome does not vanish: at every moment one picture of it shows whole where it stood, as it uncoils

@@ -5,6 +5,7 @@
 #include "page/interaction_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -277,8 +278,18 @@ Activity c_1_2_12() {
     // Over the chromosomes: from where the top one's fibers pass under its sisters' arms they run on over them
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
-    // As on the page before, until the dark purple one is taken up.
+    // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
+    // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing.
     auto& crossing = passingOver(cell, fibers);
+    const auto placed = std::make_shared<std::array<bool, chromosomeCount>>();
+    const auto crossingFor = [&crossing, placed](Chromosome which, bool isPlaced) {
+        return call([&crossing, placed, which, isPlaced] {
+            (*placed)[which] = isPlaced;
+            crossing.posed({.alpha = (*placed)[darkPink] || (*placed)[darkPurple] ? 0.0 : 1.0});
+            // A chromosome taken up comes to the front, and stays there when it goes back.
+            crossing.toFront();
+        });
+    };
     // Every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark pink one.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
@@ -286,7 +297,7 @@ Activity c_1_2_12() {
         // Once the top one's fibers have swung to it on the plate, they are carried on to its kinetochores.
         const Script reached =
             chromosome.which == purple ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
-        const bool crosses = chromosome.which == darkPurple;
+        const bool crosses = chromosome.which == darkPurple || chromosome.which == darkPink;
         pieces.push_back(
             {.parts = chromosome.whole,
              .slot = shifts.at(chromosome.which),
@@ -295,9 +306,10 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
                                 reached),
-             .pressed = together(its.pickUp(chromosome.whole, reaches), crosses ? hide(crossing) : Script()),
+             .pressed = together(its.pickUp(chromosome.whole, reaches),
+                                 crosses ? crossingFor(chromosome.which, true) : Script()),
              .dragged = its.follow(chromosome.whole),
-             .missed = together(its.putBack(), crosses ? show(crossing) : Script())});
+             .missed = together(its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script())});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
