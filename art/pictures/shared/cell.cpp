@@ -27,22 +27,21 @@ void strand(Canvas& c, Point tail, Point head, double width, Color color) {
 
 void mite::protein(Canvas& c, Point centre, double width) {
     const auto scope = c.at(centre, 0, width / 24);
-    // A globular protein: one chain folded into a compact ball, drawn as a ribbon over the soft surface that it
-    // fills. Its green is no chromosome's, and nothing in it is coiled like DNA.
+    // A globular protein: one chain folded on itself into a compact knot, with no skin round it, so that it cannot
+    // read as an organelle with something inside. Its green is no chromosome's, and nothing in it is coiled like
+    // DNA. A soft shade under the fold gives it body.
     const Color chain = hex(0x8CC63A);
-    const Color surface = hex(0xD7EFA6);
-    const Path ball = Path::blob({{-9.6, -4.6},
-                                  {-5.6, -9.6},
-                                  {1, -10.4},
-                                  {7.4, -8.8},
-                                  {10.6, -3},
-                                  {9.8, 4.4},
-                                  {5.6, 9.6},
-                                  {-1.6, 10.2},
-                                  {-8, 7.8},
-                                  {-10.8, 1.6}});
-    c.shape(ball, Paint::lit(ball.bounds(), sheer(white, 0.9), sheer(surface, 0.9)), sheer(darker(chain, 0.2), 0.8),
-            0.6);
+    const Path shade = Path::blob({{-8.6, -4.6},
+                                   {-5.2, -8.6},
+                                   {1, -9.2},
+                                   {6.8, -7.8},
+                                   {9.4, -3},
+                                   {8.8, 3.8},
+                                   {5, 8.4},
+                                   {-1.6, 9},
+                                   {-7.4, 7},
+                                   {-9.6, 1.6}});
+    c.fill(shade, sheer(darker(chain, 0.35), 0.22));
     // The chain, folded into a sheet of three strands (the flat arrows) held by its loops, which close round
     // the sheet and cross in front of it.
     const Color loop = darker(chain, 0.12);
