@@ -107,8 +107,9 @@ void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double c
 
 /// The nucleoid loosening, as `share` rises from 0 to 1, from `coiling` 1 to 0.5: its ring widens, and one loop at
 /// a time the tight loops draw in while the looser ones grow out between them. It has no loops behind, like the
-/// coiled nucleoid that it starts from.
-void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share);
+/// coiled nucleoid that it starts from. Given `strands`, its thread shows both strands, as `nucleoid` draws them.
+void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share,
+                       const std::optional<DnaStrands>& strands = {});
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {
