@@ -399,23 +399,42 @@ constexpr Size box{46, 14};
 constexpr Point nick{-15.3, -16.56};
 constexpr double radius = 11;
 
+/// Half the length of the straight strand.
+constexpr double straightHalf = 25.3;
+/// How far the trailing end runs on under the straight strand, whose start is cut square over it, so that the
+/// two meet without a seam or a gap.
+constexpr double runOn = 2;
+
 /// The trailing end while the straight strand, which began at the nick, has slid on by `slid`; its part from
-/// `from` (0 at the nick) on, and run on a little past where the straight strand begins, under it.
+/// `from` (0 at the nick) on. It comes level with the straight strand before it meets it, and runs on under it
+/// along the same line; its bases keep in step with the straight strand's, and none lies under it, so that no
+/// stretch shows doubled.
 void strandEnd(Canvas& c, Point slid, double from = 0) {
     const auto placed = c.at(-boxCentre);
     const Point end = nick + slid;
-    const double reach = length(end - nick) * 0.45;
+    // The bend from the nick's level to the straight strand's takes the first part; the rest lies level.
+    const Point bendEnd = mix(nick, end, 0.8) + Point{0, end.y - mix(nick, end, 0.8).y};
+    const double reach = length(bendEnd - nick) * 0.45;
     const Point first = nick + Point{reach, 0};
-    const Point second = end - Point{reach, 0};
+    const Point second = bendEnd - Point{reach, 0};
     Points points;
     for (int i = 0; i <= 40; ++i) {
         const double t = std::lerp(from, 1.0, i / 40.0);
         const double u = 1 - t;
         points.push_back(nick * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) +
-                         end * (t * t * t));
+                         bendEnd * (t * t * t));
     }
-    points.push_back(end + Point{1.2, 0});
-    if (length(points.back() - points.front()) > 0.8) looseStrand(c, Path::curve(points), radius);
+    points.push_back(end);
+    const Path course = Path::polyline(points);
+    if (course.length() < 0.8) return;
+    const double spacing = looseStrandBaseSpacing(2 * straightHalf, radius);
+    std::vector<double> basesAt;
+    for (double back = spacing / 2; back < course.length() - spacing * 0.3; back += spacing)
+        basesAt.push_back(1 - back / course.length());
+    points.push_back(end + Point{runOn, 0});
+    const Path ranOn = Path::polyline(points);
+    for (double& t : basesAt) t *= course.length() / ranOn.length();
+    looseStrand(c, ranOn, radius, basesAt);
 }
 
 /// How many pictures the trailing end has while the strand slides into the recipient, and while it lets go of the
@@ -528,7 +547,10 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("RNA1", {20, 20}, keptStrand);
     // The strand lies along the top of its box, so that where it ends, low in the channel, it is still inside the
     // neck. The strand in the last frame of the peeling lies on the same line.
-    add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.56}, {25.3, -1.56}), ringRadius); });
+    add("RNA2", {53, 5}, [](Canvas& c) {
+        looseStrand(c, Path::line({-trailing::straightHalf, -1.56}, {trailing::straightHalf, -1.56}), ringRadius,
+                    Ends::cut);
+    });
     // Both strands, a quarter more in each frame, clockwise from the polymerase at the top. A frame fades in
     // whole, so the quarter it adds thins out towards its far end: as it fades, next to nothing shows ahead of
     // the enzyme that leads the strand round, and the next frame fills it in behind. The last frame goes round to
