@@ -24,8 +24,7 @@ constexpr double channelThinnestBy = 18;
 /// How long the channel takes to part and draw back into the cells once the pull has been let go past the
 /// threshold: within the bridge's fade.
 constexpr Millis channelParting = 330ms;
-/// How wide the picture of the neck between the halves is, and how far it runs on under each half.
-constexpr double neckWidth = 5;
+/// How far the neck between the halves runs on under each half.
 constexpr double neckUnderHalves = 1.5;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
@@ -221,8 +220,8 @@ Activity c_3_2_10() {
         int number = 1;
         for (const Nodes& step : closingSteps) {
             if (number <= bridgeJoinedSteps) {
-                const double stretch = std::max(1.0, (2 * dx + 2 * neckUnderHalves) / neckWidth);
-                stages.push_back(tween(step.first(), {.xScale = stretch}).atOnce());
+                const double reach = std::max(neckTouching, 2 * dx + 2 * neckUnderHalves);
+                stages.push_back(tween(step.first(), {.xScale = reach / neckDrawn}).atOnce());
             }
             stages.push_back(tween(step[step.size() - 2], {.x = channelX - dx}).atOnce());
             stages.push_back(tween(step.last(), {.x = channelX + dx}).atOnce());
@@ -294,7 +293,8 @@ Activity c_3_2_10() {
         together(fadeOut(cells.bridge), fadeIn(cells.markers).over(500ms), call(part)));
 
     return {std::move(page),
-            "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor.",
+            "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor. Then it "
+            "shows the plasmid's red surface proteins, as the donor does.",
             "3.2.10"};
 }
 
