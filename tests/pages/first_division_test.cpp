@@ -962,7 +962,9 @@ TEST(FirstDivision, AHomologLeftAloneMidTurnIsDrawnOnce) {
 // A homolog's swapped stretch is drawn in the partner's colour on the chromatid of the side that the homolog faces,
 // or, under a cover, in its own colour. Seen to change colour, it reads as crossing over happening there and then:
 // what a homolog shows may change only in a frame in which its pair's chiasma, laid over the stretch, shows on one
-// side of the change, or while it stands edge-on at no width; a homolog reeled in gives way to another picture.
+// side of the change, or while it stands edge-on at no width, or in the frame in which a tap takes its partner
+// away; a homolog reeled in gives way to another picture. Left alone on the plate, a homolog faces us with both
+// sisters in view, so it never shows its own colour there: its crossover shows until it is reeled in too.
 TEST(FirstDivision, NoChromatidChangesColourInView) {
     const auto leftPole = at(-176, -35);
     const auto rightPole = at(135, -35);
@@ -999,32 +1001,49 @@ TEST(FirstDivision, NoChromatidChangesColourInView) {
             return one.file.ends_with(whole) && one.alpha > 0.5 && one.size.width > 0.01;
         });
     };
+    // How many homologs of the pair are on their way to a pole.
+    const auto reeledIn = [](const std::vector<Sighting>& seen, bool isLong) {
+        const std::array<const char*, 2> bent =
+            isLong ? std::array{"/ch1a.png", "/ch2a.png"} : std::array{"/ch3a.png", "/ch4a.png"};
+        return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const Sighting& one) {
+            return (one.file.ends_with(bent[0]) || one.file.ends_with(bent[1])) && one.alpha > 0.5;
+        }));
+    };
     for (const Gestures& taps :
          {Gestures{}, wait(30ms) + tap(rightPole), wait(100ms) + tap(rightPole),
           wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole), wait(20ms) + tap(leftPole),
           wait(60ms) + tap(leftPole), wait(120ms) + tap(leftPole), wait(200ms) + tap(leftPole),
-          wait(100ms) + tap(rightPole) + wait(150ms) + tap(rightPole)}) {
+          wait(100ms) + tap(rightPole) + wait(150ms) + tap(rightPole), wait(250ms) + tap(leftPole),
+          wait(300ms) + tap(rightPole) + wait(60ms) + tap(rightPole)}) {
         PageRun run(pageNamed("c_2_2_17"));
+        const auto after = taps.empty() ? std::string("no tap") : taps.front() + " then " + taps.back();
         std::array<std::optional<Shows>, 5> before{};
         std::array<bool, 2> chiasmaBefore{true, true};
+        std::array<int, 2> reeledBefore{0, 0};
         const auto look = [&](bool isFirst, int ms) {
             const auto seen = sightings(run.subject());
             const std::array<bool, 2> chiasma{chiasmaShows(seen, true), chiasmaShows(seen, false)};
+            const std::array<int, 2> reeled{reeledIn(seen, true), reeledIn(seen, false)};
             for (int homolog = 1; homolog <= 4; ++homolog) {
                 // Blue and pink are the long pair.
-                const int pair = homolog == 1 || homolog == 4 ? 0 : 1;
+                const auto pair = static_cast<std::size_t>(homolog == 1 || homolog == 4 ? 0 : 1);
                 const auto now = showing(*run.subject(), homolog);
                 const auto& was = before[static_cast<std::size_t>(homolog)];
                 const bool isHidden = !was || !now || *was == Shows::edgeOn || *now == Shows::edgeOn;
                 if (!isFirst && !isHidden && *was != *now) {
-                    EXPECT_TRUE(chiasmaBefore[static_cast<std::size_t>(pair)] ||
-                                chiasma[static_cast<std::size_t>(pair)])
+                    EXPECT_TRUE(chiasmaBefore[pair] || chiasma[pair] || reeled[pair] > reeledBefore[pair])
                         << "crossedover ch" << homolog << " changes colour in view at " << ms << " ms, after "
-                        << (taps.empty() ? std::string("no tap") : taps.front() + " then " + taps.back());
+                        << after;
+                }
+                if (reeled[pair] == 1 && now) {
+                    EXPECT_NE(*now, Shows::ownColour)
+                        << "crossedover ch" << homolog << ", left alone, shows no crossover at " << ms
+                        << " ms, after " << after;
                 }
                 before[static_cast<std::size_t>(homolog)] = now;
             }
             chiasmaBefore = chiasma;
+            reeledBefore = reeled;
         };
         look(true, 0);
         // Every frame from the start, the taps' too.

@@ -133,7 +133,8 @@ Nodes crossingsOf(Layer& layer, const Places& places) {
 Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses,
              Node& crossing) {
     const Script follow = call([pair, &crossing] { crossing.position = between(pair[0], pair[1]); });
-    return {.parts = pair,
+    // The chiasma is carried with them, last, so that a raised tetrad keeps it on top.
+    return {.parts = {pair[0], pair[1], crossing},
             .slot = Slot::around(places[0], {10, 30}),
             .placed = sequence(together(moveTo(pair[0], places[0]).atOnce(),
                                         moveTo(pair[1], places[1]).atOnce(),
@@ -168,7 +169,9 @@ Activity c_2_2_16() {
                               {cell.fibers.bottomLeft, cell.fibers.bottomRight},
                               {toThePlate.bottomLeft, toThePlate.bottomRight},
                               crossings[1])},
-                      hold(1s));
+                      hold(1s),
+                      // A tetrad carried over the other stays whole, on top of it.
+                      {.raisesPiece = true});
 
     return {std::move(page),
             "In metaphase I, the tetrads line up. Drag each by one chromosome onto the metaphase plate, until the "
@@ -346,18 +349,15 @@ Activity c_2_2_17() {
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, unless it has been
     // reeled in too, facing the way it faced when its partner left and never narrower than it was then. From then
-    // on it is drawn by its copy that the turn never narrows, and that copy's cover, as it stood when its partner
-    // left. Where the pair's chiasma lay over its swapped stretch until that frame, the cover goes at once, and the
-    // stretch keeps the partner's colour that the chiasma drew there. Where the cover was showing, it stays: the
-    // homolog goes on showing its side with the recombinant sister turned away, since the stretch seen to change
-    // colour in the open would read as crossing over happening there and then, and turning it round would narrow
-    // it to a line on the way. Its bent picture shows the swapped stretch once a tap reels it in. The veil laid
-    // over the one behind fades meanwhile. `partnerOnItsWay`, when given, is what shows once the partner is reeled
-    // in: only then is it alone.
+    // on it is drawn by its copy that the turn never narrows, as it stood when its partner left, and without its
+    // cover: widened, both its sisters are in view, so its recombinant one shows its swapped stretch in the
+    // partner's colour. It shows it from the very frame in which the tap takes the partner and the chiasma away,
+    // so that the homolog is never seen whole and facing us without its crossover, only for its stretch to change
+    // colour later as it is reeled in. The veil laid over the one behind fades meanwhile. `partnerOnItsWay`, when
+    // given, is what shows once the partner is reeled in: only then is it alone.
     const auto wholeIfAlone = [](const Nodes& standIn,
                                  const Nodes& alone,
                                  const Nodes& covers,
-                                 const Nodes& chiasma,
                                  const Nodes& onItsWay,
                                  const Nodes& partnerOnItsWay = {}) {
         // Behind, the veil lies between its two copies, in a group of its own.
@@ -384,11 +384,10 @@ Activity c_2_2_17() {
             if (copy.alpha <= 0) {
                 const bool isFirst = standIn.first().alpha > 0;
                 const Node& shown = isFirst ? standIn.first() : standIn.last();
-                const bool isCovered = (isFirst ? covers.first() : covers.last()).alpha > 0;
                 copy.scale.x = shown.scale.x;
                 cover.scale.x = shown.scale.x;
                 copy.alpha = 1;
-                cover.alpha = isCovered && !isShowing(chiasma) ? 1 : 0;
+                cover.alpha = 0;
                 standIn.first().alpha = 0;
                 standIn.last().alpha = 0;
                 for (Node& each : covers) each.alpha = 0;
@@ -420,15 +419,12 @@ Activity c_2_2_17() {
     const Nodes& orangeCovers = orangeBehind.covers;
     const Nodes& blueAlone = blueBehind.alone;
     const Nodes& orangeAlone = orangeBehind.alone;
-    const Nodes longChiasma{crossings[0], crossingsTurned[0]};
-    const Nodes shortChiasma{crossings[1], crossingsTurned[1]};
-    const Script stillWholeIfAlone = sequence(
-        hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
-        together(
-            wholeIfAlone(blueStandIn, blueAlone, blueCovers, longChiasma, blue.first(), pink.first()),
-            wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, longChiasma, pink.first(), blue.first()),
-            wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, shortChiasma, orange.first(), purple.first()),
-            wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, shortChiasma, purple.first(), orange.first())));
+    const Script stillWholeIfAlone =
+        sequence(hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
+                 together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, blue.first(), pink.first()),
+                          wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, pink.first(), blue.first()),
+                          wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, orange.first(), purple.first()),
+                          wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, purple.first(), orange.first())));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Once the turn is over, the fibers from the new poles reach the homologs.
     page->opening(together(
@@ -491,10 +487,10 @@ Activity c_2_2_17() {
                       goingRound)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0], closing.longIn.frames, closing.longOut.frames};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1], closing.shortIn.frames, closing.shortOut.frames};
-    // A tap makes the partner it leaves alone whole before it takes their chiasma away: whether the chiasma lay
-    // over the partner's swapped stretch until then decides how the partner widens.
+    // A tap makes the partner it leaves alone whole, its crossover in view, in the frame in which it takes their
+    // chiasma away.
     page->tapSteps({{poles.left,
-                     {together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, longChiasma, blue.first()),
+                     {together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, blue.first()),
                                reelIn(four.pink,
                                       {pinkGroup, pinkShadowGroup, pinkFibers.group},
                                       upperChiasmata,
@@ -511,7 +507,7 @@ Activity c_2_2_17() {
                                       swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65}),
                                       -1,
                                       {blueStandIn, blueAlone, four.blue})),
-                      together(wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, shortChiasma, purple.first()),
+                      together(wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, purple.first()),
                                reelIn(four.orange,
                                       {orangeGroup, orangeFibers.group},
                                       lowerChiasmata,
@@ -530,7 +526,7 @@ Activity c_2_2_17() {
                                       {purpleStandIn, purpleCovers, purpleAlone, four.purple}),
                                hide(purpleShadowGroup))}},
                     {poles.right,
-                     {together(wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, longChiasma, pink.first()),
+                     {together(wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, pink.first()),
                                reelIn(four.blue,
                                       {blueGroup, blueFibers.group},
                                       upperChiasmata,
@@ -548,7 +544,7 @@ Activity c_2_2_17() {
                                       1,
                                       {pinkStandIn, pinkCovers, pinkAlone, four.pink}),
                                hide(pinkShadowGroup)),
-                      together(wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, shortChiasma, orange.first()),
+                      together(wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, orange.first()),
                                reelIn(four.purple,
                                       {purpleGroup, purpleShadowGroup, purpleFibers.group},
                                       lowerChiasmata,

@@ -87,8 +87,9 @@ Activity c_2_2_20() {
     meiosisIIColumns(*page, Stage::prophase);
 
     const auto condense = [](const Nodes& threads, const Nodes& chromosome) {
-        // The threads fade as the chromosome comes in over them, so that the pair is never gone for a moment.
-        return Tap{chromosome, crossFade(threads, chromosome, {.out = 300ms, .in = 300ms})};
+        // The chromosome comes in over the threads, which go quickly once it mostly hides them: the pair is never
+        // gone for a moment, and the coils that stand out beside it do not linger there as a faint trace.
+        return Tap{chromosome, together(fadeIn(chromosome).over(150ms), fadeOut(threads).after(50ms).over(150ms))};
     };
     page->tapEach({condense(chromatin.pink, chromosomes.pink),
                    condense(chromatin.purple, chromosomes.purple),
@@ -301,7 +302,7 @@ Activity c_2_2_23() {
 
     return {std::move(page),
             "The chromosomes coil up even tighter. Now grow the polar microtubules: drag from each of the four "
-            "centrosomes to just past the middle of its own cell.",
+            "centrosomes to well past the middle of its own cell.",
             "2.2.23"};
 }
 

@@ -100,6 +100,9 @@ Activity c_1_2_16() {
 
 /// How many pictures the drag shows between the last furrow and its neck closed to a point.
 constexpr int closingSteps = 6;
+/// The neck closes over this many of their steps, the last from the last of them to the point half as long again as
+/// the others, as the pictures draw it: the last still shows the neck plainly open.
+constexpr double closingSpan = closingSteps + 1.5;
 
 /// The pictures in which the neck closes evenly as the drag tightens the ring, hidden: neither end is among them,
 /// so that every one has its neck still open and the ring in two bundles. Each is as wide as a picture that parts
@@ -108,7 +111,7 @@ std::vector<Nodes> closingNeck(Layer& cell) {
     constexpr double last = 1 / furrow::widenedBeforeParting;
     std::vector<Nodes> steps;
     for (int step = 1; step <= closingSteps; ++step) {
-        const double share = furrow::neckClosesAt * step / (closingSteps + 1);
+        const double share = furrow::neckClosesAt * step / closingSpan;
         steps.emplace_back(
             Nodes{cell.row("class/img_2_1/27f closing " + std::to_string(step), {1600, 905}, at(-15, -31))
                       .posed({.xScale = last + (1 - last) * share})
@@ -120,7 +123,7 @@ std::vector<Nodes> closingNeck(Layer& cell) {
 Activity c_1_2_16_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Pinching frames(cell);
+    const Pinching frames(cell, Pinching::InBetweens::dragged);
     const std::vector<Nodes> closing = closingNeck(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();

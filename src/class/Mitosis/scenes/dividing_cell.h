@@ -163,7 +163,12 @@ struct BeforeFurrow {
 
 /// The frames in which the furrow closes; only the first shows.
 struct Pinching {
-    explicit Pinching(Layer& cell);
+    /// Which of the pictures between the frames a page loads: all, for a page that steps through them, or only
+    /// those that a drag shows, which are neither the first nor the last of each change, and of the cell parting
+    /// only those from the neck closed to a point on, since the drag draws the neck's closing in its own pictures.
+    enum class InBetweens { all, dragged };
+
+    explicit Pinching(Layer& cell, InBetweens which = InBetweens::all);
     Nodes all() const { return {furrowed, deeper, deepest, daughters}; }
 
     Nodes furrowed;
