@@ -544,6 +544,8 @@ TEST(BinaryFission, TheChannelStaysJoinedUntilThePullIsLetGoPastTheThreshold) {
     EXPECT_EQ(channelShowing(run), 0);
     const double channelFromDonor =
         sightingOf(run, "class/img_3_1/pile2.png").centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+    const double channelFromRecipient =
+        sightingOf(run, "class/img_3_1/pile2.png").centre.x - sightingOf(run, "class/img_3_1/blue.png").centre.x;
     run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
     const int early = channelShowing(run);
     run.execute(move(recipient + Point{9, 0}) + wait(20ms));
@@ -585,6 +587,15 @@ TEST(BinaryFission, TheChannelStaysJoinedUntilThePullIsLetGoPastTheThreshold) {
         ASSERT_LE(shown, 5);
         if (shown == 0) {
             EXPECT_EQ(sightingOf(run, "class/img_3_1/pile2.png").alpha, 1);
+        } else {
+            // The halves glide home with their cells, never off their membranes.
+            const std::string name = "class/img_3_1/pile2 closing " + std::to_string(shown);
+            EXPECT_NEAR(sightingOf(run, name + " donor.png").centre.x -
+                            sightingOf(run, "class/img_3_1/yellowP.png").centre.x,
+                        channelFromDonor, 1e-6);
+            EXPECT_NEAR(sightingOf(run, name + " recipient.png").centre.x -
+                            sightingOf(run, "class/img_3_1/blue.png").centre.x,
+                        channelFromRecipient, 1e-6);
         }
         if (reopening.empty() || reopening.back() != shown) reopening.push_back(shown);
     }

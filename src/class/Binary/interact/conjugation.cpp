@@ -215,21 +215,39 @@ Activity c_3_2_10() {
     // The channel at one of its steps (0 open, -1 gone, drawn back into both cells), on cells drawn apart by dx.
     // Each half goes with its cell, so that its membrane stays on that cell's own; while they are joined, the
     // stretch of neck under them is drawn out to fill the gap between their waists.
-    const auto channelAt = [cells, closingSteps, channelX](double dx, int shown) {
-        Scripts stages{tween(cells.bridge, {.alpha = shown == 0 ? 1.0 : 0.0}).atOnce()};
+    // The channel's pictures placed for cells drawn apart by dx, gliding there in `glide`: each half goes with its
+    // cell, so that its membrane stays on that cell's own, and the stretch of neck under them is drawn out to fill
+    // the gap between their waists.
+    const auto channelPlacedAt = [closingSteps, channelX](double dx, Millis glide) {
+        const auto to = [glide](Node& node, const Pose& pose) {
+            const Motion motion = tween(node, pose).over(glide);
+            return glide == 0ms ? motion.atOnce() : motion;
+        };
+        Scripts placing;
         int number = 1;
         for (const Nodes& step : closingSteps) {
             if (number <= bridgeJoinedSteps) {
                 const double reach = std::max(neckTouching, 2 * dx + 2 * neckUnderHalves);
-                stages.push_back(tween(step.first(), {.xScale = reach / neckDrawn}).atOnce());
+                placing.push_back(to(step.first(), {.xScale = reach / neckDrawn}));
             }
-            stages.push_back(tween(step[step.size() - 2], {.x = channelX - dx}).atOnce());
-            stages.push_back(tween(step.last(), {.x = channelX + dx}).atOnce());
-            stages.push_back(number == shown ? show(step) : hide(step));
+            placing.push_back(to(step[step.size() - 2], {.x = channelX - dx}));
+            placing.push_back(to(step.last(), {.x = channelX + dx}));
             ++number;
         }
-        return together(std::move(stages));
+        return together(std::move(placing));
     };
+    // One step of the channel shown: 0 the open channel, -1 none, drawn back into both cells.
+    const auto channelShown = [cells, closingSteps](int shown) {
+        Scripts showing{tween(cells.bridge, {.alpha = shown == 0 ? 1.0 : 0.0}).atOnce()};
+        int number = 1;
+        for (const Nodes& step : closingSteps) showing.push_back(number++ == shown ? show(step) : hide(step));
+        return together(std::move(showing));
+    };
+    const auto channelAt = [channelPlacedAt, channelShown](double dx, int shown) {
+        return together(channelPlacedAt(dx, 0ms), channelShown(shown));
+    };
+    Nodes channelPictures;
+    for (const Nodes& step : closingSteps) channelPictures.add(step);
     // How far the cells were last drawn apart, so that a pull that falls short can bring the channel back
     // through the pictures it closed through, in reverse, as the cells glide together.
     const auto pulled = std::make_shared<double>(0.0);
@@ -238,16 +256,17 @@ Activity c_3_2_10() {
         *pulled = dx;
         return together(cellsAt(dx, 0ms), channelAt(dx, pinchedAt(dx)));
     };
-    const auto glideBack = [&host = *page, cellsAt, channelAt, pinchedAt, pulled] {
+    // The halves glide home with their cells, and the channel opens by steps as they go.
+    const auto glideBack = [&host = *page, cellsAt, channelPlacedAt, channelShown, pinchedAt, pulled] {
         constexpr int steps = 5;
         constexpr Millis glide = 100ms;
         Scripts reopening;
         for (int step = 1; step <= steps; ++step) {
             const double dx = *pulled * (steps - step) / steps;
-            reopening.push_back(sequence(hold(glide / steps), channelAt(dx, pinchedAt(dx))));
+            reopening.push_back(sequence(hold(glide / steps), channelShown(pinchedAt(dx))));
         }
         *pulled = 0;
-        host.run(together(cellsAt(0, glide), sequence(std::move(reopening))));
+        host.run(together(cellsAt(0, glide), channelPlacedAt(0, glide), sequence(std::move(reopening))));
     };
     // Let go past the threshold, the neck pinches on to its thinnest, parts, and each half draws back into its
     // own cell, where the cells stand: where the last move they followed left them. A flick that no move was
@@ -286,8 +305,12 @@ Activity c_3_2_10() {
         {{.handle = cells.recipient,
           .threshold = rightwardBy(20),
           .feedback = follow,
-          .pressed = sequence(
-              stop(leftover), settled, stop({cells.donor, cells.newPlasmid}), cellsAt(0, 0ms), channelAt(0, 0)),
+          .pressed = sequence(stop(leftover),
+                              settled,
+                              stop({cells.donor, cells.markers, cells.newPlasmid}),
+                              stop(channelPictures),
+                              cellsAt(0, 0ms),
+                              channelAt(0, 0)),
           .fellShort = call(glideBack)}},
         // As the cells part, the recipient shows the red surface proteins of a cell that has the plasmid.
         together(fadeOut(cells.bridge), fadeIn(cells.markers).over(500ms), call(part)));
