@@ -27,22 +27,21 @@ void strand(Canvas& c, Point tail, Point head, double width, Color color) {
 
 void mite::protein(Canvas& c, Point centre, double width) {
     const auto scope = c.at(centre, 0, width / 24);
-    // A globular protein: one chain folded into a compact ball, drawn as a ribbon over the soft surface that it
-    // fills. Its green is no chromosome's, and nothing in it is coiled like DNA.
+    // A globular protein: one chain folded on itself into a compact knot, with no skin round it, so that it cannot
+    // read as an organelle with something inside. Its green is no chromosome's, and nothing in it is coiled like
+    // DNA. A soft shade under the fold gives it body.
     const Color chain = hex(0x8CC63A);
-    const Color surface = hex(0xD7EFA6);
-    const Path ball = Path::blob({{-9.6, -4.6},
-                                  {-5.6, -9.6},
-                                  {1, -10.4},
-                                  {7.4, -8.8},
-                                  {10.6, -3},
-                                  {9.8, 4.4},
-                                  {5.6, 9.6},
-                                  {-1.6, 10.2},
-                                  {-8, 7.8},
-                                  {-10.8, 1.6}});
-    c.shape(ball, Paint::lit(ball.bounds(), sheer(white, 0.9), sheer(surface, 0.9)), sheer(darker(chain, 0.2), 0.8),
-            0.6);
+    const Path shade = Path::blob({{-8.6, -4.6},
+                                   {-5.2, -8.6},
+                                   {1, -9.2},
+                                   {6.8, -7.8},
+                                   {9.4, -3},
+                                   {8.8, 3.8},
+                                   {5, 8.4},
+                                   {-1.6, 9},
+                                   {-7.4, 7},
+                                   {-9.6, 1.6}});
+    c.fill(shade, sheer(darker(chain, 0.35), 0.22));
     // The chain, folded into a sheet of three strands (the flat arrows) held by its loops, which close round
     // the sheet and cross in front of it.
     const Color loop = darker(chain, 0.12);
@@ -113,20 +112,25 @@ Drawing brokenEnvelope(double wholeness, const Path& outline = mite::nucleusOutl
     };
 }
 
-/// As it stands at the right pole, `inward` of the middle of its box: its centrioles in a body of pale
-/// pericentriolar material that fills the box, which is what a student taps, so that the centrosome reads as all
-/// of that and the rays of an aster laid beneath it start at its edge.
+/// The pale pericentriolar material round a pole's centrioles, filling the box, which is what a student taps, so
+/// that the centrosome reads as all of that and the rays of an aster laid beneath it start in it. It thins out
+/// to its edge with no rim, so that it reads as a cloud and never as a vesicle; its faintest edge is still
+/// drawn enough to be touched.
+void pericentriolarMaterial(Canvas& c, Point middle) {
+    const Size body{c.size().width - 1.6, c.size().height - 1.6};
+    const Color matrix = hex(0xCDEFDD);
+    c.fill(Path::oval(middle, body, 2.4),
+           Paint::radial(middle, body,
+                         {sheer(white, 0.94), sheer(matrix, 0.92), sheer(matrix, 0.88), sheer(matrix, 0.78),
+                          sheer(matrix, 0.5), sheer(matrix, 0.18)}));
+}
+
+/// As it stands at the right pole, `inward` of the middle of its box: its centrioles in their pericentriolar
+/// material.
 Drawing poleCentrosome(double height, double inward) {
     return [=](Canvas& c) {
-        const Size body{c.size().width - 1.6, c.size().height - 1.6};
         const Point middle{-inward, 0};
-        const Path outline = Path::oval(middle, body, 2.4);
-        const Color matrix = hex(0xCDEFDD);
-        // Soft at its edge, with no membrane: the matrix is a cloud, not a vesicle.
-        c.fill(outline, Paint::radial(middle, body,
-                                      {sheer(white, 0.94), sheer(matrix, 0.92), sheer(matrix, 0.9),
-                                       sheer(matrix, 0.88), sheer(matrix, 0.8), sheer(matrix, 0.5)}));
-        c.stroke(outline, sheer(darker(matrix, 0.25), 0.35), 0.5);
+        pericentriolarMaterial(c, middle);
         centrosome(c, middle, height);
     };
 }
@@ -214,14 +218,15 @@ void settlingCentrosome(Canvas& c, double share) {
 
 /// The lit centrosome as it stands at a spindle pole, in the plain pole centrosome's smaller box: the same halo
 /// in the same place, round the pole's own pair of centrioles, so that lighting a pole changes nothing but the
-/// light.
+/// light. The light lies over the pale material, which would otherwise hide it.
 void litPoleCentrosome(Canvas& c) {
+    pericentriolarMaterial(c, {});
     {
         // The lit picture's box, shrunk into this one as the pages show it.
         const auto scope = c.at({}, 0, 65.0 / 82);
         litHalo(c, {-1.6, 0});
     }
-    poleCentrosome(20, 0)(c);
+    centrosome(c, {}, 20);
 }
 
 void addParts(Album& album) {

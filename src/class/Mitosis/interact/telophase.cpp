@@ -66,12 +66,22 @@ Activity c_1_2_15_3() {
     auto& cell = page->layer(stretched);
     const Nodes chromosomes = cellWithTwoNuclei(cell);
     const Nodes own = ownCentromeres(cell, gathered);
+    // A tapped chromosome goes at once: in its place it uncoils through the pictures of its thread coiling up, in
+    // turn from the last, while the thread fades in beneath them, and its centromere fades where it was.
+    std::vector<std::vector<Nodes>> uncoiling;
+    for (std::size_t i = 0; i < chromatidCount; ++i) uncoiling.push_back(unwindingChromatid(cell, i));
+    const Nodes fadingOwn = ownCentromeres(cell, gathered).hidden();
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     std::vector<Tap> taps;
-    for (std::size_t i = 0; i < chromatidCount; ++i)
+    for (std::size_t i = 0; i < chromatidCount; ++i) {
         taps.push_back({Nodes{chromosomes[i], fingertipGrip(cell, chromosomes[i], *stretched.xScale)},
-                        together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
+                        together(hide(chromosomes[i]),
+                                 hide(own[i]),
+                                 sequence(show(fadingOwn[i]), fadeOut(fadingOwn[i]).over(defaultTweenTime / 2)),
+                                 fadeIn(threads[i]),
+                                 furrow::stepThrough(Nodes{threads[i]}, uncoiling[i], defaultTweenTime))});
+    }
     page->tapEach(taps, hold(600ms));
     stageColumns(*page, Stage::telophase);
 

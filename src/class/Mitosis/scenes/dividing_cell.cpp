@@ -400,6 +400,23 @@ std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which) {
     return furrow::addInBetweens(cell, "straightening " + std::to_string(which + 1), {240, 300}, onScreen(middle));
 }
 
+std::vector<Nodes> unwindingChromatid(Layer& cell, std::size_t which) {
+    // The pictures in which a thread coils up into its chromatid, from the last to the first, each a share of the
+    // way from where the chromatid stands to where its thread lies.
+    std::vector<Nodes> steps;
+    for (int step = furrow::inBetweenCount; step >= 1; --step) {
+        const double share = 1 - (static_cast<double>(step) / (furrow::inBetweenCount + 1));
+        const Point place = gathered.at(which) + ((unwound.at(which) - gathered.at(which)) * share);
+        steps.emplace_back(
+            Nodes{cell.row("condensing " + std::string(lookOf(which).straight) + " " + std::to_string(step),
+                           {64, 336},
+                           onScreen(place))
+                      .scaled(chromosomeScale)
+                      .hidden()});
+    }
+    return steps;
+}
+
 SettingOff::SettingOff(Layer& cell, Step step) : bent(bentChromatids(cell, step)) {
     for (std::size_t which = 0; which < chromatidCount; ++which) {
         std::vector<Nodes> steps = furrow::addInBetweens(

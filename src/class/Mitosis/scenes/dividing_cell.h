@@ -122,6 +122,9 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step);
 Nodes bentChromatids(Layer& cell, Step step);
 /// One of the eight chromatids from bent at its pole to straight, a picture for each step between; hidden.
 std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which);
+/// One of the eight chromatids, gathered at its pole, uncoiling into its loose thread: a picture for each step
+/// between; hidden.
+std::vector<Nodes> unwindingChromatid(Layer& cell, std::size_t which);
 /// All eight at once, each step's eight pictures together.
 std::vector<Nodes> straighteningChromatids(Layer& cell);
 /// The chromatids of `bentChromatids` on the plate, with pictures of each as it bends, which stand in for it as
