@@ -107,8 +107,9 @@ void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double c
 
 /// The nucleoid loosening, as `share` rises from 0 to 1, from `coiling` 1 to 0.5: its ring widens, and one loop at
 /// a time the tight loops draw in while the looser ones grow out between them. It has no loops behind, like the
-/// coiled nucleoid that it starts from.
-void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share);
+/// coiled nucleoid that it starts from. Given `strands`, its thread shows both strands, as `nucleoid` draws them.
+void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share,
+                       const std::optional<DnaStrands>& strands = {});
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {
@@ -120,8 +121,14 @@ struct PlasmidStrands {
 
 /// A ring of two strands with their base pairs; `radius` is that of the outer strand.
 void plasmid(Canvas& c, Point centre, double radius, const PlasmidStrands& strands = {});
-/// The outer strand of a plasmid of that radius, pulled out along `path`.
-void looseStrand(Canvas& c, const Path& path, double radius);
+/// The outer strand of a plasmid of that radius, pulled out along `path`, its bases evenly spaced along it; its
+/// start cut square where another picture of the strand runs on into it from beneath.
+void looseStrand(Canvas& c, const Path& path, double radius, Ends start = Ends::round);
+/// How far apart the bases of such a strand of that length lie.
+double looseStrandBaseSpacing(double length, double radius);
+/// The same strand with its bases at the points `basesAt` (0 to 1) of `path`, so that it can keep in step with the
+/// bases of a strand that it runs on into.
+void looseStrand(Canvas& c, const Path& path, double radius, const std::vector<double>& basesAt);
 
 /// A lumpy, folded protein.
 void proteinGlobule(Canvas& c, Point centre, double radius, Color color, double degrees = 0);

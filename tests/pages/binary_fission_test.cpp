@@ -514,7 +514,7 @@ TEST(BinaryFission, ThePartingPagesOpenOnTheCopiedPlasmidsAndTheirEnzymes) {
 static int channelShowing(PageRun& run) {
     std::vector<int> shown;
     const Sighting open = sightingOf(run, "class/img_3_1/pile2.png");
-    if (open.alpha > 0) {
+    if (open.alpha > 0 && open.size.height > 0) {
         shown.push_back(0);
         EXPECT_GT(open.size.height, 19.9);
     }
@@ -534,62 +534,117 @@ static int channelShowing(PageRun& run) {
     return shown.empty() ? -1 : shown.front();
 }
 
-TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGoShort) {
-    // The channel pinches in and draws back into the cells by steps, one picture at a time, and is never
-    // squashed into a bar across both walls.
+TEST(BinaryFission, TheChannelStaysJoinedUntilThePullIsLetGoPastTheThreshold) {
+    // While the finger is down the neck pinches in by steps, one picture at a time, and is never squashed into a
+    // bar across both walls; a pull let go short glides the cells back together, so however far they were drawn
+    // apart they must never have been shown parted.
     PageRun run(pageNamed("c_3_2_10"));
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
     run.execute(wait(600ms));
     EXPECT_EQ(channelShowing(run), 0);
     const double channelFromDonor =
         sightingOf(run, "class/img_3_1/pile2.png").centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+    const double channelFromRecipient =
+        sightingOf(run, "class/img_3_1/pile2.png").centre.x - sightingOf(run, "class/img_3_1/blue.png").centre.x;
     run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
     const int early = channelShowing(run);
     run.execute(move(recipient + Point{9, 0}) + wait(20ms));
     const int late = channelShowing(run);
     EXPECT_GT(early, 0);
     EXPECT_GT(late, early);
-    // Each half goes with its own cell, unstretched, so that its membrane stays on that cell's own.
-    ASSERT_GE(late, 6);
-    const Sighting donorHalf =
-        sightingOf(run, "class/img_3_1/pile2 closing " + std::to_string(late) + " donor.png");
-    EXPECT_NEAR(donorHalf.centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x, channelFromDonor, 1e-6);
-    EXPECT_NEAR(donorHalf.size.width, 44 * 1.2, 1e-6);
-    EXPECT_NEAR(donorHalf.size.height, 36 * 1.2, 1e-6);
-    run.execute(move(recipient + Point{12, 0}) + wait(20ms));
-    EXPECT_EQ(channelShowing(run), -1);
+    int pulledFurthest = 0;
+    for (const double by : {9.0, 15.0, 20.0, 25.0, 29.0, 20.0}) {
+        SCOPED_TRACE(by);
+        run.execute(move(recipient + Point{by, 0}) + wait(20ms));
+        const int shown = channelShowing(run);
+        ASSERT_GE(shown, 1);
+        ASSERT_LE(shown, 5);
+        EXPECT_GE(shown, pulledFurthest);
+        pulledFurthest = std::max(pulledFurthest, shown);
+        // Each half goes with its own cell, unstretched, so that its membrane stays on that cell's own; the neck
+        // between them reaches from one half's waist to the other's.
+        const std::string name = "class/img_3_1/pile2 closing " + std::to_string(shown);
+        const Sighting donorHalf = sightingOf(run, name + " donor.png");
+        const Sighting recipientHalf = sightingOf(run, name + " recipient.png");
+        const Sighting neck = sightingOf(run, name + " neck.png");
+        EXPECT_NEAR(donorHalf.centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x, channelFromDonor,
+                    1e-6);
+        EXPECT_NEAR(recipientHalf.centre.x - donorHalf.centre.x, 2 * by * 1.2, 1e-6);
+        EXPECT_NEAR(donorHalf.size.width, 44 * 1.2, 1e-6);
+        EXPECT_NEAR(donorHalf.size.height, 36 * 1.2, 1e-6);
+        EXPECT_GT(neck.size.width, recipientHalf.centre.x - donorHalf.centre.x);
+        EXPECT_NEAR(neck.centre.x, (donorHalf.centre.x + recipientHalf.centre.x) / 2 - 0.5 * 1.2, 1e-6);
+    }
+    EXPECT_EQ(pulledFurthest, 5);
     // Let go short, the channel comes back through the pictures it closed through, in reverse, and never shows
     // as a thin or see-through bar in the gap.
-    run.execute(release(recipient + Point{12, 0}));
+    run.execute(release(recipient + Point{20, 0}));
     std::vector<int> reopening;
     for (int moment = 0; moment < 12; ++moment) {
         run.execute(wait(10ms));
         const int shown = channelShowing(run);
+        ASSERT_GE(shown, 0);
+        ASSERT_LE(shown, 5);
         if (shown == 0) {
             EXPECT_EQ(sightingOf(run, "class/img_3_1/pile2.png").alpha, 1);
+        } else {
+            // The halves glide home with their cells, never off their membranes.
+            const std::string name = "class/img_3_1/pile2 closing " + std::to_string(shown);
+            EXPECT_NEAR(sightingOf(run, name + " donor.png").centre.x -
+                            sightingOf(run, "class/img_3_1/yellowP.png").centre.x,
+                        channelFromDonor, 1e-6);
+            EXPECT_NEAR(sightingOf(run, name + " recipient.png").centre.x -
+                            sightingOf(run, "class/img_3_1/blue.png").centre.x,
+                        channelFromRecipient, 1e-6);
         }
-        if (shown >= 0 && (reopening.empty() || reopening.back() != shown)) reopening.push_back(shown);
+        if (reopening.empty() || reopening.back() != shown) reopening.push_back(shown);
     }
     ASSERT_GE(reopening.size(), 3U);
     EXPECT_TRUE(std::is_sorted(reopening.rbegin(), reopening.rend()));
     EXPECT_EQ(reopening.back(), 0);
     run.execute(wait(500ms));
     EXPECT_EQ(channelShowing(run), 0);
+    // Let go past the threshold, it parts and each half draws back into its own cell, after the release.
+    run.execute(press(recipient) + move(recipient + Point{25, 0}) + wait(20ms));
+    EXPECT_EQ(channelShowing(run), 5);
+    run.execute(release(recipient + Point{25, 0}));
+    std::vector<int> parting;
+    for (int moment = 0; moment < 50; ++moment) {
+        run.execute(wait(10ms));
+        const int shown = channelShowing(run);
+        if (parting.empty() || parting.back() != shown) parting.push_back(shown);
+    }
+    ASSERT_GE(parting.size(), 4U);
+    EXPECT_EQ(parting.front(), 5);
+    EXPECT_EQ(parting.back(), -1);
+    EXPECT_EQ(parting[parting.size() - 2], 11);
+    EXPECT_TRUE(std::is_sorted(parting.begin(), parting.end() - 1));
 }
 
 TEST(BinaryFission, AFlickPastTheFollowWindowStillClosesTheChannel) {
-    // The cells stay where the last move they followed left them, half closed; the channel must not stay so.
-    PageRun run(pageNamed("c_3_2_10"));
-    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
-    const double donorAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
-    run.execute(wait(600ms) + press(recipient) + move(recipient + Point{6, 0}) + wait(20ms));
-    ASSERT_GT(channelShowing(run), 0);
-    const double donorLeftAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
-    EXPECT_LT(donorLeftAt, donorAt);
-    run.execute(move(recipient + Point{80, 0}) + release(recipient + Point{80, 0}) + wait(600ms));
-    EXPECT_EQ(channelShowing(run), -1);
-    EXPECT_EQ(sightingOf(run, "class/img_3_1/yellowP.png").centre.x, donorLeftAt);
-    EXPECT_EQ(sightingOf(run, "class/img_3_1/blue markers.png").alpha, 1);
+    // The cells stay where the last move they followed left them, half closed, or where they were if no move was
+    // followed: the channel must not stay so, nor its open picture show as it fades.
+    for (const double followed : {6.0, 0.0}) {
+        SCOPED_TRACE(followed);
+        PageRun run(pageNamed("c_3_2_10"));
+        const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
+        const double donorAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+        run.execute(wait(600ms) + press(recipient));
+        if (followed > 0) {
+            run.execute(move(recipient + Point{followed, 0}) + wait(20ms));
+            ASSERT_GT(channelShowing(run), 0);
+        }
+        const double donorLeftAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+        EXPECT_NEAR(donorLeftAt, donorAt - followed * 1.2, 1e-6);
+        run.execute(move(recipient + Point{80, 0}) + release(recipient + Point{80, 0}));
+        for (int moment = 0; moment < 30; ++moment) {
+            run.execute(wait(20ms));
+            channelShowing(run);
+        }
+        EXPECT_EQ(channelShowing(run), -1);
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/yellowP.png").centre.x, donorLeftAt);
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/blue markers.png").alpha, 1);
+    }
 }
 
 TEST(BinaryFission, ThePartingCellsChannelPinchesOffByStepsAndIsGone) {

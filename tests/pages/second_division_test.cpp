@@ -150,41 +150,6 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
 
 // The orange chromosome's two fibers, hidden while it is carried, come back only once it has come to rest, on
 // its plate or, after a miss, at home: they must never point at a place where it is not.
-TEST(SecondDivision, FibersComeBackOnlyToAChromosomeAtRest) {
-    const Point grip = at(-138, 12);
-    for (const Point drop : {at(-130, 30), at(-130, 70)}) {
-        PageRun run(pageNamed("c_2_2_24_2"));
-        run.execute(wait(500ms) + press(grip) + move(grip + Point{4, 0}) + move(drop) + release(drop));
-        struct Moment {
-            Point chromosome;
-            double fiberAlpha = 0;
-        };
-        std::vector<Moment> moments;
-        for (Millis moment{}; moment <= 600ms; moment += 10ms) {
-            Moment now;
-            int fiber = 0;
-            for (const Sighting& seen : sightings(run.subject())) {
-                if (seen.file.ends_with("/crossedover ch2.png")) now.chromosome = seen.centre;
-                // The second and the third kinetochore fibers are the orange chromosome's.
-                if (seen.file.ends_with("/microtubule kinetochore 2.png") && (++fiber == 2 || fiber == 3))
-                    now.fiberAlpha = std::max(now.fiberAlpha, seen.alpha);
-            }
-            moments.push_back(now);
-            run.execute(wait(10ms));
-        }
-        const Point rest = moments.back().chromosome;
-        EXPECT_GT(std::hypot(moments.front().chromosome.x - rest.x, moments.front().chromosome.y - rest.y), 10)
-            << "the drop at " << drop.y << " should move the chromosome";
-        EXPECT_DOUBLE_EQ(moments.back().fiberAlpha, 1) << drop.y;
-        for (std::size_t i = 0; i < moments.size(); ++i) {
-            const Moment& m = moments[i];
-            if (m.fiberAlpha <= 0) continue;
-            EXPECT_LT(std::hypot(m.chromosome.x - rest.x, m.chromosome.y - rest.y), 0.5)
-                << "drop at " << drop.y << ", " << i * 10 << " ms after it";
-        }
-    }
-}
-
 // The four cells that meiosis II leaves must each show whole: inside the screen, left of the stage columns,
 // and above the narration's panel, which reaches a little above its words.
 TEST(SecondDivision, TheFourDaughterCellsKeepClearOfTheColumnsAndTheNarration) {

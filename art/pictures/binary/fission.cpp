@@ -562,7 +562,7 @@ void uncoilingPicture(Canvas& c, const std::vector<Rect>& nucleoids, const std::
 void uncoiling(Canvas& c, double coiling) {
     if (coiling > 0) {
         uncoilingPicture(c, {nucleoidRegion}, [&] {
-            nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling, {}, {}, false);
+            nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling, {}, DnaStrands{}, false);
         });
     } else {
         uncoilingPicture(c, {}, [&] { dnaLoop(c, freeLoop(), helixWidth); });
@@ -574,8 +574,9 @@ constexpr int looseningSteps = 8;
 
 /// One picture between the coiled nucleoid and the loosened one, `share` of the way.
 void loosening(Canvas& c, double share) {
-    uncoilingPicture(c, {nucleoidRegion},
-                     [&] { looseningNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, share); });
+    uncoilingPicture(c, {nucleoidRegion}, [&] {
+        looseningNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, share, DnaStrands{});
+    });
 }
 
 /// How many pictures lie between the loosened nucleoid and the plain loop.
@@ -596,7 +597,7 @@ void opening(Canvas& c, double share) {
             // The coils are gone by the time the ring is halfway out to the loop, so that none is left as a
             // small eye on it.
             openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
-                            std::min(1.0, share / laidOut), {}, {}, 0.5);
+                            std::min(1.0, share / laidOut), {}, DnaStrands{}, 0.5);
         }
     });
 }

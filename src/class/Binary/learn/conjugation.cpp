@@ -322,11 +322,10 @@ Lesson c_3_1_19() {
                                    fadeIn(cells.markers).after(500ms).over(1s),
                                    moveTo(left.ring, donorRingRests - Point{25, 0}).after(500ms).over(1s))));
 
-    return {
-        std::move(page),
-        "The cells part. Both now carry the plasmid, and the blue cell shows the red surface proteins it makes. "
-        "Both can be donors, so antibiotic resistance spreads fast.",
-        "3.1.19"};
+    return {std::move(page),
+            "The cells part. Both now carry the plasmid, and both show its red surface proteins. Both can be "
+            "donors, so antibiotic resistance spreads fast.",
+            "3.1.19"};
 }
 
 } // namespace

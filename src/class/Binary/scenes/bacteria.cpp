@@ -117,7 +117,9 @@ std::vector<Nodes> bridgeClosing(Layer& page) {
         // The stretch of neck between the halves lies under them.
         Nodes pictures;
         if (step <= bridgeJoinedSteps)
-            pictures.add(page.picture(name + " neck", {5, channelBox.height}, at(7 + bridgeWaist, -19)).hidden());
+            pictures.add(page.picture(name + " neck", {neckDrawn, channelBox.height}, at(7 + bridgeWaist, -19))
+                             .scaled(neckTouching / neckDrawn, 1)
+                             .hidden());
         pictures.add(page.picture(name + " donor", channelBox, at(7, -19)).hidden());
         pictures.add(page.picture(name + " recipient", channelBox, at(7, -19)).hidden());
         steps.push_back(pictures);

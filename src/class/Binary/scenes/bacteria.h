@@ -81,9 +81,13 @@ inline constexpr int bridgeJoinedSteps = 5;
 inline constexpr int bridgePartedSteps = 6;
 /// Where the neck is narrowest, from the channel's middle, as its pictures draw it.
 inline constexpr double bridgeWaist = -0.5;
+/// How long the stretch of neck between the halves is drawn, and how long it is shown while the cells touch.
+inline constexpr double neckDrawn = 64;
+inline constexpr double neckTouching = 5;
 /// The channel as it closes, one entry for each step, each drawn as if the cells still touched: while the halves
 /// are joined, first the stretch of neck that lies under them and fills the gap between their waists as the cells
-/// draw apart; then the donor's half and the recipient's half, each to go with its own cell. Hidden.
+/// draw apart, narrowed to `neckTouching`; then the donor's half and the recipient's half, each to go with its own
+/// cell. Hidden.
 std::vector<Nodes> bridgeClosing(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));

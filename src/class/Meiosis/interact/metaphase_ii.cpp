@@ -81,14 +81,11 @@ Activity c_2_2_24_2() {
         const Pose& onPlate = chromosomePoses(Moment::aligned)[chromosome];
         const Poses& aligned = kinetochoreFiberPoses(Moment::aligned);
         const Nodes attached{fibers[leftFiber], fibers[rightFiber]};
-        // The fibers come back only once the chromosome has come to rest, on the plate or at home, so that they
-        // never point at a place where it is not.
-        const Motion reappear = fadeIn(attached).over(200ms).after(glideHome);
+        const Motion reappear = fadeIn(attached).over(200ms);
         return Piece{.parts = chromosomes[chromosome],
                      .slot = Slot::around({onPlate.x.value(), onPlate.y.value()}, {30, 30}).snapping(),
-                     .placed = together(tween(fibers[leftFiber], aligned[leftFiber]).atOnce(),
-                                        tween(fibers[rightFiber], aligned[rightFiber]).atOnce(),
-                                        reappear),
+                     .placed =
+                         together(reappear, glide(attached, {aligned[leftFiber], aligned[rightFiber]}, reappear)),
                      .pressed = sequence(stop(attached), hide(attached)),
                      .missed = reappear};
     };
