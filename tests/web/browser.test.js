@@ -319,11 +319,7 @@ for (const [page, time] of [["c_2_1_35_3", 2500], ["c_1_1_22", 3000], ["c_2_1_36
     await sleep(200);
     const share = await visit.page.evaluate(async () => {
       const canvas = document.querySelector("canvas");
-      const pixels = () => {
-        const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext("2d");
-        copy.drawImage(canvas, 0, 0);
-        return copy.getImageData(0, 0, canvas.width, canvas.height).data;
-      };
+      const pixels = () => screenCanvas().getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
       const touchedUp = pixels();
       canvas.dispatchEvent(new Event("contextrestored")); // paints the whole screen afresh
       await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
@@ -336,7 +332,7 @@ for (const [page, time] of [["c_2_1_35_3", 2500], ["c_1_1_22", 3000], ["c_2_1_36
 /** Runs in the page: the share of pixels that differ plainly between the canvas and a PNG. */
 async function shareDiffering(base64) {
   const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0))]));
-  const [ours, theirs] = [document.querySelector("canvas"), bitmap].map((source) => {
+  const [ours, theirs] = [screenCanvas(), bitmap].map((source) => {
     const context = new OffscreenCanvas(960, 490).getContext("2d"); // the page, above the narration
     context.drawImage(source, 0, 0);
     return context.getImageData(0, 0, 960, 490).data;
