@@ -317,10 +317,12 @@ export class Tiles {
   tiles = [];
   #holder;
   #onRestored;
+  #sheet = new CSSStyleSheet();
 
   constructor(holder, onRestored) {
     this.#holder = holder;
     this.#onRestored = onRestored;
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, this.#sheet];
   }
 
   /** The canvas is `width` by `height` pixels, `ratio` of them to a CSS pixel, and `scale` device pixels to each. */
@@ -337,16 +339,18 @@ export class Tiles {
     const side = (rim <= 16 && sides.find(isExact)) || Math.max(width, height);
     if (side >= Math.max(width, height)) rim = 0;
     const css = (pixels) => `${pixels / ratio}px`;
+    const rules = [];
     for (let top = 0; top < height; top += side) {
       for (let left = 0; left < width; left += side) {
         const [right, bottom] = [Math.min(width, left + side), Math.min(height, top + side)];
         // A rim only towards a neighbour: at the screen's edges the scaling holds to the edge's own pixels.
         const [rimLeft, rimTop, rimRight, rimBottom] = [left > 0, top > 0, right < width, bottom < height].map((has) => (has ? rim : 0));
         const holder = document.createElement("div");
-        Object.assign(holder.style, { left: css(left), top: css(top), width: css(right - left), height: css(bottom - top) });
         const canvas = Object.assign(document.createElement("canvas"),
           { width: right - left + rimLeft + rimRight, height: bottom - top + rimTop + rimBottom });
-        Object.assign(canvas.style, { left: css(-rimLeft), top: css(-rimTop), width: css(canvas.width), height: css(canvas.height) });
+        const place = `#tiles > div:nth-child(${this.tiles.length + 1})`;
+        rules.push(`${place} { left: ${css(left)}; top: ${css(top)}; width: ${css(right - left)}; height: ${css(bottom - top)} }`,
+          `${place} > canvas { left: ${css(-rimLeft)}; top: ${css(-rimTop)}; width: ${css(canvas.width)}; height: ${css(canvas.height)} }`);
         canvas.addEventListener("contextrestored", this.#onRestored);
         holder.append(canvas);
         this.#holder.append(holder);
@@ -354,6 +358,8 @@ export class Tiles {
           rect: [left - rimLeft, top - rimTop, right + rimRight, bottom + rimBottom] });
       }
     }
+    // Places set through a sheet of their own: the page's policy allows no style in an element's attribute.
+    this.#sheet.replaceSync(rules.join("\n"));
   }
 }
 
