@@ -25,6 +25,7 @@ const ipad = devices.tablet;
 function instrument() {
   const measured = (globalThis.measured = { frames: [], shown: [], downs: [], ups: [], longTasks: [] });
   const request = requestAnimationFrame;
+  let canvas;
   let isPainted = false;
   let inFrame = false;
   globalThis.requestAnimationFrame = (work) => {
@@ -44,7 +45,8 @@ function instrument() {
   };
   const fillRect = CanvasRenderingContext2D.prototype.fillRect;
   CanvasRenderingContext2D.prototype.fillRect = function (...area) {
-    if (this.canvas.isConnected) isPainted = true; // the screen, whole or in tiles, not a canvas apart
+    canvas ??= document.querySelector("canvas");
+    if (this.canvas === canvas) isPainted = true;
     return fillRect.apply(this, area);
   };
   addEventListener("pointerdown", (event) => measured.downs.push(event.timeStamp), true);

@@ -319,7 +319,11 @@ for (const [page, time] of [["c_2_1_35_3", 2500], ["c_1_1_22", 3000], ["c_2_1_36
     await sleep(200);
     const share = await visit.page.evaluate(async () => {
       const canvas = document.querySelector("canvas");
-      const pixels = () => screenCanvas().getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const pixels = () => {
+        const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext("2d");
+        copy.drawImage(canvas, 0, 0);
+        return copy.getImageData(0, 0, canvas.width, canvas.height).data;
+      };
       const touchedUp = pixels();
       canvas.dispatchEvent(new Event("contextrestored")); // paints the whole screen afresh
       await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
@@ -329,31 +333,10 @@ for (const [page, time] of [["c_2_1_35_3", 2500], ["c_1_1_22", 3000], ["c_2_1_36
   });
 }
 
-// At a ratio that is not whole, a tile placed a fraction of a pixel off is resampled as it is shown; the screen
-// as the browser shows it must be the canvas's pixels one for one.
-visiting("the screen's tiles show as one canvas at a ratio that is not whole", { ...devices.phone, deviceScaleFactor: 1.5 }, async (visit, site) => {
-  await visit.open(site);
-  await visit.takeClock();
-  await visit.turnTo("c_2_1_36");
-  await visit.wait(3000);
-  const shown = (await visit.page.screenshot()).toString("base64");
-  const share = await visit.page.evaluate(async (base64) => {
-    const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0))]));
-    const painted = screenCanvas();
-    const [ours, theirs] = [painted, bitmap].map((source) => {
-      const context = new OffscreenCanvas(painted.width, painted.height).getContext("2d");
-      context.drawImage(source, 0, 0);
-      return context.getImageData(0, 0, painted.width, painted.height).data;
-    });
-    return ours.filter((value, i) => Math.abs(value - theirs[i]) > 8).length / ours.length;
-  }, shown);
-  assert.ok(share < 0.0001, `${share} of the screen differs`);
-});
-
 /** Runs in the page: the share of pixels that differ plainly between the canvas and a PNG. */
 async function shareDiffering(base64) {
   const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0))]));
-  const [ours, theirs] = [screenCanvas(), bitmap].map((source) => {
+  const [ours, theirs] = [document.querySelector("canvas"), bitmap].map((source) => {
     const context = new OffscreenCanvas(960, 490).getContext("2d"); // the page, above the narration
     context.drawImage(source, 0, 0);
     return context.getImageData(0, 0, 960, 490).data;

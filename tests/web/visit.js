@@ -81,26 +81,6 @@ function spyOnModule() {
   };
 }
 
-/**
- * Runs in the page: `screenCanvas()` answers a canvas with what the screen shows, at its canvas's pixels, from
- * the one canvas or from each tile's part within its holder.
- */
-function readScreen() {
-  globalThis.screenCanvas = () => {
-    const [whole, ...tiles] = document.querySelectorAll("canvas");
-    const ratio = whole.width / whole.clientWidth;
-    const screen = new OffscreenCanvas(whole.width, whole.height).getContext("2d");
-    if (tiles.length === 0) screen.drawImage(whole, 0, 0);
-    for (const tile of tiles) {
-      const [shown, painted] = [tile.parentElement, tile].map((element) => element.getBoundingClientRect());
-      const [left, top, width, height] = [shown.left, shown.top, shown.width, shown.height].map((edge) => Math.round(edge * ratio));
-      const [rimLeft, rimTop] = [shown.left - painted.left, shown.top - painted.top].map((edge) => Math.round(edge * ratio));
-      screen.drawImage(tile, rimLeft, rimTop, width, height, left, top, width, height);
-    }
-    return screen.canvas;
-  };
-}
-
 /** One student's visit. Places are on the logical screen. */
 export class Visit {
   lines = [];
@@ -114,7 +94,6 @@ export class Visit {
     visit.page.on("console", (message) => visit.lines.push(message.text()));
     visit.page.on("pageerror", (error) => visit.errors.push(error));
     await visit.page.addInitScript(spyOnModule);
-    await visit.page.addInitScript(readScreen);
     return visit;
   }
 

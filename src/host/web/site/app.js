@@ -1,6 +1,6 @@
 // Joins the WebAssembly module to the browser. It decides nothing about the app: see ../browser.h.
 
-import { Screen, Tiles, cssColor, fontFamily, itemFrom, newContext, numbersPerItem, paint, picturesOf, textWidth } from "./painter.js";
+import { Screen, cssColor, fontFamily, itemFrom, newContext, numbersPerItem, paint, picturesOf, textWidth } from "./painter.js";
 import { Pictures } from "./pictures.js";
 import { Sound } from "./sound.js";
 import { build, fetchInTurn, file, keepForOffline, packedName, unpacked } from "./store.js";
@@ -9,16 +9,15 @@ const Handset = { other: 0, android: 1, iPhone: 2, iPad: 3, mac: 4, windows: 5 }
 const Phase = { pointerdown: 0, pointermove: 1, pointerup: 2 };
 const Lifecycle = { start: 0, resume: 1, suspend: 2, exit: 3 };
 
-// The canvas takes the touches and gives the screen its size; the tiles over it show what is painted.
 const canvas = document.querySelector("canvas");
-const tiles = new Tiles(document.querySelector("#tiles"), () => redraw());
+const context = canvas.getContext("2d", { alpha: false });
 // The list that waited for them is handed over again, and painted where it differs from the one on the screen.
 export const pictures = new Pictures(() => {
   lastTick = performance.now();
   mustRedraw = true;
   if (app) wake();
 }, () => redraw());
-const screen = new Screen(tiles, pictures);
+const screen = new Screen(context, pictures);
 const sound = new Sound();
 const documents = new Map();
 
@@ -163,7 +162,6 @@ const browser = {
 function resize() {
   canvas.width = Math.round(canvas.clientWidth * pixelRatio());
   canvas.height = Math.round(canvas.clientHeight * pixelRatio());
-  tiles.resize(canvas.width, canvas.height, pixelRatio(), devicePixelRatio / pixelRatio());
   app.setSafeArea(...safeArea());
   redraw();
 }

@@ -240,7 +240,7 @@ function halvedFor(path, bitmap, width, height, pictures) {
     () => copyOf(bitmap, { color: white, box: [] }, undefined, halfWidth, halfHeight), { isLasting: true });
 }
 
-function paintPicture(context, item, pictures, transform) {
+function paintPicture(context, item, pictures) {
   const [, , maskWidth, maskHeight] = item.maskBox;
   if (item.maskKind === Mask.showsThrough && maskWidth * maskHeight === 0) return;
   const shown = shownPicture(item, pictures);
@@ -251,7 +251,7 @@ function paintPicture(context, item, pictures, transform) {
     context.rect(...item.maskBox);
     context.clip("evenodd");
   }
-  const [a, b, c, d, tx, ty] = transform;
+  const [a, b, c, d, tx, ty] = item.transform;
   const [left, top, width, height] = item.box;
   if (Math.abs(b) < 1e-9 && Math.abs(c) < 1e-9 && Math.abs(Math.abs(a * width) - shown.width) < 0.5 && Math.abs(Math.abs(d * height) - shown.height) < 0.5) {
     // Pixel for pixel, if mirrored: a plain copy to the nearest whole pixel costs far less than a filtered one.
@@ -264,12 +264,12 @@ function paintPicture(context, item, pictures, transform) {
   }
 }
 
-function paintShape(context, item, pictures, transform) {
+function paintShape(context, item, pictures) {
   context.beginPath();
   context.roundRect(...item.box, item.cornerRadius);
   if (item.content) {
     context.clip();
-    paintPicture(context, item, pictures, transform);
+    paintPicture(context, item, pictures);
   } else {
     context.fill();
   }
@@ -283,99 +283,31 @@ function paintText(context, item) {
 
 const painters = { [Kind.picture]: paintPicture, [Kind.text]: paintText, [Kind.shape]: paintShape };
 
-/**
- * Paints all of `items`, or those that may draw in one of `rects`, letters reaching `margin` past their boxes. The
- * context's pixel (0, 0) is the canvas's pixel `origin`, a whole one.
- */
-export function paint(context, items, pictures, rects, margin = 0, origin = [0, 0]) {
+/** Paints all of `items`, or those that may draw in one of `rects`, letters reaching `margin` past their boxes. */
+export function paint(context, items, pictures, rects, margin = 0) {
   context.imageSmoothingQuality = "low";
   context.textRendering = "geometricPrecision";
   for (const item of items) {
     if (rects && !rects.some((rect) => areasOf(item, pictures.drawn, margin).some((area) => meet(rect, area)))) continue;
-    const [a, b, c, d, tx, ty] = item.transform;
-    const transform = [a, b, c, d, tx - origin[0], ty - origin[1]];
     context.save();
-    context.setTransform(...transform);
+    context.setTransform(...item.transform);
     context.globalAlpha = item.alpha;
     context.fillStyle = item.color;
-    painters[item.kind](context, item, pictures, transform);
+    painters[item.kind](context, item, pictures);
     context.restore();
   }
 }
 
-// Sides of a tile in canvas pixels, the one preferred first.
-const sides = Array.from({ length: 257 }, (_, i) => 512 + (i % 2 ? -1 : 1) * Math.ceil(i / 2));
-
-/**
- * The screen's canvas, cut into tiles that are canvases of their own: the browser hands the compositor a copy
- * of each canvas painted in a frame, so a frame that changes a few places copies only the tiles they lie in.
- * Where the browser scales the canvases up as it shows them, each tile also paints a rim of its neighbours'
- * pixels, hidden under its holder's edges, so that the scaling blends across its edges as across the inside.
- */
-export class Tiles {
-  /** Each: its context, and the part of the canvas that it paints, rim included: [left, top, right, bottom]. */
-  tiles = [];
-  #holder;
-  #onRestored;
-  #sheet = new CSSStyleSheet();
-
-  constructor(holder, onRestored) {
-    this.#holder = holder;
-    this.#onRestored = onRestored;
-    document.adoptedStyleSheets = [...document.adoptedStyleSheets, this.#sheet];
-  }
-
-  /** The canvas is `width` by `height` pixels, `ratio` of them to a CSS pixel, and `scale` device pixels to each. */
-  resize(width, height, ratio, scale) {
-    for (const { context } of this.tiles) Object.assign(context.canvas, { width: 0, height: 0 }); // gives back its pixels now
-    this.#holder.replaceChildren();
-    this.tiles = [];
-    // Each tile's edges, and its rim's, lie on whole device pixels and on places that the page lays out exactly
-    // (sixty-fourths of a CSS pixel), or a tile would be shown shifted by a fraction of a pixel; where no side
-    // allows that, one tile covers all.
-    const isExact = (pixels) => [pixels / ratio * 64, pixels * scale].every((measure) => Math.abs(measure - Math.round(measure)) < 1e-6);
-    let rim = 0;
-    if (Math.abs(scale - 1) > 1e-6) for (rim = 1; rim <= 16 && !isExact(rim); ++rim);
-    const side = (rim <= 16 && sides.find(isExact)) || Math.max(width, height);
-    if (side >= Math.max(width, height)) rim = 0;
-    const css = (pixels) => `${pixels / ratio}px`;
-    const rules = [];
-    for (let top = 0; top < height; top += side) {
-      for (let left = 0; left < width; left += side) {
-        const [right, bottom] = [Math.min(width, left + side), Math.min(height, top + side)];
-        // A rim only towards a neighbour: at the screen's edges the scaling holds to the edge's own pixels.
-        const [rimLeft, rimTop, rimRight, rimBottom] = [left > 0, top > 0, right < width, bottom < height].map((has) => (has ? rim : 0));
-        const holder = document.createElement("div");
-        const canvas = Object.assign(document.createElement("canvas"),
-          { width: right - left + rimLeft + rimRight, height: bottom - top + rimTop + rimBottom });
-        const place = `#tiles > div:nth-child(${this.tiles.length + 1})`;
-        rules.push(`${place} { left: ${css(left)}; top: ${css(top)}; width: ${css(right - left)}; height: ${css(bottom - top)} }`,
-          `${place} > canvas { left: ${css(-rimLeft)}; top: ${css(-rimTop)}; width: ${css(canvas.width)}; height: ${css(canvas.height)} }`);
-        canvas.addEventListener("contextrestored", this.#onRestored);
-        holder.append(canvas);
-        this.#holder.append(holder);
-        this.tiles.push({ context: canvas.getContext("2d", { alpha: false }),
-          rect: [left - rimLeft, top - rimTop, right + rimRight, bottom + rimBottom] });
-      }
-    }
-    // Places set through a sheet of their own: the page's policy allows no style in an element's attribute.
-    this.#sheet.replaceSync(rules.join("\n"));
-  }
-}
-
-const meetOf = (one, other) => [Math.max(one[0], other[0]), Math.max(one[1], other[1]), Math.min(one[2], other[2]),
-  Math.min(one[3], other[3])];
-
-/** A tiled canvas that keeps what it shows, and paints only what changes, in the tiles where it lies. */
+/** A canvas that keeps what it shows, and paints only what changes. */
 export class Screen {
-  #tiles;
+  #context;
   #pictures;
   #shown = [];
   #area;
   #isCurrent = false;
 
-  constructor(tiles, pictures) {
-    this.#tiles = tiles;
+  constructor(context, pictures) {
+    this.#context = context;
     this.#pictures = pictures;
   }
 
@@ -386,39 +318,33 @@ export class Screen {
 
   /** `area` is where the screen lies on the canvas, `margin` how far letters reach past their boxes. */
   show(items, area, background, margin) {
+    const context = this.#context;
+    const { width, height } = context.canvas;
     area = area.map(Math.round);
     const clip = [area[0], area[1], area[0] + area[2], area[1] + area[3]];
     const isSame = this.#isCurrent && this.#area?.every((edge, i) => edge === area[i]);
-    const rects = isSame ? regions(changes(this.#shown, items, this.#pictures.drawn, margin), clip) : undefined;
+    const rects = isSame ? regions(changes(this.#shown, items, this.#pictures.drawn, margin), clip) : [clip];
     this.#shown = items;
     this.#area = area;
     this.#isCurrent = true;
-    if (rects?.length === 0) return;
+    if (rects.length === 0) return;
 
-    for (const { context, rect: tile } of this.#tiles.tiles) {
-      const [left, top, right, bottom] = tile;
-      const shown = meetOf(tile, clip);
-      const parts = (rects ?? [clip]).map((rect) => meetOf(rect, tile)).filter((part) => areaOf(part) > 0);
-      if (parts.length === 0) continue;
-      const isWhole = !rects || parts.reduce((sum, part) => sum + areaOf(part), 0) > 0.6 * areaOf(shown);
-      context.setTransform(1, 0, 0, 1, -left, -top);
-      if (isWhole) {
-        context.fillStyle = background;
-        context.fillRect(left, top, right - left, bottom - top);
-      }
-      // One rectangle at a time: a clip of whole pixels costs nothing, one of several rectangles costs a mask.
-      for (const part of isWhole ? [shown] : parts) {
-        const [partLeft, partTop, partRight, partBottom] = part;
-        if (areaOf(part) === 0) continue;
-        context.save();
-        context.fillStyle = background;
-        if (!isWhole) context.fillRect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
-        context.beginPath();
-        context.rect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
-        context.clip();
-        paint(context, items, this.#pictures, [part], margin, [left, top]);
-        context.restore();
-      }
+    const isWhole = !isSame || rects.reduce((sum, rect) => sum + areaOf(rect), 0) > 0.6 * areaOf(clip);
+    if (isWhole) {
+      context.fillStyle = background;
+      context.fillRect(0, 0, width, height);
+    }
+    // One rectangle at a time: a clip of whole pixels costs nothing, one of several rectangles costs a mask.
+    for (const rect of isWhole ? [clip] : rects) {
+      const [left, top, right, bottom] = rect;
+      context.save();
+      context.fillStyle = background;
+      if (!isWhole) context.fillRect(left, top, right - left, bottom - top);
+      context.beginPath();
+      context.rect(left, top, right - left, bottom - top);
+      context.clip();
+      paint(context, items, this.#pictures, isWhole ? undefined : [rect], margin);
+      context.restore();
     }
   }
 }
