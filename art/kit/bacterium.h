@@ -75,10 +75,11 @@ struct DnaStrands {
 /// two as two loops, not a knot.
 void dnaLoop(Canvas& c, const Path& course, double width, const DnaStrands& strands = {}, bool liesOver = false);
 /// The copy of a loop along `course`, each point `t` of the loop matched by the copy's point at `placeOf(t)`: it is
-/// twisted as the loop is, half turn for half turn, `scale` the loop's width, and, unless `liesOver` is false,
-/// lies over what is beneath it as `dnaLoop` draws a loop that does.
+/// twisted as the loop is, half turn for half turn, `scale` the loop's width, and, unless `liesOver` is 0, lies
+/// over what is beneath it as `dnaLoop` draws a loop that does; between 0 and 1 its casing and shadow are that much
+/// of the way from a plain loop's to those of one that lies over another.
 void loopCopy(Canvas& c, const Path& course, double width, const std::function<Point(double)>& placeOf,
-              double scale, const DnaStrands& strands, bool liesOver = true);
+              double scale, const DnaStrands& strands, double liesOver = 1);
 /// A closed loop along `course`, held to the membrane at `heldAt`, being copied from there both ways round. As
 /// `progress` rises from 0 to 1 the copying runs round the loop, and is done at `copiedBy`; along the copied
 /// stretch the loop keeps one old strand and has a new one, and the copy, which has the other old strand and a
@@ -106,8 +107,9 @@ void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double c
 
 /// The nucleoid loosening, as `share` rises from 0 to 1, from `coiling` 1 to 0.5: its ring widens, and one loop at
 /// a time the tight loops draw in while the looser ones grow out between them. It has no loops behind, like the
-/// coiled nucleoid that it starts from.
-void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share);
+/// coiled nucleoid that it starts from. Given `strands`, its thread shows both strands, as `nucleoid` draws them.
+void looseningNucleoid(Canvas& c, Point centre, Size size, double thread, double share,
+                       const std::optional<DnaStrands>& strands = {});
 
 /// The stretch of each of a plasmid's strands that is there, in degrees clockwise from the right.
 struct PlasmidStrands {
@@ -119,8 +121,14 @@ struct PlasmidStrands {
 
 /// A ring of two strands with their base pairs; `radius` is that of the outer strand.
 void plasmid(Canvas& c, Point centre, double radius, const PlasmidStrands& strands = {});
-/// The outer strand of a plasmid of that radius, pulled out along `path`.
-void looseStrand(Canvas& c, const Path& path, double radius);
+/// The outer strand of a plasmid of that radius, pulled out along `path`, its bases evenly spaced along it; its
+/// start cut square where another picture of the strand runs on into it from beneath.
+void looseStrand(Canvas& c, const Path& path, double radius, Ends start = Ends::round);
+/// How far apart the bases of such a strand of that length lie.
+double looseStrandBaseSpacing(double length, double radius);
+/// The same strand with its bases at the points `basesAt` (0 to 1) of `path`, so that it can keep in step with the
+/// bases of a strand that it runs on into.
+void looseStrand(Canvas& c, const Path& path, double radius, const std::vector<double>& basesAt);
 
 /// A lumpy, folded protein.
 void proteinGlobule(Canvas& c, Point centre, double radius, Color color, double degrees = 0);

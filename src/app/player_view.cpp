@@ -8,8 +8,17 @@ namespace sporivex {
 
 using enum ArrowPair::State;
 
-ArrowPair::ArrowPair(Layer& view, std::string_view picture, Size size, Point centre)
-    : live_(view.picture(picture, size, centre)), dim_(view.picture(picture, size, centre).hidden()) {}
+ArrowPair::ArrowPair(Layer& view, std::string_view picture, Size size, Point centre, std::string_view seeThrough)
+    : live_(static_cast<Picture&>(view.picture(picture, size, centre))),
+      dim_(static_cast<Picture&>(view.picture(picture, size, centre).hidden())), solid_(live_.path()),
+      seeThrough_(seeThrough.empty() ? solid_ : std::string(seeThrough)) {}
+
+void ArrowPair::letThrough(bool isSeeThrough) {
+    const std::string& look = isSeeThrough ? seeThrough_ : solid_;
+    if (live_.path() == look) return;
+    live_.switchTo(look);
+    dim_.switchTo(look);
+}
 
 void ArrowPair::set(State state) {
     live_.alpha = state == live ? 1 : 0;
@@ -46,7 +55,8 @@ void PlayerView::addArrows() {
         return;
     }
     if (section_ == Section::learn) next.emplace(view_, "right", tall, right).set(dim);
-    prev.emplace(view_, "left", tall, Point{_LFT + 24.5, right.y}).set(section_ == Section::learn ? dim : live);
+    prev.emplace(view_, "left", tall, Point{_LFT + 24.5, right.y}, "imgGUI/leftSeeThrough.png")
+        .set(section_ == Section::learn ? dim : live);
     end = &view_.picture("end", tall, right).hidden();
 }
 
@@ -61,6 +71,7 @@ Page& PlayerView::show(PageVisit visit, PagePlace place) {
 
     if (next) next->set(dim);
     if (prev) prev->set(section_ == Section::learn || place.isFirst ? dim : live);
+    if (prev) prev->letThrough(visit.page->seesThroughKeys());
     if (end) end->alpha = 0;
 
     Page& shown = view_.insert(std::move(visit.page));

@@ -9,14 +9,19 @@ class ArrowPair {
 public:
     enum class State : std::uint8_t { live, dim, hidden };
 
-    ArrowPair(Layer& view, std::string_view picture, Size size, Point centre);
+    /// `seeThrough` is the path of a look of the same key through which a page's picture shows, where it has one.
+    ArrowPair(Layer& view, std::string_view picture, Size size, Point centre, std::string_view seeThrough = {});
 
     void set(State state);
+    /// Takes the see-through look, or the usual one again.
+    void letThrough(bool isSeeThrough);
     Node& control() const { return live_; }
 
 private:
-    Node& live_;
-    Node& dim_;
+    Picture& live_;
+    Picture& dim_;
+    std::string solid_;
+    std::string seeThrough_;
 };
 
 /// Which of a section's pages is showing.

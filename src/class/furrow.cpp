@@ -13,10 +13,15 @@
 
 namespace sporivex::furrow {
 
-std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre) {
+std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre, int first,
+                                 int last) {
     std::vector<Nodes> pictures;
-    for (int step = 1; step <= inBetweenCount; ++step)
-        pictures.emplace_back(Nodes{layer.row(stem + " " + std::to_string(step), source, centre).hidden()});
+    for (int step = 1; step <= inBetweenCount; ++step) {
+        if (step < first || step > last)
+            pictures.emplace_back();
+        else
+            pictures.emplace_back(Nodes{layer.row(stem + " " + std::to_string(step), source, centre).hidden()});
+    }
     return pictures;
 }
 

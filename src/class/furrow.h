@@ -40,8 +40,10 @@ Script stepThrough(const Nodes& covered, const std::vector<Nodes>& between, Mill
 /// How many in-between pictures each change of the furrow's outline has.
 inline constexpr int inBetweenCount = 8;
 
-/// The in-between pictures `stem` 1, 2 and so on, each centred on `centre`; hidden.
-std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre);
+/// The in-between pictures `stem` 1, 2 and so on, each centred on `centre`; hidden. A page that never shows some
+/// of them loads only those from `first` to `last`, and leaves the others empty, each in its place in the order.
+std::vector<Nodes> addInBetweens(Layer& layer, const std::string& stem, Size source, Point centre, int first = 1,
+                                 int last = inBetweenCount);
 
 /// The in-betweens of `count` things that change together: step after step, the pictures `make(i, step)` makes for
 /// each thing `i` (steps counted from 1), hidden.
@@ -74,6 +76,8 @@ std::vector<Nodes> innerSteps(const std::vector<Nodes>& steps, Size first = {1, 
 /// How far of the way from the pinched cell to the two daughters the neck has closed to a point; the pictures
 /// between after it show the two cells parted.
 inline constexpr double neckClosesAt = 3.0 / 7;
+/// Which of the pictures between the pinched cell and the daughters, counted from 1, shows the neck closed.
+inline constexpr int neckClosedStep = static_cast<int>(neckClosesAt * (inBetweenCount - 1) + 0.5) + 1;
 
 /// Of the inner pictures between the pinched cell and the daughters (as `innerSteps` gives them), those in which
 /// the neck is still closing. A drag shows the cell parted only once the finger has gone far enough to part it, so

@@ -108,15 +108,20 @@ Script SisterTies::glide(const std::vector<Point>& places, Millis delay, Millis 
 
 Script SisterTies::growWithCopies(const std::vector<Point>& from, Millis delay, Millis time) const {
     Scripts grows;
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        const std::vector<Pose> starts = posesOf(i, from.at(2 * i), from.at(2 * i + 1));
-        for (std::size_t k = 0; k < spans_[i].count; ++k) {
-            const std::size_t which = spans_[i].first + k;
-            grows.emplace_back(sequence(hold(delay),
-                                        tween(ties_[which], starts.at(k)).atOnce(),
-                                        show(ties_[which]),
-                                        tween(ties_[which], poses_.at(which)).over(time)));
-        }
+    for (std::size_t i = 0; i < pairs_.size(); ++i)
+        grows.push_back(growWithCopy(i, from.at(2 * i), from.at(2 * i + 1), delay, time));
+    return together(grows);
+}
+
+Script SisterTies::growWithCopy(std::size_t pair, Point oneFrom, Point otherFrom, Millis delay, Millis time) const {
+    Scripts grows;
+    const std::vector<Pose> starts = posesOf(pair, oneFrom, otherFrom);
+    for (std::size_t k = 0; k < spans_.at(pair).count; ++k) {
+        const std::size_t which = spans_[pair].first + k;
+        grows.emplace_back(sequence(hold(delay),
+                                    tween(ties_[which], starts.at(k)).atOnce(),
+                                    show(ties_[which]),
+                                    tween(ties_[which], poses_.at(which)).over(time)));
     }
     return together(grows);
 }

@@ -51,6 +51,8 @@ public:
     /// `delay`: it shows at once across the two where they stand at `from` (one place for each sister, pair by
     /// pair), and widens with them to where it was made to lie, so the pair is tied from the moment it is two.
     Script growWithCopies(const std::vector<Point>& from, Millis delay, Millis time) const;
+    /// The same for one pair, whose sisters stand at `oneFrom` and `otherFrom`.
+    Script growWithCopy(std::size_t pair, Point oneFrom, Point otherFrom, Millis delay, Millis time) const;
 
 private:
     std::vector<Sisters> pairs_;

@@ -5,7 +5,7 @@
 namespace sporivex {
 
 Page::Page(std::string_view folder, const PageOptions& options)
-    : Layer({std::string(folder), options.sizeFactor, options.xShift}) {
+    : Layer({std::string(folder), options.sizeFactor, options.xShift}), seeThroughKeys_(options.seeThroughKeys) {
     position = options.offset;
     scaled(options.scale).faded(options.alpha);
 }

@@ -16,6 +16,8 @@ struct PageOptions {
     /// For image rows; see LoaderSettings.
     double sizeFactor = 1;
     double xShift = 0;
+    /// For a picture that runs under the player's keys: they let it show through.
+    bool seeThroughKeys = false;
 };
 
 /// What a player knows of a page. The page owns all it shows and all it has started.
@@ -32,6 +34,7 @@ public:
     void destroy() { removeSelf(); }
 
     void run(const Script& script) { runner_.run(script); }
+    bool seesThroughKeys() const { return seeThroughKeys_; }
 
 protected:
     /// The one way a page ends.
@@ -41,6 +44,9 @@ protected:
 
     Script opening_;
     ScriptRunner runner_;
+
+private:
+    bool seeThroughKeys_;
 };
 
 /// An animation that takes no touches.

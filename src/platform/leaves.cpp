@@ -13,6 +13,12 @@ Picture::Picture(std::string_view path, Size size, Point centre) : path_(intern(
     stage().host.preparePicture(path_);
 }
 
+void Picture::switchTo(std::string_view path) {
+    path_ = intern(path);
+    coverage_ = nullptr;
+    stage().host.preparePicture(path_);
+}
+
 std::unique_ptr<Picture> Picture::atOwnSize(std::string_view path) {
     const auto size = stage().host.pictureSize(path);
     return size ? std::make_unique<Picture>(path, *size, Point{}) : nullptr;

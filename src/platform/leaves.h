@@ -12,6 +12,8 @@ public:
     static std::unique_ptr<Picture> atOwnSize(std::string_view path);
 
     std::string_view path() const { return path_; }
+    /// Draws another picture in the same box from now on.
+    void switchTo(std::string_view path);
     const Picture* asPicture() const override { return this; }
     Rect bounds() const override { return Rect::around({}, size_); }
     /// Only inside its box, where it is not masked away, and only where its drawn pixels lie within a

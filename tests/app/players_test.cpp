@@ -94,6 +94,24 @@ TEST_F(Players, LeavingDestroysThePageAndWhatWasPending) {
     EXPECT_EQ(stage().timeline.nextDue(), std::nullopt);
 }
 
+// Where a page's picture runs under the back key, the key lets it show through, and still takes the tap; other
+// pages have the usual key.
+TEST_F(Players, TheBackKeyLetsThroughOnlyThePictureOfThePageThatAsks) {
+    const auto backKeyFile = [this] { return student.control("prev").file; };
+    open(Section::interact);
+    EXPECT_EQ(backKeyFile(), "imgGUI/left.png");
+    for (const char* page : {"c_0_2_1", "c_0_2_2", "c_0_2_2_2"}) {
+        student.finish(page);
+        student.turnPage(Section::interact);
+    }
+    EXPECT_EQ(backKeyFile(), "imgGUI/leftSeeThrough.png");
+    EXPECT_TRUE(student.isLit("prev"));
+    student.console();
+    student.use("prev");
+    EXPECT_THAT(student.console(), ElementsAre("Prev Button", "Page number:\t3"));
+    EXPECT_EQ(backKeyFile(), "imgGUI/left.png");
+}
+
 /// The pictures and texts of a screen that show, if it is on the stage.
 std::multiset<std::string> shownOn(std::string_view screen) {
     std::multiset<std::string> shown;

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,21 +26,43 @@ Sighting sightingOf(const PageRun& run, std::string_view file) {
     throw std::invalid_argument("not on the page: " + std::string(file));
 }
 
-TEST(BinaryFission, AShortDragSendsTheHintHomeAndKeepsTheFrameReached) {
-    struct Case {
-        std::string_view page;
-        Point handle;
-        Point hint;
-        std::string_view frame;
+std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {
+    std::vector<Sighting> found;
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.file == file) found.push_back(seen);
+    }
+    return found;
+}
+
+TEST(BinaryFission, AShortDragPutsTheHandleTheHintAndTheFramesBackTogether) {
+    // The handle goes home after a short drag, so what it moved must go back with it: the student presses next
+    // where the moving part shows.
+    const auto shown = [](const PageRun& run) {
+        std::vector<Sighting> seen = sightings(run.subject());
+        // The hint blinks, and only its place is the drag's.
+        for (Sighting& one : seen) {
+            if (one.file == "imgGUI/arrowRight.png") one.alpha = 0;
+        }
+        return seen;
     };
-    for (const Case& one : {Case{"c_3_2_04", at(70, -30), at(110, -30), "class/img_3_1/9-4.png"},
-                            Case{"c_3_2_04_3", at(-115, -2), at(-90, 13), "class/img_3_1/10-4.png"},
-                            Case{"c_3_2_05", at(65, -30), at(50, -30), "class/img_3_1/11-4.png"}}) {
-        SCOPED_TRACE(one.page);
-        PageRun run(pageNamed(one.page));
-        run.execute(dragBy(one.handle, {55, 0}));
-        EXPECT_EQ(sightingOf(run, "imgGUI/arrowRight.png").centre, one.hint);
-        EXPECT_EQ(sightingOf(run, one.frame).alpha, 1);
+    for (const auto& [page, handle, by] :
+         {std::tuple{"c_3_2_04", at(70, -30), 55.0}, std::tuple{"c_3_2_04_3", at(-115, -2), 100.0},
+          std::tuple{"c_3_2_05", at(65, -30), 55.0}, std::tuple{"c_3_2_08_3", Point{221, 147}, 45.0}}) {
+        SCOPED_TRACE(page);
+        PageRun run(pageNamed(page));
+        run.execute(wait(500ms));
+        const std::vector<Sighting> before = shown(run);
+        run.execute(press(handle) + move(handle + Point{by, 0}));
+        ASSERT_NE(shown(run), before) << "the drag moved nothing";
+        run.execute(release(handle + Point{by, 0}));
+        const std::vector<Sighting> after = shown(run);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_TRUE(after[i] == before[i])
+                << after[i].file << " at " << after[i].centre.x << ", " << after[i].centre.y << " alpha "
+                << after[i].alpha << "; before at " << before[i].centre.x << ", " << before[i].centre.y << " alpha "
+                << before[i].alpha;
+        }
     }
 }
 
@@ -78,6 +101,116 @@ TEST(BinaryFission, TheDraggedLoopStaysWithinTheMembraneAlsoWhileItGlidesBack) {
         EXPECT_NEAR(std::hypot(maskCentre().x - cell.x, maskCentre().y - cell.y), 0, 0.01) << moment;
     }
     EXPECT_NEAR(sightingOf(run, "class/img_3_1/RNA.png").centre.y, home.y, 1e-6);
+}
+
+// Dragged up, the loop comes to the membrane and is held there, drawn as it will hang from its anchor, so that it
+// never runs into the membrane and is let go exactly where it attaches. Dragged down, it rests on the membrane.
+TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
+    const auto loopsShown = [](const PageRun& run) {
+        std::vector<Sighting> loops;
+        for (const Sighting& seen : sightings(run.subject())) {
+            const bool isLoop = seen.file == "class/img_3_1/RNA.png" ||
+                                seen.file == "class/img_3_1/RNABinded.png" ||
+                                seen.file.starts_with("class/img_3_1/RNA pressed ");
+            if (isLoop && seen.alpha > 0) loops.push_back(seen);
+        }
+        return loops;
+    };
+    const Point home = at(0, -30);
+    const Point attachedAt = home + Point{0, -8};
+    const Point grip = home + Point{0, 30};
+    {
+        PageRun run(pageNamed("c_3_2_02"));
+        run.execute(wait(700ms));
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/RNA.png").centre, home);
+        struct Case {
+            double raised;
+            std::string_view shown;
+        };
+        run.execute(press(grip));
+        for (const Case& each :
+             {Case{-30, "class/img_3_1/RNA.png"}, Case{5, "class/img_3_1/RNA.png"},
+              Case{12, "class/img_3_1/RNA pressed 2.png"}, Case{20, "class/img_3_1/RNABinded.png"},
+              Case{45, "class/img_3_1/RNABinded.png"}, Case{20, "class/img_3_1/RNABinded.png"}}) {
+            SCOPED_TRACE(each.raised);
+            run.execute(move(grip - Point{0, each.raised}) + wait(20ms));
+            const std::vector<Sighting> loops = loopsShown(run);
+            ASSERT_EQ(loops.size(), 1U);
+            EXPECT_EQ(loops[0].file, each.shown);
+            // Dragged down, it rests on the membrane below.
+            const Point expected = each.raised < -9   ? home + Point{0, 9}
+                                   : each.raised < 10 ? home - Point{0, each.raised}
+                                                      : attachedAt;
+            EXPECT_EQ(loops[0].centre, expected);
+        }
+        // Let go in the window: it stays where it was held as the anchor fades in.
+        run.execute(release(grip - Point{0, 20}));
+        for (int moment = 0; moment < 4; ++moment) {
+            const std::vector<Sighting> loops = loopsShown(run);
+            ASSERT_FALSE(loops.empty());
+            for (const Sighting& loop : loops) EXPECT_EQ(loop.centre, attachedAt) << moment;
+            EXPECT_TRUE(std::ranges::any_of(loops, [](const Sighting& loop) { return loop.alpha == 1; })) << moment;
+            run.execute(wait(100ms));
+        }
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/binder.png").alpha, 1);
+    }
+
+    // Let go too high, it comes away from the membrane as it glides home.
+    PageRun missed(pageNamed("c_3_2_02"));
+    missed.execute(wait(700ms) + press(grip) + move(grip - Point{0, 40}) + release(grip - Point{0, 40}) +
+                   wait(300ms));
+    ASSERT_EQ(loopsShown(missed).size(), 1U);
+    EXPECT_EQ(loopsShown(missed)[0].file, "class/img_3_1/RNA.png");
+    EXPECT_EQ(loopsShown(missed)[0].centre, home);
+}
+
+// The recipient's new ring is made of the strand that comes in: it may not show closed while any of the strand is
+// still outside it. Both rings end closed.
+TEST(BinaryFission, TheRecipientsRingClosesOnlyOnceTheStrandIsIn) {
+    struct Case {
+        std::string_view page;
+        bool isActivity;
+    };
+    for (const Case& each : {Case{"c_3_1_18_3", false}, Case{"c_3_2_09", true}}) {
+        SCOPED_TRACE(each.page);
+        PageRun run(pageNamed(each.page));
+        if (each.isActivity) {
+            for (const char* target : {"a", "b"}) {
+                for (const Sighting& seen : sightings(run.subject())) {
+                    if (seen.name == target) run.execute(tap(seen.centre) + wait(10ms));
+                }
+            }
+        }
+        const auto strandOutside = [&run] {
+            double outside = 0;
+            forEachLeaf(*run.subject(), [&](const Node& node) {
+                const Picture* picture = node.asPicture();
+                if (!picture || picture->path() != "class/img_3_1/RNA2.png" || node.alpha == 0) return;
+                const Affine toScreen = node.screenTransform();
+                const double maskEdge = toScreen(Point{node.maskBox().left, 0}).x;
+                const double tail = toScreen(Point{node.bounds().left, 0}).x;
+                outside = std::max(0.0, maskEdge - tail);
+            });
+            return outside;
+        };
+        int closedSeen = 0;
+        int outsideSeen = 0;
+        for (Millis now = 0ms; now < 1500ms; now += 5ms) {
+            std::vector<Sighting> closings = sightingsOf(run, "class/img_3_1/18-4 closing.png");
+            ASSERT_EQ(closings.size(), 2U);
+            const Sighting& inRecipient = closings[0].centre.x > closings[1].centre.x ? closings[0] : closings[1];
+            if (strandOutside() > 0.5) {
+                ++outsideSeen;
+                EXPECT_EQ(inRecipient.alpha, 0) << now.count();
+            }
+            if (inRecipient.alpha > 0) ++closedSeen;
+            run.execute(wait(5ms));
+        }
+        EXPECT_GT(outsideSeen, 20);
+        EXPECT_GT(closedSeen, 20);
+        for (const Sighting& closing : sightingsOf(run, "class/img_3_1/18-4 closing.png"))
+            EXPECT_EQ(closing.alpha, 1);
+    }
 }
 
 TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
@@ -146,7 +279,8 @@ TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
                         if (seen.file.starts_with("class/img_3_1/18-") && seen.alpha > 0)
                             quarters.emplace_back(seen.file[17] - '0', seen.alpha);
                     }
-                    // On the first step it comes onto the ring from the strand it led in; on the last it closes it.
+                    // On the first step it comes onto the ring from the strand it led in; on the last it stops
+                    // where the ring closes.
                     if (!step || *step == 1 || *step == binary::ledRoundSteps) continue;
                     SCOPED_TRACE(*step);
                     const Point enzyme = sightingOf(run, relaxase).centre - ring;
@@ -290,8 +424,8 @@ TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
 }
 
 // The copy waits inside the first loop, smaller and flatter than once attached, and keeps step with the drag: one
-// picture of it shows at every moment, farther on the higher it is dragged, home again after a miss, and the
-// attached copy alone once it is let go at the membrane.
+// picture of it shows at every moment, farther on the higher it is dragged, held at the membrane beyond it, home
+// again after a miss, and the attached copy alone once it is let go at the membrane.
 TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     const auto copiesShown = [](const PageRun& run) {
         std::vector<std::string> copies;
@@ -310,16 +444,18 @@ TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 4.png"}));
     run.execute(release(grip - Point{0, 8.5}) + wait(300ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
+    // Dragged on past the membrane, it stays there, attached, and not in the wall.
+    run.execute(press(grip) + move(grip - Point{0, 30}));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
+    for (const Sighting& seen : sightingsOf(run, "class/img_3_1/RNADaughter.png")) {
+        if (seen.alpha > 0) {
+            EXPECT_EQ(seen.centre, at(28, -45));
+        }
+    }
+    run.execute(release(grip - Point{0, 30}) + wait(300ms));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 15}) + release(grip - Point{0, 15}) + wait(500ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
-}
-
-std::vector<Sighting> sightingsOf(const PageRun& run, std::string_view file) {
-    std::vector<Sighting> found;
-    for (const Sighting& seen : sightings(run.subject())) {
-        if (seen.file == file) found.push_back(seen);
-    }
-    return found;
 }
 
 // The cells part on a page of their own; it must open on what the page before leaves, or the donor's plasmid
@@ -378,7 +514,7 @@ TEST(BinaryFission, ThePartingPagesOpenOnTheCopiedPlasmidsAndTheirEnzymes) {
 static int channelShowing(PageRun& run) {
     std::vector<int> shown;
     const Sighting open = sightingOf(run, "class/img_3_1/pile2.png");
-    if (open.alpha > 0) {
+    if (open.alpha > 0 && open.size.height > 0) {
         shown.push_back(0);
         EXPECT_GT(open.size.height, 19.9);
     }
@@ -398,62 +534,117 @@ static int channelShowing(PageRun& run) {
     return shown.empty() ? -1 : shown.front();
 }
 
-TEST(BinaryFission, TheChannelClosesAsTheCellsArePulledApartAndOpensAgainIfLetGoShort) {
-    // The channel pinches in and draws back into the cells by steps, one picture at a time, and is never
-    // squashed into a bar across both walls.
+TEST(BinaryFission, TheChannelStaysJoinedUntilThePullIsLetGoPastTheThreshold) {
+    // While the finger is down the neck pinches in by steps, one picture at a time, and is never squashed into a
+    // bar across both walls; a pull let go short glides the cells back together, so however far they were drawn
+    // apart they must never have been shown parted.
     PageRun run(pageNamed("c_3_2_10"));
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
     run.execute(wait(600ms));
     EXPECT_EQ(channelShowing(run), 0);
     const double channelFromDonor =
         sightingOf(run, "class/img_3_1/pile2.png").centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+    const double channelFromRecipient =
+        sightingOf(run, "class/img_3_1/pile2.png").centre.x - sightingOf(run, "class/img_3_1/blue.png").centre.x;
     run.execute(press(recipient) + move(recipient + Point{3, 0}) + wait(20ms));
     const int early = channelShowing(run);
     run.execute(move(recipient + Point{9, 0}) + wait(20ms));
     const int late = channelShowing(run);
     EXPECT_GT(early, 0);
     EXPECT_GT(late, early);
-    // Each half goes with its own cell, unstretched, so that its membrane stays on that cell's own.
-    ASSERT_GE(late, 6);
-    const Sighting donorHalf =
-        sightingOf(run, "class/img_3_1/pile2 closing " + std::to_string(late) + " donor.png");
-    EXPECT_NEAR(donorHalf.centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x, channelFromDonor, 1e-6);
-    EXPECT_NEAR(donorHalf.size.width, 44 * 1.2, 1e-6);
-    EXPECT_NEAR(donorHalf.size.height, 36 * 1.2, 1e-6);
-    run.execute(move(recipient + Point{12, 0}) + wait(20ms));
-    EXPECT_EQ(channelShowing(run), -1);
+    int pulledFurthest = 0;
+    for (const double by : {9.0, 15.0, 20.0, 25.0, 29.0, 20.0}) {
+        SCOPED_TRACE(by);
+        run.execute(move(recipient + Point{by, 0}) + wait(20ms));
+        const int shown = channelShowing(run);
+        ASSERT_GE(shown, 1);
+        ASSERT_LE(shown, 5);
+        EXPECT_GE(shown, pulledFurthest);
+        pulledFurthest = std::max(pulledFurthest, shown);
+        // Each half goes with its own cell, unstretched, so that its membrane stays on that cell's own; the neck
+        // between them reaches from one half's waist to the other's.
+        const std::string name = "class/img_3_1/pile2 closing " + std::to_string(shown);
+        const Sighting donorHalf = sightingOf(run, name + " donor.png");
+        const Sighting recipientHalf = sightingOf(run, name + " recipient.png");
+        const Sighting neck = sightingOf(run, name + " neck.png");
+        EXPECT_NEAR(donorHalf.centre.x - sightingOf(run, "class/img_3_1/yellowP.png").centre.x, channelFromDonor,
+                    1e-6);
+        EXPECT_NEAR(recipientHalf.centre.x - donorHalf.centre.x, 2 * by * 1.2, 1e-6);
+        EXPECT_NEAR(donorHalf.size.width, 44 * 1.2, 1e-6);
+        EXPECT_NEAR(donorHalf.size.height, 36 * 1.2, 1e-6);
+        EXPECT_GT(neck.size.width, recipientHalf.centre.x - donorHalf.centre.x);
+        EXPECT_NEAR(neck.centre.x, (donorHalf.centre.x + recipientHalf.centre.x) / 2 - 0.5 * 1.2, 1e-6);
+    }
+    EXPECT_EQ(pulledFurthest, 5);
     // Let go short, the channel comes back through the pictures it closed through, in reverse, and never shows
     // as a thin or see-through bar in the gap.
-    run.execute(release(recipient + Point{12, 0}));
+    run.execute(release(recipient + Point{20, 0}));
     std::vector<int> reopening;
     for (int moment = 0; moment < 12; ++moment) {
         run.execute(wait(10ms));
         const int shown = channelShowing(run);
+        ASSERT_GE(shown, 0);
+        ASSERT_LE(shown, 5);
         if (shown == 0) {
             EXPECT_EQ(sightingOf(run, "class/img_3_1/pile2.png").alpha, 1);
+        } else {
+            // The halves glide home with their cells, never off their membranes.
+            const std::string name = "class/img_3_1/pile2 closing " + std::to_string(shown);
+            EXPECT_NEAR(sightingOf(run, name + " donor.png").centre.x -
+                            sightingOf(run, "class/img_3_1/yellowP.png").centre.x,
+                        channelFromDonor, 1e-6);
+            EXPECT_NEAR(sightingOf(run, name + " recipient.png").centre.x -
+                            sightingOf(run, "class/img_3_1/blue.png").centre.x,
+                        channelFromRecipient, 1e-6);
         }
-        if (shown >= 0 && (reopening.empty() || reopening.back() != shown)) reopening.push_back(shown);
+        if (reopening.empty() || reopening.back() != shown) reopening.push_back(shown);
     }
     ASSERT_GE(reopening.size(), 3U);
     EXPECT_TRUE(std::is_sorted(reopening.rbegin(), reopening.rend()));
     EXPECT_EQ(reopening.back(), 0);
     run.execute(wait(500ms));
     EXPECT_EQ(channelShowing(run), 0);
+    // Let go past the threshold, it parts and each half draws back into its own cell, after the release.
+    run.execute(press(recipient) + move(recipient + Point{25, 0}) + wait(20ms));
+    EXPECT_EQ(channelShowing(run), 5);
+    run.execute(release(recipient + Point{25, 0}));
+    std::vector<int> parting;
+    for (int moment = 0; moment < 50; ++moment) {
+        run.execute(wait(10ms));
+        const int shown = channelShowing(run);
+        if (parting.empty() || parting.back() != shown) parting.push_back(shown);
+    }
+    ASSERT_GE(parting.size(), 4U);
+    EXPECT_EQ(parting.front(), 5);
+    EXPECT_EQ(parting.back(), -1);
+    EXPECT_EQ(parting[parting.size() - 2], 11);
+    EXPECT_TRUE(std::is_sorted(parting.begin(), parting.end() - 1));
 }
 
 TEST(BinaryFission, AFlickPastTheFollowWindowStillClosesTheChannel) {
-    // The cells stay where the last move they followed left them, half closed; the channel must not stay so.
-    PageRun run(pageNamed("c_3_2_10"));
-    const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
-    const double donorAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
-    run.execute(wait(600ms) + press(recipient) + move(recipient + Point{6, 0}) + wait(20ms));
-    ASSERT_GT(channelShowing(run), 0);
-    const double donorLeftAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
-    EXPECT_LT(donorLeftAt, donorAt);
-    run.execute(move(recipient + Point{80, 0}) + release(recipient + Point{80, 0}) + wait(600ms));
-    EXPECT_EQ(channelShowing(run), -1);
-    EXPECT_EQ(sightingOf(run, "class/img_3_1/yellowP.png").centre.x, donorLeftAt);
-    EXPECT_EQ(sightingOf(run, "class/img_3_1/blue markers.png").alpha, 1);
+    // The cells stay where the last move they followed left them, half closed, or where they were if no move was
+    // followed: the channel must not stay so, nor its open picture show as it fades.
+    for (const double followed : {6.0, 0.0}) {
+        SCOPED_TRACE(followed);
+        PageRun run(pageNamed("c_3_2_10"));
+        const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
+        const double donorAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+        run.execute(wait(600ms) + press(recipient));
+        if (followed > 0) {
+            run.execute(move(recipient + Point{followed, 0}) + wait(20ms));
+            ASSERT_GT(channelShowing(run), 0);
+        }
+        const double donorLeftAt = sightingOf(run, "class/img_3_1/yellowP.png").centre.x;
+        EXPECT_NEAR(donorLeftAt, donorAt - followed * 1.2, 1e-6);
+        run.execute(move(recipient + Point{80, 0}) + release(recipient + Point{80, 0}));
+        for (int moment = 0; moment < 30; ++moment) {
+            run.execute(wait(20ms));
+            channelShowing(run);
+        }
+        EXPECT_EQ(channelShowing(run), -1);
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/yellowP.png").centre.x, donorLeftAt);
+        EXPECT_EQ(sightingOf(run, "class/img_3_1/blue markers.png").alpha, 1);
+    }
 }
 
 TEST(BinaryFission, ThePartingCellsChannelPinchesOffByStepsAndIsGone) {

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace sporivex::probe {
 namespace {
@@ -56,6 +58,13 @@ std::vector<Point> drawnPoints(PageRun& run, std::string_view file) {
     return points;
 }
 
+/// How many two-unit squares of the screen the points fall in: how much of it a picture covers.
+std::size_t areaOf(const std::vector<Point>& points) {
+    std::set<std::pair<long, long>> squares;
+    for (const Point p : points) squares.emplace(std::lround(p.x / 2), std::lround(p.y / 2));
+    return squares.size();
+}
+
 /// How much flatter than round the shown centromere beads of `file` are drawn, at worst: the ratio of the least
 /// to the most that their placing on the screen stretches them, 1 where none shows.
 double flattestBead(const PageRun& run, std::string_view file) {
@@ -80,7 +89,8 @@ double flattestBead(const PageRun& run, std::string_view file) {
 // A bent chromosome dropped on its slot straightens into it, and the slots nearest the back key are the hard
 // ones. Once it has begun to settle it keeps out from under the key, but for where its straightened picture lies,
 // and off the strip's floor; and it shows together with its straightened picture only once it lies still along it,
-// so that the two never cross as two chromosomes would.
+// so that the two never cross as two chromosomes would. However it turns, it stays as long and as wide as it
+// was: it never folds up end on, which would read as a chromosome shrinking and growing again.
 TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
     struct Case {
         const char* loose;
@@ -101,6 +111,7 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
             const double straightLeft = _CX + each.slotX - 1 - 6.7;
             const double floor = _CY + 125.8 + 2;
             std::vector<Point> before = drawnPoints(run, each.loose);
+            const std::size_t whole = areaOf(before);
             bool wasShowing = false;
             for (int moment = 10; moment <= 500; moment += 10) {
                 run.execute(wait(10ms));
@@ -117,8 +128,12 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
                     EXPECT_GE(shownAlpha(run, each.loose), 0.95) << moment << " ms";
                     EXPECT_EQ(shownAlpha(run, each.straight), 0) << moment << " ms";
                 }
-                // The centromere stays a whole bead, even as a chromosome turns over end on.
+                // The centromere stays a whole bead, and the chromosome keeps its size as it turns.
                 EXPECT_GE(flattestBead(run, each.loose), 0.95) << moment << " ms";
+                if (shownAlpha(run, each.loose) > 0) {
+                    EXPECT_GE(static_cast<double>(areaOf(now)), 0.7 * static_cast<double>(whole))
+                        << moment << " ms";
+                }
                 // Never a bent arm beside the straight one: the one gives way to the other.
                 const bool isShowing = shownAlpha(run, each.straight) > 0;
                 EXPECT_FALSE(isShowing && shownAlpha(run, each.loose) > 0) << moment << " ms";
@@ -133,6 +148,55 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
             EXPECT_EQ(shownAlpha(run, each.loose), 0);
             EXPECT_EQ(shownAlpha(run, each.straight), 1);
         }
+    }
+}
+
+// The zoom into the kangaroo: once the cell has grown over it, none of the fading kangaroo shows beside the cell
+// (its tail tip stuck out as a brown stub).
+TEST(ZoomingIn, NoPartOfTheKangarooShowsBesideTheGrownCell) {
+    PageRun run(pageNamed("c_0_2_1"));
+    run.execute(wait(300ms) + tap(at(20, -32)) + wait(300ms));
+    for (int moment = 300; moment < 1000; moment += 50) {
+        SCOPED_TRACE(testing::Message() << moment << " ms after the tap");
+        ASSERT_GT(shownAlpha(run, "/kangaroo2.png"), 0);
+        std::set<std::pair<long, long>> cell;
+        for (const Point p : drawnPoints(run, "/cell.png"))
+            cell.emplace(std::lround(p.x / 2), std::lround(p.y / 2));
+        ASSERT_FALSE(cell.empty());
+        int outside = 0;
+        for (const Point p : drawnPoints(run, "/kangaroo2.png")) {
+            const long x = std::lround(p.x / 2);
+            const long y = std::lround(p.y / 2);
+            bool isCovered = false;
+            for (long dx = -1; dx <= 1; ++dx)
+                for (long dy = -1; dy <= 1; ++dy) isCovered = isCovered || cell.contains({x + dx, y + dy});
+            if (!isCovered) ++outside;
+        }
+        EXPECT_EQ(outside, 0);
+        run.execute(wait(50ms));
+    }
+}
+
+// The zoom into the nucleus: from the tap until the close-up is opaque, one nucleus shows, whole, growing out of
+// the cell's own; never the fading-in close-up as a pale disc round a smaller nucleus.
+TEST(ZoomingIn, OneWholeNucleusGrowsOutOfTheCell) {
+    PageRun run(pageNamed("c_0_2_2"));
+    run.execute(wait(300ms) + tap(at(-14, -63)));
+    for (int moment = 10; moment <= 1500; moment += 10) {
+        run.execute(wait(10ms));
+        SCOPED_TRACE(testing::Message() << moment << " ms after the tap");
+        double opaque = 0;
+        std::set<std::tuple<long, long, long>> poses;
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || node.screenAlpha() <= 0 || !picture->path().ends_with("/kernel.png")) return;
+            opaque = std::max(opaque, node.screenAlpha());
+            const Affine m = node.screenTransform();
+            // Its scale and its place on the screen, to a hundredth and a tenth of a unit.
+            poses.emplace(std::lround(m.a * 100), std::lround(m.tx * 10), std::lround(m.ty * 10));
+        });
+        EXPECT_GE(opaque, 0.99);
+        EXPECT_EQ(poses.size(), 1U);
     }
 }
 

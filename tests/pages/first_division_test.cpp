@@ -142,12 +142,30 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
     PageRun run(pageNamed(page));
     run.execute(wait(when));
     const auto seen = sightings(run.subject());
-    // The short pair's kinetochores: on the pole side of each centromere, which lies a little above the middle.
+    // The short pair's kinetochores: on the plate, on the pole side of each centromere, which lies a little above
+    // the middle; on the way to the poles, the centromere where the fiber pulls, turned with the chromosome.
+    std::vector<Point> straight;
     std::vector<Point> kinetochores;
     for (const Sighting& one : seen) {
         if (one.alpha < 0.5) continue;
-        if (one.file.ends_with("/crossedover ch3.png")) kinetochores.push_back(one.centre + Point{-2.9, -1.1});
-        if (one.file.ends_with("/crossedover ch2.png")) kinetochores.push_back(one.centre + Point{2.9, -1.1});
+        // Each drawn once or, laid over itself, more.
+        const bool isDrawn = std::any_of(straight.begin(), straight.end(), [&](Point centre) {
+            return std::hypot(centre.x - one.centre.x, centre.y - one.centre.y) < 0.5;
+        });
+        if ((one.file.ends_with("/crossedover ch3.png") || one.file.ends_with("/crossedover ch2.png")) && !isDrawn)
+            straight.push_back(one.centre);
+        const double radians = one.rotation * std::numbers::pi / 180;
+        const auto turned = [&](Point offset) {
+            return one.centre + Point{offset.x * std::cos(radians) - offset.y * std::sin(radians),
+                                      offset.x * std::sin(radians) + offset.y * std::cos(radians)};
+        };
+        if (one.file.ends_with("/ch3a.png")) kinetochores.push_back(turned({-7.4, -4}));
+        if (one.file.ends_with("/ch4a.png")) kinetochores.push_back(turned({7.4, -3.5}));
+    }
+    if (straight.size() == 2) {
+        const double middle = (straight[0].x + straight[1].x) / 2;
+        for (const Point centre : straight)
+            kinetochores.push_back(centre + Point{centre.x < middle ? -2.9 : 2.9, -1.1});
     }
     ASSERT_EQ(kinetochores.size(), 2U);
     const double middle = (kinetochores[0].y + kinetochores[1].y) / 2;
@@ -173,15 +191,17 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
 }
 
 // On the plate, every kinetochore bundle that is seen ends on its chromosome's kinetochore: no fiber of it stops
-// in the cytoplasm or meets an arm. So from the moment the tetrads are lined up until the short pair's fibers let
-// go of it, with no jump between the pages.
+// in the cytoplasm or meets an arm. So from the moment the tetrads are lined up, before the short pair turns round
+// and after, and while the bundles pull the homologs to the poles, until they hand over to the next page.
 TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
     struct Case {
         const char* page;
         Millis when;
     };
     for (const Case& each : {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms},
-                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}}) {
+                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}, Case{"c_2_1_25_2", 5000ms},
+                             Case{"c_2_1_26", 0ms}, Case{"c_2_1_26", 600ms}, Case{"c_2_1_26_2", 0ms},
+                             Case{"c_2_1_26_2", 500ms}, Case{"c_2_1_26_2", 1000ms}, Case{"c_2_1_26_2", 1500ms}}) {
         SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms");
         expectBundlesOnTheShortPair(each.page, each.when);
     }
@@ -340,6 +360,85 @@ TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
             run.execute(wait(5ms));
         }
         EXPECT_GT(overlapping, 0) << each.page << ": the homologs never pass each other";
+    }
+}
+
+// Side by side and upright, two homologs with no chiasma drawn between them read as two that have let go of each
+// other. While a pair turns, its chiasma is drawn only where it can be seen beside the one in front, their middles
+// at least most of a side-on homolog apart; closer, the one behind leans across the one in front as an X, but for
+// the few milliseconds in which it sets off or stands up again.
+TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
+    for (const TurningPair& each : turningPairs) {
+        PageRun run(pageNamed(each.page));
+        const std::string left = std::string("/crossedover ") + each.left + ".png";
+        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        run.execute(wait(std::chrono::milliseconds(each.from)));
+        int upright = 0;
+        int longest = 0;
+        for (int ms = each.from; ms <= each.until; ++ms) {
+            const std::string when =
+                std::string(each.page) + " " + each.chiasma + " at " + std::to_string(ms) + " ms";
+            const auto seen = sightings(run.subject());
+            const auto ones = shownOf(seen, left, 0.5);
+            const auto others = shownOf(seen, right, 0.5);
+            ASSERT_FALSE(ones.empty() || others.empty()) << when;
+            const Sighting& one = ones.back();
+            const Sighting& other = others.back();
+            const auto chiasmata = chiasmataOf(seen, each, 0.5);
+            for (const Sighting& chiasma : chiasmata) {
+                if (frameOf(chiasma) == 0) continue;
+                EXPECT_GE(std::abs(one.centre.x - other.centre.x), 0.7 * std::abs(one.size.width))
+                    << "the chiasma is drawn where the one in front hides it, " << when;
+            }
+            const double lean = std::remainder(one.rotation - other.rotation, 360.0);
+            upright = std::abs(lean) < 12 && chiasmata.empty() ? upright + 1 : 0;
+            longest = std::max(longest, upright);
+            run.execute(wait(1ms));
+        }
+        EXPECT_LE(longest, 8) << each.page << " " << each.chiasma << ": side by side, unlinked, for " << longest
+                              << " ms";
+    }
+}
+
+/// How narrow a homolog is drawn side-on, as a share of its whole width.
+constexpr double sideOnShare = 0.5;
+
+// Wherever a tap catches the turn, every homolog is drawn at least side-on, never narrowed to a line, and one
+// reeled in keeps its own colour on its way to the pole: nothing is laid over it to fade as it goes.
+TEST(FirstDivision, ATapMidTurnLeavesEveryHomologWholeAndInItsColour) {
+    const auto rightPole = at(135, -35);
+    const auto leftPole = at(-176, -35);
+    const std::array<std::pair<const char*, double>, 8> wholeWidths{{{"/crossedover ch1.png", 87.885 / 4},
+                                                                     {"/crossedover ch4.png", 87.885 / 4},
+                                                                     {"/crossedover ch2.png", 78.435 / 4},
+                                                                     {"/crossedover ch3.png", 78.435 / 4},
+                                                                     {"/ch1a.png", 104.25 / 4},
+                                                                     {"/ch2a.png", 104.25 / 4},
+                                                                     {"/ch3a.png", 104.25 / 4},
+                                                                     {"/ch4a.png", 104.25 / 4}}};
+    for (const int tapAt : {-1, 0, 100, 170, 250, 300, 390}) {
+        for (const Point pole : {leftPole, rightPole}) {
+            PageRun run(pageNamed("c_2_2_17"));
+            const std::string taps =
+                tapAt < 0 ? "no tap"
+                          : (pole.x < 240 ? "left pole at " : "right pole at ") + std::to_string(tapAt) + " ms";
+            for (int ms = 0; ms <= 900; ms += 10) {
+                if (ms == tapAt) run.execute(tap(pole));
+                if (tapAt >= 0 && ms == tapAt + 60) run.execute(tap(pole));
+                for (const Sighting& one : sightings(run.subject())) {
+                    if (one.alpha < 0.01) continue;
+                    for (const auto& [file, whole] : wholeWidths) {
+                        if (!one.file.ends_with(file)) continue;
+                        EXPECT_GE(std::abs(one.size.width), whole * sideOnShare - 0.01)
+                            << one.file << " at " << ms << " ms, " << taps;
+                    }
+                    if (one.file.ends_with(" trailing.png")) {
+                        EXPECT_GT(one.alpha, 0.99) << one.file << " at " << ms << " ms, " << taps;
+                    }
+                }
+                run.execute(wait(10ms));
+            }
+        }
     }
 }
 
@@ -863,7 +962,9 @@ TEST(FirstDivision, AHomologLeftAloneMidTurnIsDrawnOnce) {
 // A homolog's swapped stretch is drawn in the partner's colour on the chromatid of the side that the homolog faces,
 // or, under a cover, in its own colour. Seen to change colour, it reads as crossing over happening there and then:
 // what a homolog shows may change only in a frame in which its pair's chiasma, laid over the stretch, shows on one
-// side of the change, or while it stands edge-on at no width; a homolog reeled in gives way to another picture.
+// side of the change, or while it stands edge-on at no width, or in the frame in which a tap takes its partner
+// away; a homolog reeled in gives way to another picture. Left alone on the plate, a homolog faces us with both
+// sisters in view, so it never shows its own colour there: its crossover shows until it is reeled in too.
 TEST(FirstDivision, NoChromatidChangesColourInView) {
     const auto leftPole = at(-176, -35);
     const auto rightPole = at(135, -35);
@@ -900,32 +1001,49 @@ TEST(FirstDivision, NoChromatidChangesColourInView) {
             return one.file.ends_with(whole) && one.alpha > 0.5 && one.size.width > 0.01;
         });
     };
+    // How many homologs of the pair are on their way to a pole.
+    const auto reeledIn = [](const std::vector<Sighting>& seen, bool isLong) {
+        const std::array<const char*, 2> bent =
+            isLong ? std::array{"/ch1a.png", "/ch2a.png"} : std::array{"/ch3a.png", "/ch4a.png"};
+        return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const Sighting& one) {
+            return (one.file.ends_with(bent[0]) || one.file.ends_with(bent[1])) && one.alpha > 0.5;
+        }));
+    };
     for (const Gestures& taps :
          {Gestures{}, wait(30ms) + tap(rightPole), wait(100ms) + tap(rightPole),
           wait(60ms) + tap(leftPole) + wait(40ms) + tap(leftPole), wait(20ms) + tap(leftPole),
           wait(60ms) + tap(leftPole), wait(120ms) + tap(leftPole), wait(200ms) + tap(leftPole),
-          wait(100ms) + tap(rightPole) + wait(150ms) + tap(rightPole)}) {
+          wait(100ms) + tap(rightPole) + wait(150ms) + tap(rightPole), wait(250ms) + tap(leftPole),
+          wait(300ms) + tap(rightPole) + wait(60ms) + tap(rightPole)}) {
         PageRun run(pageNamed("c_2_2_17"));
+        const auto after = taps.empty() ? std::string("no tap") : taps.front() + " then " + taps.back();
         std::array<std::optional<Shows>, 5> before{};
         std::array<bool, 2> chiasmaBefore{true, true};
+        std::array<int, 2> reeledBefore{0, 0};
         const auto look = [&](bool isFirst, int ms) {
             const auto seen = sightings(run.subject());
             const std::array<bool, 2> chiasma{chiasmaShows(seen, true), chiasmaShows(seen, false)};
+            const std::array<int, 2> reeled{reeledIn(seen, true), reeledIn(seen, false)};
             for (int homolog = 1; homolog <= 4; ++homolog) {
                 // Blue and pink are the long pair.
-                const int pair = homolog == 1 || homolog == 4 ? 0 : 1;
+                const auto pair = static_cast<std::size_t>(homolog == 1 || homolog == 4 ? 0 : 1);
                 const auto now = showing(*run.subject(), homolog);
                 const auto& was = before[static_cast<std::size_t>(homolog)];
                 const bool isHidden = !was || !now || *was == Shows::edgeOn || *now == Shows::edgeOn;
                 if (!isFirst && !isHidden && *was != *now) {
-                    EXPECT_TRUE(chiasmaBefore[static_cast<std::size_t>(pair)] ||
-                                chiasma[static_cast<std::size_t>(pair)])
+                    EXPECT_TRUE(chiasmaBefore[pair] || chiasma[pair] || reeled[pair] > reeledBefore[pair])
                         << "crossedover ch" << homolog << " changes colour in view at " << ms << " ms, after "
-                        << (taps.empty() ? std::string("no tap") : taps.front() + " then " + taps.back());
+                        << after;
+                }
+                if (reeled[pair] == 1 && now) {
+                    EXPECT_NE(*now, Shows::ownColour)
+                        << "crossedover ch" << homolog << ", left alone, shows no crossover at " << ms
+                        << " ms, after " << after;
                 }
                 before[static_cast<std::size_t>(homolog)] = now;
             }
             chiasmaBefore = chiasma;
+            reeledBefore = reeled;
         };
         look(true, 0);
         // Every frame from the start, the taps' too.

@@ -1,6 +1,8 @@
-// The mite's germ cell in interphase: what the student drags across it.
+// The mite's germ cell in interphase and early prophase I: what the student drags across it, and how what
+// changes changes.
 
 #include "globals/globals.h"
+#include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,6 +218,109 @@ TEST(GermCell, LeptoteneTakesTheTapWhileTheCellStillWidens) {
         PageRun run(pageNamed("c_2_2_06"));
         run.execute(wait(tapped) + tap(at(70, -60)) + wait(1600ms));
         EXPECT_EQ(run.ends(), std::vector<Millis>{tapped + 1500ms});
+    }
+}
+
+std::string nameOf(const std::string& file) { return file.substr(file.rfind('/') + 1); }
+
+// As the short pair crosses over, each of its chromosomes changes shape: at every moment exactly one picture of
+// each shows, never the one before and the one after at once, which would show extra chromatids.
+TEST(GermCell, EachShortChromosomeShowsOnceAsItCrossesOver) {
+    PageRun run(pageNamed("c_2_2_09"));
+    run.execute(wait(300ms) + tap(at(-86, -50)));
+    for (int ms = 0; ms <= 700; ms += 10) {
+        int orange = 0;
+        int purple = 0;
+        for (const ShownPicture& one : picturesShown(run.subject())) {
+            const std::string name = nameOf(one.file);
+            orange += name.starts_with("ch2") || name.starts_with("crossedover ch2") ? 1 : 0;
+            purple += name.starts_with("ch3") || name.starts_with("crossedover ch3") ? 1 : 0;
+        }
+        EXPECT_EQ(orange, 1) << "at " << ms << " ms";
+        EXPECT_EQ(purple, 1) << "at " << ms << " ms";
+        run.execute(wait(10ms));
+    }
+}
+
+// Let go on its target, the new centrosome settles at the left pole as one pair of centrioles: one picture of it at
+// a time, but for the last, which lies exactly on the settled centrosome while its light fades off it.
+TEST(GermCell, TheSettlingCentrosomeShowsOnce) {
+    for (const Point released : {Point{103, 126}, Point{90, 140}, Point{110, 112}}) {
+        SCOPED_TRACE(testing::Message() << released.x << ", " << released.y);
+        PageRun run(pageNamed("c_2_2_05_2"));
+        run.execute(wait(500ms) + press({391, 106}) + move({250, 116}) + move(released) + release(released));
+        for (int ms = 0; ms <= 600; ms += 10) {
+            std::vector<ShownPicture> atThePole;
+            for (const ShownPicture& one : picturesShown(run.subject())) {
+                const std::string name = nameOf(one.file);
+                // The copy seen through the nucleus shows only within it, and the pole lies outside.
+                if (name == "centriole grey seen through.png") continue;
+                if (one.centre.x < _CX && (name.starts_with("centrio") || name.starts_with("centrosome")))
+                    atThePole.push_back(one);
+            }
+            ASSERT_FALSE(atThePole.empty()) << "at " << ms << " ms";
+            if (atThePole.size() > 1) {
+                ASSERT_EQ(atThePole.size(), 2U) << "at " << ms << " ms";
+                EXPECT_EQ(nameOf(atThePole[0].file), "centrioles A1.png") << "at " << ms << " ms";
+                EXPECT_EQ(nameOf(atThePole[1].file), "centrosome settling 8.png") << "at " << ms << " ms";
+                EXPECT_NEAR(atThePole[0].centre.x, atThePole[1].centre.x, 0.01);
+                EXPECT_NEAR(atThePole[0].centre.y, atThePole[1].centre.y, 0.01);
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
+// A copied thread is tied to its original from the moment it leaves it, not once it has arrived.
+TEST(GermCell, ACopyIsTiedAsItLeavesItsOriginal) {
+    PageRun run(pageNamed("c_2_2_04"));
+    run.execute(wait(300ms));
+    const auto tiesShown = [&run] {
+        return std::ranges::count_if(picturesShown(run.subject()),
+                                     [](const ShownPicture& one) { return one.file.ends_with("/sisterTie.png"); });
+    };
+    for (const Point thread :
+         {inGrownCell(-75, -17), inGrownCell(-48, -58), inGrownCell(-118, -34), inGrownCell(-6, -35)}) {
+        const auto before = tiesShown();
+        run.execute(tap(thread) + wait(20ms));
+        EXPECT_GT(tiesShown(), before) << thread.x << ", " << thread.y;
+        run.execute(wait(600ms));
+    }
+}
+
+// Prophase I starts with its stage columns further left than interphase's: the grown cell's membrane stays clear
+// of them, neither under a tile nor showing between two, until they have moved out of its way.
+TEST(GermCell, TheGrownCellStaysClearOfTheColumns) {
+    for (const char* shape : {"3:2", "4:3"}) {
+        for (const Millis moment : {0ms, 500ms, 1000ms}) {
+            SCOPED_TRACE(testing::Message() << shape << " at " << moment.count() << " ms");
+            PageRun run(pageNamed("c_2_2_06"), deviceShaped(shape));
+            run.execute(wait(moment));
+            // Below the lit tile, whose gold runs to orange: down the dark tiles and the gaps between them.
+            std::optional<Rect> lit;
+            std::optional<Rect> last;
+            for (const Sighting& one : sightings(run.subject())) {
+                if (one.file.ends_with("/obj/P1down.png")) lit = Rect::around(one.centre, one.size);
+                if (one.file.ends_with("/obj/T1.png")) last = Rect::around(one.centre, one.size);
+            }
+            ASSERT_TRUE(lit && last);
+            const std::optional<Rect> column = Rect{last->left, lit->bottom, last->right, last->bottom};
+            constexpr double scale = 2;
+            const Surface shot = run.shot(scale);
+            int membrane = 0;
+            for (int y = static_cast<int>((column->top - _TOP) * scale);
+                 y < static_cast<int>((column->bottom - _TOP) * scale); ++y) {
+                for (int x = static_cast<int>((column->left - _LFT) * scale);
+                     x < static_cast<int>((column->left + 8 - _LFT) * scale); ++x) {
+                    if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) continue;
+                    const auto* pixel = static_cast<const std::uint8_t*>(shot->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * shot->pitch + std::ptrdiff_t{4} * x;
+                    // The membrane's orange, which neither the gold tile nor the dark ones come near.
+                    if (pixel[0] > 190 && pixel[1] > 110 && pixel[1] < 170 && pixel[2] < 130) ++membrane;
+                }
+            }
+            EXPECT_EQ(membrane, 0);
+        }
     }
 }
 

@@ -564,5 +564,128 @@ TEST(MitosisDivision, EachDaughterShowsOneCentrosomeAsTheCellParts) {
     }
 }
 
+/// Whether the last picture drawn at `place` among those that show, of all the files ending so, is one of
+/// `topmost`.
+bool isDrawnOnTop(const PageRun& run, Point place, std::initializer_list<std::string_view> among,
+                  std::string_view topmost) {
+    std::string last;
+    for (const Sighting& seen : shownOf(run, among)) {
+        const bool covers = std::abs(seen.centre.x - place.x) <= seen.size.width / 2 &&
+                            std::abs(seen.centre.y - place.y) <= seen.size.height / 2;
+        if (covers) last = seen.file;
+    }
+    return last.ends_with(topmost);
+}
+
+// The centrosome lies under the chromosomes: carried over them, and gliding home over them after a miss, it must
+// still show on top of them.
+TEST(MitosisDivision, TheCarriedCentrosomeShowsOverTheChromosomes) {
+    const std::initializer_list<std::string_view> pictures{"/centrioles A1.png", "/pink.png", "/purple.png",
+                                                           "/darkpurple.png", "/centromer.png"};
+    PageRun run(pageNamed("c_1_2_08"));
+    run.execute(wait(300ms));
+    const Point home = shownOf(run, {"/centrioles A1.png"}).back().centre;
+    run.execute(press(at(111, -65)));
+    for (const Point over : {at(53, -50), at(-4, -60), at(-40, -50)}) {
+        run.execute(move(over));
+        const Point carried = shownOf(run, {"/centrioles A1.png"}).back().centre;
+        EXPECT_TRUE(isDrawnOnTop(run, carried, pictures, "/centrioles A1.png")) << over.x << ", " << over.y;
+    }
+    run.execute(move(at(-90, -50)) + release(at(-90, -50)) + wait(120ms));
+    const Sighting gliding = shownOf(run, {"/centrioles A1.png"}).back();
+    EXPECT_GT(gliding.centre.x, at(-80, 0).x);
+    EXPECT_LT(gliding.centre.x, at(111, 0).x);
+    EXPECT_TRUE(isDrawnOnTop(run, gliding.centre, pictures, "/centrioles A1.png"));
+    run.execute(wait(200ms));
+    EXPECT_EQ(shownOf(run, {"/centrioles A1.png"}).back().centre, home);
+}
+
+// The right pole's fiber to the lowest chromosome crosses the one above it: where it does, a stretch of it lies
+// exactly on it, over that chromosome, from the first pull that reaches there until the lowest one is taken up.
+TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
+    const std::initializer_list<std::string_view> pictures{"/darkpink.png",
+                                                           "/microtubule kinetochore 2 passing over.png"};
+    const auto liesOnItsFiber = [](const PageRun& run) {
+        const std::vector<Sighting> over = shownOf(run, {"/microtubule kinetochore 2 passing over.png"});
+        if (over.size() != 1) return false;
+        return std::ranges::any_of(shownOf(run, {"/microtubule kinetochore 2.png"}), [&](const Sighting& fiber) {
+            return fiber.centre == over[0].centre && fiber.size == over[0].size &&
+                   fiber.rotation == over[0].rotation;
+        });
+    };
+    // A fifth of the way from the kinetochore, where the stretch lies over the dark pink one's lower arm.
+    const auto crossingOf = [](const PageRun& run) {
+        const Sighting over = shownOf(run, {"/microtubule kinetochore 2 passing over.png"}).at(0);
+        const Point half{over.size.width / 2 * 55.3 / 55.875, over.size.height / 2 * 22.7 / 23.25};
+        const Point local = half * (2 * 0.21 - 1);
+        const double turn = over.rotation * std::numbers::pi / 180;
+        return over.centre + Point{local.x * std::cos(turn) - local.y * std::sin(turn),
+                                   local.x * std::sin(turn) + local.y * std::cos(turn)};
+    };
+    {
+        PageRun pulled(pageNamed("c_1_2_11_2"));
+        pulled.execute(wait(300ms) + press(at(116, -38)) + move(at(-10, -38)) + release(at(-10, -38)) +
+                       wait(300ms));
+        EXPECT_TRUE(liesOnItsFiber(pulled));
+        EXPECT_TRUE(
+            isDrawnOnTop(pulled, crossingOf(pulled), pictures, "/microtubule kinetochore 2 passing over.png"));
+    }
+
+    PageRun placing(pageNamed("c_1_2_12"));
+    EXPECT_TRUE(liesOnItsFiber(placing));
+    EXPECT_TRUE(
+        isDrawnOnTop(placing, crossingOf(placing), pictures, "/microtubule kinetochore 2 passing over.png"));
+    placing.execute(press(at(-50, 40)) + move(at(-30, 40)));
+    EXPECT_TRUE(shownOf(placing, {"/microtubule kinetochore 2 passing over.png"}).empty());
+    placing.execute(move(at(-50, 40)) + release(at(-50, 40)));
+    EXPECT_TRUE(liesOnItsFiber(placing));
+    // The dark pink one goes to the front as it is taken up, and stays there after a miss.
+    placing.execute(press(at(-14, -10)) + move(at(-90, -10)));
+    EXPECT_TRUE(shownOf(placing, {"/microtubule kinetochore 2 passing over.png"}).empty());
+    placing.execute(release(at(-90, -10)));
+    EXPECT_TRUE(liesOnItsFiber(placing));
+    EXPECT_TRUE(
+        isDrawnOnTop(placing, crossingOf(placing), pictures, "/microtubule kinetochore 2 passing over.png"));
+}
+
+// A tapped chromosome does not vanish: at every moment one picture of it shows whole where it stood, as it uncoils
+// into its chromatin, and the thread is left.
+TEST(MitosisDivision, ATappedChromosomeUncoilsRatherThanVanishing) {
+    PageRun run(pageNamed("c_1_2_15_3"));
+    run.execute(wait(300ms) + tap(at(-113, -38)));
+    const auto wholeAtItsPlace = [&run](std::string_view part) {
+        std::vector<Sighting> found;
+        for (const Sighting& seen : sightings(run.subject())) {
+            const bool near =
+                std::abs(seen.centre.x - at(-113, 0).x) < 3 && std::abs(seen.centre.y - at(0, -38).y) < 3;
+            if (seen.file.find(part) != std::string::npos && seen.alpha == 1 && near) found.push_back(seen);
+        }
+        return found;
+    };
+    for (int moment = 1; moment < 10; ++moment) {
+        run.execute(wait(50ms));
+        const std::size_t shown =
+            wholeAtItsPlace("/condensing purple ").size() + wholeAtItsPlace("/purple.png").size();
+        EXPECT_EQ(shown, 1U) << 50 * moment << " ms";
+    }
+    run.execute(wait(100ms));
+    EXPECT_TRUE(wholeAtItsPlace("/condensing purple ").empty());
+    EXPECT_EQ(wholeAtItsPlace("/chromatin2.png").size(), 1U);
+}
+
+// A small picture ends at its box: a tap just off its edge, within a fingertip of what it draws, still takes it.
+TEST(MitosisDivision, ATapJustOffASmallTargetTakesIt) {
+    {
+        PageRun nucleolus(pageNamed("c_1_2_06_2"));
+        nucleolus.execute(wait(300ms) + tap(at(-17, 5)) + wait(600ms));
+        EXPECT_LT(shownOf(nucleolus, {"/nucleoulus.png"}).at(0).alpha, 0.5);
+    }
+
+    PageRun protein(pageNamed("c_1_2_03"));
+    protein.execute(wait(300ms) + tap(at(84, -98)) + wait(500ms));
+    EXPECT_EQ(shownOf(protein, {"/protein.png"}).size(), 2U);
+    EXPECT_EQ(placesOf(shownOf(protein, {"/protein.png"}), 1), 2U);
+}
+
 } // namespace
 } // namespace sporivex::probe

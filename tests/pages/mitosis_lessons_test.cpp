@@ -22,7 +22,8 @@ std::vector<Sighting>::const_iterator lastOf(const std::vector<Sighting>& seen, 
 
 // On its way to the far side the new centrosome keeps to the cytoplasm. It never fades: wherever it overlaps the
 // nucleus it is drawn beneath it, and the nucleus beneath its chromatin; in the cytoplasm it is drawn over the
-// organelles it crosses. The one that stays keeps its place.
+// organelles it crosses. Through the envelope a faint copy of it shows all the way, beneath the chromatin. The
+// one that stays keeps its place.
 TEST(MitosisLessons, TheNewCentrosomePassesBehindTheNucleus) {
     for (const char* shape : {"3:2", "16:9", "4:3"}) {
         SCOPED_TRACE(shape);
@@ -42,10 +43,10 @@ TEST(MitosisLessons, TheNewCentrosomePassesBehindTheNucleus) {
 
             // The one that stays is drawn first, under the organelles.
             std::vector<std::vector<Sighting>::const_iterator> shown;
+            std::vector<std::vector<Sighting>::const_iterator> faint;
             for (auto one = seen.begin(); one != seen.end(); ++one) {
                 if (!one->file.ends_with("/centrioles A1.png") || one->alpha <= 0.01) continue;
-                EXPECT_EQ(one->alpha, 1);
-                shown.push_back(one);
+                (one->alpha == 1 ? shown : faint).push_back(one);
             }
             ASSERT_EQ(shown.size(), 2U);
             EXPECT_EQ(shown[0]->centre, home);
@@ -53,6 +54,19 @@ TEST(MitosisLessons, TheNewCentrosomePassesBehindTheNucleus) {
             EXPECT_LE(crossing->centre.x, lastX);
             EXPECT_LT(lastX - crossing->centre.x, 3);
             lastX = crossing->centre.x;
+            if (ms < 5750) {
+                ASSERT_EQ(faint.size(), 1U);
+                EXPECT_LE(faint[0]->alpha, 0.5);
+                EXPECT_EQ(faint[0]->centre, crossing->centre);
+                EXPECT_LT(nucleus, faint[0]);
+                for (auto one = seen.begin(); one != seen.end(); ++one) {
+                    if (one->file.find("/chromatin") != std::string::npos) {
+                        EXPECT_LT(faint[0], one) << one->file;
+                    }
+                }
+            } else {
+                EXPECT_TRUE(faint.empty());
+            }
 
             if (ms >= 5750) {
                 // Come out at the far side, it stands over the nucleus again, as on the pages that follow.
@@ -87,8 +101,9 @@ TEST(MitosisLessons, TheNewCentrosomePassesBehindTheNucleus) {
     }
 }
 
-// In prophase the nucleolus disappears. The label's words may stay, but its leader shows only as much as the
-// nucleolus it points at, so that it never points at an empty place.
+// In prophase the nucleolus disappears. Its label never names an empty place: the leader shows only as much as the
+// nucleolus it points at, and the words, which stay, show no more than that either, under a patch of the nucleus
+// laid over them.
 TEST(MitosisLessons, TheNucleolusLabelPointsOnlyAtTheNucleolus) {
     PageRun run(pageNamed("c_1_1_16"));
     const auto alphaOf = [&run](const char* ending) {
@@ -101,14 +116,22 @@ TEST(MitosisLessons, TheNucleolusLabelPointsOnlyAtTheNucleolus) {
     int pointing = 0;
     for (int ms = 0; ms <= 5000; ms += 10) {
         SCOPED_TRACE(testing::Message() << "at " << ms << " ms");
+        const double nucleolus = alphaOf("/nucleousUp.png");
         const double leader = alphaOf("/nucleolusLeader.png");
-        EXPECT_NEAR(leader, alphaOf("/nucleousUp.png"), 1e-9);
+        EXPECT_NEAR(leader, nucleolus, 1e-9);
+        EXPECT_LE(alphaOf("/line.png") * (1 - alphaOf("/nucleolusWordsCover.png")), nucleolus + 1e-9);
         if (leader > 0.99) ++pointing;
         run.execute(wait(10ms));
     }
     EXPECT_GT(pointing, 50);
     EXPECT_EQ(alphaOf("/line.png"), 1);
     EXPECT_EQ(alphaOf("/nucleolusLeader.png"), 0);
+    // The patch lies over the words.
+    const std::vector<Sighting> seen = sightings(run.subject());
+    const auto words = lastOf(seen, "/line.png");
+    const auto cover = lastOf(seen, "/nucleolusWordsCover.png");
+    ASSERT_NE(cover, seen.end());
+    EXPECT_LT(words, cover);
 }
 
 } // namespace

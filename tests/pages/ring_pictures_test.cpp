@@ -116,6 +116,26 @@ TEST(RingPictures, EachFurrowShowsABundleAtBothTipsAndAClearNeck) {
     }
 }
 
+// The lessons pinch the cell through the last furrow and three pictures to the neck closed to a point, where the
+// two bundles have met in one knot: at each step the red is no wider than at the one before. The pictures are all
+// drawn at one scale.
+TEST(RingPictures, TheRingNeverGrowsAsTheNeckCloses) {
+    int before = 0;
+    for (const char* name : {"class/img_2_1/27e", "class/img_2_1/27f forming 2", "class/img_2_1/27f forming 3",
+                             "class/img_2_1/27f forming 4"}) {
+        const Picture picture(name);
+        ASSERT_TRUE(picture.isLoaded()) << name;
+        const int middle = picture.width() / 2;
+        const auto runs = picture.redDown(middle, perUnit);
+        ASSERT_FALSE(runs.empty()) << name;
+        const int across = picture.redAcross(middle, (runs[0].first + runs[0].second) / 2);
+        if (before > 0) {
+            EXPECT_LE(across, before) << name;
+        }
+        before = across;
+    }
+}
+
 // The strips that stand on the first furrow's middle add only a faint haze of filaments beside the bundles: never
 // a line of solid red across the neck.
 TEST(RingPictures, TheStripsOnTheFurrowAreOnlyAFaintHaze) {
@@ -173,6 +193,7 @@ TEST(RingPictures, TheTighteningRingLeavesTheNeckOpenUntilTheDragPartsTheCell) {
         double distance;
         double open;
         double bundle;
+        double height;
     };
     std::vector<Neck> necks;
     // The furrow's outline that shows with its place on the screen: the two daughters are not one.
@@ -203,8 +224,9 @@ TEST(RingPictures, TheTighteningRingLeavesTheNeckOpenUntilTheDragPartsTheCell) {
             const double open = (runs[1].first - runs[0].second) * down;
             EXPECT_GE(open, 2) << name << " at " << distance << ": the neck must be open";
             if (distance > 50 && (necks.empty() || necks.back().open != open))
-                necks.push_back(
-                    {distance, open, picture.redAcross(middle, (runs[0].first + runs[0].second) / 2) * across});
+                necks.push_back({distance, open,
+                                 picture.redAcross(middle, (runs[0].first + runs[0].second) / 2) * across,
+                                 (runs[0].second - runs[0].first + 1) * down});
         }
     }
     // From the last frame on, at least five steps, each narrowing the neck and the bundles by no more than half as
@@ -218,12 +240,22 @@ TEST(RingPictures, TheTighteningRingLeavesTheNeckOpenUntilTheDragPartsTheCell) {
         EXPECT_GE(necks[i - 1].bundle, necks[i].bundle) << "at " << necks[i].distance;
         EXPECT_LE(necks[i - 1].bundle - necks[i].bundle, 1.5 * bundleStep) << "at " << necks[i].distance;
     }
-    // Just past the line, the neck shows closed, and a release there parts the cell.
+    // Just past the line, the neck shows closed, its two bundles met in one knot: no wider on the screen than each
+    // of them was just before, and no taller than the two of them with the gap between, so the red never grows.
     run.execute(move(handle + Point{0, parts + 0.5}));
     for (const probe::Sighting& outline : outlineShown(parts + 0.5)) {
         const std::string name = outline.file.substr(0, outline.file.rfind('.'));
         const Picture picture(name);
-        EXPECT_EQ(picture.redDown(picture.width() / 2, perUnit).size(), 1U) << name;
+        const int middle = picture.width() / 2;
+        const auto runs = picture.redDown(middle, perUnit);
+        ASSERT_EQ(runs.size(), 1U) << name;
+        const auto [from, to] = runs.front();
+        EXPECT_LE(picture.redAcross(middle, (from + to) / 2) * outline.size.width / picture.width(),
+                  necks.back().bundle)
+            << name;
+        EXPECT_LE((to - from + 1) * outline.size.height / picture.height(),
+                  2 * necks.back().height + necks.back().open)
+            << name;
     }
     run.execute(probe::release(handle + Point{0, parts + 0.5}) + wait(1s));
     EXPECT_EQ(run.ends().size(), 1U);

@@ -148,6 +148,8 @@ TEST(SecondDivision, ThingsThatChangeShapeShowOnceThroughTheirFades) {
     }
 }
 
+// The orange chromosome's two fibers, hidden while it is carried, come back only once it has come to rest, on
+// its plate or, after a miss, at home: they must never point at a place where it is not.
 // The four cells that meiosis II leaves must each show whole: inside the screen, left of the stage columns,
 // and above the narration's panel, which reaches a little above its words.
 TEST(SecondDivision, TheFourDaughterCellsKeepClearOfTheColumnsAndTheNarration) {

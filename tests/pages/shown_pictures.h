@@ -12,6 +12,8 @@ namespace sporivex::probe {
 struct ShownPicture {
     std::string file;
     double alpha;
+    /// Where its middle is on the screen.
+    Point centre;
 };
 
 /// The pictures that show, in drawing order: not hidden, not faded out, and not covered whole by a mask.
@@ -24,7 +26,9 @@ inline std::vector<ShownPicture> picturesShown(const Node* root) {
         const Rect masked = node.maskBox();
         const bool isCovered = node.mask.kind == MaskKind::hidesInside && masked.contains({box.left, box.top}) &&
                                masked.contains({box.right, box.bottom});
-        if (!isCovered) shown.push_back({std::string(picture->path()), node.screenAlpha()});
+        if (!isCovered)
+            shown.push_back(
+                {std::string(picture->path()), node.screenAlpha(), node.screenTransform()(box.centre())});
     });
     return shown;
 }

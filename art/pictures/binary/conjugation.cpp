@@ -23,8 +23,9 @@ constexpr double ringRadius = 11;
 constexpr Point restingPlace{-39, 20};
 
 /// Protein knobs set in the outer face of the membrane, all the way round; among them, those by which another
-/// cell learns whether this one carries the plasmid.
-void surfaceProteins(Canvas& c, const Rod& rod, Color color) {
+/// cell learns whether this one carries the plasmid. The end that faces a partner is on the left unless
+/// `facesRight`.
+void surfaceProteins(Canvas& c, const Rod& rod, Color color, bool facesRight = false) {
     constexpr int count = 16;
     const Path surface = rod.outline(rod.capsule + rod.wall);
     for (int i = 0; i < count; ++i) {
@@ -33,7 +34,8 @@ void surfaceProteins(Canvas& c, const Rod& rod, Color color) {
         if (rod.depthOf(surface.at(t) + inward) < rod.depthOf(surface.at(t))) inward = -inward;
         // None where the channel to a partner leaves the facing end, so that its membrane never runs over one.
         const Point place = surface.at(t) - inward * 0.8;
-        if (place.x < -rod.size.width / 2 + 12 && place.y > -8 && place.y < 20) continue;
+        const double towardPartner = facesRight ? place.x : -place.x;
+        if (towardPartner > rod.size.width / 2 - 12 && place.y > -8 && place.y < 20) continue;
         proteinGlobule(c, place, 3.1, color, 37.0 * i);
     }
 }
@@ -53,7 +55,7 @@ void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> mark
     const Rod rod = partnerRod(color);
     const Point nucleoidCentre{nucleoidX, -12.5};
     openRod(c, rod);
-    if (markers) surfaceProteins(c, rod, *markers);
+    if (markers) surfaceProteins(c, rod, *markers, nucleoidX < 0);
     ribosomes(c, rod, 200, 1.1, [&](Point place) {
         const bool isInWay = length(place + shift - restingPlace) < 20 || place.x * nucleoidX < -480;
         return !isInWay && !Path::oval(nucleoidCentre, {98, 40}, 2.6).contains(place);
@@ -61,11 +63,11 @@ void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> mark
     nucleoid(c, nucleoidCentre, {94, 37}, 1.55);
 }
 
-void donor(Canvas& c) { partner(c, donorColor, -14); }
-/// A recipient's surface proteins are pale; a cell that has the plasmid shows it with proteins that the plasmid
-/// codes for, in the plasmid's own red.
+/// A recipient's surface proteins are pale; a cell that has the plasmid, the donor as well as a recipient that has
+/// been given it, shows it with proteins that the plasmid codes for, in the plasmid's own red.
 constexpr Color paleMarkers = hex(0xB9C4E4);
 constexpr Color plasmidMarkers = hex(0xD93A6E);
+void donor(Canvas& c) { partner(c, donorColor, -14, plasmidMarkers); }
 void recipient(Canvas& c) { partner(c, recipientColor, 14, paleMarkers); }
 void carrier(Canvas& c) { partner(c, recipientColor, 14, plasmidMarkers); }
 /// The red proteins alone, each exactly over a pale one of the recipient: laid over it, they turn it into a carrier
@@ -234,18 +236,24 @@ void joinedHalf(Canvas& c, Cell cell, double waistHalf) {
     membrane(c, Path::polyline(lower));
 }
 
-/// How far either way of the waist the stretch of neck between the two halves reaches: far enough to fill the gap
-/// between their waists while they are still joined. It lies under both halves, and as narrow as their waists, so
-/// that wherever they lie over it they hide it.
-constexpr double betweenReach = 2.5;
+/// How far either way of the waist the stretch of neck between the two halves reaches, drawn at its longest: far
+/// enough to fill the gap between their waists while they are still joined, however far the cells are pulled
+/// apart. A page narrows it to the gap. It lies under both halves, and as narrow as their waists, so that wherever
+/// they lie over it they hide it. The rows of heads along its membranes are drawn unbroken, as they would crowd
+/// into lines as it is narrowed.
+constexpr double betweenReach = 32;
 
 void neckBetween(Canvas& c, double waistHalf) {
     const Points upper{{-betweenReach, neckY - waistHalf}, {betweenReach, neckY - waistHalf}};
     const Points lower{{-betweenReach, neckY + waistHalf}, {betweenReach, neckY + waistHalf}};
     cytoplasm(c, Path::polygon({upper[0], upper[1], lower[1], lower[0]}),
               {Path::polyline(upper), Path::polyline(lower)});
-    membrane(c, Path::polyline(upper));
-    membrane(c, Path::polyline(lower));
+    for (const Points& side : {upper, lower}) {
+        const Path middle = Path::polyline(side);
+        membrane(c, middle, false);
+        // The heads' rows as the unbroken lines that they blur into, in their tone.
+        for (const double face : {-0.672, 0.672}) c.stroke(middle.offset(face), hex(0xDB7433), 0.62, Ends::cut);
+    }
 }
 
 /// Evenly spaced along the line through `points`, `count` + 1 of them.
@@ -399,23 +407,42 @@ constexpr Size box{46, 14};
 constexpr Point nick{-15.3, -16.56};
 constexpr double radius = 11;
 
+/// Half the length of the straight strand.
+constexpr double straightHalf = 25.3;
+/// How far the trailing end runs on under the straight strand, whose start is cut square over it, so that the
+/// two meet without a seam or a gap.
+constexpr double runOn = 2;
+
 /// The trailing end while the straight strand, which began at the nick, has slid on by `slid`; its part from
-/// `from` (0 at the nick) on, and run on a little past where the straight strand begins, under it.
+/// `from` (0 at the nick) on. It comes level with the straight strand before it meets it, and runs on under it
+/// along the same line; its bases keep in step with the straight strand's, and none lies under it, so that no
+/// stretch shows doubled.
 void strandEnd(Canvas& c, Point slid, double from = 0) {
     const auto placed = c.at(-boxCentre);
     const Point end = nick + slid;
-    const double reach = length(end - nick) * 0.45;
+    // The bend from the nick's level to the straight strand's takes the first part; the rest lies level.
+    const Point bendEnd = mix(nick, end, 0.8) + Point{0, end.y - mix(nick, end, 0.8).y};
+    const double reach = length(bendEnd - nick) * 0.45;
     const Point first = nick + Point{reach, 0};
-    const Point second = end - Point{reach, 0};
+    const Point second = bendEnd - Point{reach, 0};
     Points points;
     for (int i = 0; i <= 40; ++i) {
         const double t = std::lerp(from, 1.0, i / 40.0);
         const double u = 1 - t;
         points.push_back(nick * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) +
-                         end * (t * t * t));
+                         bendEnd * (t * t * t));
     }
-    points.push_back(end + Point{1.2, 0});
-    if (length(points.back() - points.front()) > 0.8) looseStrand(c, Path::curve(points), radius);
+    points.push_back(end);
+    const Path course = Path::polyline(points);
+    if (course.length() < 0.8) return;
+    const double spacing = looseStrandBaseSpacing(2 * straightHalf, radius);
+    std::vector<double> basesAt;
+    for (double back = spacing / 2; back < course.length() - spacing * 0.3; back += spacing)
+        basesAt.push_back(1 - back / course.length());
+    points.push_back(end + Point{runOn, 0});
+    const Path ranOn = Path::polyline(points);
+    for (double& t : basesAt) t *= course.length() / ranOn.length();
+    looseStrand(c, ranOn, radius, basesAt);
 }
 
 /// How many pictures the trailing end has while the strand slides into the recipient, and while it lets go of the
@@ -436,6 +463,8 @@ constexpr int peelSteps = 2;
 /// ring closes, upper left; the same as the page's.
 constexpr int ledRoundSteps = 30;
 constexpr double ledRoundStep = 315.0 / ledRoundSteps;
+/// Where the recipient's new ring stays open until the strand is all in: just short of where the enzyme stops.
+constexpr double ringLeftOpenAt = -90 + 315.0 - 3;
 
 const Album conjugation("class/img_3_1/", [](Album& album) {
     const auto add = [&](const std::string& name, Size size, const Drawing& drawing) {
@@ -526,17 +555,22 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     add("RNA1", {20, 20}, keptStrand);
     // The strand lies along the top of its box, so that where it ends, low in the channel, it is still inside the
     // neck. The strand in the last frame of the peeling lies on the same line.
-    add("RNA2", {53, 5}, [](Canvas& c) { looseStrand(c, Path::line({-25.3, -1.56}, {25.3, -1.56}), ringRadius); });
+    add("RNA2", {53, 5}, [](Canvas& c) {
+        looseStrand(c, Path::line({-trailing::straightHalf, -1.56}, {trailing::straightHalf, -1.56}), ringRadius,
+                    Ends::cut);
+    });
     // Both strands, a quarter more in each frame, clockwise from the polymerase at the top. A frame fades in
     // whole, so the quarter it adds thins out towards its far end: as it fades, next to nothing shows ahead of
-    // the enzyme that leads the strand round, and the next frame fills it in behind. The last frame is the
-    // whole ring.
+    // the enzyme that leads the strand round, and the next frame fills it in behind. The last frame goes round to
+    // the enzyme where it stops, upper left, and leaves the ring open there, under the strand that is still coming
+    // in: the ring's last stretch, laid over it, closes it once the strand is all in.
     for (int quarters = 1; quarters <= 4; ++quarters) {
         const double to = 90.0 * (quarters - 1);
         add("18-" + std::to_string(quarters), {27, 26}, [to, quarters](Canvas& c) {
             const PlasmidStrands upTo{.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to};
             if (quarters == 4) {
-                plasmid(c, {}, ringRadius, upTo);
+                plasmid(c, {}, ringRadius,
+                        {.innerFrom = -90, .innerTo = ringLeftOpenAt, .outerFrom = -90, .outerTo = ringLeftOpenAt});
                 return;
             }
             const double from = to - 90;
@@ -563,12 +597,22 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
             }
         });
     }
+    // The ring's last stretch, from under the enzyme to the top: the whole ring cut to it, so that laid over the
+    // last frame it lies exactly on it and the two read as one closed ring.
+    add("18-4 closing", {27, 26}, [](Canvas& c) {
+        const auto clip = c.clippedTo(Path::polygon({{0, 0},
+                                                     polar(2 * ringRadius, ringLeftOpenAt),
+                                                     polar(2 * ringRadius, 240),
+                                                     polar(2 * ringRadius, 260),
+                                                     polar(2 * ringRadius, 276)}));
+        plasmid(c, {}, ringRadius);
+    });
     // The new ring as far as the enzyme that leads its strand round has brought it, step by step as the enzyme
     // moves: the strand's end lies under the enzyme, from a little ahead of its middle as a step starts to a little
     // behind it. The page takes its steps, each `ledRoundStep` degrees on from the top, and shows these over the
-    // frames above. With the last step the end meets the start, under the polymerase, and the ring is closed.
+    // frames above. With the last step the end lies under the enzyme where it stops, and the ring is still open.
     for (int step = 1; step <= ledRoundSteps; ++step) {
-        const double to = step == ledRoundSteps ? 270 : -90 + ledRoundStep * step - 3;
+        const double to = -90 + ledRoundStep * step - 3;
         add("led round " + std::to_string(step), {27, 26}, [to](Canvas& c) {
             plasmid(c, {}, ringRadius, {.innerFrom = -90, .innerTo = to, .outerFrom = -90, .outerTo = to});
         });

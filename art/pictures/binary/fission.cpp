@@ -341,6 +341,10 @@ Path hangingLoop() { return looseLoop(hangingPeak, 1).moved(-hangingPeak + Point
 
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
+/// How far the free loop is raised when it comes to the membrane, and how many steps lead on from there to the
+/// hanging loop as it is dragged on up; as the activity has them.
+constexpr double pressedFrom = 10;
+constexpr int pressedSteps = 5;
 
 /// The protein that holds the loop to the membrane, whose middle lies at `centre`: it sits in the membrane's
 /// inner half and below it, clear of the wall, in a teal of its own that neither the capsule nor the DNA uses.
@@ -361,6 +365,8 @@ constexpr double copiedBy = 0.6;
 /// taller than the round loop's, for the flatter copy hangs lower below its anchor, at their middle.
 constexpr int roundingSteps = 12;
 constexpr Size roundingBox{250, 200};
+/// How many pictures narrow the copy's casing once it is clear of the first loop; as the lesson has them.
+constexpr int clearingSteps = 3;
 /// Where the activity has the copy made, from where it hangs once attached beside the first loop.
 constexpr Point copyAside{28, 17};
 
@@ -413,9 +419,10 @@ constexpr Size waitingScale{0.55, 0.42};
 constexpr int waitingSteps = 8;
 /// How much higher than its even share of the way each of those pictures draws the copy. As it is dragged up, its
 /// anchor has to pass the first loop's top strand: it keeps clear below that strand a little longer, then comes up
-/// past it in one step to lie on the membrane, so that at no moment does it sit on the strand, as if hooked onto
-/// the first loop rather than on its way to the membrane.
-constexpr std::array<double, waitingSteps> waitingLift{0, 0, -1, -1.5, 6.5, 4.5, 2, 0};
+/// past it in one step to the membrane, and is held there as it grows into the attached copy while the drag goes
+/// on, so that at no moment does it sit on the strand, as if hooked onto the first loop rather than on its way to
+/// the membrane. The page shows step k while the copy is dragged up by about 17 k / 8.
+constexpr std::array<double, waitingSteps> waitingLift{0, 0, -1, -2.5, 10, 7.5, 5, 2.5};
 
 /// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
 /// hanging from `held`, as the attached copy does.
@@ -438,7 +445,7 @@ void waitingCopy(Canvas& c, Point held, double toAttached) {
 
 /// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
 /// that one, not `liesOver` it, so that the two daughters' loops look alike.
-void anchoredCopy(Canvas& c, Point place, double scale, double flat, bool liesOver = true) {
+void anchoredCopy(Canvas& c, Point place, double scale, double flat, double liesOver = 1) {
     loopCopy(c, theHangingLoop().moved(place), helixWidth, copyPlace(place, scale, flat), scale,
              DnaStrands::keepingSecond(), liesOver);
     anchor(c, place);
@@ -447,8 +454,10 @@ void anchoredCopy(Canvas& c, Point place, double scale, double flat, bool liesOv
 /// How flat the copy is drawn in the growing cell, as `growth` rises: round again by the time the cell is half
 /// grown.
 double flatWhileGrowing(double growth) { return std::clamp(1 - growth / 0.5, 0.0, 1.0); }
-/// How far the cell has grown once the two loops lie clear of each other.
+/// How far the cell has grown once the two loops lie clear of each other, and how much further while the copy's
+/// casing narrows to a plain loop's.
 constexpr double clearOfFirst = 0.6;
+constexpr double casingNarrowing = 0.15;
 
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
@@ -461,7 +470,7 @@ void dividingCell(Canvas& c, const Progress& progress) {
     // The copy lies within the first loop until they have slid apart.
     anchoredCopy(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]),
                  std::lerp(copyScale, grownLoopScale, progress.growth), flatWhileGrowing(progress.growth),
-                 progress.growth < clearOfFirst);
+                 std::clamp((clearOfFirst + casingNarrowing - progress.growth) / casingNarrowing, 0.0, 1.0));
 }
 
 /// The daughters' nucleoids, and the strands of each: each keeps one strand of the parent loop and has one new one.
@@ -553,7 +562,7 @@ void uncoilingPicture(Canvas& c, const std::vector<Rect>& nucleoids, const std::
 void uncoiling(Canvas& c, double coiling) {
     if (coiling > 0) {
         uncoilingPicture(c, {nucleoidRegion}, [&] {
-            nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling, {}, {}, false);
+            nucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, coiling, {}, DnaStrands{}, false);
         });
     } else {
         uncoilingPicture(c, {}, [&] { dnaLoop(c, freeLoop(), helixWidth); });
@@ -565,8 +574,9 @@ constexpr int looseningSteps = 8;
 
 /// One picture between the coiled nucleoid and the loosened one, `share` of the way.
 void loosening(Canvas& c, double share) {
-    uncoilingPicture(c, {nucleoidRegion},
-                     [&] { looseningNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, share); });
+    uncoilingPicture(c, {nucleoidRegion}, [&] {
+        looseningNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, share, DnaStrands{});
+    });
 }
 
 /// How many pictures lie between the loosened nucleoid and the plain loop.
@@ -587,7 +597,7 @@ void opening(Canvas& c, double share) {
             // The coils are gone by the time the ring is halfway out to the loop, so that none is left as a
             // small eye on it.
             openingNucleoid(c, nucleoidRegion.centre(), nucleoidRegion.size(), thread, 0.5, freeLoop(),
-                            std::min(1.0, share / laidOut), {}, {}, 0.5);
+                            std::min(1.0, share / laidOut), {}, DnaStrands{}, 0.5);
         }
     });
 }
@@ -645,6 +655,20 @@ const Album fission("class/img_3_1/", [](Album& album) {
             const double share = step / (hangingSteps + 1.0);
             const Point crest = mix(freeCrest, hangingPeak, share);
             dnaLoop(c, looseLoop(crest, share).moved(-hangingPeak + Point{0, 2} + firstAnchor), helixWidth);
+        });
+    }
+    // The loop dragged up against the membrane in the activity: held there, its crest drawn up by steps to where
+    // the anchor will hold it, so that it never runs into the membrane and lies where it attaches when let go. The
+    // last step is the hanging loop itself.
+    for (int step = 1; step < pressedSteps; ++step) {
+        album.add("RNA pressed " + std::to_string(step), {171, 90}, [step](Canvas& c) {
+            const auto page = c.onPage({0, -8});
+            const double share = step / static_cast<double>(pressedSteps);
+            const Point crest = mix(freeCrest, hangingPeak, share);
+            const Point touching{0, -pressedFrom};
+            dnaLoop(c,
+                    looseLoop(crest, share).moved(mix(touching, -hangingPeak + Point{0, 2} + firstAnchor, share)),
+                    helixWidth);
         });
     }
     // The first loop once it has been copied: the same loop, its paler strand now a new one.
@@ -717,6 +741,13 @@ const Album fission("class/img_3_1/", [](Album& album) {
                      DnaStrands::keepingSecond());
         });
     }
+    // Then, once the two are clear of each other, its casing narrows by steps to a plain loop's.
+    for (int step = 1; step <= clearingSteps; ++step) {
+        album.add("secondLoop clearing " + std::to_string(step), roundingBox, [step](Canvas& c) {
+            loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), 1, DnaStrands::keepingSecond(),
+                     1 - step / (clearingSteps + 1.0));
+        });
+    }
     album.add("ring", {24, 24}, [](Canvas& c) { plasmid(c, {}, plasmidRadius); });
     // The band that the plasmid's copy crosses, as every frame of its crossing has it but for the copy.
     album.add("copyWay", {401, 132}, [](Canvas& c) {
@@ -733,6 +764,11 @@ const Album fission("class/img_3_1/", [](Album& album) {
     addFrames(album, "9-", 7, [](double t) { return Progress{t}; });
     addFrames(album, "10-", 6, [](double t) { return Progress{1, t}; });
     addFrames(album, "11-", 6, [](double t) { return Progress{1, 1, t}; });
+    // The right daughter's loop alone, as every frame of the new wall draws it, for a page to lay over what it
+    // shows over those frames, so that the loop stays on top.
+    album.add("11 right loop", {401, 132}, [](Canvas& c) {
+        anchoredCopy(c, {grownAnchorsX[1], firstAnchor.y}, grownLoopScale, 0, false);
+    });
     // Between each two frames of the new wall, three more stages of the middle alone, which a page can step
     // through over the frames so that the neck closes smoothly instead of showing two necks while they fade.
     // They are as wide as the part that changes, and odd like the frames, so that their edges fall on the same

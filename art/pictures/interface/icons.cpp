@@ -25,6 +25,24 @@ void arrowKey(Canvas& c, ArrowKey key, Size size) {
     if (key == ArrowKey::end) c.stroke(Path::line({12.5, -12.2}, {12.5, 12.2}), palette::ink, 3.6);
 }
 
+void seeThroughKey(Canvas& c, Size size) {
+    const Path outline = Path::box(Rect::around({}, size), 10);
+    // Sheer over its upper part, where a picture may run under it, and solid again towards its foot; the rim and
+    // the arrow stay solid, so that it still reads as the key. The sheerest face stays opaque enough to take a tap.
+    const double top = -size.height / 2;
+    std::vector<Color> face(12, sheer(palette::gold, 0.2));
+    face[10] = sheer(palette::gold, 0.6);
+    face[11] = sheer(hex(0xFBBC3E), 0.9);
+    c.fill(outline, Paint::linear({0, top}, {0, -top}, std::move(face)));
+    c.stroke(outline, palette::gold, 1.6);
+    c.stroke(Path::box(Rect::around({}, {size.width - 1.6, size.height - 1.6}), 9.2), palette::goldEdge, 0.6);
+    const auto facing = c.at({}, 0, {-1.0, 1});
+    const auto sized = c.at({1, 0}, 0, std::min(1.0, size.height / 46));
+    const Path arrow = Path::svg("M-6,-12.5 L7,0 L-6,12.5 Z");
+    c.stroke(arrow, sheer(palette::ink, 0.5), 5);
+    c.shape(arrow, palette::gold, palette::gold, 3);
+}
+
 void menuKey(Canvas& c) {
     c.shape(Path::box(Rect::around({}, {37, 36}), 10), sheer(palette::panel, 0.92), sheer(palette::mist, 0.25),
             0.7);

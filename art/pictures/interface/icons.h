@@ -10,6 +10,8 @@ enum class ArrowKey : unsigned char { previous, next, end };
 enum class MenuEntry : unsigned char { restart, info, exit };
 
 void arrowKey(Canvas& c, ArrowKey key, Size size);
+/// The previous key, with a face that lets a picture beneath it show through.
+void seeThroughKey(Canvas& c, Size size);
 void menuKey(Canvas& c);
 void menuIcon(Canvas& c, MenuEntry entry);
 /// A pointing hand with its fingertip at the origin.

@@ -99,6 +99,7 @@ const Album players("imgGUI/", [](Album& album) {
         c.stroke(panel, softTop(sheer(palette::mist, 0.22)), 0.7);
     });
     album.add("left", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::previous, {36, 66}); });
+    album.add("leftSeeThrough", {39, 70}, [](Canvas& c) { seeThroughKey(c, {36, 66}); });
     album.add("end", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::end, {36, 66}); });
     album.add("right", {39, 70}, [](Canvas& c) { arrowKey(c, ArrowKey::next, {36, 66}); });
     album.add("menu", {41, 40}, menuKey);

@@ -283,6 +283,16 @@ void recombinedTetrad(Canvas& c) {
     chromosome(c, pink, Crossover::after, {homologsApart, 0}, tetradLength);
 }
 
+/// A soft gold light round two of the tetrad's chromatids, the inner two or the outer two, for a picture laid
+/// under it: only the rim of light shows, along the chromatids that a bracket names.
+void chromatidsLit(Canvas& c, bool inner) {
+    for (const Chromosome& which : {blue, pink}) {
+        const int side = inner ? which.innerSide : -which.innerSide;
+        const Path spine = uprightSpine(longPair, {-which.innerSide * homologsApart, 0}, tetradLength, side);
+        c.glow(chromatidOutline(spine, styleOf(pure(which), widthOf(longPair, tetradLength))), palette::gold, 7);
+    }
+}
+
 /// Two prongs that end at `tips`, joined at `bar`, with a stem that goes on to `stem`.
 void bracket(Canvas& c, double halfWidth, double tips, double bar, double stem, double width) {
     c.stroke(Path::polyline({{-halfWidth, tips}, {-halfWidth, bar}, {halfWidth, bar}, {halfWidth, tips}}) +
@@ -382,6 +392,8 @@ const Album crossingOver("class/img_2_1/", [](Album& album) {
     });
 
     album.add("chromosomes", quarter(560.25, 634.5), recombinedTetrad);
+    album.add("chromosomes inner lit", quarter(560.25, 634.5), [](Canvas& c) { chromatidsLit(c, true); });
+    album.add("chromosomes outer lit", quarter(560.25, 634.5), [](Canvas& c) { chromatidsLit(c, false); });
     album.add("description18", quarter(495.2, 928), recombinantLabels);
     // Also shown at half this size and upside down, where it points to the inner chromatids.
     album.add("label", quarter(456, 99.2), dropBracket);

@@ -44,6 +44,22 @@ Path uprightSpine(const Pair& pair, Point centre, double length, int side) {
     });
 }
 
+namespace {
+
+/// Two sisters drawn in the styles given, their shared centromere over both.
+void styledSisters(Canvas& c, const Chromosome& which, const Path& left, const Path& right, double width,
+                   const ChromatidStyle& leftStyle, const ChromatidStyle& rightStyle) {
+    rim(c, left, leftStyle);
+    rim(c, right, rightStyle);
+    chromatid(c, left, leftStyle);
+    chromatid(c, right, rightStyle);
+    const double waist = which.pair.banding.centromere;
+    centromere(c, mix(left.at(waist), right.at(waist), 0.5), {width * 1.15, width * 0.72},
+               angleOf(left.normal(waist) + right.normal(waist)));
+}
+
+} // namespace
+
 void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& left, const Path& right,
              double width) {
     const auto styleOn = [&](int side) {
@@ -51,13 +67,7 @@ void sisters(Canvas& c, const Chromosome& which, Crossover stage, const Path& le
         style.showsCentromere = false;
         return style;
     };
-    rim(c, left, styleOn(-1));
-    rim(c, right, styleOn(1));
-    chromatid(c, left, styleOn(-1));
-    chromatid(c, right, styleOn(1));
-    const double waist = which.pair.banding.centromere;
-    centromere(c, mix(left.at(waist), right.at(waist), 0.5), {width * 1.15, width * 0.72},
-               angleOf(left.normal(waist) + right.normal(waist)));
+    styledSisters(c, which, left, right, width, styleOn(-1), styleOn(1));
 }
 
 void chromosome(Canvas& c, const Chromosome& which, Crossover stage, Point centre, double length) {
@@ -263,6 +273,33 @@ void slenderChromosome(Canvas& c, const Chromosome& which, double length) {
     sisters(c, which, Crossover::before, spine(-1), spine(1), width);
 }
 
+/// The short pair as it crosses over, `share` of the way: each chromosome stands up from the slender shape of
+/// zygotene to the upright one of pachytene, so that its outline moves as one instead of showing both, while
+/// its inner sister takes its homolog's colour from the tip up, as far towards the crossover: the swapped end
+/// comes in from the end, so no patch of the other colour ever floats in mid-arm.
+void crossingShortChromosome(Canvas& c, const Chromosome& which, double share) {
+    const double length = c.size().height * 0.86;
+    const double width = std::lerp(length * 0.125, widthOf(which.pair, length), share);
+    const Point centre{which.innerSide * shortPairLean * (1 - share), 0};
+    const double spread = std::lerp(0.35, 0.47, share);
+    const auto spine = [&](int side) {
+        return Path::trace([=, &which](double t) {
+            const double away = (t - which.pair.banding.centromere) * length / width;
+            const double apart = 0.29 + spread * (1 - std::exp(-away * away / 2.2));
+            return centre + Point{side * apart * width, (t - 0.5) * length};
+        });
+    };
+    const double crossover = which.pair.crossover;
+    const auto styleOn = [&](int side) {
+        ChromatidStyle style = styleOf(pure(which), width);
+        if (side == which.innerSide && share > 0)
+            style.stretches = {{std::lerp(1.0, crossover, share), 1.0, which.homologColor}};
+        style.showsCentromere = false;
+        return style;
+    };
+    styledSisters(c, which, spine(-1), spine(1), width, styleOn(-1), styleOn(1));
+}
+
 Drawing beforeCrossingOver(const Chromosome& which) {
     if (isLong(which)) return upright(which, Crossover::before);
     return [=](Canvas& c) { slenderChromosome(c, which, c.size().height * 0.86); };
@@ -324,6 +361,10 @@ Point rotated(Point p, double degrees) {
 }
 
 constexpr int relaxingSteps = 9;
+
+/// How many pictures the short pair's crossing over steps through; the first lies on the chromosome before it,
+/// the last on the crossed-over one.
+constexpr int crossingOverSteps = 8;
 
 /// Where a chromosome drawn to its pole in anaphase I is left, as seen from the place where it stands upright
 /// at its pole in telophase I, and how far it is turned there.
@@ -401,6 +442,13 @@ const Album genome("class/img_2_1/", [](Album& album) {
         // homolog's own colour. So the two homologs that pass each other are each one colour, its own.
         album.add("crossedover " + name + " sister in front", box, upright(which, Crossover::before),
                   isLong(which) ? 3.4 : 1);
+        if (!isLong(which)) {
+            for (int step = 1; step <= crossingOverSteps; ++step) {
+                album.add(name + " crossing over " + std::to_string(step), box, [which, step](Canvas& c) {
+                    crossingShortChromosome(c, which, (step - 1.0) / (crossingOverSteps - 1));
+                });
+            }
+        }
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
         album.add(name + "a trailing", quarter(400, 400), pulled(partedChromosomes.at(i)));
     }

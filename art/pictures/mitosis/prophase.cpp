@@ -96,6 +96,51 @@ void nucleolusLeader(Canvas& c) {
     leader(c, nucleolusWords, nucleolusCentre + Point{-nucleolusRadius + 3, 0});
 }
 
+/// The words too must go with the nucleolus, or they name nothing. The page fades in this patch of the nucleus
+/// over them as the nucleolus fades: drawn as the cut-open nucleus is, at its place and on the white of the
+/// window, it lies exactly on what the words cover, so only the words go.
+void nucleolusWordsCover(Canvas& c) {
+    constexpr Point nucleusPlace{0, -10};
+    const double across = Canvas::textWidth("Nucleolus", {10, palette::ink}) + 10 * 1.2;
+    const Rect words = Rect::around((nucleolusWords - nucleusPlace) / nucleusScale,
+                                    Size{(across + 3) / nucleusScale, (10 * 1.45 + 3) / nucleusScale});
+    // Drawn whole and then cut out once, so that its edge is one soft step from what lies beneath to itself: each
+    // layer cut to the patch apart would let the darker ones show through at its rim.
+    const auto patch = c.sheet();
+    c.fill(Path::box(c.box(), 0), white);
+    nucleusCutOpen(c);
+    c.erase(Path::box(c.box(-10)) + Path::box(words, 8 / nucleusScale));
+}
+
+// The close-up names each copy "chromosome" while the two stand apart, the words only a few units from each other.
+// Each word lies on a pill of its own, with a leader down to the top of its own copy, so that the two read as two
+// labels and not as one phrase. The pictures are drawn about the words' middle, which moves with them.
+
+/// The words' middle, from the middle of the pill's picture.
+constexpr Point captionWords{0, -2.75};
+/// Where the top of each copy lies from the middle of the pill's picture that follows it: the right copy stands 17
+/// right of its words, the left one 14 left.
+constexpr double copyTop = 9;
+
+Rect captionPillBox() {
+    return Rect::around(captionWords, {Canvas::textWidth("chromosome", {16, palette::ink}) + 2, 17.5});
+}
+
+void chromosomeCaptionPill(Canvas& c) {
+    c.shape(Path::box(captionPillBox(), 6), white, sheer(palette::ink, 0.45), 0.6);
+}
+
+/// The window's white, over the pill and its words and a little beyond: while one caption slides out from under
+/// the other, its pill and words stay out of sight until they stand clear.
+void chromosomeCaptionCover(Canvas& c) {
+    const Rect pill = captionPillBox();
+    c.fill(Path::box(Rect::around(pill.centre(), {pill.width() + 2, pill.height() + 2}), 7), white);
+}
+
+Drawing chromosomeCaptionLeader(double copy) {
+    return [copy](Canvas& c) { leader(c, {copy, captionWords.y + 8.75}, {copy, copyTop}); };
+}
+
 // The two halves of the duplicated chromosome are one picture, shown twice, at 0.8, a little apart.
 constexpr Point rightHalf{17, -10};
 constexpr Point leftHalf{-14, -10};
@@ -243,6 +288,11 @@ const Album prophase("class/img_1_1/", [](Album& album) {
     album.add("nucleousDown", quarter(374, 191), nucleolusShade);
     album.add("line", quarter(759, 190), nucleolusLabel);
     album.add("nucleolusLeader", quarter(759, 190), nucleolusLeader);
+    album.add("nucleolusWordsCover", quarter(931, 1033), nucleolusWordsCover);
+    album.add("chromosomeCaption", quarter(400, 112), chromosomeCaptionPill);
+    album.add("chromosomeCaption cover", quarter(400, 112), chromosomeCaptionCover);
+    album.add("chromosomeCaption leader right", quarter(480, 112), chromosomeCaptionLeader(17));
+    album.add("chromosomeCaption leader left", quarter(480, 112), chromosomeCaptionLeader(-14));
 
     album.add("chromosomeBig", quarter(170, 844), largeChromatid);
     album.add("centromerBig", quarter(276, 198), largeCentromere);

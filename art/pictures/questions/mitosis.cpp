@@ -345,6 +345,34 @@ void dividingCell(Canvas& c) {
     blankFor(c, {291, 255}, middle + Point{ringRadius, 6}, {32, 0});
 }
 
+/// The arrow between the discs, or at the plant cell: slim enough that a head at its other end leaves room for a
+/// stem between the two.
+const Path arrowShaft = Path::line({-9.5, -2.5}, {13.8, -2.5});
+constexpr double arrowWidth = 5.2;
+
+/// `arrow` and the same arrow pointing back, as one shape: the edges of both beneath the fills of both, so that
+/// neither's tail cuts across the other's head, and the whole covers the arrow exactly where it lies on it.
+void arrowBothWays(Canvas& c) {
+    const Color color = palette::orange;
+    const double edge = std::min(1.6, arrowWidth * 0.25);
+    std::vector<std::pair<Path, Path>> parts;
+    for (const Path& shaft : {arrowShaft, Path::line({9.5, -2.5}, {-13.8, -2.5})}) {
+        const double neck = std::max(0.05, 1 - arrowWidth * 1.9 / shaft.length());
+        const Point base = shaft.at(neck);
+        const Point tip = shaft.at(1);
+        const Point wing = polar(arrowWidth * 1.15, angleOf(tip - base) + 90);
+        parts.emplace_back(shaft.part(0, neck), Path::polygon({tip, base + wing, base - wing}));
+    }
+    for (const auto& [stem, head] : parts) {
+        c.stroke(stem, darker(color), arrowWidth + edge);
+        c.stroke(head, darker(color), 1 + edge);
+    }
+    for (const auto& [stem, head] : parts) {
+        c.stroke(stem, color, arrowWidth);
+        c.shape(head, color, color, 1);
+    }
+}
+
 const Album mitosisTest("class/img_1_3/", [](Album& album) {
     addSegment(album, "G1", 69);
     addSegment(album, "S", 60);
@@ -386,9 +414,10 @@ const Album mitosisTest("class/img_1_3/", [](Album& album) {
     album.add("c", {37, 120}, condensedDna);
     // A little above the middle of its box: turned on the plant cell, that brings its tip down onto the
     // band where it meets the membrane, while between the discs it still reads as level.
-    album.add("arrow", {31, 28}, [](Canvas& c) {
-        arrow(c, Path::line({-9.5, -2.5}, {13.8, -2.5}), 8, palette::orange);
-    });
+    album.add("arrow", {31, 28}, [](Canvas& c) { arrow(c, arrowShaft, arrowWidth, palette::orange); });
+    // The same arrow with a head at its other end too, laid on it between the discs of the chromatin: the DNA coils
+    // up in prophase and loosens again in telophase, so the row is no order of time from which to read the answer.
+    album.add("arrow back", {31, 28}, [](Canvas& c) { arrowBothWays(c); });
 
     album.add("cell", {168, 244}, preprophaseCell);
     album.add("mark", {168, 51}, zone);

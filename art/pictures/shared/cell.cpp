@@ -27,22 +27,21 @@ void strand(Canvas& c, Point tail, Point head, double width, Color color) {
 
 void mite::protein(Canvas& c, Point centre, double width) {
     const auto scope = c.at(centre, 0, width / 24);
-    // A globular protein: one chain folded into a compact ball, drawn as a ribbon over the soft surface that it
-    // fills. Its green is no chromosome's, and nothing in it is coiled like DNA.
+    // A globular protein: one chain folded on itself into a compact knot, with no skin round it, so that it cannot
+    // read as an organelle with something inside. Its green is no chromosome's, and nothing in it is coiled like
+    // DNA. A soft shade under the fold gives it body.
     const Color chain = hex(0x8CC63A);
-    const Color surface = hex(0xD7EFA6);
-    const Path ball = Path::blob({{-9.6, -4.6},
-                                  {-5.6, -9.6},
-                                  {1, -10.4},
-                                  {7.4, -8.8},
-                                  {10.6, -3},
-                                  {9.8, 4.4},
-                                  {5.6, 9.6},
-                                  {-1.6, 10.2},
-                                  {-8, 7.8},
-                                  {-10.8, 1.6}});
-    c.shape(ball, Paint::lit(ball.bounds(), sheer(white, 0.9), sheer(surface, 0.9)), sheer(darker(chain, 0.2), 0.8),
-            0.6);
+    const Path shade = Path::blob({{-8.6, -4.6},
+                                   {-5.2, -8.6},
+                                   {1, -9.2},
+                                   {6.8, -7.8},
+                                   {9.4, -3},
+                                   {8.8, 3.8},
+                                   {5, 8.4},
+                                   {-1.6, 9},
+                                   {-7.4, 7},
+                                   {-9.6, 1.6}});
+    c.fill(shade, sheer(darker(chain, 0.35), 0.22));
     // The chain, folded into a sheet of three strands (the flat arrows) held by its loops, which close round
     // the sheet and cross in front of it.
     const Color loop = darker(chain, 0.12);
@@ -65,10 +64,15 @@ constexpr int germCellWideningSteps = 8;
 
 /// The germ cell as the interphase activities grow it, larger than any other page shows this box: its right side
 /// and its foot stand further in, its top and left side where they were, so that the grown cell keeps a margin from
-/// the stage columns and the narration with everything it holds still inside it. With `share` below 1, only that
-/// share of the way in: prophase I widens it back to the whole cell as it shrinks.
-void grownGermCell(Canvas& c, double share = 1) {
-    const Point pulledIn = Point{5, 13} * share;
+/// the stage columns and the narration with everything it holds still inside it. `pulledIn` says how far.
+constexpr Point grownPulledIn{5, 13};
+/// Prophase I starts with the columns of its stages a little further left, over the grown cell's right side:
+/// as interphase ends, that side draws in this far, between the centrosome there and the columns.
+constexpr Point drawnInPulledIn{8.8, 13};
+/// How many pictures the right side takes to draw in.
+constexpr int germCellDrawingInSteps = 2;
+
+void grownGermCell(Canvas& c, Point pulledIn = grownPulledIn) {
     const Size box{mite::cellSize.width - pulledIn.x, mite::cellSize.height - pulledIn.y};
     cellBody(c, mite::cellOutline(box).moved(pulledIn * -0.5), mite::cytoplasmOpacity, mite::membraneThickness);
 }
@@ -108,9 +112,27 @@ Drawing brokenEnvelope(double wholeness, const Path& outline = mite::nucleusOutl
     };
 }
 
-/// As it stands at the right pole, `inward` of the middle of its box.
+/// The pale pericentriolar material round a pole's centrioles, filling the box, which is what a student taps, so
+/// that the centrosome reads as all of that and the rays of an aster laid beneath it start in it. It thins out
+/// to its edge with no rim, so that it reads as a cloud and never as a vesicle; its faintest edge is still
+/// drawn enough to be touched.
+void pericentriolarMaterial(Canvas& c, Point middle) {
+    const Size body{c.size().width - 1.6, c.size().height - 1.6};
+    const Color matrix = hex(0xCDEFDD);
+    c.fill(Path::oval(middle, body, 2.4),
+           Paint::radial(middle, body,
+                         {sheer(white, 0.94), sheer(matrix, 0.92), sheer(matrix, 0.88), sheer(matrix, 0.78),
+                          sheer(matrix, 0.5), sheer(matrix, 0.18)}));
+}
+
+/// As it stands at the right pole, `inward` of the middle of its box: its centrioles in their pericentriolar
+/// material.
 Drawing poleCentrosome(double height, double inward) {
-    return [=](Canvas& c) { centrosome(c, {-inward, 0}, height); };
+    return [=](Canvas& c) {
+        const Point middle{-inward, 0};
+        pericentriolarMaterial(c, middle);
+        centrosome(c, middle, height);
+    };
 }
 
 /// The mite's centrosome, slim enough to stand in the narrow cytoplasm between the nucleus and the
@@ -152,16 +174,59 @@ void litCentrosome(Canvas& c) {
     slimCentrosome(21)(c);
 }
 
+/// How many pictures a lit centrosome takes to settle, turned round, as the plain centrosome at the far pole.
+constexpr int settlingSteps = 8;
+
+/// A centriole as a picture's frame holds it.
+struct CentriolePose {
+    Point middle;
+    double length;
+    double degrees;
+};
+
+/// The lit centrosome `share` of the way from as it is carried to as it settles at the left pole: there it is the
+/// plain pole centrosome turned round, in the same place, still lit. Each centriole swings about the pair's middle
+/// as the pair turns, so the two never pass through each other, and the light stays on them all the way.
+void settlingCentrosome(Canvas& c, double share) {
+    constexpr double slim = 21.0 / 32;
+    constexpr double pole = 20.0 / 32;
+    const Point slimMiddle = litCentrioles + Point{0.9, 0};
+    const auto turnedRound = [](Point p) { return Point{-p.x, -p.y}; };
+    const std::array<CentriolePose, 2> from{
+        {{Point{0, -4.6} * slim, 16 * slim, -90}, {Point{-0.3, 9} * slim, 8.5 * slim, 0}}};
+    const std::array<CentriolePose, 2> to{{{turnedRound(Point{-0.5, -5.6} * pole), 16 * pole, -68 + 180},
+                                           {turnedRound(Point{-0.5, 8} * pole), 13.6 * pole, 22 + 180}}};
+    const Point middle = mix(slimMiddle, {}, share);
+    litHalo(c, mix(litMiddle, {}, share));
+    const Size cloud{std::lerp(12 * slim, 17 * pole, share), std::lerp(32 * slim, 32 * pole, share)};
+    const Color haze = hex(0xD5F7E4);
+    c.fill(Path::oval(middle, cloud),
+           Paint::radial(middle, cloud, {white, haze, sheer(haze, 0.85), sheer(haze, 0)}));
+    const std::array<Color, 2> colors{palette::motherCentriole, palette::daughterCentriole};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CentriolePose& a = from.at(i);
+        const CentriolePose& b = to.at(i);
+        // The same way round for both: the pair turns as one.
+        const double turn = std::remainder(b.degrees - a.degrees - 180, 360.0) + 180 - 360;
+        const double around = std::remainder(angleOf(b.middle) - angleOf(a.middle) - turn, 360.0) + turn;
+        const double radius =
+            std::lerp(std::hypot(a.middle.x, a.middle.y), std::hypot(b.middle.x, b.middle.y), share);
+        const Point place = middle + polar(radius, angleOf(a.middle) + around * share);
+        centriole(c, place, std::lerp(a.length, b.length, share), a.degrees + turn * share, colors.at(i));
+    }
+}
+
 /// The lit centrosome as it stands at a spindle pole, in the plain pole centrosome's smaller box: the same halo
 /// in the same place, round the pole's own pair of centrioles, so that lighting a pole changes nothing but the
-/// light.
+/// light. The light lies over the pale material, which would otherwise hide it.
 void litPoleCentrosome(Canvas& c) {
+    pericentriolarMaterial(c, {});
     {
         // The lit picture's box, shrunk into this one as the pages show it.
         const auto scope = c.at({}, 0, 65.0 / 82);
         litHalo(c, {-1.6, 0});
     }
-    poleCentrosome(20, 0)(c);
+    centrosome(c, {}, 20);
 }
 
 void addParts(Album& album) {
@@ -194,11 +259,24 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
     album.add(
         "cellMembrane grown", mite::cellSize, [](Canvas& c) { grownGermCell(c); }, 1.2);
+    // The in-betweens as its right side draws in at the end of interphase, and the cell drawn in.
+    for (int step = 1; step <= germCellDrawingInSteps; ++step) {
+        album.add(
+            "cellMembrane drawing in " + std::to_string(step), mite::cellSize,
+            [step](Canvas& c) {
+                const double share = step / (germCellDrawingInSteps + 1.0);
+                grownGermCell(c, grownPulledIn + (drawnInPulledIn - grownPulledIn) * share);
+            },
+            1.2);
+    }
+    album.add(
+        "cellMembrane drawn in", mite::cellSize, [](Canvas& c) { grownGermCell(c, drawnInPulledIn); }, 1.2);
     // The in-betweens from it to the whole cell, for the first page of prophase I.
     for (int step = 1; step <= germCellWideningSteps; ++step) {
         album.add(
             "cellMembrane widening " + std::to_string(step), mite::cellSize,
-            [step](Canvas& c) { grownGermCell(c, 1 - step / (germCellWideningSteps + 1.0)); }, 1.2);
+            [step](Canvas& c) { grownGermCell(c, drawnInPulledIn * (1 - step / (germCellWideningSteps + 1.0))); },
+            1.2);
     }
     album.add("nucleus A1", mite::nucleusSize, wholeNucleus, 1.1);
     // What the whole nucleus holds within its envelope, alone: it stays while the envelope breaks into pieces.
@@ -242,15 +320,23 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
         1.1);
     album.add("centriole grey higlited", quarter(82, 173), litCentrosome, 1.5);
     // The same centrioles without their light, in the same box and place: a dragged centrosome seen through the
-    // nucleus as it passes beneath.
+    // nucleus as it passes beneath. A gold ring where the light would end keeps it plain over dense chromatin.
     album.add(
         "centriole grey seen through", quarter(82, 173),
         [](Canvas& c) {
+            const Path ring = Path::oval(litMiddle, {14, 33});
+            c.stroke(ring, hex(0x22303C, 0.7), 2.2);
+            c.stroke(ring, palette::gold, 1.2);
             const auto scope = c.at(litCentrioles);
             slimCentrosome(21)(c);
         },
         1.5);
     album.add("centrioles A1 lit", quarter(65, 137), litPoleCentrosome, 1.3);
+    for (int step = 1; step <= settlingSteps; ++step) {
+        album.add(
+            "centrosome settling " + std::to_string(step), quarter(82, 173),
+            [step](Canvas& c) { settlingCentrosome(c, (step - 1.0) / (settlingSteps - 1)); }, 1.5);
+    }
 });
 
 } // namespace

@@ -346,21 +346,36 @@ void closingNeck(Canvas& c, double closed, double depth, double ringWidth = 1) {
 }
 
 /// The drag that tightens the ring shows the neck closing through this many pictures, evenly spaced from the last
-/// furrow to where the membranes meet, which are the two ends and not among them: a finger lifted short of
+/// furrow towards where the membranes meet, which are the two ends and not among them: a finger lifted short of
 /// parting the cell sees the neck still open.
 constexpr int closingPictures = 6;
+/// The neck closes over this many of their steps: the last, from the last of them to the point, is half as long
+/// again as the others, so that the last one still shows the neck plainly open with a ring in it that can be seen.
+/// The page shows them at the same shares of the way.
+constexpr double closingSpan = closingPictures + 1.5;
+
+/// How deep the ring's bundles are in the last of those pictures: less than a third of the neck, so that its
+/// middle is still clear between them.
+double lastOpenDepth() {
+    constexpr double last = closingPictures / closingSpan;
+    return (neckWaist(last) - mite::membraneThickness) * 0.3;
+}
+
+/// Where the neck has closed, the two bundles have met in one knot a little narrower than each of them was just
+/// before, and about as tall as the two together: the red gathers, it never grows. `ringInFurrow` draws the knot
+/// 2.2 times as wide as the depth it is given, and a bundle 3 times.
+double knotDepth() { return lastOpenDepth() * 0.9 * 3 / 2.2; }
 
 /// The `step`th of them, from 1. The bundles shrink by the same amount at every step, from their full depth in the
-/// last furrow to a quarter of the neck at the last step, where the half of it left clear between them still shows
-/// it open, rather than keep their size for a while and then shrink in a few large steps. The page shows each as
-/// wide as a picture that parts the cell would be that far of the way, so they are drawn that much wider: on the
-/// screen they keep the last furrow's shape.
+/// last furrow to less than a third of the neck at the last step, where the part left clear between them still
+/// shows it open, and where they are as wide as the knot they then become, rather than keep their size for a while
+/// and then shrink in a few large steps. The page shows each as wide as a picture that parts the cell would be that
+/// far of the way, so they are drawn that much wider: on the screen they keep the last furrow's shape.
 void closingStep(Canvas& c, int step) {
-    constexpr double last = static_cast<double>(closingPictures) / (closingPictures + 1);
-    const double closed = static_cast<double>(step) / (closingPictures + 1);
-    const double lastDepth = (neckWaist(last) - mite::membraneThickness) / 4;
+    constexpr double last = closingPictures / closingSpan;
+    const double closed = step / closingSpan;
     const double shown = 1 / widening + (1 - 1 / widening) * neckCloses * closed;
-    closingNeck(c, closed, bundleDepth - (bundleDepth - lastDepth) * closed / last, 1 / shown);
+    closingNeck(c, closed, bundleDepth - (bundleDepth - lastOpenDepth()) * closed / last, 1 / shown);
 }
 
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
@@ -382,7 +397,7 @@ void parting(Canvas& c, double share) {
         // The ring closes with the neck, its bundles shrinking step by step so that they stay inside it, until
         // where the membranes meet they have drawn together in one small knot, laid over the point where they meet.
         const double closed = share / neckCloses;
-        closingNeck(c, closed, bundleDepth * (0.45 + 0.55 * (1 - closed)));
+        closingNeck(c, closed, knotDepth() + (bundleDepth - knotDepth()) * (1 - closed));
         return;
     }
     // From the first step after it parts, each end lies clear of the other by a gap wider than the membrane.

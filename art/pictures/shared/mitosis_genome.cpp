@@ -4,6 +4,7 @@
 
 #include "studio/album.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -40,9 +41,11 @@ Drawing loose(const mite::Chromosome& chromosome, double sway, double shorter = 
     };
 }
 
-/// A loose thread `share` of the way to the chromatid it coils into, in a box about both: the chromatid comes in as
-/// the coil tightens over it and fades, each from the ends of the one towards those of the other, so that one
-/// picture shows one thing condensing where a cross-fade would show a coil and a rod at once.
+/// A loose thread `share` of the way to the chromatid it coils into, in a box about both: the chromatid comes in
+/// under the coil as the coil tightens, each from the ends of the one towards those of the other, so that one
+/// picture shows one thing condensing where a cross-fade would show a coil and a rod at once. The coil stays
+/// solid while it is the larger part, so that the rod never shows through it as a second coil, and it draws in
+/// within the rod's outline before it fades, so that no trace of it is left about the new chromatid.
 Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double sway, double shorterThread,
                    double shorterChromatid, double share) {
     return [=](Canvas& c) {
@@ -51,23 +54,34 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double swa
         const double half = chromosome.length / 2;
         const double top = std::lerp(looseTop, -half, share);
         const double bottom = std::lerp(looseBottom, half - shorterChromatid, share);
+        const ChromatidStyle rodStyle = chromosome.chromatid(std::lerp(0.7, 1.0, share));
         {
             const auto rod = c.sheet(share);
-            ChromatidStyle style = chromosome.chromatid(std::lerp(0.7, 1.0, share));
+            ChromatidStyle style = rodStyle;
             style.banding.centromere = chromosome.banding.centromere * chromosome.length / (bottom - top);
             chromatid(c, Path::line({0, top}, {0, bottom}), style);
         }
-        const auto coil = c.sheet(1 - share * share);
+        constexpr double solidUntil = 0.5;
+        constexpr double goneAt = 0.95;
+        const auto coil = c.sheet(std::clamp((goneAt - share) / (goneAt - solidUntil), 0.0, 1.0));
         ChromatinStyle style = chromosome.chromatin();
-        style.width = looseBox.width - 2 * std::abs(sway) - 0.8;
-        style.pitch *= std::lerp(1.0, 0.55, share);
         style.thread *= std::lerp(1.0, 1.8, share);
-        const double middle = (bottom + top) / 2;
-        const double reach = (bottom - top) / 2;
+        const double loose = looseBox.width - 2 * std::abs(sway) - 0.8;
+        const double within = rodStyle.width - style.thread - 1;
+        style.width = std::lerp(loose, std::min(loose, within), share);
+        style.pitch *= std::lerp(1.0, 0.55, share);
+        // Its ends draw in within the rod's rounded ends as well.
+        const double inset = share * (style.thread + rodStyle.width / 4);
+        const double coilTop = top + inset;
+        const double coilBottom = bottom - inset;
+        const double middle = (coilBottom + coilTop) / 2;
+        const double reach = (coilBottom - coilTop) / 2;
         const double swayLeft = sway * (1 - share);
         chromatin(c,
-                  Path::curve(
-                      {{0, top}, {swayLeft, middle - reach / 2.5}, {-swayLeft, middle + reach / 2.5}, {0, bottom}}),
+                  Path::curve({{0, coilTop},
+                               {swayLeft, middle - reach / 2.5},
+                               {-swayLeft, middle + reach / 2.5},
+                               {0, coilBottom}}),
                   style);
     };
 }

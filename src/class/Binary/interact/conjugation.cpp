@@ -17,10 +17,15 @@ constexpr Point recipientPlace = at(102, -28);
 constexpr Point captionPlace = at(-107, 24);
 /// A pulled picture follows the finger for less than this.
 constexpr double longestPull = 30;
-/// How far the recipient is pulled before the channel's neck has pinched off, and before each half has drawn back
-/// into its cell.
-constexpr double channelPartedBy = 2;
-constexpr double channelClosedBy = 10;
+/// How far the recipient is pulled before the channel's neck has pinched in to its thinnest. However much further
+/// the cells are pulled, the neck stays joined, stretched between them, until a pull is let go past the threshold:
+/// a pull let go short glides the cells back together, and they must not have been shown parted.
+constexpr double channelThinnestBy = 18;
+/// How long the channel takes to part and draw back into the cells once the pull has been let go past the
+/// threshold: within the bridge's fade.
+constexpr Millis channelParting = 330ms;
+/// How far the neck between the halves runs on under each half.
+constexpr double neckUnderHalves = 1.5;
 
 Node& donorCaption(Layer& page, Point centre) { return page.caption("donor bacterium", 14, centre); }
 
@@ -127,13 +132,17 @@ Activity c_3_2_08_3() {
             together(bands[i].shows, moveTo(holder, relaxaseOnPeeling(static_cast<double>(i) + 1)).atOnce());
     }
     constexpr Point passedTo = at(32, -10);
-    page->dragToScrub({{.grips = {{handle, Direction::right}}, .bands = bands, .lastFrame = peeled}},
-                      // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
-                      sequence(hide(peeled),
-                               show({passed, kept}),
-                               together(moveTo(passed, passedTo),
-                                        moveTo(holder, relaxaseOnPassed(passedTo)),
-                                        trailing.slideIn(500ms))));
+    // After a short drag the loose end goes back to the ring with the handle, where the next press finds it.
+    const Script backInTheRing =
+        together(showAlone(frames.first(), frames), moveTo(holder, relaxaseOnPeeling(0)).atOnce());
+    page->dragToScrub(
+        {{.grips = {{handle, Direction::right}}, .bands = bands, .lastFrame = peeled, .fellShort = backInTheRing}},
+        // The strand's trailing end stays in the donor's ring, so that it slides in as one strand.
+        sequence(hide(peeled),
+                 show({passed, kept}),
+                 together(moveTo(passed, passedTo),
+                          moveTo(holder, relaxaseOnPassed(passedTo)),
+                          trailing.slideIn(500ms))));
 
     return {std::move(page),
             "Drag the loose end of the nicked strand to the right, through the channel and far into the recipient. "
@@ -153,15 +162,19 @@ Activity c_3_2_09() {
     const Nodes inDonor = ringFrames(*page, 4, donorRing);
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     const Nodes ledRound = ledRoundFrames(*page);
+    // The donor's ring closes as its last frame fades in; the recipient's once the strand is all in.
+    auto& donorClosing = ringClosing(*page, donorRing);
+    auto& recipientClosing = ringClosing(*page, recipientRing);
     auto& holder = relaxase(*page, relaxaseOnPassed(passedAt));
     auto& cutter = relaxosome(*page);
     polymerases(*page);
 
     page->tapEach(
-        {{inDonor.last().faded(hitAreaAlpha).named("a"), together(buildUp(inDonor, 100ms), letGo(cutter))},
+        {{inDonor.last().faded(hitAreaAlpha).named("a"),
+          together(buildUp(inDonor, 100ms), closeWithLastFrame(inDonor, donorClosing, 100ms), letGo(cutter))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
           together(buildUp(inRecipient, 100ms),
-                   feedIn(passed),
+                   feedInAndClose(passed, recipientClosing),
                    trailing.followIn(),
                    leadRoundTheRing(holder, ledRound, 100ms))}},
         hold(800ms));
@@ -193,69 +206,82 @@ Activity c_3_2_10() {
                         slide(cells.markers, recipientX + dx),
                         slide(cells.newPlasmid, plasmidX + dx));
     };
-    const auto shownAt = [](double dx) {
-        // The channel closes as the cells draw apart, so that it is never left between them: its neck pinches in,
-        // parts, and each half draws back into its own cell. Each half goes with its cell, so that its membrane
-        // stays on that cell's own; while they are joined, the stretch of neck under them fills the gap.
-        int shown = 0;
-        if (dx >= channelClosedBy) {
-            shown = -1;
-        } else if (dx < channelPartedBy) {
-            shown = static_cast<int>(std::lround(dx / channelPartedBy * bridgeJoinedSteps));
-        } else {
-            shown =
-                bridgeJoinedSteps + 1 +
-                static_cast<int>((dx - channelPartedBy) / (channelClosedBy - channelPartedBy) * bridgePartedSteps);
-        }
-        return shown;
+    // While the finger is down the neck pinches in as the cells draw apart and then only stretches: 0 is the open
+    // channel, 1 to `bridgeJoinedSteps` the neck ever thinner.
+    const auto pinchedAt = [](double dx) {
+        return static_cast<int>(
+            std::lround(std::min(dx, channelThinnestBy) / channelThinnestBy * bridgeJoinedSteps));
     };
-    // The pictures that pinch the channel off, without the channel itself: the stage reached by a pull of
-    // `stage`, its halves on cells drawn apart by dx.
-    const auto halvesAt = [closingSteps, channelX, shownAt](double dx, double stage) {
-        const int shown = shownAt(stage);
-        Scripts stages;
+    // The channel at one of its steps (0 open, -1 gone, drawn back into both cells), on cells drawn apart by dx.
+    // Each half goes with its cell, so that its membrane stays on that cell's own; while they are joined, the
+    // stretch of neck under them is drawn out to fill the gap between their waists.
+    // The channel's pictures placed for cells drawn apart by dx, gliding there in `glide`: each half goes with its
+    // cell, so that its membrane stays on that cell's own, and the stretch of neck under them is drawn out to fill
+    // the gap between their waists.
+    const auto channelPlacedAt = [closingSteps, channelX](double dx, Millis glide) {
+        const auto to = [glide](Node& node, const Pose& pose) {
+            const Motion motion = tween(node, pose).over(glide);
+            return glide == 0ms ? motion.atOnce() : motion;
+        };
+        Scripts placing;
         int number = 1;
         for (const Nodes& step : closingSteps) {
-            // The last two are the halves; the neck between them, if any, stays where it is.
-            stages.push_back(tween(step[step.size() - 2], {.x = channelX - dx}).atOnce());
-            stages.push_back(tween(step.last(), {.x = channelX + dx}).atOnce());
-            stages.push_back(number == shown ? show(step) : hide(step));
+            if (number <= bridgeJoinedSteps) {
+                const double reach = std::max(neckTouching, 2 * dx + 2 * neckUnderHalves);
+                placing.push_back(to(step.first(), {.xScale = reach / neckDrawn}));
+            }
+            placing.push_back(to(step[step.size() - 2], {.x = channelX - dx}));
+            placing.push_back(to(step.last(), {.x = channelX + dx}));
             ++number;
         }
-        return together(std::move(stages));
+        return together(std::move(placing));
     };
-    const auto channelAt = [cells, shownAt, halvesAt](double dx) {
-        return together(tween(cells.bridge, {.alpha = shownAt(dx) == 0 ? 1.0 : 0.0}).atOnce(), halvesAt(dx, dx));
+    // One step of the channel shown: 0 the open channel, -1 none, drawn back into both cells.
+    const auto channelShown = [cells, closingSteps](int shown) {
+        Scripts showing{tween(cells.bridge, {.alpha = shown == 0 ? 1.0 : 0.0}).atOnce()};
+        int number = 1;
+        for (const Nodes& step : closingSteps) showing.push_back(number++ == shown ? show(step) : hide(step));
+        return together(std::move(showing));
     };
+    const auto channelAt = [channelPlacedAt, channelShown](double dx, int shown) {
+        return together(channelPlacedAt(dx, 0ms), channelShown(shown));
+    };
+    Nodes channelPictures;
+    for (const Nodes& step : closingSteps) channelPictures.add(step);
     // How far the cells were last drawn apart, so that a pull that falls short can bring the channel back
     // through the pictures it closed through, in reverse, as the cells glide together.
     const auto pulled = std::make_shared<double>(0.0);
-    const auto follow = [cellsAt, channelAt, pulled](double dx) {
+    const auto follow = [cellsAt, channelAt, pinchedAt, pulled](double dx) {
         if (dx <= 0 || dx >= longestPull) return Script();
         *pulled = dx;
-        return together(cellsAt(dx, 0ms), channelAt(dx));
+        return together(cellsAt(dx, 0ms), channelAt(dx, pinchedAt(dx)));
     };
-    const auto glideBack = [&host = *page, cellsAt, channelAt, pulled] {
+    // The halves glide home with their cells, and the channel opens by steps as they go.
+    const auto glideBack = [&host = *page, cellsAt, channelPlacedAt, channelShown, pinchedAt, pulled] {
         constexpr int steps = 5;
         constexpr Millis glide = 100ms;
         Scripts reopening;
-        for (int step = 1; step <= steps; ++step)
-            reopening.push_back(sequence(hold(glide / steps), channelAt(*pulled * (steps - step) / steps)));
-        *pulled = 0;
-        host.run(together(cellsAt(0, glide), sequence(std::move(reopening))));
-    };
-    // A quick pull can pass the threshold while the last move the cells followed left the channel half closed:
-    // the cells stay where that move left them, and the channel finishes closing as it fades.
-    const auto closeTheRest = [&host = *page, halvesAt, pulled] {
-        if (*pulled >= channelClosedBy) return;
-        constexpr int steps = 5;
-        constexpr Millis close = 200ms;
-        Scripts closing;
         for (int step = 1; step <= steps; ++step) {
-            const double stage = std::lerp(*pulled, channelClosedBy, static_cast<double>(step) / steps);
-            closing.push_back(sequence(hold(close / steps), halvesAt(*pulled, stage)));
+            const double dx = *pulled * (steps - step) / steps;
+            reopening.push_back(sequence(hold(glide / steps), channelShown(pinchedAt(dx))));
         }
-        host.run(sequence(std::move(closing)));
+        *pulled = 0;
+        host.run(together(cellsAt(0, glide), channelPlacedAt(0, glide), sequence(std::move(reopening))));
+    };
+    // Let go past the threshold, the neck pinches on to its thinnest, parts, and each half draws back into its
+    // own cell, where the cells stand: where the last move they followed left them. A flick that no move was
+    // followed in leaves the open channel fading: it is folded away under the first picture of it closing, or it
+    // would show as a bar across both walls.
+    const auto part = [&host = *page, cells, channelAt, pinchedAt, pulled] {
+        constexpr int last = bridgeJoinedSteps + bridgePartedSteps;
+        const int from = pinchedAt(*pulled);
+        const Millis each = channelParting / (last + 1 - from);
+        Scripts parting;
+        for (int step = from + 1; step <= last + 1; ++step)
+            parting.push_back(sequence(hold(each), channelAt(*pulled, step > last ? -1 : step)));
+        parting.front() =
+            together(parting.front(), sequence(hold(each), tween(cells.bridge, {.yScale = 0}).atOnce()));
+        host.run(sequence(std::move(parting)));
     };
 
     // The page opens as the page before ends: the enzymes and their key fade, and the donor's plasmid drifts back
@@ -279,14 +305,19 @@ Activity c_3_2_10() {
         {{.handle = cells.recipient,
           .threshold = rightwardBy(20),
           .feedback = follow,
-          .pressed = sequence(
-              stop(leftover), settled, stop({cells.donor, cells.newPlasmid}), cellsAt(0, 0ms), channelAt(0)),
+          .pressed = sequence(stop(leftover),
+                              settled,
+                              stop({cells.donor, cells.markers, cells.newPlasmid}),
+                              stop(channelPictures),
+                              cellsAt(0, 0ms),
+                              channelAt(0, 0)),
           .fellShort = call(glideBack)}},
         // As the cells part, the recipient shows the red surface proteins of a cell that has the plasmid.
-        together(fadeOut(cells.bridge), fadeIn(cells.markers).over(500ms), call(closeTheRest)));
+        together(fadeOut(cells.bridge), fadeIn(cells.markers).over(500ms), call(part)));
 
     return {std::move(page),
-            "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor.",
+            "Both cells now have the plasmid. Drag the blue cell to the right to part it from the donor. Then it "
+            "shows the plasmid's red surface proteins, as the donor does.",
             "3.2.10"};
 }
 

@@ -13,6 +13,13 @@ namespace {
 constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
 constexpr Size openCellSize{272, 134};
+/// How far the free loop is raised when it comes to the membrane, and from how far it is held there as it attaches;
+/// the pictures of it pressed there are drawn for these.
+constexpr double pressedFrom = 10;
+constexpr double pressedUntil = 15;
+constexpr int pressedSteps = 5;
+/// How far down the free loop goes before it comes to the membrane below.
+constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
 
 /// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it.
@@ -46,6 +53,9 @@ void dragThrough(InteractionPage& page, const Nodes& frames, HintedDrag drag) {
                        .bands = drag.bands,
                        .lastFrame = frames.last(),
                        .beforeFirstBand = drag.beforeFirstBand,
+                       // The handle goes home after a short drag, and the frames with it, so that the next press
+                       // finds the handle under what they show.
+                       .fellShort = showAlone(frames.first(), frames),
                        .hint = &arrow,
                        .hintDistance = drag.arrowLead}},
                      hold(500ms));
@@ -72,6 +82,16 @@ Activity c_3_2_02() {
     auto& tails = uncoilingFrame(*page, "c tails");
     openCell(*page);
     auto& free = freeLoop(*page);
+    // Once the loop comes to the membrane it is held there: dragged on up, pictures of it pressed against the
+    // membrane are shown in its place, where it lies, its crest drawn up by steps to where the anchor will hold
+    // it. The last is the attached loop's own picture, so that the loop lets go exactly where it attaches. They
+    // lie under the attached loop and its anchor, which fade in over them.
+    Nodes pressed;
+    for (int step = 1; step < pressedSteps; ++step)
+        pressed.add(page->picture("RNA pressed " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
+    pressed.add(page->picture("RNABinded", {171, 90}, at(0, -38)).hidden());
+    // Dragged down, it comes to rest on the membrane below, where it stays however far down it is dragged.
+    auto& resting = page->picture("RNA", {171, 90}, middle + Point{0, restsBelow}).hidden();
     const Nodes attached = attachedLoop(*page).hidden();
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
@@ -81,13 +101,33 @@ Activity c_3_2_02() {
     const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
     free.masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
                                .maskScaleY = openCellSize.height / inside.size.height});
+    resting.masked(inside).posed({.maskY = -restsBelow,
+                                  .maskScaleX = openCellSize.width / inside.size.width,
+                                  .maskScaleY = openCellSize.height / inside.size.height});
+    const Action showPressed = [&free, &resting, pressed] {
+        const double raised = middle.y - free.position.y;
+        resting.alpha = raised < -restsBelow ? 1 : 0;
+        const auto step = raised < pressedFrom
+                              ? -1
+                              : std::min(static_cast<int>(pressed.size()) - 1,
+                                         static_cast<int>((raised - pressedFrom) / (pressedUntil - pressedFrom) *
+                                                          static_cast<double>(pressed.size() - 1)));
+        free.alpha = step < 0 && resting.alpha == 0 ? 1 : 0;
+        for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = static_cast<int>(i) == step ? 1 : 0;
+    };
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
+    // While it glides home the pictures keep step with it.
+    constexpr Millis followStep = 20ms;
+    const Script following = sequence(
+        repeat(static_cast<int>(upAndDown.glideHome / followStep), sequence(hold(followStep), call(showPressed))),
+        call(showPressed));
     page->dragToTarget({.parts = {free},
-                        .slot = Slot::yBetween(middle.y - 30, middle.y - 15),
+                        .slot = Slot::yBetween(middle.y - 30, middle.y - pressedUntil),
                         .pressed = keepMaskStill,
-                        .dragged = keepMaskStill,
-                        .missed = tween(free, {.maskY = 0}).over(upAndDown.glideHome)},
-                       sequence(hide(free), fadeIn(attached).over(200ms)),
+                        .dragged = together(keepMaskStill, call(showPressed)),
+                        .missed = together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following)},
+                       // The attached loop fades in over its own picture, already shown, and the anchor with it.
+                       sequence(hide(free), fadeIn(attached).over(200ms), hide(pressed)),
                        upAndDown);
 
     return {std::move(page),
@@ -136,11 +176,16 @@ Activity c_3_2_03_2() {
     constexpr double rise = 17;
     Nodes rising{copy};
     for (int step = 0; step < waitingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
-    const Action showRisen = [&copy, rising] {
-        const double risen = std::clamp((besideFirstLoop.y - copy.position.y) / rise, 0.0, 1.0);
+    // Dragged on past the membrane, it stays there, attached, instead of running into the wall.
+    constexpr Point attachedAt = besideFirstLoop - Point{0, rise};
+    auto& held = copiedLoop(*page, attachedAt).hidden();
+    const Action showRisen = [&copy, &held, rising] {
+        const double raised = (besideFirstLoop.y - copy.position.y) / rise;
+        const double risen = std::clamp(raised, 0.0, 1.0);
+        held.alpha = raised > 1 ? 1 : 0;
         // The copy's own picture is the last step.
         const auto shown = (static_cast<std::size_t>(std::lround(risen * waitingSteps)) + 1) % rising.size();
-        for (std::size_t i = 0; i < rising.size(); ++i) rising[i].alpha = i == shown ? 1 : 0;
+        for (std::size_t i = 0; i < rising.size(); ++i) rising[i].alpha = i == shown && raised <= 1 ? 1 : 0;
     };
     // While it glides, home or up to the membrane, the pictures keep step with it.
     const auto following = [&showRisen](Millis time) {
@@ -222,6 +267,8 @@ Activity c_3_2_05() {
                  .handle = at(65, -30),
                  .radius = 80,
                  .bands = bandsShowingAlone(frames, 30)});
+    // The arrow runs under the right daughter's DNA, which is laid over it as every frame draws it.
+    longCell(*page, "11 right loop");
 
     return {std::move(page),
             "Touch the arrow and drag to the right to build the new cell wall, until the two daughter cells part.",

@@ -267,6 +267,9 @@ Lesson c_3_1_18_3() {
     const Nodes inDonor{ringFrames(*page, 3, donorRing), wholeRing};
     const Nodes inRecipient = ringFrames(*page, 4, recipientRing);
     const Nodes ledRound = ledRoundFrames(*page);
+    // The donor's ring closes as its last frame fades in; the recipient's once the strand is all in.
+    auto& donorClosing = ringClosing(*page, donorRing);
+    auto& recipientClosing = ringClosing(*page, recipientRing);
     // As the page before ended: the relaxosome over the strand's trailing end. The enzyme on the leading end is
     // drawn over the new ring, as on the page after.
     cutter.toFront();
@@ -275,11 +278,14 @@ Lesson c_3_1_18_3() {
 
     // The page opens as the one before ended, the strand's trailing end still in the donor's ring; it lets go and
     // follows the strand in.
-    page->script(sequence(
-        trailing.asSlid(),
-        hold(500ms),
-        beside(letGo(cutter), together(feedIn(passed), trailing.followIn())),
-        together(buildUp(inDonor, 150ms), buildUp(inRecipient, 150ms), leadRoundTheRing(holder, ledRound, 150ms))));
+    page->script(
+        sequence(trailing.asSlid(),
+                 hold(500ms),
+                 beside(letGo(cutter), together(feedInAndClose(passed, recipientClosing), trailing.followIn())),
+                 together(buildUp(inDonor, 150ms),
+                          closeWithLastFrame(inDonor, donorClosing, 150ms),
+                          buildUp(inRecipient, 150ms),
+                          leadRoundTheRing(holder, ledRound, 150ms))));
 
     return {std::move(page),
             "While the green enzyme leads the passed strand round into a ring, DNA polymerase (blue) builds each "
@@ -316,11 +322,10 @@ Lesson c_3_1_19() {
                                    fadeIn(cells.markers).after(500ms).over(1s),
                                    moveTo(left.ring, donorRingRests - Point{25, 0}).after(500ms).over(1s))));
 
-    return {
-        std::move(page),
-        "The cells part. Both now carry the plasmid, and the blue cell shows the red surface proteins it makes. "
-        "Both can be donors, so antibiotic resistance spreads fast.",
-        "3.1.19"};
+    return {std::move(page),
+            "The cells part. Both now carry the plasmid, and both show its red surface proteins. Both can be "
+            "donors, so antibiotic resistance spreads fast.",
+            "3.1.19"};
 }
 
 } // namespace

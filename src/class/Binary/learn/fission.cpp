@@ -277,12 +277,19 @@ Script growSmoothly(Layer& page) {
     Nodes rounding;
     for (int step = 0; step <= roundingSteps; ++step)
         rounding.add(page.picture("secondLoop " + std::to_string(step), {250, 200}, onFrames(-23, -49)));
+    // Once clear of the first loop, its casing narrows by steps to a plain loop's.
+    constexpr int clearingSteps = 3;
+    for (int step = 1; step <= clearingSteps; ++step)
+        rounding.add(page.picture("secondLoop clearing " + std::to_string(step), {250, 200}, onFrames(-23, -49)));
     rounding.add(second.first());
     second.last().toFront();
     Scripts roundingOut{hide(rounding.afterFirst())};
     for (std::size_t i = 1; i < rounding.size(); ++i) {
-        // Half grown when round, six tenths when clear of the first loop.
-        roundingOut.push_back(hold(i <= roundingSteps ? growth / 2 / roundingSteps : growth / 10));
+        // Half grown when round, six tenths when clear of the first loop, and plain by seven tenths.
+        const Millis wait = i <= roundingSteps       ? growth / 2 / roundingSteps
+                            : i == roundingSteps + 1 ? growth / 10
+                                                     : growth / 10 / (clearingSteps + 1) * 4 / 3;
+        roundingOut.push_back(hold(wait));
         roundingOut.push_back(sequence(show(rounding[i]), hide(rounding[i - 1])));
     }
     rounding.posed({.xScale = 0.62, .yScale = 0.62});

@@ -117,7 +117,9 @@ std::vector<Nodes> bridgeClosing(Layer& page) {
         // The stretch of neck between the halves lies under them.
         Nodes pictures;
         if (step <= bridgeJoinedSteps)
-            pictures.add(page.picture(name + " neck", {5, channelBox.height}, at(7 + bridgeWaist, -19)).hidden());
+            pictures.add(page.picture(name + " neck", {neckDrawn, channelBox.height}, at(7 + bridgeWaist, -19))
+                             .scaled(neckTouching / neckDrawn, 1)
+                             .hidden());
         pictures.add(page.picture(name + " donor", channelBox, at(7, -19)).hidden());
         pictures.add(page.picture(name + " recipient", channelBox, at(7, -19)).hidden());
         steps.push_back(pictures);
@@ -246,12 +248,20 @@ Nodes ringFrames(Layer& page, int count, Point centre) {
     return frames;
 }
 
+Node& ringClosing(Layer& page, Point centre) { return page.picture("18-4 closing", {27, 26}, centre).hidden(); }
+
+Script closeWithLastFrame(const Nodes& frames, Node& closing, Millis each) {
+    return sequence(hold(each * static_cast<int>(frames.size() - 1)), fadeIn(closing).over(each));
+}
+
 Node& strandToCopy(Layer& page, Point centre) { return passedStrand(page, centre).masked(G_mask256_256, {150, 0}); }
 
 Motion feedIn(Node& strand) {
     constexpr double travel = 55;
     return tween(strand, {.x = strand.position.x + travel, .maskX = strand.maskOffset.x - travel});
 }
+
+Script feedInAndClose(Node& strand, Node& closing) { return sequence(feedIn(strand), show(closing)); }
 
 Motion letGo(Node& relaxosome) { return moveTo(relaxosome, at(-27, 1)).over(300ms); }
 

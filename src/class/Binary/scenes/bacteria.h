@@ -81,9 +81,13 @@ inline constexpr int bridgeJoinedSteps = 5;
 inline constexpr int bridgePartedSteps = 6;
 /// Where the neck is narrowest, from the channel's middle, as its pictures draw it.
 inline constexpr double bridgeWaist = -0.5;
+/// How long the stretch of neck between the halves is drawn, and how long it is shown while the cells touch.
+inline constexpr double neckDrawn = 64;
+inline constexpr double neckTouching = 5;
 /// The channel as it closes, one entry for each step, each drawn as if the cells still touched: while the halves
 /// are joined, first the stretch of neck that lies under them and fills the gap between their waists as the cells
-/// draw apart; then the donor's half and the recipient's half, each to go with its own cell. Hidden.
+/// draw apart, narrowed to `neckTouching`; then the donor's half and the recipient's half, each to go with its own
+/// cell. Hidden.
 std::vector<Nodes> bridgeClosing(Layer& page);
 Node& plasmid(Layer& page, Point centre);
 Node& relaxosome(Layer& page, Point centre = at(-17, -17));
@@ -143,14 +147,21 @@ struct TrailingEnd {
 /// Of the lessons' slide, which ends at the place of the strand that is copied in them, or the activities'.
 TrailingEnd trailingEnd(Layer& page, bool isLesson);
 
-/// Frame 1 to 4 of a double ring being built. Hidden.
+/// Frame 1 to 4 of a double ring being built. Hidden. The fourth leaves the ring open where the recipient's new
+/// ring closes, under the strand still coming in.
 Node& ringFrame(Layer& page, int number, Point centre);
 Nodes ringFrames(Layer& page, int count, Point centre);
+/// The stretch that closes the ring, to lay over its fourth frame. Hidden.
+Node& ringClosing(Layer& page, Point centre);
+/// The closing stretch fades in with the last of `frames`, each taking `each`, so that the ring is built whole.
+Script closeWithLastFrame(const Nodes& frames, Node& closing, Millis each);
 
 /// The passed strand, with a mask waiting at its right end.
 Node& strandToCopy(Layer& page, Point centre);
 /// The strand slides under its mask, which stays where it is on the page.
 Motion feedIn(Node& strand);
+/// The strand slides in, and the recipient's ring closes once none of it is left outside.
+Script feedInAndClose(Node& strand, Node& closing);
 /// The relaxosome lets go of the plasmid.
 Motion letGo(Node& relaxosome);
 

@@ -190,7 +190,7 @@ std::optional<Color> darkShadeOf(std::size_t index) {
 /// The two arms of a bent chromosome, each drawn by a copy of its picture that a mask keeps to its own side of
 /// the centromere.
 struct Arm {
-    /// Turns and turns over the picture, about the centromere.
+    /// Turns the picture about the centromere.
     Layer& turner;
     Node& picture;
     /// The same arm as its bends ease out, step by step, laid in the same place and shown in turn over it.
@@ -266,10 +266,8 @@ Arms armsOf(Layer& layer, const Chromosome& one, std::size_t index) {
 /// one's, while its upper arm swings up and its lower arm down about it, until they lie along the straightened
 /// picture, each taking its share of that one's length. The arms never swing through each other, and each swings
 /// the way that keeps it out from under the back key and off the strip's floor, the shorter way where both do.
-/// One that lies with its short arm below its centromere would have to swing its arms far round, lying flat across
-/// its neighbours' slots on the way: where that turns it less, it turns over instead, end over end, as it would in
-/// the depth of the nucleus, its arms shortening towards the centromere and growing out again on its other side,
-/// within its own slot.
+/// One that lies with its short arm below its centromere turns right round in the plane as it straightens, whole
+/// and at its full width all the way, and may lie across a neighbour's slot for a moment on the way.
 Script straighten(const Node& piece, const Arms& arms, std::size_t index, const Chromosome& one) {
     const std::vector<Point>& spine = looseSpines.at(index);
     const Centromere centromere = centromereOf(spine, shapeOf(index).second);
@@ -297,28 +295,11 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
 
     constexpr int samples = 12;
     constexpr int steps = 10;
-    // How long an arm turning over is drawn along the chromosome, beside its length, `progress` of the way: end on,
-    // halfway, it still shows some of its length.
-    const auto flipAt = [](bool over, double progress) {
-        if (!over) return 1.0;
-        const double height = std::cos(std::numbers::pi * progress);
-        return std::copysign(std::max(std::abs(height), 0.3), progress <= 0.5 ? 1.0 : -1.0);
-    };
-    // How much of its turn an arm has made, `progress` of the way: turning over, it turns while it is short.
-    const auto turnedAt = [](bool over, double progress) {
-        return over ? std::clamp((progress - 0.2) / 0.6, 0.0, 1.0) : progress;
-    };
-    // Where a point of an arm lies, `progress` of the way through a swing that turns it by `turn`, turning it
-    // over as well where `over` is set: end over end, about the line across the chromosome at its centromere, so
-    // that its reach along the chromosome shrinks, and grows again on the other side.
-    const Point ends = spine.back() - spine.front();
-    const double lengthwise = std::atan2(ends.x, -ends.y);
-    const auto swung = [&](Point p, double turn, bool over, double progress) {
+    // Where a point of an arm lies, `progress` of the way through a swing that turns it by `turn`.
+    const auto swung = [&](Point p, double turn, double progress) {
         const Point pivot = from + (target - from) * progress;
         const double size = 1 + (scale - 1) * progress;
-        const Point along = turned((p - centromere.place) * size, -lengthwise);
-        return pivot + turned(turned({along.x, along.y * flipAt(over, progress)}, lengthwise),
-                              turn * turnedAt(over, progress));
+        return pivot + turned((p - centromere.place) * size, turn * progress);
     };
     struct Way {
         double turn;
@@ -328,99 +309,84 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
         std::array<Way, 2> ways;
         double now;
     };
-    std::array<std::vector<Ways>, 2> ways;
-    for (const bool over : {false, true}) {
-        for (const Swing& swing : swings) {
-            // A bent arm is aimed along the line from the centromere through its middle, so that it lies as much
-            // on one side of the straightened picture as on the other.
-            Point middle{};
-            double length = 0;
-            for (std::size_t i = 1; i < swing.points.size(); ++i) {
-                const Point step = swing.points[i] - swing.points[i - 1];
-                const double piece = std::hypot(step.x, step.y);
-                middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
-                length += piece;
-            }
-            // Clockwise from straight up, as the screen turns; turned over, the arm points the other way along
-            // the chromosome.
-            const Point seen = swung(middle * (1 / length), 0, over, 1) - target;
-            const double now = std::atan2(seen.x, -seen.y);
-            const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
-            const auto strays = [&](double turn) {
-                int count = 0;
-                for (int k = 1; k <= samples; ++k) {
-                    const double progress = static_cast<double>(k) / samples;
-                    for (std::size_t i = 1; i < swing.points.size(); ++i) {
-                        for (const double t : {0.5, 1.0}) {
-                            const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
-                            const Point q = swung(p, turn, over, progress);
-                            if (key.contains(q) || q.y > floor + body) ++count;
-                        }
-                    }
-                }
-                return count;
-            };
-            // Beside the back key an arm that curves towards it leans away, just enough that once straightened
-            // none of it lies under the key beyond where its straightened picture does.
-            const auto leansUnder = [&](double turn) {
-                int count = 0;
-                for (std::size_t i = 1; i < swing.points.size(); ++i) {
-                    for (const double t : {0.25, 0.5, 0.75, 1.0}) {
-                        const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
-                        const Point q = swung(p, turn, over, 1);
-                        if (key.contains(q) && q.x < target.x - 1) ++count;
-                    }
-                }
-                return count;
-            };
-            double lean = 0;
-            for (int k = 1; k <= 30 && leansUnder(shorter + lean) > 0; ++k)
-                lean = (k % 2 == 1 ? 1 : -1) * 0.015 * ((k + 1) / 2);
-            const double longer = shorter + lean - std::copysign(2 * std::numbers::pi, shorter);
-            const std::array<Way, 2> both{Way{shorter + lean, strays(shorter + lean)}, Way{longer, strays(longer)}};
-            ways[over ? 1 : 0].push_back(Ways{both, now});
+    std::vector<Ways> ways;
+    for (const Swing& swing : swings) {
+        // A bent arm is aimed along the line from the centromere through its middle, so that it lies as much on
+        // one side of the straightened picture as on the other.
+        Point middle{};
+        double length = 0;
+        for (std::size_t i = 1; i < swing.points.size(); ++i) {
+            const Point step = swing.points[i] - swing.points[i - 1];
+            const double piece = std::hypot(step.x, step.y);
+            middle = middle + (swing.points[i - 1] + step * 0.5) * piece;
+            length += piece;
         }
+        // Clockwise from straight up, as the screen turns.
+        const Point seen = swung(middle * (1 / length), 0, 1) - target;
+        const double now = std::atan2(seen.x, -seen.y);
+        const double shorter = std::remainder(swing.goal - now, 2 * std::numbers::pi);
+        const auto strays = [&](double turn) {
+            int count = 0;
+            for (int k = 1; k <= samples; ++k) {
+                const double progress = static_cast<double>(k) / samples;
+                for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                    for (const double t : {0.5, 1.0}) {
+                        const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                        const Point q = swung(p, turn, progress);
+                        if (key.contains(q) || q.y > floor + body) ++count;
+                    }
+                }
+            }
+            return count;
+        };
+        // Beside the back key an arm that curves towards it leans away, just enough that once straightened none
+        // of it lies under the key beyond where its straightened picture does.
+        const auto leansUnder = [&](double turn) {
+            int count = 0;
+            for (std::size_t i = 1; i < swing.points.size(); ++i) {
+                for (const double t : {0.25, 0.5, 0.75, 1.0}) {
+                    const Point p = swing.points[i - 1] + (swing.points[i] - swing.points[i - 1]) * t;
+                    const Point q = swung(p, turn, 1);
+                    if (key.contains(q) && q.x < target.x - 1) ++count;
+                }
+            }
+            return count;
+        };
+        double lean = 0;
+        for (int k = 1; k <= 30 && leansUnder(shorter + lean) > 0; ++k)
+            lean = (k % 2 == 1 ? 1 : -1) * 0.015 * ((k + 1) / 2);
+        const double longer = shorter + lean - std::copysign(2 * std::numbers::pi, shorter);
+        ways.push_back(Ways{{Way{shorter + lean, strays(shorter + lean)}, Way{longer, strays(longer)}}, now});
     }
 
     // The two arms never swing through each other: the upper one keeps to the same side of the lower one
-    // throughout. Of the ways that do, the one that strays least, and then the one that turns least; turning over
-    // counts as a quarter turn more, so that a chromosome turns over only where that saves it more.
-    std::array<double, 2> turns{ways[0][0].ways[0].turn, ways[0][1].ways[0].turn};
-    bool turnsOver = false;
+    // throughout. Of the ways that do, the one that strays least, and then the one that turns least.
+    std::array<double, 2> turns{ways[0].ways[0].turn, ways[1].ways[0].turn};
     int best = std::numeric_limits<int>::max();
     double least = std::numeric_limits<double>::max();
-    for (const bool over : {false, true}) {
-        const std::vector<Ways>& these = ways[over ? 1 : 0];
-        for (const Way& upper : these[0].ways) {
-            for (const Way& lower : these[1].ways) {
-                const double apart =
-                    std::fmod(these[0].now - these[1].now + 4 * std::numbers::pi, 2 * std::numbers::pi);
-                const double apartAtEnd = apart + upper.turn - lower.turn;
-                if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
-                const int stray = upper.strays + lower.strays;
-                const double turned =
-                    std::abs(upper.turn) + std::abs(lower.turn) + (over ? std::numbers::pi / 2 : 0);
-                if (stray < best || (stray == best && turned < least)) {
-                    best = stray;
-                    least = turned;
-                    turns = {upper.turn, lower.turn};
-                    turnsOver = over;
-                }
+    for (const Way& upper : ways[0].ways) {
+        for (const Way& lower : ways[1].ways) {
+            const double apart = std::fmod(ways[0].now - ways[1].now + 4 * std::numbers::pi, 2 * std::numbers::pi);
+            const double apartAtEnd = apart + upper.turn - lower.turn;
+            if (apartAtEnd <= 0 || apartAtEnd >= 2 * std::numbers::pi) continue;
+            const int stray = upper.strays + lower.strays;
+            const double turned = std::abs(upper.turn) + std::abs(lower.turn);
+            if (stray < best || (stray == best && turned < least)) {
+                best = stray;
+                least = turned;
+                turns = {upper.turn, lower.turn};
             }
         }
     }
 
-    // Each arm's turner lies at the centromere, turned so that its own up runs along the chromosome, and turns over
-    // by drawing that way shorter, then reversed; the picture in it lies turned back, so that at first the two undo
-    // each other.
-    const double axis = turnsOver ? lengthwise : 0;
+    // Each arm's turner lies at the centromere; the picture in it lies shifted back, so that at first it lies
+    // where the loose chromosome did.
     constexpr double degrees = 180 / std::numbers::pi;
-    const Script startAt = call([&piece, arms, axis, place = centromere.place] {
+    const Script startAt = call([&piece, arms, place = centromere.place] {
         for (const Arm* arm : {&arms.upper, &arms.lower, &arms.centromere}) {
             const Point pivot = piece.position + place;
-            arm->turner.posed({.x = pivot.x, .y = pivot.y, .xScale = 1, .yScale = 1, .rotation = axis * degrees});
-            const Point inside = turned(place * -1, -axis);
-            const Pose pose{.x = inside.x, .y = inside.y, .xScale = 1, .yScale = 1, .rotation = -axis * degrees};
+            arm->turner.posed({.x = pivot.x, .y = pivot.y, .xScale = 1, .yScale = 1, .rotation = 0});
+            const Pose pose{.x = -place.x, .y = -place.y, .xScale = 1, .yScale = 1, .rotation = 0};
             Pose shown = pose;
             shown.alpha = 1;
             arm->picture.posed(shown);
@@ -432,35 +398,19 @@ Script straighten(const Node& piece, const Arms& arms, std::size_t index, const 
     for (const auto& [arm, which] :
          {std::pair<const Arm*, std::size_t>{&arms.upper, 0}, {&arms.lower, 1}, {&arms.centromere, 0}}) {
         const double turn = turns.at(which);
-        // The centromere is a bead, round whichever way it is seen: turning over, it flips from one side to the
-        // other whole instead of thinning with the arms.
-        const bool isBead = arm == &arms.centromere;
         const Nodes drawn = Nodes{arm->picture, arm->straightening};
         Scripts path;
         for (int k = 1; k <= steps; ++k) {
             const double progress = static_cast<double>(k) / steps;
             const double size = 1 + (scale - 1) * progress;
             const Point pivot = from + (target - from) * progress;
-            const Point inside = turned(centromere.place * -size, -axis);
+            const Point inside = centromere.place * -size;
             // As it turns, the arm unbends a step at a time, each picture as far on as the turn is when it shows,
             // so that the arm comes to lie along the straightened picture and gives way to it without a jump.
             const auto shown = static_cast<std::size_t>(k - 1);
-            // Turning over, the arms pass end on in one step, from their shortest on one side to as short on the
-            // other, rather than thinning to nothing on the way.
-            const double before = flipAt(turnsOver, static_cast<double>(k - 1) / steps);
-            const double now = flipAt(turnsOver, progress);
-            if ((before > 0) != (now > 0)) {
-                path.push_back(call([&turner = arm->turner, flipped = isBead ? std::copysign(1.0, now) : -before] {
-                    turner.posed({.yScale = flipped});
-                }));
-            }
             path.push_back(
                 together(shown == 0 ? show(drawn[0]) : sequence(show(drawn[shown]), hide(drawn[shown - 1])),
-                         tween(arm->turner,
-                               {.x = pivot.x,
-                                .y = pivot.y,
-                                .yScale = isBead ? std::optional<double>{} : now,
-                                .rotation = (axis + turn * turnedAt(turnsOver, progress)) * degrees})
+                         tween(arm->turner, {.x = pivot.x, .y = pivot.y, .rotation = turn * progress * degrees})
                              .over(settling / steps),
                          tween(drawn, {.x = inside.x, .y = inside.y, .xScale = size, .yScale = size})
                              .over(settling / steps)));
@@ -517,7 +467,8 @@ std::vector<Nodes> karyotypeStrip(Layer& strip) {
 }
 
 Activity c_0_2_3() {
-    auto page = InteractionPage::make(folder);
+    // The first slot runs under the back key: the key lets it show through, and the chromosome placed in it.
+    auto page = InteractionPage::make(folder, {.seeThroughKeys = true});
     const std::vector<Nodes> straightened = karyotypeStrip(page->layer());
     for (const Nodes& member : straightened) member.hidden();
     auto& wound = page->row("class/img_0_1/chromosomes", {860, 853}, at(0, -32));
@@ -548,7 +499,8 @@ Activity c_0_2_3() {
 }
 
 Activity c_0_2_4() {
-    auto page = InteractionPage::make(folder);
+    // Opening on the karyotype where the page before left it, under the back key, with the key as it was there.
+    auto page = InteractionPage::make(folder, {.seeThroughKeys = true});
     auto& karyotype = page->layer();
     karyotypeStrip(karyotype);
     const Nodes blanks =

@@ -1,6 +1,7 @@
 // One zoom, a tap at a time, from the kangaroo down to its chromosomes.
 
 #include "class/chapters.h"
+#include "globals/globals.h"
 #include "page/interaction_page.h"
 
 namespace sporivex::introduction {
@@ -27,9 +28,18 @@ Activity c_0_2_1() {
     const double fits = outline.size.width > 0 ? 219.5 / outline.size.width : 1;
     cell.masked(outline, hip - middle, grownFrom * fits);
 
+    // Grown, the cell covers all of the kangaroo but the tip of its tail, which would stick out of it as a brown
+    // stub while the kangaroo fades: as the cell grows, the tail draws back under it instead, tip first. Until the
+    // tap the hidden square lies beside the picture and hides nothing.
+    const double half = G_mask256_256.size.width / 2;
+    constexpr Point tailHidden{48, 40};
+    kangaroo.masked(G_mask256_256, {tailHidden.x + 62 + half, tailHidden.y + half});
+    kangaroo.maskFeather = 8;
+
     page->tapToAdvance(
         kangaroo,
         together(crossFade(kangaroo, cell, {.out = 1s, .in = 1s}),
+                 tween(kangaroo, {.maskX = tailHidden.x + half}).over(growth),
                  tween(cell, {.maskX = 0, .maskY = 0, .maskScaleX = fits, .maskScaleY = fits}).over(growth),
                  sequence(call([&zoom] { zoom.toFront(); }),
                           moveTo(zoom, middle).scaleTo(1).over(growth).showing(),
@@ -46,24 +56,33 @@ Activity c_0_2_2() {
     auto& cell = page->row("cell", {878, 887}, middle);
     auto& nucleus = page->row("kernel", {856, 856}, at(-14, -63)).faded(hitAreaAlpha).scaled(0.25);
     auto& chromatin = page->row("colourChrom", {860, 853}, middle).hidden();
+    // The cell's own nucleus, which grows out of the fading cell into the close-up of it. It lies under the nucleus
+    // that fades in, taking the same places and sizes, so that from the tap one nucleus shows, whole, and never a
+    // pale disc of the close-up round the cell's small one; once the close-up is opaque over it, it goes.
+    auto& enlarging = page->row("kernel", {856, 856}, at(-14, -63)).scaled(0.25).hidden();
+    enlarging.toBack();
+    cell.toBack();
 
     // Both pictures draw the same tangle, the one in purple, the other in colour, but their boxes differ by a
     // unit: just before they cross-fade the nucleus takes the chromatin's box, so that each thread lies exactly on
     // its coloured self rather than a little beside it.
     const Size nucleusShown{856.0 / 4, 856.0 / 4};
     const Size chromatinShown{860.0 / 4, 853.0 / 4};
-    page->tapToAdvance(nucleus,
-                       together(fadeOut(cell).over(1s),
-                                moveTo(nucleus, middle).scaleTo(1).fadeIn().after(500ms).over(1s),
-                                sequence(hold(2500ms),
-                                         tween(nucleus,
-                                               {.xScale = chromatinShown.width / nucleusShown.width,
-                                                .yScale = chromatinShown.height / nucleusShown.height})
-                                             .atOnce()),
-                                // The coloured tangle comes in over the purple one, which goes only once it is
-                                // covered: the nucleus never turns see-through over the dark page meanwhile.
-                                fadeIn(chromatin).after(2500ms).over(1s),
-                                hide(nucleus).after(3500ms)));
+    page->tapToAdvance(
+        nucleus,
+        together(
+            fadeOut(cell).over(1s),
+            moveTo(nucleus, middle).scaleTo(1).fadeIn().after(500ms).over(1s),
+            sequence(show(enlarging), hold(500ms), moveTo(enlarging, middle).scaleTo(1).over(1s), hide(enlarging)),
+            sequence(hold(2500ms),
+                     tween(nucleus,
+                           {.xScale = chromatinShown.width / nucleusShown.width,
+                            .yScale = chromatinShown.height / nucleusShown.height})
+                         .atOnce()),
+            // The coloured tangle comes in over the purple one, which goes only once it is
+            // covered: the nucleus never turns see-through over the dark page meanwhile.
+            fadeIn(chromatin).after(2500ms).over(1s),
+            hide(nucleus).after(3500ms)));
 
     return {
         std::move(page), "Tap the nucleus, the round blue body in the cell, to see the genome inside it.", "0.2.2"};

@@ -17,10 +17,14 @@ constexpr Places scattered{at(-27, -4), at(-3, -63), at(-76, -36), at(37, -31)};
 constexpr Places paired{at(-6, -46), at(-58, -32), at(-86, -32), at(25, -46)};
 constexpr double orangeTilt = -20;
 
-/// Dropped on its homolog, a chromosome settles beside it.
-void pairUp(InteractionPage& page, Node& dragged, Point itsPlace, Node& homolog, Point homologsPlace) {
-    page.dragToTarget({.parts = dragged, .slot = Slot::around(homolog.position, {20, 20})},
-                      together(moveTo(dragged, itsPlace).turnTo(0), moveTo(homolog, homologsPlace)));
+/// Dropped on its homolog, a chromosome settles beside it. Its row lies under its homolog's, so a copy of it on
+/// top moves with it, and the chromosome in the student's hand stays in front until the two lie side by side.
+void pairUp(InteractionPage& page, Node& dragged, const std::string& picture, Size source, Point itsPlace,
+            Node& homolog, Point homologsPlace) {
+    auto& inFront = page.row(picture, source, dragged.position).turned(dragged.rotation);
+    const Nodes carried{dragged, inFront};
+    page.dragToTarget({.parts = carried, .slot = Slot::around(homolog.position, {20, 20})},
+                      together(moveTo(carried, itsPlace).turnTo(0), moveTo(homolog, homologsPlace)));
 }
 
 // The chart makes room for the stages of prophase I. A tap clears the organelles away.
@@ -28,9 +32,9 @@ Activity c_2_2_06() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(germ_cell::grown);
     auto& cytoplasm = germ_cell::membrane(cell, germ_cell::youngWidth);
-    // The page before leaves the grown cell's right side and foot drawn in, clear of the chart and the narration;
+    // The page before leaves the grown cell's right side and foot drawn in, clear of the columns and the narration;
     // they move out to the whole cell's outline as it shrinks to its place, one in-between picture at a time.
-    auto& drawnIn = germ_cell::membrane(cell, germ_cell::youngWidth, germ_cell::grownMembrane).hidden();
+    auto& drawnIn = germ_cell::membrane(cell, germ_cell::youngWidth, germ_cell::drawnInMembrane).hidden();
     const auto widening =
         furrow::addInBetweens(cell, "cellMembrane widening", {germ_cell::youngWidth, 905}, at(0, -31));
     germ_cell::centrosome(cell, 149);
@@ -111,7 +115,13 @@ Activity c_2_2_07() {
     const Chromosomes four = chromosomes(*page, inTheNucleus, scattered);
     prophaseColumns(*page, Substage::zygotene);
 
-    pairUp(*page, four.orange.turned(orangeTilt), paired.orange, four.purple, paired.purple);
+    pairUp(*page,
+           four.orange.turned(orangeTilt),
+           "ch2",
+           inTheNucleus.orange,
+           paired.orange,
+           four.purple,
+           paired.purple);
 
     return {std::move(page),
             "In zygotene, homologous chromosomes pair up. Drag the short orange chromosome onto its homolog, the "
@@ -126,7 +136,7 @@ Activity c_2_2_07_2() {
         chromosomes(*page, inTheNucleus, {scattered.blue, paired.orange, paired.purple, scattered.pink});
     prophaseColumns(*page, Substage::zygotene);
 
-    pairUp(*page, four.blue, paired.blue, four.pink, paired.pink);
+    pairUp(*page, four.blue, "ch1", inTheNucleus.blue, paired.blue, four.pink, paired.pink);
 
     return {std::move(page),
             "That makes one tetrad. Now drag the long blue chromosome onto its homolog, the long pink one.",
@@ -158,25 +168,40 @@ Activity c_2_2_09() {
     const Chromosomes before = chromosomes(*page, inTheNucleus, paired);
     const Chromosomes after = crossedOver(*page, inTheNucleus, tetrads);
     after.all().hidden();
-    // The crossed-over blue and purple stand 2 units left of where they stood before, so the two fading into each
-    // other would show each of them twice, and see-through. While they fade, both lie under a mask, and over them
-    // a solid copy of each chromosome slides across with its crossed-over drawing on top; that drawing is the
-    // same down to the crossover, and a wipe runs its swapped end down from there to the tip, so that the new
-    // colour spreads along the inner chromatid instead of blending with the old. Then the copies hand over.
-    const Chromosomes solid = chromosomes(*page, inTheNucleus, paired);
-    const Chromosomes coming = crossedOver(*page, inTheNucleus, paired);
-    solid.all().hidden();
-    coming.all().hidden();
+    // The crossed-over blue stands 2 units left of where it stood before, so the two fading into each other
+    // would show it twice, and see-through. While the long pair fades, both lie under a mask, and over them a
+    // solid copy of each chromosome slides across with its crossed-over drawing on top; that drawing is the same
+    // down to the crossover, and a wipe runs its swapped end up from the tip to there, so that the new colour
+    // spreads along the inner chromatid instead of blending with the old. Then the copies hand over.
+    const Nodes solid{page->row("ch1", inTheNucleus.blue, paired.blue).hidden(),
+                      page->row("ch4", inTheNucleus.pink, paired.pink).hidden()};
+    const Nodes coming{page->row("crossedover ch1", inTheNucleus.blue, paired.blue).hidden(),
+                       page->row("crossedover ch4", inTheNucleus.pink, paired.pink).hidden()};
     // In each chromosome's own frame, whose middle is its centre: the swapped end starts a little below the
-    // middle, and the wipe's box runs from just above that to past the tip, then slides down clear of it.
+    // middle, and the wipe's box runs from just above that to past the tip, then slides up over the part above
+    // it, where the two drawings are the same, so that the new end shows from the tip up.
     constexpr double wipeTop = 7;
     constexpr Size wipe{44, 46};
     constexpr double feather = 3;
-    for (Node& drawing : coming.all()) {
+    for (Node& drawing : coming) {
         drawing.masked(G_mask256_256, {0, wipeTop + wipe.height / 2});
         drawing.maskScale = {wipe.width / 256, wipe.height / 256};
         drawing.maskFeather = feather;
     }
+    // The short pair stands slender before it crosses over and upright after, so no mask can make the two
+    // outlines lie on each other: it steps instead through pictures drawn from the one to the other, while the
+    // chromosomes fading beneath are masked out whole. Each picture lies as far along the way from where the
+    // chromosome stood to where it comes to stand.
+    const std::array<Point, 2> shortFrom{paired.orange, paired.purple};
+    const std::array<Point, 2> shortTo{tetrads.orange, tetrads.purple};
+    const std::array<std::pair<const char*, Size>, 2> shortPictures{
+        {{"ch2", inTheNucleus.orange}, {"ch3", inTheNucleus.purple}}};
+    const auto shortSteps = furrow::inBetweensOfEach(2, [&](std::size_t i, int step) -> Node& {
+        const double share = (step - 1.0) / (furrow::inBetweenCount - 1);
+        return page->row(std::string(shortPictures.at(i).first) + " crossing over " + std::to_string(step),
+                         shortPictures.at(i).second,
+                         shortFrom.at(i) + (shortTo.at(i) - shortFrom.at(i)) * share);
+    });
     synaptonemalComplexes(*page);
     prophaseColumns(*page, Substage::pachytene);
 
@@ -197,23 +222,16 @@ Activity c_2_2_09() {
                                  }),
                                  show(Nodes{base, over}),
                                  together(together(std::move(sliding)),
-                                          tween(over, {.maskY = wipeTop + wipe.height * 1.5 + feather})),
+                                          tween(over, {.maskY = wipeTop - wipe.height / 2 - feather})),
                                  hide(Nodes{base, over}),
                                  unmask(fading)));
     };
-    page->tapEach({{before.shortPair(),
-                    crossingOver(before.shortPair(),
-                                 after.shortPair(),
-                                 solid.shortPair(),
-                                 coming.shortPair(),
-                                 {tetrads.orange, tetrads.purple})},
-                   {before.longPair(),
-                    crossingOver(before.longPair(),
-                                 after.longPair(),
-                                 solid.longPair(),
-                                 coming.longPair(),
-                                 {tetrads.blue, tetrads.pink})}},
-                  hold(1s));
+    const Nodes shortPairFading{before.shortPair(), after.shortPair()};
+    page->tapEach(
+        {{before.shortPair(), furrow::reshape(before.shortPair(), after.shortPair(), shortPairFading, shortSteps)},
+         {before.longPair(),
+          crossingOver(before.longPair(), after.longPair(), solid, coming, {tetrads.blue, tetrads.pink})}},
+        hold(1s));
 
     return {std::move(page),
             "In pachytene, the homologs cross over. Tap one chromosome of each tetrad, and watch the two inner "
@@ -223,16 +241,19 @@ Activity c_2_2_09() {
 
 Activity c_2_2_10() {
     auto page = InteractionPage::make(folder);
+    // Beneath the tetrad, a rim of light along the two chromatids that the upper bracket names, so that it reads
+    // as naming those two and not the four that its bar runs above.
+    auto& named = page->row("chromosomes inner lit", {560.25, 634.5}, at(-83, -32));
     bracketedTetrad(*page);
     auto& label = recombinantLabel(*page, at(93, -49));
     nonRecombinantLabel(*page).tinted(white).faded(0.25);
 
     page->dragToTarget({.parts = label, .slot = Slot::around(upperBracket, {40, 40})},
-                       moveTo(label, aboveUpperBracket).over(250ms));
+                       together(moveTo(label, aboveUpperBracket).over(250ms), fadeOut(named).over(250ms)));
 
     return {std::move(page),
             "The two inner chromatids swapped DNA, so they are now recombinant. Drag the words Recombinant "
-            "chromatids onto the upper gold bracket.",
+            "chromatids so that they sit centered on the small upper gold bracket.",
             "2.2.10"};
 }
 

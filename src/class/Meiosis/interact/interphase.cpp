@@ -30,17 +30,21 @@ StrandPlaces copiesBeside() { return besideTheOriginals(strandHomes, strandCopie
 
 /// Each copy of a thread lies on its original and takes the tap there. Once tapped it is no longer touched, and a
 /// thread of the same picture, hidden on it until then, takes its place and slides against the original, where
-/// the two read as one chromosome of two threads; the copy's own row moves on, unseen, to its place.
-std::vector<Tap> tapsToCopyThreads(const Nodes& copies, const Nodes& seen, const SisterTies& ties) {
+/// the two read as one chromosome of two threads; the copy's own row moves on, unseen, to its place. The pair's
+/// cohesin ties come with the copy from the moment it leaves the original, widening with it, so the two are
+/// never seen apart and untied.
+std::vector<Tap> tapsToCopyThreads(const Nodes& originals, const Nodes& copies, const Nodes& seen,
+                                   const SisterTies& ties) {
     const StrandPlaces beside = copiesBeside();
     std::vector<Tap> taps;
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        taps.push_back({copies[i],
-                        sequence(together(moveTo(copies[i], strandCopies[i]),
-                                          hide(copies[i]),
-                                          show(seen[i]),
-                                          moveTo(seen[i], beside[i])),
-                                 ties.appear(i))});
+        taps.push_back(
+            {copies[i],
+             together(moveTo(copies[i], strandCopies[i]),
+                      hide(copies[i]),
+                      show(seen[i]),
+                      moveTo(seen[i], beside[i]),
+                      ties.growWithCopy(i, originals[i].position, seen[i].position, {}, defaultTweenTime))});
     }
     return taps;
 }
@@ -119,7 +123,7 @@ Activity c_2_2_04() {
     const SisterTies ties = sisterTies(cell, originals, seen, beside).hidden();
     interphaseColumns(*page, Step::synthesis);
 
-    page->tapEach(tapsToCopyThreads(copies, seen, ties), {});
+    page->tapEach(tapsToCopyThreads(originals, copies, seen, ties), {});
 
     return {std::move(page),
             "In the S phase, the cell copies its DNA. Tap each of the four coiled threads of chromatin in the "
@@ -168,12 +172,36 @@ double shareOverNucleus(Point place) {
     return static_cast<double>(inside) / (across * down);
 }
 
+/// How many pictures the carried centrosome steps through as it settles, and over how long; then its light
+/// fades for the rest of the settled one's fade.
+constexpr int settlingSteps = 8;
+constexpr Millis settlingTime = 250ms;
+
+Script settle(Node& carried, Node& settled, const Nodes& settling) {
+    const Nodes both{carried, settled};
+    Scripts stepping;
+    for (std::size_t i = 0; i < settling.size(); ++i) {
+        const bool isLast = i + 1 == settling.size();
+        stepping.push_back(
+            isLast ? Script(show(settling[i]))
+                   : sequence(show(settling[i]), hold(settlingTime / settlingSteps), hide(settling[i])));
+    }
+    return sequence(call([both, settling, &carried] {
+                        for (Node& node : both) node.masked(G_mask256_256, {}, 4);
+                        for (Node& step : settling) step.position = carried.position;
+                    }),
+                    together(moveTo(settling, settled.position).over(settlingTime), sequence(std::move(stepping))),
+                    unmask(Nodes{settled}),
+                    fadeOut(settling[settling.size() - 1]).over(defaultTweenTime - settlingTime),
+                    unmask(Nodes{carried}));
+}
+
 Activity c_2_2_05_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(grown);
     const Cell copied = afterCopying(cell);
     auto& carried = litCentrosome(cell, newCentrosomePlace);
-    // The same centrioles seen through the nucleus, faint, while the student drags the lit picture across it: only
+    // The same centrioles seen through the nucleus, ringed, while the student drags the lit picture across it: only
     // the part within the envelope shows, and the lit picture gives way to it there. It lies over the chromatin,
     // so that the dense threads never hide it on its way.
     auto& beneath = cell.row("centriole grey seen through", {82, 173}, newCentrosomePlace).hidden();
@@ -182,9 +210,30 @@ Activity c_2_2_05_2() {
     // A little inside the envelope's middle line, so that the faint picture stays off the envelope.
     const double maskScale = withinEnvelope.size.width > 0 ? 0.97 * 771 / 4 / withinEnvelope.size.width : 1;
     auto& settled = centrosome(cell, -154).hidden();
+    // The lit centrosome and the settled one beneath it are drawn in two ways round, so the two fading into each
+    // other would show four centrioles. While they fade, both are masked out, and pictures drawn from the one to
+    // the other take their place in turn: the lit pair glides onto the settled one and turns round as it goes,
+    // then its light fades off the settled pair, which lies exactly under it.
+    Nodes settling;
+    for (int step = 1; step <= settlingSteps; ++step)
+        settling.add(cell.row("centrosome settling " + std::to_string(step), {82, 173}, settled.position).hidden());
+    // As interphase ends, the cell's right side draws in a little, through pictures laid under its membrane, to
+    // where the next page shows it: clear of the columns of prophase I, which stand further left than these.
+    Nodes drawingIn;
+    for (const std::string_view picture : drawingInMembranes)
+        drawingIn.add(membrane(cell, youngWidth, picture).hidden());
+    drawingIn.add(membrane(cell, youngWidth, drawnInMembrane).hidden());
+    for (Node& picture : drawingIn) layUnder(cell, picture, copied.membrane);
+    Scripts drawIn;
+    Node* shown = &copied.membrane;
+    for (Node& picture : drawingIn) {
+        if (shown != &copied.membrane) drawIn.push_back(hold(500ms / drawingIn.size()));
+        drawIn.push_back(sequence(show(picture), hide(*shown)));
+        shown = &picture;
+    }
     interphaseColumns(*page, Step::synthesis);
 
-    constexpr double seenThrough = 0.5;
+    constexpr double seenThrough = 0.85;
     const Script follow = call([&carried, &beneath, withinEnvelope, maskScale] {
         const double over = shareOverNucleus(carried.position);
         carried.alpha = 1 - over;
@@ -197,7 +246,10 @@ Activity c_2_2_05_2() {
                         .pressed = follow,
                         .dragged = follow,
                         .missed = follow},
-                       together(crossFade(carried, settled), fadeOut(beneath).over(500ms)));
+                       together(crossFade(carried, settled),
+                                fadeOut(beneath).over(500ms),
+                                sequence(std::move(drawIn)),
+                                settle(carried, settled, settling)));
 
     return {
         std::move(page),

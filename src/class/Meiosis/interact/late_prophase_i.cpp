@@ -17,16 +17,20 @@ using namespace first_division::activity;
 
 Activity c_2_2_10_2() {
     auto page = InteractionPage::make(folder);
+    // The lower bracket's bar runs below all four chromatids: a rim of light beneath the tetrad, along the outer
+    // two, shows which two it names.
+    auto& named = page->row("chromosomes outer lit", {560.25, 634.5}, at(-83, -32)).hidden();
     bracketedTetrad(*page);
     recombinantLabel(*page, aboveUpperBracket);
     auto& label = nonRecombinantLabel(*page);
+    page->opening(fadeIn(named).over(250ms));
 
     page->dragToTarget({.parts = label, .slot = Slot::around(lowerBracket, {40, 40})},
                        moveTo(label, at(-75, 72)).over(250ms));
 
     return {std::move(page),
-            "The two outer chromatids kept all of their own DNA. Drag the words Non-recombinant chromatids onto "
-            "the lower gold bracket.",
+            "The two outer chromatids kept all of their own DNA. Drag the words Non-recombinant chromatids so "
+            "that they sit centered on the lower gold bracket.",
             "2.2.10-2"};
 }
 

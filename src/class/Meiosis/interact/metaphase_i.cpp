@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 
 namespace sporivex::meiosis {
 namespace {
@@ -43,13 +42,7 @@ constexpr Millis reachingIn = 300ms;
 /// partner left alone.
 constexpr Millis wideningAlone = 150ms;
 
-/// How dark the veil of a homolog reeled in from behind its partner is, how long it passes under the partner at
-/// the most, of which the veil takes the first `darkening` to deepen, and how long the veil then takes to fade.
-constexpr double behindShade = 0.15;
-constexpr Millis passingUnder = 220ms;
-constexpr Millis darkening = 80ms;
-constexpr Millis drawingClear = 150ms;
-/// How often a fiber or a veil looks whether its homolog stands clear of what is in the way.
+/// How often a fiber looks whether its homolog stands clear of what is in the way.
 constexpr Millis tick = 20ms;
 
 /// Fades the fibers in over `reachingIn`, only ever adding to their alpha: a fiber that shows already, since a
@@ -92,22 +85,6 @@ bool isClearOf(const Node& fiber, int side, const Nodes& others) {
     std::vector<Point> points;
     for (int i = 0; i <= samples; ++i)
         points.push_back(toScreen(ends.pole + (ends.tip - ends.pole) * (static_cast<double>(i) / samples)));
-    return allOutside(points, others);
-}
-
-/// Whether the box of `node` lies clear of the box of every picture of `others` that shows.
-bool standsClearOf(const Node& node, const Nodes& others) {
-    const Affine toScreen = node.screenTransform();
-    const Rect own = node.bounds();
-    constexpr int across = 6;
-    constexpr int along = 16;
-    std::vector<Point> points;
-    for (int i = 0; i <= along; ++i) {
-        for (int j = 0; j <= across; ++j) {
-            points.push_back(toScreen(Point{std::lerp(own.left, own.right, static_cast<double>(i) / along),
-                                            std::lerp(own.top, own.bottom, static_cast<double>(j) / across)}));
-        }
-    }
     return allOutside(points, others);
 }
 
@@ -156,7 +133,8 @@ Nodes crossingsOf(Layer& layer, const Places& places) {
 Piece tetrad(const Nodes& pair, std::array<Point, 2> places, const Nodes& fibers, std::array<FiberPose, 2> poses,
              Node& crossing) {
     const Script follow = call([pair, &crossing] { crossing.position = between(pair[0], pair[1]); });
-    return {.parts = pair,
+    // The chiasma is carried with them, last, so that a raised tetrad keeps it on top.
+    return {.parts = {pair[0], pair[1], crossing},
             .slot = Slot::around(places[0], {10, 30}),
             .placed = sequence(together(moveTo(pair[0], places[0]).atOnce(),
                                         moveTo(pair[1], places[1]).atOnce(),
@@ -191,7 +169,9 @@ Activity c_2_2_16() {
                               {cell.fibers.bottomLeft, cell.fibers.bottomRight},
                               {toThePlate.bottomLeft, toThePlate.bottomRight},
                               crossings[1])},
-                      hold(1s));
+                      hold(1s),
+                      // A tetrad carried over the other stays whole, on top of it.
+                      {.raisesPiece = true});
 
     return {std::move(page),
             "In metaphase I, the tetrads line up. Drag each by one chromosome onto the metaphase plate, until the "
@@ -290,18 +270,8 @@ Activity c_2_2_17() {
     };
     const Nodes pink = trailing("ch2a", at(-26, -96));
     const Nodes purple = trailing("ch4a", at(-13, 25));
-    // The one that passes behind also has a dark veil, in a group of its own, which goes with it: reeled in while
-    // it passes behind its partner, it is in the shade there until it draws clear, so that the one in front is
-    // plainly in front and the swapped end of the one in front never runs into it in the same colour.
-    const auto veiled = [&page](const Nodes& onItsWay, std::string_view picture) -> Nodes {
-        auto& veils = page->layer();
-        auto& veil = veils.row(std::string(picture) + " trailing", trailingSize, onItsWay.first().position)
-                         .tinted(shade)
-                         .hidden();
-        return {onItsWay, veil};
-    };
-    const Nodes orange = veiled(trailing("ch3a", at(-24, 25)), "ch3a");
-    const Nodes blue = veiled(trailing("ch1a", at(-13, -96)), "ch1a");
+    const Nodes orange = trailing("ch3a", at(-24, 25));
+    const Nodes blue = trailing("ch1a", at(-13, -96));
     // A homolog reeled in while it passes behind its partner stays behind it until it is clear of it.
     for (Node& inFront : Nodes{pinkGroup,
                                purpleGroup,
@@ -333,44 +303,6 @@ Activity c_2_2_17() {
                                  travel,
                                  shorten));
     };
-    // Only if it is caught mid-turn: once the turn is over, the two stand side by side.
-    // It darkens from the shade that the turn had cast on it, so that it does not go dark in one frame.
-    const auto shadedIfBehind =
-        [](const Node& waiting, const Node& turnsVeil, const Nodes& onItsWay, const Nodes& partner) {
-            Node& veils = *onItsWay.last().parent();
-            const auto from = std::make_shared<std::optional<double>>();
-            Scripts steps{call([&waiting, &turnsVeil, &veils, from] {
-                *from = waiting.alpha > 0 ? std::nullopt
-                                          : std::optional(std::min(turnsVeil.screenAlpha(), behindShade));
-                veils.alpha = from->value_or(0);
-            })};
-            constexpr int count = 8;
-            for (int step = 1; step <= count; ++step) {
-                steps.emplace_back(hold(darkening * step / count - darkening * (step - 1) / count));
-                steps.emplace_back(call([&veils, from, share = static_cast<double>(step) / count] {
-                    if (*from) veils.alpha = std::max(veils.alpha, std::lerp(**from, behindShade, share));
-                }));
-            }
-            // The veil lifts as soon as the homolog stands clear of its partner, and at the latest once it can no
-            // longer be under it, so that it is never seen dark in the open.
-            const int ticks = static_cast<int>((passingUnder - darkening + drawingClear + tick - 1ms) / tick);
-            const auto lifting = std::make_shared<std::optional<std::pair<int, double>>>();
-            Scripts fading{call([lifting] { lifting->reset(); })};
-            for (int step = 1; step <= ticks; ++step) {
-                fading.push_back(sequence(
-                    hold(tick), call([&veils, veil = &onItsWay.last(), partner, lifting, step] {
-                        if (!*lifting && (tick * step >= passingUnder - darkening || standsClearOf(*veil, partner)))
-                            *lifting = std::pair{step - 1, veils.alpha};
-                        if (!*lifting) return;
-                        const auto [from, alpha] = **lifting;
-                        const double share = std::min(1.0,
-                                                      static_cast<double>((tick * (step - from)).count()) /
-                                                          static_cast<double>(drawingClear.count()));
-                        veils.alpha = std::lerp(alpha, 0.0, share);
-                    })));
-            }
-            return sequence(sequence(std::move(steps)), sequence(std::move(fading)));
-        };
     // A homolog reeled in while the tetrads turn is caught where its turn has brought it: its bent picture starts
     // there, leaning as it leans, and the fiber from the pole that reels it in reaches its kinetochore there, so
     // that neither jumps. Once the turn is over it starts from its place on the plate.
@@ -416,18 +348,16 @@ Activity c_2_2_17() {
     };
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, unless it has been
-    // reeled in too. From then on it is drawn by its copy that the turn never narrows, and that copy's cover, as it
-    // stood when its partner left. Turning over at any width would show its recombinant sister's swapped stretch
-    // on the other chromatid, and a cover that went in view would show that stretch change colour: both read as
-    // crossing over happening there and then. So where the pair's chiasma lay over the stretch until that frame,
-    // the cover goes at once, and the stretch keeps the partner's colour that the chiasma drew there; where the
-    // stretch is seen in its own colour, it narrows on, at a steady pace, to no width, loses its cover there, and
-    // widens facing the way that the turn would have left it. The veil laid over the one behind fades meanwhile.
-    // `partnerOnItsWay`, when given, is what shows once the partner is reeled in: only then is it alone.
+    // reeled in too, facing the way it faced when its partner left and never narrower than it was then. From then
+    // on it is drawn by its copy that the turn never narrows, as it stood when its partner left, and without its
+    // cover: widened, both its sisters are in view, so its recombinant one shows its swapped stretch in the
+    // partner's colour. It shows it from the very frame in which the tap takes the partner and the chiasma away,
+    // so that the homolog is never seen whole and facing us without its crossover, only for its stretch to change
+    // colour later as it is reeled in. The veil laid over the one behind fades meanwhile. `partnerOnItsWay`, when
+    // given, is what shows once the partner is reeled in: only then is it alone.
     const auto wholeIfAlone = [](const Nodes& standIn,
                                  const Nodes& alone,
                                  const Nodes& covers,
-                                 const Nodes& chiasma,
                                  const Nodes& onItsWay,
                                  const Nodes& partnerOnItsWay = {}) {
         // Behind, the veil lies between its two copies, in a group of its own.
@@ -440,8 +370,6 @@ Activity c_2_2_17() {
         constexpr int count = 30;
         struct Widening {
             bool isAlone = false;
-            /// Narrowing to no width first, from `from`, covered.
-            bool turnsOver = false;
             double from = 1;
             /// -1 facing the other way.
             double facing = 1;
@@ -456,16 +384,14 @@ Activity c_2_2_17() {
             if (copy.alpha <= 0) {
                 const bool isFirst = standIn.first().alpha > 0;
                 const Node& shown = isFirst ? standIn.first() : standIn.last();
-                const bool isCovered = (isFirst ? covers.first() : covers.last()).alpha > 0;
                 copy.scale.x = shown.scale.x;
                 cover.scale.x = shown.scale.x;
                 copy.alpha = 1;
-                cover.alpha = isCovered && !isShowing(chiasma) ? 1 : 0;
+                cover.alpha = 0;
                 standIn.first().alpha = 0;
                 standIn.last().alpha = 0;
                 for (Node& each : covers) each.alpha = 0;
             }
-            state->turnsOver = cover.alpha > 0;
             state->from = std::abs(copy.scale.x);
             state->facing = copy.scale.x < 0 ? -1 : 1;
             // Not yet seen: it need not fade.
@@ -477,18 +403,8 @@ Activity c_2_2_17() {
                 if (!state->isAlone || isShowing(onItsWay)) return;
                 Node& copy = alone.first();
                 Node& cover = alone.last();
-                if (state->turnsOver) {
-                    // Down to no width and out again at one pace, in the time that it would take to widen, out
-                    // facing the way the turn ends.
-                    const double travelled = (state->from + 1) * step / count;
-                    const bool isOver = travelled >= state->from;
-                    if (isOver) cover.alpha = 0;
-                    copy.scale.x = cover.scale.x =
-                        isOver ? state->from - travelled : state->facing * (state->from - travelled);
-                } else {
-                    const double width = std::lerp(state->from, 1.0, static_cast<double>(step) / count);
-                    copy.scale.x = state->facing * std::max(std::abs(copy.scale.x), width);
-                }
+                const double width = std::lerp(state->from, 1.0, static_cast<double>(step) / count);
+                copy.scale.x = cover.scale.x = state->facing * std::max(std::abs(copy.scale.x), width);
                 if (!isVeiled) return;
                 // The veil fades, and keeps to the copy's outline meanwhile, or it would show a shadow of its own.
                 shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
@@ -503,15 +419,12 @@ Activity c_2_2_17() {
     const Nodes& orangeCovers = orangeBehind.covers;
     const Nodes& blueAlone = blueBehind.alone;
     const Nodes& orangeAlone = orangeBehind.alone;
-    const Nodes longChiasma{crossings[0], crossingsTurned[0]};
-    const Nodes shortChiasma{crossings[1], crossingsTurned[1]};
-    const Script stillWholeIfAlone = sequence(
-        hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
-        together(
-            wholeIfAlone(blueStandIn, blueAlone, blueCovers, longChiasma, blue.first(), pink.first()),
-            wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, longChiasma, pink.first(), blue.first()),
-            wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, shortChiasma, orange.first(), purple.first()),
-            wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, shortChiasma, purple.first(), orange.first())));
+    const Script stillWholeIfAlone =
+        sequence(hold(lettingGo + (defaultTweenTime - lettingGo) / 4 + 1ms),
+                 together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, blue.first(), pink.first()),
+                          wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, pink.first(), blue.first()),
+                          wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, orange.first(), purple.first()),
+                          wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, purple.first(), orange.first())));
     // Each pair's chiasma, and each homolog, shows again only if neither is reeled in before the turn is over.
     // Once the turn is over, the fibers from the new poles reach the homologs.
     page->opening(together(
@@ -574,87 +487,81 @@ Activity c_2_2_17() {
                       goingRound)));
     const Nodes upperChiasmata{crossings[0], crossingsTurned[0], closing.longIn.frames, closing.longOut.frames};
     const Nodes lowerChiasmata{crossings[1], crossingsTurned[1], closing.shortIn.frames, closing.shortOut.frames};
-    // A tap makes the partner it leaves alone whole before it takes their chiasma away: whether the chiasma lay
-    // over the partner's swapped stretch until then decides how the partner widens.
-    page->tapSteps(
-        {{poles.left,
-          {together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, longChiasma, blue.first()),
-                    reelIn(four.pink,
-                           {pinkGroup, pinkShadowGroup, pinkFibers.group},
-                           upperChiasmata,
-                           caughtWhereItIs(four.pink,
-                                           pinkStandIn,
-                                           pinkAlone.first(),
-                                           pink,
-                                           at(-26, -96),
-                                           onThePlate.blue,
-                                           fibers.topLeft,
-                                           toThePlate.topLeft,
-                                           -1),
-                           moveTo(pink, at(-92, -73)).turnTo(35),
-                           swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65}),
-                           -1,
-                           {blueStandIn, blueAlone, four.blue})),
-           together(
-               wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, shortChiasma, purple.first()),
-               shadedIfBehind(
-                   four.orange, orangeStandIn[1], orange, {purpleStandIn, purpleCovers, purpleAlone, four.purple}),
-               reelIn(four.orange,
-                      {orangeGroup, orangeFibers.group},
-                      lowerChiasmata,
-                      caughtWhereItIs(four.orange,
-                                      orangeStandIn,
-                                      orangeAlone.first(),
-                                      orange,
-                                      at(-24, 25),
-                                      onThePlate.purple,
-                                      fibers.bottomLeft,
-                                      toThePlate.bottomLeft,
-                                      -1),
-                      moveTo(orange, at(-95, 11)).turnTo(-40),
-                      swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}),
-                      -1,
-                      {purpleStandIn, purpleCovers, purpleAlone, four.purple}),
-               hide(purpleShadowGroup))}},
-         {poles.right,
-          {together(
-               wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, longChiasma, pink.first()),
-               shadedIfBehind(four.blue, blueStandIn[1], blue, {pinkStandIn, pinkCovers, pinkAlone, four.pink}),
-               reelIn(four.blue,
-                      {blueGroup, blueFibers.group},
-                      upperChiasmata,
-                      caughtWhereItIs(four.blue,
-                                      blueStandIn,
-                                      blueAlone.first(),
-                                      blue,
-                                      at(-13, -96),
-                                      onThePlate.pink,
-                                      fibers.topRight,
-                                      toThePlate.topRight,
-                                      1),
-                      moveTo(blue, at(57, -70)).turnTo(-20),
-                      swingTo(fibers.topRight, {at(94, -61), 8, 0.6}),
-                      1,
-                      {pinkStandIn, pinkCovers, pinkAlone, four.pink}),
-               hide(pinkShadowGroup)),
-           together(wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, shortChiasma, orange.first()),
-                    reelIn(four.purple,
-                           {purpleGroup, purpleShadowGroup, purpleFibers.group},
-                           lowerChiasmata,
-                           caughtWhereItIs(four.purple,
-                                           purpleStandIn,
-                                           purpleAlone.first(),
-                                           purple,
-                                           at(-13, 25),
-                                           onThePlate.orange,
-                                           fibers.bottomRight,
-                                           toThePlate.bottomRight,
-                                           1),
-                           moveTo(purple, at(51, 10)).turnTo(25),
-                           swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}),
-                           1,
-                           {orangeStandIn, orangeAlone, four.orange}))}}},
-        hold(1s));
+    // A tap makes the partner it leaves alone whole, its crossover in view, in the frame in which it takes their
+    // chiasma away.
+    page->tapSteps({{poles.left,
+                     {together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, blue.first()),
+                               reelIn(four.pink,
+                                      {pinkGroup, pinkShadowGroup, pinkFibers.group},
+                                      upperChiasmata,
+                                      caughtWhereItIs(four.pink,
+                                                      pinkStandIn,
+                                                      pinkAlone.first(),
+                                                      pink,
+                                                      at(-26, -96),
+                                                      onThePlate.blue,
+                                                      fibers.topLeft,
+                                                      toThePlate.topLeft,
+                                                      -1),
+                                      moveTo(pink, at(-92, -73)).turnTo(35),
+                                      swingTo(fibers.topLeft, {at(-131, -65), -50, 0.65}),
+                                      -1,
+                                      {blueStandIn, blueAlone, four.blue})),
+                      together(wholeIfAlone(purpleStandIn, purpleAlone, purpleCovers, purple.first()),
+                               reelIn(four.orange,
+                                      {orangeGroup, orangeFibers.group},
+                                      lowerChiasmata,
+                                      caughtWhereItIs(four.orange,
+                                                      orangeStandIn,
+                                                      orangeAlone.first(),
+                                                      orange,
+                                                      at(-24, 25),
+                                                      onThePlate.purple,
+                                                      fibers.bottomLeft,
+                                                      toThePlate.bottomLeft,
+                                                      -1),
+                                      moveTo(orange, at(-95, 11)).turnTo(-40),
+                                      swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}),
+                                      -1,
+                                      {purpleStandIn, purpleCovers, purpleAlone, four.purple}),
+                               hide(purpleShadowGroup))}},
+                    {poles.right,
+                     {together(wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, pink.first()),
+                               reelIn(four.blue,
+                                      {blueGroup, blueFibers.group},
+                                      upperChiasmata,
+                                      caughtWhereItIs(four.blue,
+                                                      blueStandIn,
+                                                      blueAlone.first(),
+                                                      blue,
+                                                      at(-13, -96),
+                                                      onThePlate.pink,
+                                                      fibers.topRight,
+                                                      toThePlate.topRight,
+                                                      1),
+                                      moveTo(blue, at(57, -70)).turnTo(-20),
+                                      swingTo(fibers.topRight, {at(94, -61), 8, 0.6}),
+                                      1,
+                                      {pinkStandIn, pinkCovers, pinkAlone, four.pink}),
+                               hide(pinkShadowGroup)),
+                      together(wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, orange.first()),
+                               reelIn(four.purple,
+                                      {purpleGroup, purpleShadowGroup, purpleFibers.group},
+                                      lowerChiasmata,
+                                      caughtWhereItIs(four.purple,
+                                                      purpleStandIn,
+                                                      purpleAlone.first(),
+                                                      purple,
+                                                      at(-13, 25),
+                                                      onThePlate.orange,
+                                                      fibers.bottomRight,
+                                                      toThePlate.bottomRight,
+                                                      1),
+                                      moveTo(purple, at(51, 10)).turnTo(25),
+                                      swingTo(fibers.bottomRight, {at(92, -6), -50, 0.6}),
+                                      1,
+                                      {orangeStandIn, orangeAlone, four.orange}))}}},
+                   hold(1s));
 
     return {std::move(page),
             "Chance set which homolog faces which pole as the tetrads lined up: watch the other way they could "

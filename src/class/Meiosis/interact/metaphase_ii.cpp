@@ -62,8 +62,8 @@ Activity c_2_2_24() {
     meiosisIIColumns(*page, Stage::metaphase);
 
     return {std::move(page),
-            "In metaphase II, tie each chromosome to both poles. From just above each centrosome, drag inward past "
-            "the upper centromere; from just below it, past the lower one.",
+            "In metaphase II, tie each chromosome to both poles. From just above each centrosome, drag well past "
+            "the upper centromere; from below it, well past the lower one.",
             "2.2.24"};
 }
 
@@ -76,6 +76,7 @@ Activity c_2_2_24_2() {
     const Nodes chromosomes = addChromosomes(*page, Moment::attached);
     meiosisIIColumns(*page, Stage::metaphase);
 
+    constexpr Millis glideHome = 200ms;
     const auto piece = [&](Colour chromosome, std::size_t leftFiber, std::size_t rightFiber) {
         const Pose& onPlate = chromosomePoses(Moment::aligned)[chromosome];
         const Poses& aligned = kinetochoreFiberPoses(Moment::aligned);
@@ -91,7 +92,7 @@ Activity c_2_2_24_2() {
     page->opening(fadeIn(plates));
     page->dragToSlots({piece(pink, 0, 3), piece(purple, 5, 6), piece(orange, 1, 2), piece(blue, 4, 7)},
                       together(fadeOut(plates).over(1s), hold(1200ms)),
-                      {.glideHome = 200ms});
+                      {.glideHome = glideHome});
 
     return {std::move(page),
             "Drag each of the four chromosomes sideways onto the metaphase plate, the band down the middle of its "

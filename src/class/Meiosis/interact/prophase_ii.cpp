@@ -84,16 +84,25 @@ Activity c_2_2_20() {
     const Genome chromatin = cells.chromatin();
     const Genome chromosomes = cells.chromosomes();
     chromosomes.all().posed({.alpha = hitAreaAlpha});
+    // Copies that lie exactly on the chromosomes and come in twice as fast while the page's own fade in beneath.
+    const Genome comingIn = cells.chromosomes();
+    comingIn.all().hidden();
     meiosisIIColumns(*page, Stage::prophase);
 
-    const auto condense = [](const Nodes& threads, const Nodes& chromosome) {
-        // The threads fade as the chromosome comes in over them, so that the pair is never gone for a moment.
-        return Tap{chromosome, crossFade(threads, chromosome, {.out = 300ms, .in = 300ms})};
+    const auto condense = [](const Nodes& threads, const Nodes& chromosome, const Nodes& copy) {
+        constexpr Millis fadingIn = 300ms;
+        // The chromosome comes in over the threads, which go quickly once it mostly hides them: the pair is never
+        // gone for a moment, and the coils that stand out beside it do not linger there as a faint trace. The
+        // copy goes once the chromosome beneath is whole, so that no edge is drawn twice.
+        return Tap{chromosome,
+                   together(fadeIn(chromosome).over(fadingIn),
+                            sequence(fadeIn(copy).over(fadingIn / 2), hold(fadingIn / 2), hide(copy)),
+                            fadeOut(threads).after(50ms).over(150ms))};
     };
-    page->tapEach({condense(chromatin.pink, chromosomes.pink),
-                   condense(chromatin.purple, chromosomes.purple),
-                   condense(chromatin.orange, chromosomes.orange),
-                   condense(chromatin.blue, chromosomes.blue)},
+    page->tapEach({condense(chromatin.pink, chromosomes.pink, comingIn.pink),
+                   condense(chromatin.purple, chromosomes.purple, comingIn.purple),
+                   condense(chromatin.orange, chromosomes.orange, comingIn.orange),
+                   condense(chromatin.blue, chromosomes.blue, comingIn.blue)},
                   hold(600ms));
 
     return {std::move(page),
@@ -301,7 +310,7 @@ Activity c_2_2_23() {
 
     return {std::move(page),
             "The chromosomes coil up even tighter. Now grow the polar microtubules: drag from each of the four "
-            "centrosomes to just past the middle of its own cell.",
+            "centrosomes to well past the middle of its own cell.",
             "2.2.23"};
 }
 

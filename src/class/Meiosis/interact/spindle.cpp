@@ -148,21 +148,22 @@ Activity c_2_2_15_2() {
                              .offset = [](double dx) { return dx - 80; },
                              .threshold = leftwardBy(105),
                              .touches = -95}),
-            "The blue chromosome's homolog must be tied to the opposite pole. Drag left from the right centrosome, "
-            "to just past the pink chromosome.",
+            "Tie the blue chromosome's homolog to the other pole: drag left from the right centrosome until the "
+            "microtubules pass the pink one's gold centromere.",
             "2.2.15-2"};
 }
 
 Activity c_2_2_15_3() {
-    return {kinetochorePage({.grown = 2,
-                             .handle = at(-157, -19),
-                             .rest = 90,
-                             .offset = [](double dx) { return dx + 90; },
-                             .threshold = rightwardBy(83),
-                             .touches = 77}),
-            "Now attach the lower tetrad. Drag from the left centrosome to the purple chromosome to grow its "
-            "kinetochore microtubules.",
-            "2.2.15-3"};
+    return {
+        kinetochorePage({.grown = 2,
+                         .handle = at(-157, -19),
+                         .rest = 90,
+                         .offset = [](double dx) { return dx + 90; },
+                         .threshold = rightwardBy(83),
+                         .touches = 77}),
+        "Now attach the lower tetrad. Drag right from the left centrosome until the microtubules reach the gold "
+        "centromere in the middle of the purple chromosome.",
+        "2.2.15-3"};
 }
 
 Activity c_2_2_15_4() {

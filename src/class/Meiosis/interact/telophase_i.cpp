@@ -91,15 +91,26 @@ Activity c_2_2_18() {
     // the furrowed cell has none of its own.
     cells.asters(poles);
     cells.chromosomes(atPoles);
-    auto& upArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, -124)).turned(-90);
-    auto& downArrow = page->row("imgGUI/arrowRight", {103, 82}, at(-20, 64)).turned(90);
+    // Each hint arrow blinks under a key of ours, turned as it is, which hides it whole: the plain arrow points out
+    // of the cell, while the key's own arrow, which blinks with it, points in, the way the furrow will draw in.
+    struct Hint {
+        Nodes blinking;
+        Node& key;
+    };
+    const auto hint = [&page](Point place, double degrees) {
+        Node& arrow = page->row("imgGUI/arrowRight", {103, 82}, place).turned(degrees);
+        Node& key = page->row("furrow hint", {103, 82}, place).turned(degrees);
+        return Hint{{arrow, page->row("furrow hint arrow", {103, 82}, place).turned(degrees)}, key};
+    };
+    const Hint up = hint(at(-20, -124), -90);
+    const Hint down = hint(at(-20, 64), 90);
     auto& top = page->hitCircle(at(-21, -131), 30).named("up");
     auto& bottom = page->hitCircle(at(-21, 71), 30).named("down");
     meiosisIColumns(*page, Stage::telophase);
 
-    page->opening(beside(blink(upArrow, 0, 1, 250ms), blink(downArrow, 0, 1, 250ms)));
-    page->tapEach({{top, sequence(stop(upArrow), hide({upArrow, top}))},
-                   {bottom, sequence(stop(downArrow), hide({downArrow, bottom}))}},
+    page->opening(beside(blink(up.blinking, 0, 1, 250ms), blink(down.blinking, 0, 1, 250ms)));
+    page->tapEach({{top, sequence(stop(up.blinking), hide(Nodes{up.blinking, up.key, top}))},
+                   {bottom, sequence(stop(down.blinking), hide(Nodes{down.blinking, down.key, bottom}))}},
                   furrow::reshape({stretched, asters}, Nodes{furrowed}, {stretched, furrowed}, forming));
 
     return {std::move(page),

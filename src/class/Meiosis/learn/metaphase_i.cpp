@@ -3,6 +3,7 @@
 #include "class/Meiosis/scenes/first_division.h"
 #include "class/chapters.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -208,6 +209,46 @@ Script keepHolding(const Nodes& fibers, const Places& from, Millis time) {
     return sequence(std::move(moves));
 }
 
+/// Where the centromere of a chromosome on its way to a pole lies, `offset` from the middle of its picture.
+Point centromereOf(const Node& chromosome, Point offset) {
+    return chromosome.position + along(std::hypot(offset.x, offset.y), degreesOf(offset) + chromosome.rotation);
+}
+
+/// Over `time`, every few milliseconds, lays `shown` from the end on the pole of `fiber`, wherever the fiber's own
+/// tween takes it, to the centromere of `chromosome` at `offset` in its picture, so that the bundle that pulls a
+/// chromosome to its pole always ends on it. A `held` bundle stays as thick as `fiber` is drawn; another is scaled
+/// evenly, as `joining` poses it. Over the last quarter of `time` it comes onto `fiber` itself, which ends within a
+/// unit or two of the centromere, where the next page finds it.
+Script following(Node& shown, const Node& fiber, int side, double share, const Node& chromosome, Point offset,
+                 bool held, Millis time) {
+    constexpr Millis tick = 10ms;
+    const int ticks = static_cast<int>(time / tick);
+    Scripts steps;
+    for (int step = 0; step <= ticks; ++step) {
+        if (step > 0) steps.emplace_back(hold(tick));
+        const double late = std::clamp(4.0 * step / ticks - 3, 0.0, 1.0);
+        steps.emplace_back(
+            call([&shown, &fiber, &chromosome, side, share, offset, held, onto = late * late * (3 - 2 * late)] {
+                const FiberPose own{fiber.position, fiber.rotation, fiber.scale.x};
+                const FiberEnds ends = endsOf(own, side, share);
+                const Point centromere = centromereOf(chromosome, offset);
+                const FiberEnds reaching{ends.pole, centromere + (ends.tip - centromere) * onto};
+                if (held) {
+                    const HeldPose pose = heldPose(reaching, own, side, share, own.scale);
+                    shown.position = pose.centre;
+                    shown.rotation = pose.rotation;
+                    shown.scale = pose.scale;
+                    return;
+                }
+                const FiberPose pose = joining(reaching, own, side, share);
+                shown.position = pose.centre;
+                shown.rotation = pose.rotation;
+                shown.scale = {pose.scale, pose.scale};
+            }));
+    }
+    return sequence(std::move(steps));
+}
+
 Script tradePlaces(Node& one, Node& other) {
     return together(moveTo(one, other.position).after(1500ms).over(750ms),
                     moveTo(other, one.position).after(1500ms).over(750ms));
@@ -302,10 +343,9 @@ Lesson c_2_1_25_2() {
     // way it could have lined up, its fibers let go of it before it changes sides, and new ones reach it from the
     // poles it then faces once it has turned round.
     const Nodes longFibers{cell.fibers.topLeft, cell.fibers.topRight, cell.companions[2], cell.companions[3]};
-    // Those that hold the short pair end on its kinetochores; the lower fibers come back as the new ones.
+    // Those that hold the short pair end on its kinetochores, and come back as the new ones: the lower fibers
+    // themselves stop short of it, and stay unseen under them.
     const Nodes shortHolders{cell.holders[0], cell.holders[1], cell.companions[0], cell.companions[1]};
-    const Nodes shortFibers{
-        cell.fibers.bottomLeft, cell.fibers.bottomRight, cell.companions[0], cell.companions[1]};
     const auto lettingGo = [](const Nodes& fibers) { return sequence(hold(1000ms), fadeOut(fibers).over(500ms)); };
     const auto reaching = [](const Nodes& fibers) { return fadeIn(fibers).over(500ms); };
     // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
@@ -437,7 +477,7 @@ Lesson c_2_1_25_2() {
                                          -shortLean,
                                          lettingGo(shortHolders)),
                                    reaching(longFibers)),
-                          beside(reaching(shortFibers))));
+                          beside(reaching(shortHolders))));
 
     return {
         std::move(page),
@@ -459,7 +499,11 @@ Lesson c_2_1_26() {
     centrosomes(*page);
     polarFibers(*page);
     auto& polar = polarFibers(*page, "microtubule polar1Highlight").hidden();
-    kinetochoreFibers(*page, toThePlate);
+    // The lower fibers stop short of the short pair, and stay unseen under the bundles that end on its
+    // kinetochores, as the page before leaves them.
+    const Fibers fibers = kinetochoreFibers(*page, toThePlate);
+    Nodes{fibers.bottomLeft, fibers.bottomRight}.hidden();
+    shortPairHolders(*page, onThePlate.purple, onThePlate.orange);
     reachingFibers(*page, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
     page->table({{"crossedover ch4", longSize, onThePlate.blue},
                  {"crossedover ch3", shortSize, onThePlate.orange},
@@ -490,9 +534,12 @@ Lesson c_2_1_26_2() {
     // What the mask leaves of the polar microtubules are short stubs at the poles and this bundle, whose
     // fibers from the two poles still overlap at the equator.
     polarFibers(*page, "microtubule polar midzone");
+    // The fibers stop a little short of the centromeres of the chromosomes on their way: they stay unseen, each
+    // under a bundle of its own picture that runs from the same place on the pole to the centromere, and a second
+    // fiber beside it, as the page before shows them.
     const Fibers fibers = kinetochoreFibers(*page, toThePlate);
-    // The fibers beside them that reach the kinetochores on the plate, as the page before left them, shorten with
-    // their bundles and lie along them by the time the homologs have been drawn to the poles.
+    const Nodes bundles = kinetochoreFibers(*page, toThePlate).all();
+    Nodes{fibers.all()}.hidden();
     const Nodes companions = reachingFibers(*page, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
     // Each with its arms trailing behind it, further than its own box reaches.
     const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
@@ -505,18 +552,50 @@ Lesson c_2_1_26_2() {
     const Nodes blue = trailing("ch1a", at(2, -87));
     meiosisIColumns(*page, Stage::anaphase);
 
-    page->script(together(moveTo(pink, at(-80, -74)).turnTo(45).over(2s),
-                          moveTo(purple, at(56, 1)).turnTo(50).over(2s),
-                          moveTo(orange, at(-77, -2)).turnTo(-55).over(2s),
-                          moveTo(blue, at(61, -70)).turnTo(-45).over(2s),
-                          swingTo(fibers.topLeft, shortened.topLeft).over(2s),
-                          swingTo(fibers.topRight, shortened.topRight).over(2s),
-                          swingTo(fibers.bottomLeft, shortened.bottomLeft).over(2s),
-                          swingTo(fibers.bottomRight, shortened.bottomRight).over(2s),
-                          swingTo(companions[0], shortened.bottomLeft).over(2s),
-                          swingTo(companions[1], shortened.bottomRight).over(2s),
-                          swingTo(companions[2], shortened.topLeft).over(2s),
-                          swingTo(companions[3], shortened.topRight).over(2s),
+    struct Pulled {
+        Node& fiber;
+        Node& bundle;
+        Node& companion;
+        int side;
+        Size source;
+        const Node& chromosome;
+        Point centromere;
+    };
+    constexpr Millis pulling = 2s;
+    Scripts kept;
+    for (const Pulled& each :
+         {Pulled{fibers.topLeft, bundles[0], companions[2], -1, leftFiber, pink.first(), pulledCentromeres.pink},
+          Pulled{fibers.topRight, bundles[1], companions[3], 1, rightFiber, blue.first(), pulledCentromeres.blue},
+          Pulled{fibers.bottomLeft,
+                 bundles[2],
+                 companions[0],
+                 -1,
+                 leftFiber,
+                 orange.first(),
+                 pulledCentromeres.orange},
+          Pulled{fibers.bottomRight,
+                 bundles[3],
+                 companions[1],
+                 1,
+                 rightFiber,
+                 purple.first(),
+                 pulledCentromeres.purple}}) {
+        const double share = each.source.width / 447;
+        kept.push_back(
+            following(each.bundle, each.fiber, each.side, share, each.chromosome, each.centromere, true, pulling));
+        kept.push_back(following(
+            each.companion, each.fiber, each.side, share, each.chromosome, each.centromere, false, pulling));
+    }
+
+    page->script(together(moveTo(pink, at(-80, -74)).turnTo(45).over(pulling),
+                          moveTo(purple, at(56, 1)).turnTo(50).over(pulling),
+                          moveTo(orange, at(-77, -2)).turnTo(-55).over(pulling),
+                          moveTo(blue, at(61, -70)).turnTo(-45).over(pulling),
+                          swingTo(fibers.topLeft, shortened.topLeft).over(pulling),
+                          swingTo(fibers.topRight, shortened.topRight).over(pulling),
+                          swingTo(fibers.bottomLeft, shortened.bottomLeft).over(pulling),
+                          swingTo(fibers.bottomRight, shortened.bottomRight).over(pulling),
+                          together(std::move(kept)),
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),

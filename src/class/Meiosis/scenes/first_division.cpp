@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace sporivex::meiosis::first_division {
 namespace {
@@ -185,6 +186,19 @@ Script handingOn(const std::vector<Node*>& chain, Millis time, const Nodes& unle
     return sequence(std::move(steps));
 }
 
+/// Each value that both poses give, a share of the way from `from` to `to`.
+Pose mixed(const Pose& from, const Pose& to, double share) {
+    const auto mix = [share](std::optional<double> one, std::optional<double> other) -> std::optional<double> {
+        if (!one || !other) return other;
+        return std::lerp(*one, *other, share);
+    };
+    return {.x = mix(from.x, to.x),
+            .y = mix(from.y, to.y),
+            .xScale = mix(from.xScale, to.xScale),
+            .yScale = mix(from.yScale, to.yScale),
+            .rotation = mix(from.rotation, to.rotation)};
+}
+
 } // namespace
 
 Script changingSides(const SidesChange& pair, Millis whole, double dip, double tilt, double frontTilt,
@@ -250,9 +264,29 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     const Millis start = share(hidden);
     const Millis down = share(descent.lowest - hidden);
     const Millis low = share(1 - 2 * descent.lowest);
-    // Goes to `away` and back in the time that the one behind goes down and up again.
+    // Side-on, the frames of the chiasma drawn for the smallest gaps show too little of it beside the one in front
+    // to read as a link: the one behind goes down, crossing the one in front as an X, as soon as the last frame
+    // that shows the chiasma plainly has been seen, and stays down until that frame is seen again the other way
+    // round. The frames between are left out.
+    const std::size_t unreadable = std::min<std::size_t>(2, pair.closing.frames.size());
+    const Millis closingTime = start - quarter;
+    const Millis early = closingTime * static_cast<Millis::rep>(unreadable) /
+                         static_cast<Millis::rep>(std::max<std::size_t>(1, pair.closing.frames.size()));
+    const Millis goingDown = start - early;
+    const Millis backUp = glide - goingDown;
+    // Goes to `away` and back in the time that the one behind goes down and up again: quickly at first on the way
+    // down and at the last on the way up, so that the two never stand upright close together for long.
     const auto outAndBack = [&](const Nodes& nodes, const Pose& away, const Pose& back) {
-        return sequence(hold(start), tween(nodes, away).over(down), hold(low), tween(nodes, back).over(down));
+        const Millis quick = down * 2 / 5;
+        const Millis up = backUp - goingDown - down - low - 2 * early;
+        const Millis quickUp = up * 2 / 5;
+        const Pose mostOfTheWay = mixed(back, away, 0.7);
+        return sequence(hold(goingDown),
+                        tween(nodes, mostOfTheWay).over(quick),
+                        tween(nodes, away).over(down - quick),
+                        hold(low + 2 * early),
+                        tween(nodes, mostOfTheWay).over(up - quickUp),
+                        tween(nodes, back).over(quickUp));
     };
     // Further away, the one behind is drawn smaller and lower, leaning across the one in front, which leans the
     // other way, so that the two never read as one chromosome. The one in front goes a little up meanwhile, and
@@ -276,14 +310,15 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
         return frames;
     };
     std::vector<Node*> closingIn{&pair.crossing};
-    for (Node* frame : framesOf(pair.closing, false)) closingIn.push_back(frame);
+    const std::vector<Node*> inFrames = framesOf(pair.closing, false);
+    for (std::size_t frame = 0; frame + unreadable < inFrames.size(); ++frame) closingIn.push_back(inFrames[frame]);
     closingIn.push_back(nullptr);
     std::vector<Node*> comingOut{nullptr};
-    for (Node* frame : framesOf(pair.closingTurned, true)) comingOut.push_back(frame);
+    const std::vector<Node*> outFrames = framesOf(pair.closingTurned, true);
+    for (std::size_t frame = unreadable; frame < outFrames.size(); ++frame) comingOut.push_back(outFrames[frame]);
     comingOut.push_back(&pair.crossingTurned);
-    const Millis closingTime = start - quarter;
-    const Script linking = together(sequence(hold(quarter), handingOn(closingIn, closingTime)),
-                                    sequence(hold(glide - start), handingOn(comingOut, closingTime, pair.reeled)));
+    const Script linking = together(sequence(hold(quarter), handingOn(closingIn, closingTime - early)),
+                                    sequence(hold(backUp), handingOn(comingOut, closingTime - early, pair.reeled)));
     // While the two pass, out of the chiasma's way, the one behind is in the shade, and the one in front casts a
     // shadow on it.
     const Millis toTheMiddle = quarter + half - start;

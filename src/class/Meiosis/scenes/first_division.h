@@ -57,6 +57,8 @@ inline Point between(const Node& one, const Node& other) { return (one.position 
 inline constexpr Size partedSize{104.25, 200.25};
 /// The source size of the picture laid over it, at the same place and turn, which holds its trailing arms.
 inline constexpr Size trailingSize{400, 400};
+/// Where the centromere of each chromosome on its way to a pole lies in its picture, from the middle, unturned.
+inline constexpr ByColor<Point> pulledCentromeres{{7.6, -2}, {-7.4, -4}, {7.4, -3.5}, {-7, -3.5}};
 
 /// Where a kinetochore microtubule lies.
 struct FiberPose {

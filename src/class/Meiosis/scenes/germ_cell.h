@@ -50,6 +50,11 @@ Sisters tiedSisters(Node& one, Node& other, int picture);
 /// The membrane's picture on the pages that grow the cell: its drawing keeps clear of the edges of the screen at
 /// the grown cell's size.
 inline constexpr std::string_view grownMembrane = "cellMembrane grown";
+/// The grown cell with its right side drawn in a little further, clear of the columns of prophase I, and the
+/// pictures between the two.
+inline constexpr std::string_view drawnInMembrane = "cellMembrane drawn in";
+inline constexpr std::array<std::string_view, 2> drawingInMembranes{"cellMembrane drawing in 1",
+                                                                    "cellMembrane drawing in 2"};
 Node& membrane(Layer& layer, double sourceWidth, std::string_view picture = "cellMembrane");
 /// Where the nucleus stands in the cell's group.
 inline constexpr Point nucleusPlace = at(-57, -33);

@@ -62,15 +62,17 @@ Activity c_1_2_03() {
              organelle.labelSource,
              organelle.name == "SER" ? at(103, -49) : organelle.labelPlace);
         auto& leaving = organelle.name == "golgi" ? upper : lower;
-        copyings.push_back({upper, moveTo(leaving, organelle.copyPlace).over(400ms)});
+        // Each picture ends at its box: a grip a fingertip wider takes a tap just off the edge of a small one.
+        copyings.push_back(
+            {Nodes{upper, fingertipGrip(*page, upper)}, moveTo(leaving, organelle.copyPlace).over(400ms)});
     }
     stageColumns(*page, Stage::G1);
 
     page->tapEach(copyings, hold(1s));
 
     return {std::move(page),
-            "Two cells will need twice the equipment, so tap each of the five labeled parts in the cell to make "
-            "more of it.",
+            "Two cells will need twice the equipment, so tap each of the five parts that the labels point to, "
+            "to make more of it.",
             "1.2.3"};
 }
 

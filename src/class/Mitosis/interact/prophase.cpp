@@ -5,6 +5,8 @@
 #include "class/furrow.h"
 #include "page/interaction_page.h"
 
+#include <memory>
+
 namespace sporivex::mitosis {
 namespace {
 
@@ -44,10 +46,13 @@ Activity c_1_2_06() {
 
 Activity c_1_2_06_2() {
     auto page = InteractionPage::make(folder);
-    const PlainCell cell = plainCell(page->layer(stretched));
+    auto& layer = page->layer(stretched);
+    const PlainCell cell = plainCell(layer);
     stageColumns(*page, Stage::prophase);
 
-    page->tapToAdvance(cell.nucleolus, fadeOut(cell.nucleolus).over(1s));
+    // The ball ends at the edge of its box: an oval grip a fingertip wider takes a tap just off it.
+    page->tapToAdvance(Nodes{cell.nucleolus, fingertipOval(layer, cell.nucleolus, *stretched.xScale)},
+                       fadeOut(cell.nucleolus).over(1s));
 
     return {std::move(page),
             "In prophase the nucleolus disappears. Tap the dark blue ball in the nucleus to break it down.",
@@ -121,15 +126,35 @@ Activity c_1_2_08() {
     // The spot and its rim reach over the membrane there: the membrane, laid again over both, keeps them inside
     // the cell.
     cell.row("membraneOverLeftPole", {160, 160}, leftPole).scaled(1);
+    // The centrosome lies under the chromosomes, which would hide it on its way across: while it is carried and
+    // while it glides, this copy of it, drawn over them, goes with it and stands exactly on it.
+    auto& inSight = centrosome(cell, upperCentrosomePlace).hidden();
+    const auto setOff = std::make_shared<Point>();
+    const auto overIt = [&] { inSight.position = traveler.position; };
     stageColumns(*page, Stage::prophase);
 
+    static constexpr Millis glideHome = 200ms;
     page->opening(blink(marker, 0, 0.5, 250ms));
     page->dragToTarget(
         // An oval grip, so that a touch just above the lower centrosome does not take the upper one.
         {.parts = Nodes{traveler, fingertipOval(cell, traveler, *stretched.xScale)},
-         .slot = Slot::around(leftPole, {16, 16})},
-        together(stop(marker), hide(Nodes{marker, rim}), moveTo(traveler, leftPole).turnTo(180), hold(1s)),
-        {.glideHome = 200ms});
+         .slot = Slot::around(leftPole, {16, 16}),
+         // A press during the glide home takes the copy where the centrosome stands.
+         .pressed = sequence(stop(Nodes{inSight}), call([overIt, setOff, &traveler, &inSight] {
+                                 *setOff = traveler.position;
+                                 overIt();
+                                 inSight.posed({.alpha = 1});
+                             })),
+         .dragged = call(overIt),
+         .missed = call([&page = *page, setOff, &inSight, glideHome] {
+             page.run(sequence(moveTo(inSight, *setOff).over(glideHome), hide(inSight)));
+         })},
+        together(stop(marker),
+                 hide(Nodes{marker, rim}),
+                 moveTo(traveler, leftPole).turnTo(180),
+                 sequence(moveTo(inSight, leftPole).turnTo(180), hide(inSight)),
+                 hold(1s)),
+        {.glideHome = glideHome});
 
     return {std::move(page),
             "Drag the upper of the two green centrosomes across the cell to the blinking yellow spot at the left "
@@ -204,16 +229,30 @@ Activity c_1_2_09() {
     joinedSisters(cell);
     stageColumns(*page, Stage::prophase);
 
-    // Each aster grows about its centrosome once it has come to its place, so that every ray points back at it.
+    // Each aster grows about its centrosome once it has come to its place, so that every ray points back at it:
+    // it spreads out from a small aster about the centrosome, which stays where it is as the picture widens.
     constexpr Millis glide = 250ms;
+    constexpr Millis spread = 300ms;
     const auto grow = [&](Node& pole, Point place, Node& lit, Node& plain) {
-        return together(moveTo(pole, place).scaleTo(1).over(glide), sequence(hold(glide), show(Nodes{lit, plain})));
+        const Nodes both{lit, plain};
+        constexpr double small = 0.2;
+        const Point widest = lit.position;
+        const Point start = place + ((widest - place) * small);
+        const Point scale = lit.scale;
+        return together(
+            moveTo(pole, place).scaleTo(1).over(glide),
+            sequence(hold(glide),
+                     tween(both, {.x = start.x, .y = start.y, .xScale = scale.x * small, .yScale = scale.y * small})
+                         .atOnce(),
+                     together(fadeIn(both).over(spread / 2),
+                              tween(both, {.x = widest.x, .y = widest.y, .xScale = scale.x, .yScale = scale.y})
+                                  .over(spread))));
     };
     page->tapEach({{Nodes{left, fingertipGrip(cell, left, *stretched.xScale)},
                     grow(left, at(-108, -38), leftAster, unlit[0])},
                    {Nodes{right, fingertipGrip(cell, right, *stretched.xScale)},
                     grow(right, at(109, -38), rightAster, unlit[1])}},
-                  together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(glide + 200ms).over(450ms)));
+                  together(hold(1s), fadeOut(Nodes{leftAster, rightAster}).after(glide + spread).over(450ms)));
 
     return {std::move(page),
             "Tap the centrosome at each pole to grow its astral microtubules, which spread out toward the cell "
@@ -268,9 +307,14 @@ Activity c_1_2_10_2() {
     auto& cell = page->layer(stretched);
     auto& fibers = halfSpindle(cell, true);
     auto& handle = page->hitCircle(at(100, -40), 40);
+    // The cell's parts fade each on its own, so that halfway every one shows through those over it. A backdrop
+    // like the stage's, over the cell, comes in quicker than they go, so that the cell reads as one picture
+    // fading into the stage.
+    auto& backdrop = page->picture("imgGUI/sceneBackground", {570, 360}, at(0, 0)).hidden();
     stageColumns(*page, Stage::prophase);
 
-    page->pullPast({growth(handle, fibers, Way::leftward)}, fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}));
+    page->pullPast({growth(handle, fibers, Way::leftward)},
+                   together(fadeOut(cell).scaleTo(1.2).moveTo({-71, -24}), fadeIn(backdrop).over(300ms)));
 
     return {std::move(page),
             "Now drag from the right centrosome to the left, well past the middle of the cell, so that the two "

@@ -5,6 +5,7 @@
 #include "page/interaction_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -33,6 +34,16 @@ void tapPoles(InteractionPage& page, const std::function<Script(std::size_t chro
         right.steps.push_back(step(i + chromosomeCount));
     }
     page.tapSteps({left, right}, hold(1200ms));
+}
+
+/// While the chromosomes are being caught, the right pole's fiber to the lowest one crosses the lower arms of the
+/// one above it on its way. Behind them it would seem to come out of that chromosome and tie the two together:
+/// this stretch of it, laid exactly over it and over the chromosomes, runs it across that one with a clear gap
+/// about it.
+Node& passingOver(Layer& cell, const Nodes& fibers) {
+    const Node& fiber = fibers[darkPurple + chromosomeCount];
+    return cell.row("class/img_2_1/microtubule kinetochore 2 passing over", {447, 186}, fiber.position)
+        .posed({.xScale = fiber.scale.x, .yScale = fiber.scale.y, .rotation = fiber.rotation});
 }
 
 /// The fiber picture joins a pole to a kinetochore corner to corner: its ends lie here about its middle.
@@ -221,8 +232,8 @@ Activity c_1_2_11() {
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
-            "With the envelope gone, the chromosomes drift apart. Drag from the left centrosome (MTOC) to the "
-            "right, past the middle, to grow kinetochore microtubules to them.",
+            "With the envelope gone, the chromosomes drift. Drag from the left centrosome (MTOC) and let go "
+            "well past the middle, to grow kinetochore microtubules to them.",
             "1.2.11"};
 }
 
@@ -230,16 +241,15 @@ Activity c_1_2_11_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes fibers = cellWithSpindle(cell, Step::caught);
-    // Where the chromosomes drift, the right pole's fiber to the dark purple one crosses the dark pink one's lower
-    // arms: it passes behind them, as every fiber passes behind the chromosomes it does not hold, so that it
-    // cannot read as a second bundle on that arm.
     duplicatedChromosomes(cell, Step::caught, true);
-    pullFibers(*page, at(122, -40), rightOf(fibers), Way::leftward);
+    // Where it crosses the dark pink one's arms it runs over them instead, masked as it is, so that it grows with
+    // it.
+    pullFibers(*page, at(122, -40), Nodes{rightOf(fibers), passingOver(cell, fibers)}, Way::leftward);
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
-            "Now drag from the right MTOC to the left, past the middle of the cell, so that every chromosome is "
-            "held from both poles.",
+            "Now drag from the right MTOC to the left, letting go well past the middle of the cell, so that every "
+            "chromosome is held from both poles.",
             "1.2.11-2"};
 }
 
@@ -268,14 +278,26 @@ Activity c_1_2_12() {
     // Over the chromosomes: from where the top one's fibers pass under its sisters' arms they run on over them
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
-    // As on the page before, every fiber passes behind the chromosomes, the dark purple one's behind the dark pink
-    // one's lower arms, but where it ends.
+    // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
+    // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing.
+    auto& crossing = passingOver(cell, fibers);
+    const auto placed = std::make_shared<std::array<bool, chromosomeCount>>();
+    const auto crossingFor = [&crossing, placed](Chromosome which, bool isPlaced) {
+        return call([&crossing, placed, which, isPlaced] {
+            (*placed)[which] = isPlaced;
+            crossing.posed({.alpha = (*placed)[darkPink] || (*placed)[darkPurple] ? 0.0 : 1.0});
+            // A chromosome taken up comes to the front, and stays there when it goes back.
+            crossing.toFront();
+        });
+    };
+    // Every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark pink one.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
         // Once the top one's fibers have swung to it on the plate, they are carried on to its kinetochores.
         const Script reached =
             chromosome.which == purple ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
+        const bool crosses = chromosome.which == darkPurple || chromosome.which == darkPink;
         pieces.push_back(
             {.parts = chromosome.whole,
              .slot = shifts.at(chromosome.which),
@@ -284,9 +306,10 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
                                 reached),
-             .pressed = its.pickUp(chromosome.whole, reaches),
+             .pressed = together(its.pickUp(chromosome.whole, reaches),
+                                 crosses ? crossingFor(chromosome.which, true) : Script()),
              .dragged = its.follow(chromosome.whole),
-             .missed = its.putBack()});
+             .missed = together(its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script())});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});

@@ -66,12 +66,22 @@ Activity c_1_2_15_3() {
     auto& cell = page->layer(stretched);
     const Nodes chromosomes = cellWithTwoNuclei(cell);
     const Nodes own = ownCentromeres(cell, gathered);
+    // A tapped chromosome goes at once: in its place it uncoils through the pictures of its thread coiling up, in
+    // turn from the last, while the thread fades in beneath them, and its centromere fades where it was.
+    std::vector<std::vector<Nodes>> uncoiling;
+    for (std::size_t i = 0; i < chromatidCount; ++i) uncoiling.push_back(unwindingChromatid(cell, i));
+    const Nodes fadingOwn = ownCentromeres(cell, gathered).hidden();
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     std::vector<Tap> taps;
-    for (std::size_t i = 0; i < chromatidCount; ++i)
+    for (std::size_t i = 0; i < chromatidCount; ++i) {
         taps.push_back({Nodes{chromosomes[i], fingertipGrip(cell, chromosomes[i], *stretched.xScale)},
-                        together(hide(chromosomes[i]), hide(own[i]), fadeIn(threads[i]))});
+                        together(hide(chromosomes[i]),
+                                 hide(own[i]),
+                                 sequence(show(fadingOwn[i]), fadeOut(fadingOwn[i]).over(defaultTweenTime / 2)),
+                                 fadeIn(threads[i]),
+                                 furrow::stepThrough(Nodes{threads[i]}, uncoiling[i], defaultTweenTime))});
+    }
     page->tapEach(taps, hold(600ms));
     stageColumns(*page, Stage::telophase);
 
@@ -100,6 +110,9 @@ Activity c_1_2_16() {
 
 /// How many pictures the drag shows between the last furrow and its neck closed to a point.
 constexpr int closingSteps = 6;
+/// The neck closes over this many of their steps, the last from the last of them to the point half as long again as
+/// the others, as the pictures draw it: the last still shows the neck plainly open.
+constexpr double closingSpan = closingSteps + 1.5;
 
 /// The pictures in which the neck closes evenly as the drag tightens the ring, hidden: neither end is among them,
 /// so that every one has its neck still open and the ring in two bundles. Each is as wide as a picture that parts
@@ -108,7 +121,7 @@ std::vector<Nodes> closingNeck(Layer& cell) {
     constexpr double last = 1 / furrow::widenedBeforeParting;
     std::vector<Nodes> steps;
     for (int step = 1; step <= closingSteps; ++step) {
-        const double share = furrow::neckClosesAt * step / (closingSteps + 1);
+        const double share = furrow::neckClosesAt * step / closingSpan;
         steps.emplace_back(
             Nodes{cell.row("class/img_2_1/27f closing " + std::to_string(step), {1600, 905}, at(-15, -31))
                       .posed({.xScale = last + (1 - last) * share})
@@ -120,7 +133,7 @@ std::vector<Nodes> closingNeck(Layer& cell) {
 Activity c_1_2_16_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Pinching frames(cell);
+    const Pinching frames(cell, Pinching::InBetweens::dragged);
     const std::vector<Nodes> closing = closingNeck(cell);
     const DaughterNuclei nuclei(cell);
     const Nodes poles = daughterPoles(cell).hidden();

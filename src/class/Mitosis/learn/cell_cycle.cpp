@@ -196,6 +196,10 @@ Lesson c_1_1_07_2() {
     // hidden just where the nucleus covers it and seen wherever it is in the cytoplasm, over the organelles.
     Node& behind = centrosome(*page, at(126, -37)).hidden();
     nucleus(*page, at(-46, -38));
+    // Over the nucleus, beneath what lies in it, a faint copy goes along with it: through the envelope the eye
+    // follows it all the way across, while it reads as behind, not in, the nucleus. In the cytoplasm it lies on the
+    // copy that shows there whole.
+    Node& glimpse = centrosome(*page, at(126, -37)).hidden();
     // Over it again, all that lies on the nucleus: the nucleolus, the chromatin, and the rough ER, which runs on
     // from the envelope.
     itsNucleolus.toFront();
@@ -212,6 +216,7 @@ Lesson c_1_1_07_2() {
 
     constexpr Pose farSide{.x = _CX - 124, .rotation = 180};
     constexpr Millis trip = 1500ms;
+    constexpr double throughTheEnvelope = 0.4;
     // The two stand exactly on each other where they change places, at both ends of the trip, with nothing else
     // there between them in the drawing order.
     page->script(sequence(fadeIn(newPair).moveTo(at(-72, 36)).after(1500ms),
@@ -219,9 +224,11 @@ Lesson c_1_1_07_2() {
                                    backing.shrinksOut(besideCentrosome, 1500ms, 750ms)),
                           together(tween(newCentrosome, farSide).over(trip),
                                    tween(behind, farSide).over(trip),
+                                   tween(glimpse, farSide).over(trip),
                                    show(behind),
+                                   fadeTo(glimpse, throughTheEnvelope).atOnce(),
                                    hide(newCentrosome),
-                                   sequence(hold(trip), show(newCentrosome), hide(behind)))));
+                                   sequence(hold(trip), show(newCentrosome), hide({behind, glimpse})))));
 
     return {std::move(page),
             "As G1 ends, the cell starts to copy its centrioles. That gives it two centrosomes, one for each "

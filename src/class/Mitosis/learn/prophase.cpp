@@ -105,14 +105,17 @@ Lesson c_1_1_16() {
     auto& cutOpen = inset.row("nucleus2_2", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
     const Nodes itsNucleolus{inset.row("nucleousUp", {374, 311}, at(-7, -14)).scaled(0.7).hidden(),
                              inset.row("nucleousDown", {374, 191}, at(-7, 5)).scaled(0.7).hidden()};
-    // The label's leader goes with the nucleolus; its words stay.
+    // The label's leader goes with the nucleolus. Its words stay, but a patch of the nucleus that lies exactly on
+    // what they cover fades in over them meanwhile, so that they never name a place where nothing is.
     auto& leader = inset.row("nucleolusLeader", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
     auto& label = inset.row("line", {759, 190}, at(-6, -7)).scaled(0.7).hidden();
+    auto& wordsCover = inset.row("nucleolusWordsCover", {931, 1033}, at(0, -10)).scaled(0.7).hidden();
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(together(zoomIn(inset).after(500ms), backing.growsIn(500ms, 1s)),
                           crossFade(closed, {cutOpen, itsNucleolus, leader, label}, {.delay = 1s}),
-                          fadeOut({itsNucleolus, leader}).after(1200ms).over(250ms)));
+                          together(fadeOut({itsNucleolus, leader}).after(1200ms).over(250ms),
+                                   fadeIn(wordsCover).after(1200ms).over(250ms))));
 
     return {std::move(page),
             "The nucleolus, a dense spot in the nucleus, builds ribosomes, the cell's protein makers. In prophase "
@@ -167,32 +170,24 @@ struct CloseUp {
     Node& caption(std::string_view words, double dx = 0) const {
         return inset.caption(words, 16, at(dx, -104), Color::grey(0.5));
     }
-    /// A caption on a band of the window's own white, which hides whatever lies beneath it: two captions that
-    /// slide out from under each other read as one label and then two, never as letters printed over letters.
-    Nodes opaqueCaption(std::string_view words) const {
-        Node& text = caption(words);
-        Node& band = whiteBand(text);
-        text.toFront();
-        return {band, text};
+    /// The "chromosome" caption of the copy on the side `side` (1 right, -1 left) on an opaque pill, which hides
+    /// whatever lies beneath it, with a leader down to that copy: two captions that slide out from under each other
+    /// read as one label and then two, each tied to its own copy, never as letters printed over letters nor as one
+    /// phrase. Its leader, then its pill and words.
+    Nodes opaqueCaption(double side) const {
+        Node& leader = captionLeader(side);
+        Node& pill = captionPill();
+        return {leader, pill, caption("chromosome")};
     }
-    /// The band of `opaqueCaption` laid over its words, which it hides.
-    Node& cover(const Nodes& caption) const { return whiteBand(caption[1]); }
-
-private:
-    Node& whiteBand(const Node& text) const {
-        const Rect box = text.bounds();
-        const Point place = text.position;
-        // Wide enough to leave a space between the word and the one coming out from under it, and no taller
-        // than the letters, which stand close to the window's top edge.
-        constexpr double space = 5;
-        constexpr double trim = 2;
-        return inset.line({place.x + box.left - space, place.y},
-                          {place.x + box.right + space, place.y},
-                          box.height() - 2 * trim,
-                          white);
+    /// The pill of `opaqueCaption`.
+    Node& captionPill() const { return inset.row("chromosomeCaption", {400, 112}, at(0, -101)); }
+    /// Of the window's white, laid over the pill of `opaqueCaption` and its words, which it hides.
+    Node& cover() const { return inset.row("chromosomeCaption cover", {400, 112}, at(0, -101)); }
+    Node& captionLeader(double side) const {
+        return inset.row(
+            side > 0 ? "chromosomeCaption leader right" : "chromosomeCaption leader left", {480, 112}, at(0, -101));
     }
 
-public:
     /// Each sister takes its own knot of the centromere with it, but the band that joins the two knots while they
     /// touch fades where it stands as they part and as they come back, and would hang alone in the gap between
     /// them. So while they lie apart the band goes beneath `gap`, which hides it, and which lies itself beneath
@@ -270,29 +265,41 @@ Lesson c_1_1_18() {
     const ZoomBacking backing = zoomBacking(*page, onChromosome, "class/img_2_1/window", {1640, 980}, at(0, -16));
     const CloseUp big = closeUp(*page);
     const FadingWhole fading = fadingWhole(big);
-    const Nodes rightCaption = big.opaqueCaption("chromosome").hidden();
+    const Nodes rightCaption = big.opaqueCaption(1).hidden();
     // The words slide out from under each other, and for most of the way the one beneath would show only its
     // last letters beside the one above. This hides them until they stand clear, and again from just before
     // they close up: each copy shows its caption whole or not at all.
-    Node& rightCovered = big.cover(rightCaption).hidden();
-    const Nodes leftCaption = big.opaqueCaption("chromosome").hidden();
+    Node& rightCovered = big.cover().hidden();
+    const Nodes leftCaption = big.opaqueCaption(-1).hidden();
+    // Joined again, the one caption names both copies, and leads to both.
+    const Nodes leftWords = leftCaption.slice(1, 2);
     big.inset.posed(onChromosome);
     stageColumns(*page, Stage::prophase);
 
     const Nodes left{big.left, leftCaption};
     const Nodes right{big.right, rightCaption, rightCovered};
+    // While the right copy's caption is out of sight, its leader would lead from nothing: it goes as the copies
+    // part, and comes back with the caption; as they join, it goes with the caption and comes back once it lies
+    // under the one caption left, which then leads to both.
+    Node& rightLeader = rightCaption.first();
     constexpr Millis uncover = 250ms;
-    page->script(sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s), fading.handOver(2s)),
-                          fadeIn({rightCaption, rightCovered, leftCaption}).after(1s),
-                          together(fadeOut(big.centromere).after(1s),
-                                   moveApart(left, right, parting, 1s),
-                                   big.letGo(1s),
-                                   beside(fadeOut(rightCovered).after(1s + defaultTweenTime).over(uncover))),
-                          together(fadeIn(big.centromere).after(2s),
-                                   moveApart(left, right, -parting, 2s),
-                                   big.joinAgain(2s),
-                                   beside(fadeIn(rightCovered).after(2s - uncover).over(uncover))),
-                          hide({leftCaption, rightCovered})));
+    constexpr Millis leaderGoes = 100ms;
+    page->script(
+        sequence(together(zoomIn(big.inset).after(1s), backing.growsIn(1s, 1s), fading.handOver(2s)),
+                 fadeIn({rightCaption, rightCovered, leftCaption}).after(1s),
+                 together(fadeOut(big.centromere).after(1s),
+                          moveApart(left, right, parting, 1s),
+                          big.letGo(1s),
+                          beside(fadeOut(rightLeader).after(1s).over(leaderGoes),
+                                 fadeOut(rightCovered).after(1s + defaultTweenTime).over(uncover),
+                                 fadeIn(rightLeader).after(1s + defaultTweenTime).over(uncover))),
+                 together(fadeIn(big.centromere).after(2s),
+                          moveApart(left, right, -parting, 2s),
+                          big.joinAgain(2s),
+                          beside(fadeIn(rightCovered).after(2s - uncover).over(uncover),
+                                 fadeOut(rightLeader).after(2s - uncover).over(uncover),
+                                 fadeIn(rightLeader).after(2s + defaultTweenTime - leaderGoes).over(leaderGoes))),
+                 hide({leftWords, rightCovered})));
 
     return {std::move(page),
             "One rod on its own is an unduplicated chromosome. Two joined copies count as just one duplicated "
@@ -304,12 +311,14 @@ Lesson c_1_1_18_2() {
     auto page = LearnPage::make(folder);
     cellWithChromosomes(*page);
     const CloseUp big = closeUp(*page);
+    // As the page before ends: one caption for the two joined copies, on its pill, leading to both.
+    const Nodes wholeLabel{big.captionLeader(1), big.captionLeader(-1), big.captionPill()};
     auto& whole = big.caption("chromosome");
     const Nodes halves = big.chromatidCaptions().hidden();
     stageColumns(*page, Stage::prophase);
 
     page->script(sequence(
-        fadeOut(whole).after(1s),
+        fadeOut({whole, wholeLabel}).after(1s),
         together(fadeOut(big.centromere).after(1s), moveApart(big.left, big.right, parting, 1s), big.letGo(1s)),
         fadeIn(halves).after(1500ms).over(250ms)));
 

@@ -400,6 +400,23 @@ std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which) {
     return furrow::addInBetweens(cell, "straightening " + std::to_string(which + 1), {240, 300}, onScreen(middle));
 }
 
+std::vector<Nodes> unwindingChromatid(Layer& cell, std::size_t which) {
+    // The pictures in which a thread coils up into its chromatid, from the last to the first, each a share of the
+    // way from where the chromatid stands to where its thread lies.
+    std::vector<Nodes> steps;
+    for (int step = furrow::inBetweenCount; step >= 1; --step) {
+        const double share = 1 - (static_cast<double>(step) / (furrow::inBetweenCount + 1));
+        const Point place = gathered.at(which) + ((unwound.at(which) - gathered.at(which)) * share);
+        steps.emplace_back(
+            Nodes{cell.row("condensing " + std::string(lookOf(which).straight) + " " + std::to_string(step),
+                           {64, 336},
+                           onScreen(place))
+                      .scaled(chromosomeScale)
+                      .hidden()});
+    }
+    return steps;
+}
+
 SettingOff::SettingOff(Layer& cell, Step step) : bent(bentChromatids(cell, step)) {
     for (std::size_t which = 0; which < chromatidCount; ++which) {
         std::vector<Nodes> steps = furrow::addInBetweens(
@@ -449,8 +466,9 @@ void newNuclei(Layer& cell) {
 
 namespace {
 
-std::vector<Nodes> inBetween(Layer& cell, const std::string& stem, Size source = {1327, 905}) {
-    return furrow::addInBetweens(cell, "class/img_2_1/" + stem, source, at(-15, -31));
+std::vector<Nodes> inBetween(Layer& cell, const std::string& stem, Size source = {1327, 905}, int first = 1,
+                             int last = furrow::inBetweenCount) {
+    return furrow::addInBetweens(cell, "class/img_2_1/" + stem, source, at(-15, -31), first, last);
 }
 
 } // namespace
@@ -484,11 +502,15 @@ Script BeforeFurrow::formFurrow() const {
         stagger(500ms, fadeIn(ring)));
 }
 
-Pinching::Pinching(Layer& cell)
+Pinching::Pinching(Layer& cell, InBetweens which)
     : furrowed{furrowedCell(cell), wholeRing(cell)}, deeper(centred(cell, "27d", {1324, 838}).hidden()),
-      deepest(centred(cell, "27e", {1327, 722}).hidden()), daughters(daughterCells(cell).hidden()),
-      deepening(inBetween(cell, "27d forming", {1420, 905})),
-      narrowing(inBetween(cell, "27e forming", {1420, 905})), parting(inBetween(cell, "27f forming", {1600, 905})) {
+      deepest(centred(cell, "27e", {1327, 722}).hidden()), daughters(daughterCells(cell).hidden()) {
+    const bool dragged = which == InBetweens::dragged;
+    const int first = dragged ? 2 : 1;
+    const int last = dragged ? furrow::inBetweenCount - 1 : furrow::inBetweenCount;
+    deepening = inBetween(cell, "27d forming", {1420, 905}, first, last);
+    narrowing = inBetween(cell, "27e forming", {1420, 905}, first, last);
+    parting = inBetween(cell, "27f forming", {1600, 905}, dragged ? furrow::neckClosedStep : first, last);
 }
 
 Nodes daughterCells(Layer& cell) {

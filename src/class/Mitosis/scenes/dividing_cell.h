@@ -122,6 +122,9 @@ std::vector<Handled> handledChromosomes(Layer& cell, Step step);
 Nodes bentChromatids(Layer& cell, Step step);
 /// One of the eight chromatids from bent at its pole to straight, a picture for each step between; hidden.
 std::vector<Nodes> straighteningChromatid(Layer& cell, std::size_t which);
+/// One of the eight chromatids, gathered at its pole, uncoiling into its loose thread: a picture for each step
+/// between; hidden.
+std::vector<Nodes> unwindingChromatid(Layer& cell, std::size_t which);
 /// All eight at once, each step's eight pictures together.
 std::vector<Nodes> straighteningChromatids(Layer& cell);
 /// The chromatids of `bentChromatids` on the plate, with pictures of each as it bends, which stand in for it as
@@ -163,7 +166,12 @@ struct BeforeFurrow {
 
 /// The frames in which the furrow closes; only the first shows.
 struct Pinching {
-    explicit Pinching(Layer& cell);
+    /// Which of the pictures between the frames a page loads: all, for a page that steps through them, or only
+    /// those that a drag shows, which are neither the first nor the last of each change, and of the cell parting
+    /// only those from the neck closed to a point on, since the drag draws the neck's closing in its own pictures.
+    enum class InBetweens { all, dragged };
+
+    explicit Pinching(Layer& cell, InBetweens which = InBetweens::all);
     Nodes all() const { return {furrowed, deeper, deepest, daughters}; }
 
     Nodes furrowed;

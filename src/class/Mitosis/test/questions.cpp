@@ -121,6 +121,10 @@ Question c_1_3_06() {
     auto& condensed = condensedDna(*page, right);
     page->picture("arrow", arrowSize, at(-80, -30));
     page->picture("arrow", arrowSize, at(80, -30));
+    // Each arrow points both ways: the chromatin coils up in prophase and loosens again in telophase, so the row
+    // is no order of time, and the very start of prophase must be known, not read off the first disc.
+    page->picture("arrow back", arrowSize, at(-80, -30));
+    page->picture("arrow back", arrowSize, at(80, -30));
     page->centredQuestion("6. Tap the picture that shows the cell's DNA", at(0, 85));
     page->centredQuestion("at the very start of prophase.", at(0, 105));
 
