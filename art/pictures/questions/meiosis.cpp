@@ -6,7 +6,10 @@
 #include "pictures/questions/parts.h"
 #include "studio/album.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace sporivex::art::questions {
 namespace {
@@ -182,17 +185,33 @@ void prophaseCell(Canvas& c, double wholeness, std::array<double, 2> centrosomeA
     }
 }
 
-/// Condensed, but not yet paired.
-void unpairedChromosomes(Canvas& c) {
+/// Early in prophase I, as the lessons draw it: each chromosome is still a long, thin thread, its two sisters
+/// wound about each other and tied at the centromere, looping loosely through the nucleus beside its homolog,
+/// which it has not yet paired with.
+void longThreads(Canvas& c) {
     prophaseCell(c, 1, {-10, 10});
-    const auto lying = [&](const Chromosome& which, Point centre, double degrees) {
-        const auto scope = c.at(centre, degrees);
-        chromosome(c, which, Crossover::before, {}, 50 * which.pair.length);
+    constexpr double coil = 4.4;
+    constexpr double sway = 1.2;
+    constexpr double twists = 9;
+    const auto thread = [&](const Chromosome& which, const Points& through) {
+        const Path middle = Path::curve(through);
+        const double tie = which.pair.banding.centromere;
+        for (const double side : {-1.0, 1.0}) {
+            const Path spine = Path::trace([&](double t) {
+                const Point ahead = middle.at(std::min(t + 0.01, 1.0)) - middle.at(std::max(t - 0.01, 0.0));
+                const double run = std::hypot(ahead.x, ahead.y);
+                const Point across{-ahead.y / run, ahead.x / run};
+                return middle.at(t) + across * (side * sway * std::sin(twists * std::numbers::pi * (t - tie)));
+            });
+            unwound(c, pure(which), spine, coil);
+        }
+        const Path knot = Path::oval(middle.at(tie), {coil * 1.3, coil * 1.3});
+        c.shape(knot, Paint::lit(knot.bounds(), palette::gold), palette::goldEdge, 0.5);
     };
-    lying(blue, {-27, -8}, 14);
-    lying(orange, {9, -29}, -68);
-    lying(pink, {25, 11}, 22);
-    lying(purple, {-7, 24}, -32);
+    thread(blue, {{-36, 12}, {-31, -12}, {-15, -29}, {4, -32}, {13, -19}, {3, -8}});
+    thread(pink, {{25, -28}, {22, -13}, {7, -4}, {-7, -20}, {-23, -17}, {-21, 3}, {-29, 24}});
+    thread(purple, {{-14, 36}, {-7, 18}, {9, 10}, {21, 19}, {33, 6}});
+    thread(orange, {{-3, 39}, {8, 27}, {23, 32}, {36, 20}, {38, -2}});
 }
 
 void pairedHomologs(Canvas& c) {
@@ -279,6 +298,35 @@ Drawing innerChromatidLit(const Chromosome& which, double offset) {
     };
 }
 
+/// The asters of the question on the spindle's anchors, in the box and at the poles of the lessons' asters. The
+/// page takes a tap on an aster in a square that begins at its centrosome and reaches beyond it, so here every ray
+/// runs outward from the centrosome, to the membrane or short of it, and stays well inside that square: none leans
+/// in toward the spindle or climbs above it. The centrosomes drawn over them hide their roots.
+void anchoringAsters(Canvas& c) {
+    constexpr std::array<Point, 2> poles{Point{-127, 2}, Point{128, 2}};
+    constexpr double spread = 15;
+    const double edge = c.size().width / 2 - 0.8;
+    for (const double side : {-1.0, 1.0}) {
+        // The rays fan out from the outer side of the centrosome, where the tap area begins.
+        const Point pole = poles.at(side < 0 ? 0 : 1) + Point{side * 4, 0};
+        const auto ray = [&](Point tip, double bow) {
+            const Point way = (tip - pole) / length(tip - pole);
+            const double root = 0.5 / std::hypot(way.x / 5.3, way.y / 10);
+            fiber(c, Path::bowed(pole + way * root, tip, side * bow), 1.4);
+        };
+        constexpr int reaching = 7;
+        for (int i = 0; i < reaching; ++i) {
+            const double y = pole.y + std::lerp(-spread, spread, i / (reaching - 1.0));
+            ray({side * edge, y}, (i % 3 - 1) * 0.7);
+        }
+        for (const double degrees : {100.0, 122.0, 148.0, -100.0, -122.0, -148.0}) {
+            const Point way = polar(1, degrees);
+            const double reach = std::min(21.0, (spread - 1) / std::abs(way.y));
+            ray(pole + Point{side * std::abs(way.x), way.y} * reach, 0.4);
+        }
+    }
+}
+
 const Album meiosisTest("class/img_2_3/", [](Album& album) {
     album.add("cells", quarter(1072, 905), mixedCells);
     album.add("cells2", quarter(907, 848), cellsToCount);
@@ -288,10 +336,12 @@ const Album meiosisTest("class/img_2_3/", [](Album& album) {
         c.stroke(Path::circle({}, 57.5), palette::mist, 2.6);
     });
 
-    album.add("5a", quarter(567, 495), unpairedChromosomes);
+    album.add("5a", quarter(567, 495), longThreads);
     album.add("5b", quarter(567, 495), pairedHomologs);
     album.add("5c", quarter(567, 495), partingHomologs);
     album.add("5d", quarter(567, 495), caughtTetrads);
+
+    album.add("asters", quarter(1277, 163), anchoringAsters, 1.05);
 
     album.add("chiasm", quarter(639.9, 886.5), chiasma);
     album.add("marker", quarter(340, 340),

@@ -129,7 +129,9 @@ void cohesinTag(Canvas& c, Point cohesin) { tag(c, "Cohesin", cohesinColor, {-64
 /// In the dark purple that both topics give one of their chromosomes, so that it reads as a close-up of
 /// one of those on the page. Every named part is there faintly, since some pages leave out its layer.
 /// The close-up stands just right of the chromosome it enlarges, so its panel leaves the left edge
-/// of the box clear for that chromosome to show whole beside it. The cohesin tag points at the ring at `cohesin`.
+/// of the box clear for that chromosome to show whole beside it. Its fibers come from both poles, so it is the
+/// second division's metaphase: the arms let go of each other in anaphase I, and only the rings at the centromere
+/// still tie the sisters. The cohesin tag points at the ring at `cohesin`.
 void lyingChromosome(Canvas& c, Point cohesin) {
     insetPanel(c, 9.5);
     {
@@ -141,7 +143,7 @@ void lyingChromosome(Canvas& c, Point cohesin) {
         // Faint cohesin too, lying exactly under the full rings, so that its tag ends on a ring before they come.
         const auto scope = c.at({0, 2});
         const auto faint = c.sheet(0.45);
-        cohesinRings(c, 5);
+        cohesinRings(c, 1);
     }
     centromereTag(c);
     cohesinTag(c, cohesin);
@@ -324,7 +326,8 @@ void pullingMicrotubules(Canvas& c) {
 }
 
 const Album kinetochores("class/img_1_1/", [](Album& album) {
-    album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-57, 15.5}); });
+    // The tag's dot lies on the outline of the left ring at the centromere.
+    album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-19.3, 15.5}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
     album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
     album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay); });
@@ -342,7 +345,7 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("dots", quarter(160.5, 200.5), centromereDna);
     album.add("innerplate", quarter(173.5, 229.5), innerPlates);
     album.add("outerplate", quarter(150, 254.5), outerPlates);
-    album.add("binding", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, 5); });
+    album.add("binding", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, 1); });
     album.add("binding centromere", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, 1); });
     album.add("tubule", quarter(15, 144.4), dockingMicrotubule);
 

@@ -160,7 +160,8 @@ Question c_2_3_10() {
     };
 
     auto& cell = figure.row("cellMembrane", {1327, 905}, at(-15, -31));
-    figure.row("microtubule astral", {1277, 163}, at(-15, -39));
+    // The lessons' asters in the lessons' place, drawn for this question so that all of each lies in its tap area.
+    figure.row("class/img_2_3/asters", {1277, 163}, at(-15, -39));
     figure.row("centrioles A1", {65, 137}, at(113, -37));
     figure.row("centrioles A1", {65, 137}, at(-142, -37)).turned(180);
     figure.row("microtubule polar", {970.9, 144.4}, at(-14, -36));
@@ -227,10 +228,11 @@ Question c_2_3_13() {
 
 Question c_2_3_14() {
     auto page = TestPage::make(folder);
-    page->singleChoice({.options = {{"It splits the cell where the metaphase plate was"},
-                                    {"It happens only at the end of meiosis I"},
-                                    {"It forms a cleavage furrow in an animal cell"},
-                                    {"It uses a contractile ring in an animal cell"}},
+    // The false one is no surer of itself than the true ones, so that its wording does not give it away.
+    page->singleChoice({.options = {{"It cuts the cell in two where the metaphase plate was"},
+                                    {"It happens only once, at the end of meiosis I"},
+                                    {"In an animal cell it always forms a cleavage furrow"},
+                                    {"In an animal cell it always uses a contractile ring"}},
                         .right = 'b',
                         .size = 15});
     page->question("14. Which statement about cytokinesis is NOT true?");
