@@ -275,7 +275,8 @@ void slenderChromosome(Canvas& c, const Chromosome& which, double length) {
 
 /// The short pair as it crosses over, `share` of the way: each chromosome stands up from the slender shape of
 /// zygotene to the upright one of pachytene, so that its outline moves as one instead of showing both, while
-/// its inner sister takes its homolog's colour from the crossover down, as far towards the tip.
+/// its inner sister takes its homolog's colour from the tip up, as far towards the crossover: the swapped end
+/// comes in from the end, so no patch of the other colour ever floats in mid-arm.
 void crossingShortChromosome(Canvas& c, const Chromosome& which, double share) {
     const double length = c.size().height * 0.86;
     const double width = std::lerp(length * 0.125, widthOf(which.pair, length), share);
@@ -292,7 +293,7 @@ void crossingShortChromosome(Canvas& c, const Chromosome& which, double share) {
     const auto styleOn = [&](int side) {
         ChromatidStyle style = styleOf(pure(which), width);
         if (side == which.innerSide && share > 0)
-            style.stretches = {{crossover, std::lerp(crossover, 1.0, share), which.homologColor}};
+            style.stretches = {{std::lerp(1.0, crossover, share), 1.0, which.homologColor}};
         style.showsCentromere = false;
         return style;
     };

@@ -123,7 +123,7 @@ constexpr Point captionWords{0, -2.75};
 constexpr double copyTop = 9;
 
 Rect captionPillBox() {
-    return Rect::around(captionWords, {Canvas::textWidth("chromosome", {16, palette::ink}) + 4, 17.5});
+    return Rect::around(captionWords, {Canvas::textWidth("chromosome", {16, palette::ink}) + 2, 17.5});
 }
 
 void chromosomeCaptionPill(Canvas& c) {

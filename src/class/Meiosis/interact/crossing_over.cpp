@@ -171,14 +171,15 @@ Activity c_2_2_09() {
     // The crossed-over blue stands 2 units left of where it stood before, so the two fading into each other
     // would show it twice, and see-through. While the long pair fades, both lie under a mask, and over them a
     // solid copy of each chromosome slides across with its crossed-over drawing on top; that drawing is the same
-    // down to the crossover, and a wipe runs its swapped end down from there to the tip, so that the new colour
+    // down to the crossover, and a wipe runs its swapped end up from the tip to there, so that the new colour
     // spreads along the inner chromatid instead of blending with the old. Then the copies hand over.
     const Nodes solid{page->row("ch1", inTheNucleus.blue, paired.blue).hidden(),
                       page->row("ch4", inTheNucleus.pink, paired.pink).hidden()};
     const Nodes coming{page->row("crossedover ch1", inTheNucleus.blue, paired.blue).hidden(),
                        page->row("crossedover ch4", inTheNucleus.pink, paired.pink).hidden()};
     // In each chromosome's own frame, whose middle is its centre: the swapped end starts a little below the
-    // middle, and the wipe's box runs from just above that to past the tip, then slides down clear of it.
+    // middle, and the wipe's box runs from just above that to past the tip, then slides up over the part above
+    // it, where the two drawings are the same, so that the new end shows from the tip up.
     constexpr double wipeTop = 7;
     constexpr Size wipe{44, 46};
     constexpr double feather = 3;
@@ -221,7 +222,7 @@ Activity c_2_2_09() {
                                  }),
                                  show(Nodes{base, over}),
                                  together(together(std::move(sliding)),
-                                          tween(over, {.maskY = wipeTop + wipe.height * 1.5 + feather})),
+                                          tween(over, {.maskY = wipeTop - wipe.height / 2 - feather})),
                                  hide(Nodes{base, over}),
                                  unmask(fading)));
     };

@@ -133,7 +133,7 @@ Activity c_1_2_08() {
     const auto overIt = [&] { inSight.position = traveler.position; };
     stageColumns(*page, Stage::prophase);
 
-    constexpr Millis glideHome = 200ms;
+    static constexpr Millis glideHome = 200ms;
     page->opening(blink(marker, 0, 0.5, 250ms));
     page->dragToTarget(
         // An oval grip, so that a touch just above the lower centrosome does not take the upper one.
