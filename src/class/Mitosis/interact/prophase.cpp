@@ -146,7 +146,7 @@ Activity c_1_2_08() {
                                  inSight.posed({.alpha = 1});
                              })),
          .dragged = call(overIt),
-         .missed = call([&page = *page, setOff, &inSight, glideHome] {
+         .missed = call([&page = *page, setOff, &inSight] {
              page.run(sequence(moveTo(inSight, *setOff).over(glideHome), hide(inSight)));
          })},
         together(stop(marker),
