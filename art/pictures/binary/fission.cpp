@@ -423,6 +423,10 @@ constexpr int waitingSteps = 8;
 /// on, so that at no moment does it sit on the strand, as if hooked onto the first loop rather than on its way to
 /// the membrane. The page shows step k while the copy is dragged up by about 17 k / 8.
 constexpr std::array<double, waitingSteps> waitingLift{0, 0, -1, -2.5, 10, 7.5, 5, 2.5};
+/// How far each of those pictures has the copy grown into the attached one's shape. Once its anchor is up on the
+/// membrane it takes nearly that shape at once, falling away steeply below the anchor: halfway shaped, its strands
+/// would run out from the anchor along the first loop's top strand and hide it under the copy's casing.
+constexpr std::array<double, waitingSteps> waitingShape{0, 0.125, 0.25, 0.375, 0.8, 0.85, 0.9, 0.95};
 
 /// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
 /// hanging from `held`, as the attached copy does.
@@ -685,8 +689,8 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (int step = 0; step < waitingSteps; ++step) {
         album.add("RNADaughter waiting " + std::to_string(step), {177, 94}, [step](Canvas& c) {
             const auto page = c.onPage({0, -15});
-            waitingCopy(c, firstAnchor - Point{0, waitingLift.at(static_cast<std::size_t>(step))},
-                        step / static_cast<double>(waitingSteps));
+            const auto i = static_cast<std::size_t>(step);
+            waitingCopy(c, firstAnchor - Point{0, waitingLift.at(i)}, waitingShape.at(i));
         });
     }
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.

@@ -209,7 +209,7 @@ Activity c_3_2_04() {
     auto page = InteractionPage::make(folder);
     const Nodes frames = longCellFrames(*page, 9, 1, 7);
 
-    // A cell that has grown does not shrink again.
+    // While the finger is down, a cell that has grown does not shrink again.
     dragThrough(*page,
                 frames,
                 {.arrow = at(110, -30),
