@@ -191,11 +191,34 @@ private:
         return nearest;
     }
 
-    /// How much of a fiber's copy in front shows, with its ends at `ends`.
-    double frontAlpha(const Ends& ends) const {
+    /// Whether another chromosome lies over a fiber from `pole` to `kinetochore` anywhere along its way.
+    bool crossesOther(Point pole, Point kinetochore) const {
+        const Point way = pole - kinetochore;
+        const double length = std::hypot(way.x, way.y);
+        for (const Other& other : *others_) {
+            for (const Node& part : other.parts) {
+                const Rect shape = part.bounds();
+                const Rect box = Rect::around(other.group->position + part.position,
+                                              {shape.width() * part.scale.x, shape.height() * part.scale.y});
+                for (double along = 6; along < length; along += 1.5) {
+                    const Point point = kinetochore + way * (along / length);
+                    if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// How much of a fiber's copy in front shows, with its ends at `ends`. While the chromosome is held, it shows
+    /// whole wherever the fiber crosses another one: one that seemed to pass under that one's arm on its way would
+    /// read as tied to it.
+    double frontAlpha(const Ends& ends, bool isHeld = false) const {
         constexpr double comesInFrom = 6;
         constexpr double comesInOver = 2;
-        const double near = others_ ? nearestOther(ends.pole, ends.kinetochore) : 1e9;
+        if (!others_) return 0;
+        if (isHeld && crossesOther(ends.pole, ends.kinetochore)) return 1;
+        const double near = nearestOther(ends.pole, ends.kinetochore);
         return std::clamp((comesInFrom - near) / comesInOver, 0.0, 1.0);
     }
 
@@ -209,7 +232,7 @@ private:
             Ends ends = caught_[i];
             ends.kinetochore = ends.kinetochore + offset;
             standIns_[i].posed(poseOf(ends));
-            fronts_[i].posed(poseOf(ends)).alpha = frontAlpha(ends);
+            fronts_[i].posed(poseOf(ends)).alpha = frontAlpha(ends, true);
         }
     }
 
@@ -279,15 +302,28 @@ Activity c_1_2_12() {
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
     // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
-    // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing.
+    // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing. While only the
+    // dark pink one is moved, the fiber itself runs over it, wherever it is carried or set down; while the dark
+    // purple one is, its own copies in front do.
     auto& crossing = passingOver(cell, fibers);
-    const auto placed = std::make_shared<std::array<bool, chromosomeCount>>();
-    const auto crossingFor = [&crossing, placed](Chromosome which, bool isPlaced) {
-        return call([&crossing, placed, which, isPlaced] {
-            (*placed)[which] = isPlaced;
-            crossing.posed({.alpha = (*placed)[darkPink] || (*placed)[darkPurple] ? 0.0 : 1.0});
-            // A chromosome taken up comes to the front, and stays there when it goes back.
+    const Node& crossingFiber = fibers[darkPurple + chromosomeCount];
+    auto& runningOver =
+        cell.row("class/img_2_1/microtubule kinetochore 2 running over", {447, 186}, crossingFiber.position)
+            .posed({.xScale = crossingFiber.scale.x,
+                    .yScale = crossingFiber.scale.y,
+                    .rotation = crossingFiber.rotation,
+                    .alpha = 0});
+    const auto taken = std::make_shared<std::array<bool, chromosomeCount>>();
+    const auto crossingFor = [&crossing, &runningOver, taken](Chromosome which, bool isTaken) {
+        return call([&crossing, &runningOver, taken, which, isTaken] {
+            (*taken)[which] = isTaken;
+            const bool isPinkMoved = (*taken)[darkPink];
+            const bool isPurpleMoved = (*taken)[darkPurple];
+            crossing.posed({.alpha = isPinkMoved || isPurpleMoved ? 0.0 : 1.0});
+            runningOver.posed({.alpha = isPinkMoved && !isPurpleMoved ? 1.0 : 0.0});
+            // A chromosome taken up comes to the front, and stays there when it goes back or is set down.
             crossing.toFront();
+            runningOver.toFront();
         });
     };
     // Every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark pink one.
