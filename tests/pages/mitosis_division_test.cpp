@@ -699,6 +699,15 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
             runsOverTheDarkPink(run, "/microtubule kinetochore 2.png");
         }
     }
+    {
+        // Any other fiber that a carried chromosome comes over runs over it too: here the dark purple one's fiber
+        // to the left pole, once that one stands on the plate.
+        SCOPED_TRACE("dark pink carried over the fiber of the dark purple one on the plate");
+        PageRun run(pageNamed("c_1_2_12"));
+        run.execute(wait(300ms) + dragBy(at(-50, 40), {41 * 1.05, 0}) + wait(700ms) + press(at(-14, -10)) +
+                    move(at(-30, -10)) + move(at(-57, -6)));
+        runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
+    }
 }
 
 // A tapped chromosome does not vanish: at every moment one picture of it shows whole where it stood, as it uncoils

@@ -244,6 +244,80 @@ private:
     std::shared_ptr<const std::vector<Other>> others_;
 };
 
+/// While one chromosome is carried, the fibers of the others that it comes over run on over it: passing behind
+/// it, one would seem to come out of it and tie the two together. Each copy lies exactly on its fiber but for the
+/// end at its own kinetochore, which stays behind its own chromosome.
+class FibersOver {
+public:
+    /// `isCoveredElse` tells of a fiber and the chromosome carried whether another picture already runs it over.
+    FibersOver(Layer& cell, const Nodes& fibers, std::function<bool(std::size_t, Chromosome)> isCoveredElse)
+        : fibers_(fibers), isCoveredElse_(std::move(isCoveredElse)) {
+        for (const Node& fiber : fibers)
+            copies_.add(cell.row("class/img_2_1/microtubule kinetochore 2 running over", {447, 186}, fiber.position)
+                            .posed({.alpha = 0}));
+    }
+
+    Script pickUp(const Handled& carried) const {
+        return call([over = *this, carried] {
+            for (Node& copy : over.copies_) copy.toFront();
+            over.reach(carried);
+        });
+    }
+    Script follow(const Handled& carried) const {
+        return call([over = *this, carried] { over.reach(carried); });
+    }
+    Script putDown() const { return hide(copies_); }
+
+private:
+    void reach(const Handled& carried) const {
+        for (std::size_t i = 0; i < fibers_.size(); ++i) {
+            const Node& fiber = fibers_[i];
+            Node& copy = copies_[i];
+            const bool isOwn = i % chromosomeCount == carried.which;
+            if (isOwn || fiber.alpha == 0 || isCoveredElse_(i, carried.which)) {
+                copy.alpha = 0;
+                continue;
+            }
+            const Affine placed = Affine::placement(fiber.position, fiber.rotation, fiber.scale);
+            const Point first = placed(-fiberEnd);
+            const Point second = placed(fiberEnd);
+            // The picture leaves out the end at its first corner: the one on the kinetochore, which lies nearer
+            // the middle than the pole. The bundle looks the same turned half round.
+            const bool isLeft = i < chromosomeCount;
+            const bool isFirstOnIt = isLeft == (first.x > second.x);
+            copy.posed({.x = fiber.position.x,
+                        .y = fiber.position.y,
+                        .xScale = fiber.scale.x,
+                        .yScale = fiber.scale.y,
+                        .rotation = fiber.rotation + (isFirstOnIt ? 0 : 180)});
+            const Point kinetochore = isFirstOnIt ? first : second;
+            const Point pole = isFirstOnIt ? second : first;
+            copy.alpha = crosses(pole, kinetochore, carried) ? 1 : 0;
+        }
+    }
+
+    /// Whether the carried chromosome lies over a fiber from `pole` to `kinetochore` anywhere along its way.
+    static bool crosses(Point pole, Point kinetochore, const Handled& carried) {
+        const Point way = pole - kinetochore;
+        const double length = std::hypot(way.x, way.y);
+        for (const Node& part : carried.sisters) {
+            const Rect shape = part.bounds();
+            const Rect box = Rect::around(carried.whole.position + part.position,
+                                          {shape.width() * part.scale.x, shape.height() * part.scale.y});
+            for (double along = 6; along < length; along += 1.5) {
+                const Point point = kinetochore + way * (along / length);
+                if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    Nodes fibers_;
+    Nodes copies_;
+    std::function<bool(std::size_t, Chromosome)> isCoveredElse_;
+};
+
 Activity c_1_2_11() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
@@ -326,7 +400,12 @@ Activity c_1_2_12() {
             runningOver.toFront();
         });
     };
-    // Every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark pink one.
+    // Where the one above runs the dark purple one's fiber over the dark pink one, it needs no other.
+    const FibersOver over(cell, fibers, [&runningOver](std::size_t fiber, Chromosome carried) {
+        return fiber == darkPurple + chromosomeCount && carried == darkPink && runningOver.alpha > 0;
+    });
+    // At rest every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark
+    // pink one.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
@@ -341,11 +420,14 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
+                                over.putDown(),
                                 reached),
              .pressed = together(its.pickUp(chromosome.whole, reaches),
-                                 crosses ? crossingFor(chromosome.which, true) : Script()),
-             .dragged = its.follow(chromosome.whole),
-             .missed = together(its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script())});
+                                 crosses ? crossingFor(chromosome.which, true) : Script(),
+                                 over.pickUp(chromosome)),
+             .dragged = together(its.follow(chromosome.whole), over.follow(chromosome)),
+             .missed = together(
+                 its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script(), over.putDown())});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
