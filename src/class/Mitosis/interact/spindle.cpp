@@ -53,6 +53,23 @@ double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbe
 
 Point between(Point from, Point to, double progress) { return from + (to - from) * progress; }
 
+/// Whether one of `parts` of `group` lies over a fiber from `pole` to `kinetochore` anywhere along its way but its
+/// last few units, which lie under its own chromosome.
+bool liesOverTheWay(const Node& group, const Nodes& parts, Point pole, Point kinetochore) {
+    const Point way = pole - kinetochore;
+    const double length = std::hypot(way.x, way.y);
+    for (const Node& part : parts) {
+        const Rect shape = part.bounds();
+        const Rect box = Rect::around(group.position + part.position,
+                                      {shape.width() * part.scale.x, shape.height() * part.scale.y});
+        for (double along = 6; along < length; along += 1.5) {
+            const Point point = kinetochore + way * (along / length);
+            if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom) return true;
+        }
+    }
+    return false;
+}
+
 /// A chromosome's two kinetochore fibers while the student carries it: a stand-in for each keeps one end at
 /// its pole and the other on the kinetochore, wherever the chromosome goes, and glides with it onto the
 /// plate. The fibers themselves wait hidden meanwhile and swing to the plate with it, where they take over.
@@ -193,21 +210,9 @@ private:
 
     /// Whether another chromosome lies over a fiber from `pole` to `kinetochore` anywhere along its way.
     bool crossesOther(Point pole, Point kinetochore) const {
-        const Point way = pole - kinetochore;
-        const double length = std::hypot(way.x, way.y);
-        for (const Other& other : *others_) {
-            for (const Node& part : other.parts) {
-                const Rect shape = part.bounds();
-                const Rect box = Rect::around(other.group->position + part.position,
-                                              {shape.width() * part.scale.x, shape.height() * part.scale.y});
-                for (double along = 6; along < length; along += 1.5) {
-                    const Point point = kinetochore + way * (along / length);
-                    if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom)
-                        return true;
-                }
-            }
-        }
-        return false;
+        return std::ranges::any_of(*others_, [&](const Other& other) {
+            return liesOverTheWay(*other.group, other.parts, pole, kinetochore);
+        });
     }
 
     /// How much of a fiber's copy in front shows, with its ends at `ends`. While the chromosome is held, it shows
@@ -292,25 +297,8 @@ private:
                         .rotation = fiber.rotation + (isFirstOnIt ? 0 : 180)});
             const Point kinetochore = isFirstOnIt ? first : second;
             const Point pole = isFirstOnIt ? second : first;
-            copy.alpha = crosses(pole, kinetochore, carried) ? 1 : 0;
+            copy.alpha = liesOverTheWay(carried.whole, carried.sisters, pole, kinetochore) ? 1 : 0;
         }
-    }
-
-    /// Whether the carried chromosome lies over a fiber from `pole` to `kinetochore` anywhere along its way.
-    static bool crosses(Point pole, Point kinetochore, const Handled& carried) {
-        const Point way = pole - kinetochore;
-        const double length = std::hypot(way.x, way.y);
-        for (const Node& part : carried.sisters) {
-            const Rect shape = part.bounds();
-            const Rect box = Rect::around(carried.whole.position + part.position,
-                                          {shape.width() * part.scale.x, shape.height() * part.scale.y});
-            for (double along = 6; along < length; along += 1.5) {
-                const Point point = kinetochore + way * (along / length);
-                if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom)
-                    return true;
-            }
-        }
-        return false;
     }
 
     Nodes fibers_;
