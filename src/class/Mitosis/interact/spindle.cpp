@@ -210,7 +210,7 @@ private:
 
     /// Whether another chromosome lies over a fiber from `pole` to `kinetochore` anywhere along its way.
     bool crossesOther(Point pole, Point kinetochore) const {
-        return std::ranges::any_of(*others_, [&](const Other& other) {
+        return std::any_of(others_->begin(), others_->end(), [&](const Other& other) {
             return liesOverTheWay(*other.group, other.parts, pole, kinetochore);
         });
     }
