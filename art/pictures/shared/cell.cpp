@@ -5,9 +5,11 @@
 #include "kit/spindle.h"
 #include "studio/album.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace sporivex::art {
 
@@ -177,6 +179,9 @@ void litCentrosome(Canvas& c) {
 /// How many pictures a lit centrosome takes to settle, turned round, as the plain centrosome at the far pole.
 constexpr int settlingSteps = 8;
 
+/// How far a settling centrosome's centrioles draw in to its middle half way round.
+constexpr double settlingTuck = 0.3;
+
 /// A centriole as a picture's frame holds it.
 struct CentriolePose {
     Point middle;
@@ -184,9 +189,27 @@ struct CentriolePose {
     double degrees;
 };
 
+/// Where the outline of a centriole drawn by `centriole` reaches across, left and right.
+std::pair<double, double> acrossOf(const CentriolePose& pose) {
+    double left = pose.middle.x;
+    double right = pose.middle.x;
+    const double scale = pose.length / 16;
+    for (const double x : {-7.2, 8.35}) {
+        for (const double y : {-4.35, 4.35}) {
+            const Point corner = pose.middle + polar(std::hypot(x, y) * scale, angleOf({x, y}) + pose.degrees);
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+    }
+    return {left, right};
+}
+
 /// The lit centrosome `share` of the way from as it is carried to as it settles at the left pole: there it is the
 /// plain pole centrosome turned round, in the same place, still lit. Each centriole swings about the pair's middle
 /// as the pair turns, so the two never pass through each other, and the light stays on them all the way.
+/// Half way round the mother centriole lies across, wider than the pair at either end, in the narrow cytoplasm
+/// between the membrane and the nuclear envelope: so the two draw in to each other as they turn, and the pair keeps
+/// the middle of its width where its ends keep theirs, to stay clear of both.
 void settlingCentrosome(Canvas& c, double share) {
     constexpr double slim = 21.0 / 32;
     constexpr double pole = 20.0 / 32;
@@ -196,23 +219,45 @@ void settlingCentrosome(Canvas& c, double share) {
         {{Point{0, -4.6} * slim, 16 * slim, -90}, {Point{-0.3, 9} * slim, 8.5 * slim, 0}}};
     const std::array<CentriolePose, 2> to{{{turnedRound(Point{-0.5, -5.6} * pole), 16 * pole, -68 + 180},
                                            {turnedRound(Point{-0.5, 8} * pole), 13.6 * pole, 22 + 180}}};
-    const Point middle = mix(slimMiddle, {}, share);
-    litHalo(c, mix(litMiddle, {}, share));
+    const auto posesAt = [&](double part) {
+        const Point middle = mix(slimMiddle, {}, part);
+        std::array<CentriolePose, 2> poses{};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const CentriolePose& a = from.at(i);
+            const CentriolePose& b = to.at(i);
+            // The same way round for both: the pair turns as one.
+            const double turn = std::remainder(b.degrees - a.degrees - 180, 360.0) + 180 - 360;
+            const double around = std::remainder(angleOf(b.middle) - angleOf(a.middle) - turn, 360.0) + turn;
+            // Half way round the two draw in to the pair's middle, the daughter across the mother's foot.
+            const double radius =
+                std::lerp(std::hypot(a.middle.x, a.middle.y), std::hypot(b.middle.x, b.middle.y), part) *
+                (1 - settlingTuck * std::sin(std::numbers::pi * part));
+            poses.at(i) = {middle + polar(radius, angleOf(a.middle) + around * part),
+                           std::lerp(a.length, b.length, part), a.degrees + turn * part};
+        }
+        return poses;
+    };
+    const auto across = [&](double part) {
+        std::pair<double, double> both{1e9, -1e9};
+        for (const CentriolePose& pose : posesAt(part)) {
+            const auto [left, right] = acrossOf(pose);
+            both = {std::min(both.first, left), std::max(both.second, right)};
+        }
+        return both;
+    };
+    const auto centreAcross = [&](double part) { return (across(part).first + across(part).second) / 2; };
+    const double inward = std::lerp(centreAcross(0), centreAcross(1), share) - centreAcross(share);
+    const Point middle = mix(slimMiddle, {}, share) + Point{inward, 0};
+    litHalo(c, mix(litMiddle, {}, share) + Point{inward, 0});
     const Size cloud{std::lerp(12 * slim, 17 * pole, share), std::lerp(32 * slim, 32 * pole, share)};
     const Color haze = hex(0xD5F7E4);
     c.fill(Path::oval(middle, cloud),
            Paint::radial(middle, cloud, {white, haze, sheer(haze, 0.85), sheer(haze, 0)}));
     const std::array<Color, 2> colors{palette::motherCentriole, palette::daughterCentriole};
+    const std::array<CentriolePose, 2> poses = posesAt(share);
     for (std::size_t i = 0; i < 2; ++i) {
-        const CentriolePose& a = from.at(i);
-        const CentriolePose& b = to.at(i);
-        // The same way round for both: the pair turns as one.
-        const double turn = std::remainder(b.degrees - a.degrees - 180, 360.0) + 180 - 360;
-        const double around = std::remainder(angleOf(b.middle) - angleOf(a.middle) - turn, 360.0) + turn;
-        const double radius =
-            std::lerp(std::hypot(a.middle.x, a.middle.y), std::hypot(b.middle.x, b.middle.y), share);
-        const Point place = middle + polar(radius, angleOf(a.middle) + around * share);
-        centriole(c, place, std::lerp(a.length, b.length, share), a.degrees + turn * share, colors.at(i));
+        const CentriolePose& pose = poses.at(i);
+        centriole(c, pose.middle + Point{inward, 0}, pose.length, pose.degrees, colors.at(i));
     }
 }
 

@@ -338,7 +338,9 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, -1, 5); });
     album.add("base3 tag centromere", quarter(830, 527), centromereTag);
     album.add("base3 tag inner plate", quarter(830, 527), innerPlateTag);
-    album.add("base3 tag cohesin", quarter(830, 527), [](Canvas& c) { cohesinTag(c, {-15, 15.5}); });
+    // On the lower left of the ring nearest the tag, which "binding centromere" draws 2 units lower than this box's
+    // middle.
+    album.add("base3 tag cohesin", quarter(830, 527), [](Canvas& c) { cohesinTag(c, {-15.6, 12}); });
     album.add("base3 tag outer plate", quarter(830, 527), outerPlateTag);
     album.add("dots", quarter(160.5, 200.5), centromereDna);
     album.add("innerplate", quarter(173.5, 229.5), innerPlates);

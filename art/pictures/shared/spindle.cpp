@@ -205,8 +205,9 @@ constexpr std::array<Point, 2> prophasePoles{Point{-136.25, 0}, Point{135, 0}};
 /// The meiosis II spindles show the asters' picture at this share of its size, where its rays would be thin stubs.
 constexpr double secondSpindleShare = 702.35 / 1277;
 /// Laid over that smaller picture, in a box as wide and taller about the same middle, drawn at the size shown:
-/// its rays lie on those beneath and are wider, so that they cover them, and more rays radiate from each
-/// centrosome up, down and outward, so that each pole reads as a star of microtubules. `isLit` adds the gold light
+/// its rays lie on those beneath and are wider, so that they cover them, and a few more rays radiate from each
+/// centrosome up, down and outward, spaced as the full-size asters' rays are, so that each pole reads as a star of
+/// microtubules rather than a tuft. `isLit` adds the gold light
 /// round every ray, as the highlight beneath it gives its own.
 Drawing secondSpindleAsters(bool isLit) {
     return [isLit](Canvas& c) {
@@ -218,10 +219,9 @@ Drawing secondSpindleAsters(bool isLit) {
         for (const Point pole : astralPoles) {
             const Point middle = pole * secondSpindleShare;
             const double outward = middle.x > 0 ? 1 : -1;
-            for (const double degrees :
-                 {-128.0, -108.0, -88.0, -68.0, -48.0, -28.0, 28.0, 48.0, 68.0, 88.0, 108.0, 128.0}) {
+            for (const double degrees : {-118.0, -78.0, -38.0, 38.0, 78.0, 118.0}) {
                 const Point unit{outward * polar(1, degrees).x, polar(1, degrees).y};
-                const double reach = random.between(11, 16);
+                const double reach = random.between(13, 17);
                 rays.push_back(Path::bowed(middle + unit * 3, middle + unit * reach, random.between(-0.5, 0.5)));
             }
         }

@@ -34,12 +34,15 @@ Activity c_0_2_1() {
     const double half = G_mask256_256.size.width / 2;
     constexpr Point tailHidden{48, 40};
     kangaroo.masked(G_mask256_256, {tailHidden.x + 62 + half, tailHidden.y + half});
-    kangaroo.maskFeather = 8;
+    // A narrow feather, so that the tail ends cleanly, and a quicker pace than the cell's, so that its end draws in
+    // under the growing membrane early rather than lying beside it.
+    kangaroo.maskFeather = 2;
+    constexpr Millis tailDrawsIn = 200ms;
 
     page->tapToAdvance(
         kangaroo,
         together(crossFade(kangaroo, cell, {.out = 1s, .in = 1s}),
-                 tween(kangaroo, {.maskX = tailHidden.x + half}).over(growth),
+                 tween(kangaroo, {.maskX = tailHidden.x + half}).over(tailDrawsIn),
                  tween(cell, {.maskX = 0, .maskY = 0, .maskScaleX = fits, .maskScaleY = fits}).over(growth),
                  sequence(call([&zoom] { zoom.toFront(); }),
                           moveTo(zoom, middle).scaleTo(1).over(growth).showing(),
