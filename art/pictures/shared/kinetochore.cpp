@@ -326,8 +326,8 @@ void pullingMicrotubules(Canvas& c) {
 }
 
 const Album kinetochores("class/img_1_1/", [](Album& album) {
-    // The tag's dot lies on the outline of the left ring at the centromere.
-    album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-19.3, 15.5}); });
+    // The tag's dot rests against the lower left of the left ring, just outside the ring drawn over it.
+    album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-17.4, 11.3}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
     album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
     album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay); });
