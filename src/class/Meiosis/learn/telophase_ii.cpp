@@ -255,7 +255,7 @@ Lesson c_2_1_37_2() {
 
     return {std::move(page),
             "Each ring tightens like a drawstring and pulls the cell membrane into a cleavage furrow, which "
-            "deepens until it pinches the cell in two.",
+            "deepens until its cell is nearly pinched in two.",
             "2.1.37-2"};
 }
 
