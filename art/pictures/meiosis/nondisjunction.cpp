@@ -94,7 +94,9 @@ Path sweptSpine(const Pair& pair, double length, Point place, double trail) {
 /// left pole's fibers.
 void metaphaseLabel(Canvas& c) { pill(c, "Metaphase\nII", {-130.5, 50}, 9); }
 
-void metaphase(Canvas& c) {
+/// With `lowerTied` false the lower chromosome's cohesin is gone, as its close-up has shown it go: the page lays
+/// this over the first picture, on which all else lies exactly, once the close-up has made way.
+void metaphase(Canvas& c, bool lowerTied) {
     body(c, mite::cellOutline());
     for (const double side : {-1.0, 1.0}) {
         freeFibers(c, side);
@@ -102,13 +104,13 @@ void metaphase(Canvas& c) {
     }
     toBothPoles(c, stuckStart, widthOf(stuck.pair, stuckLength));
     poles(c);
-    const auto upright = [&c](const Chromosome& which, Point centromere, double length) {
+    const auto upright = [&c](const Chromosome& which, Point centromere, double length, bool tied) {
         chromosome(c, which, Crossover::after,
                    centromere + Point{0, (0.5 - which.pair.banding.centromere) * length}, length);
-        cohesin(c, centromere, widthOf(which.pair, length));
+        if (tied) cohesin(c, centromere, widthOf(which.pair, length));
     };
-    upright(stuck, stuckStart, stuckLength);
-    upright(parting, partingStart, partingLength);
+    upright(stuck, stuckStart, stuckLength, true);
+    upright(parting, partingStart, partingLength, lowerTied);
     metaphaseLabel(c);
 }
 
@@ -372,7 +374,8 @@ void earlyAnaphase(Canvas& c, double share) {
 }
 
 const Album nondisjunction("class/img_2_1/", [](Album& album) {
-    album.add("40a", mite::cellSize, metaphase);
+    album.add("40a", mite::cellSize, [](Canvas& c) { metaphase(c, true); });
+    album.add("40a lower untied", mite::cellSize, [](Canvas& c) { metaphase(c, false); });
     album.add("40b", mite::cellSize, [](Canvas& c) { unequalDivision(c, 0); });
     for (int step = 1; step <= earlyAnaphaseSteps; ++step) {
         album.add("40 early anaphase " + std::to_string(step), mite::cellSize,

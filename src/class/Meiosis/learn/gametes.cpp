@@ -198,6 +198,10 @@ Lesson c_2_1_40() {
     auto& anaphase = diagram(*page, "40b").hidden();
     const CloseUp stuck = closeUp(*page, "upper", at(4, -90));
     const CloseUp parting = closeUp(*page, "lower", at(4, 22));
+    // The same cell with the lower chromosome's cohesin gone, shown under the lower close-up as its cohesin goes
+    // there, so that the cell never shows the rings the close-up has just seen give way.
+    auto& untied = diagram(*page, "40a lower untied").hidden();
+    layUnder(*page, untied, stuck.whole);
     // While the metaphase picture dissolves into the anaphase one, pictures of the way between stand over both
     // in turn, each alone and opaque: the cell stays solid and each chromosome is seen once, moving.
     constexpr Millis dissolve = 500ms;
@@ -211,11 +215,12 @@ Lesson c_2_1_40() {
     page->script(sequence(
         scaleTo(parting.whole, 1).fadeIn().after(2s).over(1s),
         fadeOut(parting.binding).after(1s),
+        show(untied),
         together(scaleTo(stuck.whole, 1).fadeIn().after(1s).over(1s), fadeOut(parting.whole).after(1s).over(250ms)),
         hold(1s),
         repeat(2, sequence(fadeOut(stuck.binding).over(100ms), fadeIn(stuck.binding).over(100ms))),
         fadeOut(stuck.whole).after(1s).over(250ms),
-        together(crossFade(metaphase, anaphase, {.delay = 750ms, .out = dissolve, .in = dissolve}),
+        together(crossFade(Nodes{metaphase, untied}, anaphase, {.delay = 750ms, .out = dissolve, .in = dissolve}),
                  sequence(hold(750ms), sequence(std::move(moving))))));
 
     return {std::move(page),
