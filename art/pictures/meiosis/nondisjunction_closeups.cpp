@@ -1,6 +1,6 @@
 // The close-ups of the two chromosomes of the second division that fails: each one the chromosome itself,
-// upright as it stands in the cell and in its own colours, twice as large about its centromere, so that fading
-// in and out it lies on the chromosome it enlarges.
+// upright as it stands in the cell and in its own colours, about twice as large about its centromere, so that
+// fading in and out it lies on the chromosome it enlarges.
 
 #include "kit/signs.h"
 #include "pictures/meiosis/genome.h"
@@ -11,19 +11,22 @@
 namespace sporivex::art::meiosis {
 namespace {
 
-constexpr double magnified = 2;
 constexpr Color cohesinColor = hex(0x46D160);
 
 struct Enlarged {
     Chromosome which;
     /// Its length in the cell.
     double length;
+    /// How many times larger the close-up draws it.
+    double magnified;
 };
 
-constexpr Enlarged upper{blue, 80};
-constexpr Enlarged lower{purple, 60};
+/// The upper chromosome is a little less enlarged, so that its short arm ends inside the window rather than
+/// running out of its top edge as if cut off.
+constexpr Enlarged upper{blue, 80, 1.8};
+constexpr Enlarged lower{purple, 60, 2};
 
-double halfWidth(const Enlarged& one) { return widthOf(one.which.pair, one.length * magnified); }
+double halfWidth(const Enlarged& one) { return widthOf(one.which.pair, one.length * one.magnified); }
 
 /// The layers of cohesin and of the plates lie 2 below the middle of the close-up.
 constexpr Point layerCentre{0, -2};
@@ -33,7 +36,7 @@ void panel(Canvas& c) { c.shape(Path::box(c.box(1.2), 10), white, palette::gold,
 void body(Canvas& c, const Enlarged& one) {
     panel(c);
     const auto inside = c.clippedTo(Path::box(c.box(2.3), 9));
-    const double length = one.length * magnified;
+    const double length = one.length * one.magnified;
     chromosome(c, one.which, Crossover::after, {0, (0.5 - one.which.pair.banding.centromere) * length}, length);
 }
 
