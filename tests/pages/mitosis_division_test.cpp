@@ -53,11 +53,18 @@ TEST(MitosisDivision, ATappedChromosomeShieldsItsNeighbourUntilAPause) {
     EXPECT_EQ(centromeresAfterTappingTheOverlap(), 2);
 }
 
-/// Both ends of every kinetochore fiber that shows. The picture joins them corner to corner.
+/// Both ends of every kinetochore fiber that shows. The picture joins them corner to corner; a copy laid exactly
+/// over one, to run it over a chromosome, is the same fiber.
 std::vector<Point> fiberEnds(const PageRun& run) {
     std::vector<Point> ends;
+    std::vector<Sighting> counted;
     for (const Sighting& seen : sightings(run.subject())) {
         if (!seen.file.ends_with("/microtubule kinetochore 2.png") || seen.alpha == 0) continue;
+        const bool isCopy = std::ranges::any_of(counted, [&seen](const Sighting& one) {
+            return one.centre == seen.centre && one.size == seen.size && one.rotation == seen.rotation;
+        });
+        if (isCopy) continue;
+        counted.push_back(seen);
         const Point half{seen.size.width / 2 * 55.3 / 55.875, seen.size.height / 2 * 22.7 / 23.25};
         const double turn = seen.rotation * std::numbers::pi / 180;
         const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
@@ -603,49 +610,104 @@ TEST(MitosisDivision, TheCarriedCentrosomeShowsOverTheChromosomes) {
 // The right pole's fiber to the lowest chromosome crosses the one above it: where it does, a stretch of it lies
 // exactly on it, over that chromosome, from the first pull that reaches there until the lowest one is taken up.
 TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
-    const std::initializer_list<std::string_view> pictures{"/darkpink.png",
-                                                           "/microtubule kinetochore 2 passing over.png"};
-    const auto liesOnItsFiber = [](const PageRun& run) {
-        const std::vector<Sighting> over = shownOf(run, {"/microtubule kinetochore 2 passing over.png"});
+    constexpr std::string_view piece = "/microtubule kinetochore 2 passing over.png";
+    const auto liesOnItsFiber = [](const PageRun& run, std::string_view file) {
+        const std::vector<Sighting> over = shownOf(run, {file});
         if (over.size() != 1) return false;
         return std::ranges::any_of(shownOf(run, {"/microtubule kinetochore 2.png"}), [&](const Sighting& fiber) {
             return fiber.centre == over[0].centre && fiber.size == over[0].size &&
                    fiber.rotation == over[0].rotation;
         });
     };
+    // `share` of the way along a fiber's picture from its kinetochore's corner.
+    const auto along = [](const Sighting& fiber, double share) {
+        const Point half{fiber.size.width / 2 * 55.3 / 55.875, fiber.size.height / 2 * 22.7 / 23.25};
+        const Point local = half * (2 * share - 1);
+        const double turn = fiber.rotation * std::numbers::pi / 180;
+        return fiber.centre + Point{local.x * std::cos(turn) - local.y * std::sin(turn),
+                                    local.x * std::sin(turn) + local.y * std::cos(turn)};
+    };
     // A fifth of the way from the kinetochore, where the stretch lies over the dark pink one's lower arm.
-    const auto crossingOf = [](const PageRun& run) {
-        const Sighting over = shownOf(run, {"/microtubule kinetochore 2 passing over.png"}).at(0);
-        const Point half{over.size.width / 2 * 55.3 / 55.875, over.size.height / 2 * 22.7 / 23.25};
-        const Point local = half * (2 * 0.21 - 1);
-        const double turn = over.rotation * std::numbers::pi / 180;
-        return over.centre + Point{local.x * std::cos(turn) - local.y * std::sin(turn),
-                                   local.x * std::sin(turn) + local.y * std::cos(turn)};
+    const auto crossingOf = [&](const PageRun& run) { return along(shownOf(run, {piece}).at(0), 0.21); };
+    const auto isOnTop = [](const PageRun& run, Point place, std::string_view file) {
+        return isDrawnOnTop(run, place, {"/darkpink.png", file}, file);
     };
     {
         PageRun pulled(pageNamed("c_1_2_11_2"));
         pulled.execute(wait(300ms) + press(at(116, -38)) + move(at(-10, -38)) + release(at(-10, -38)) +
                        wait(300ms));
-        EXPECT_TRUE(liesOnItsFiber(pulled));
-        EXPECT_TRUE(
-            isDrawnOnTop(pulled, crossingOf(pulled), pictures, "/microtubule kinetochore 2 passing over.png"));
+        EXPECT_TRUE(liesOnItsFiber(pulled, piece));
+        EXPECT_TRUE(isOnTop(pulled, crossingOf(pulled), piece));
     }
 
-    PageRun placing(pageNamed("c_1_2_12"));
-    EXPECT_TRUE(liesOnItsFiber(placing));
-    EXPECT_TRUE(
-        isDrawnOnTop(placing, crossingOf(placing), pictures, "/microtubule kinetochore 2 passing over.png"));
-    placing.execute(press(at(-50, 40)) + move(at(-30, 40)));
-    EXPECT_TRUE(shownOf(placing, {"/microtubule kinetochore 2 passing over.png"}).empty());
-    placing.execute(move(at(-50, 40)) + release(at(-50, 40)));
-    EXPECT_TRUE(liesOnItsFiber(placing));
-    // The dark pink one goes to the front as it is taken up, and stays there after a miss.
-    placing.execute(press(at(-14, -10)) + move(at(-90, -10)));
-    EXPECT_TRUE(shownOf(placing, {"/microtubule kinetochore 2 passing over.png"}).empty());
-    placing.execute(release(at(-90, -10)));
-    EXPECT_TRUE(liesOnItsFiber(placing));
-    EXPECT_TRUE(
-        isDrawnOnTop(placing, crossingOf(placing), pictures, "/microtubule kinetochore 2 passing over.png"));
+    {
+        PageRun placing(pageNamed("c_1_2_12"));
+        EXPECT_TRUE(liesOnItsFiber(placing, piece));
+        EXPECT_TRUE(isOnTop(placing, crossingOf(placing), piece));
+        placing.execute(press(at(-50, 40)) + move(at(-30, 40)));
+        EXPECT_TRUE(shownOf(placing, {piece}).empty());
+        placing.execute(move(at(-50, 40)) + release(at(-50, 40)));
+        EXPECT_TRUE(liesOnItsFiber(placing, piece));
+        // The dark pink one goes to the front as it is taken up, and stays there after a miss.
+        placing.execute(press(at(-14, -10)) + move(at(-90, -10)));
+        EXPECT_TRUE(shownOf(placing, {piece}).empty());
+        placing.execute(release(at(-90, -10)));
+        EXPECT_TRUE(liesOnItsFiber(placing, piece));
+        EXPECT_TRUE(shownOf(placing, {"/microtubule kinetochore 2 running over.png"}).empty());
+        EXPECT_TRUE(isOnTop(placing, crossingOf(placing), piece));
+    }
+
+    // While either of the two is carried, wherever the dark purple one's fiber to the right pole crosses the dark
+    // pink one, a picture of it lies over that one: the rimmed piece, which fits only where they were caught, is
+    // gone.
+    const auto runsOverTheDarkPink = [&](const PageRun& run, std::string_view file) {
+        const Sighting pink = shownOf(run, {"/darkpink.png"}).at(0);
+        const auto isOverThePink = [&pink](Point point) {
+            return std::abs(point.x - pink.centre.x) < pink.size.width / 2 - 2 &&
+                   std::abs(point.y - pink.centre.y) < pink.size.height / 2 - 2;
+        };
+        int crossings = 0;
+        for (const Sighting& fiber : shownOf(run, {file})) {
+            // The dark pink one's own fibers end on it.
+            if (isOverThePink(along(fiber, 0)) || isOverThePink(along(fiber, 1))) continue;
+            for (double share = 0.1; share < 0.95; share += 0.02) {
+                const Point point = along(fiber, share);
+                if (!isOverThePink(point)) continue;
+                ++crossings;
+                EXPECT_TRUE(isOnTop(run, point, file)) << share;
+            }
+        }
+        EXPECT_GT(crossings, 0);
+        EXPECT_TRUE(shownOf(run, {piece}).empty());
+    };
+    {
+        SCOPED_TRACE("dark pink carried right");
+        PageRun run(pageNamed("c_1_2_12"));
+        run.execute(wait(300ms) + press(at(-14, -10)) + move(at(-6, -10)));
+        for (const double x : {0.0, 6.0}) {
+            run.execute(move(at(x, -10)));
+            EXPECT_TRUE(liesOnItsFiber(run, "/microtubule kinetochore 2 running over.png"));
+            runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
+        }
+    }
+    {
+        SCOPED_TRACE("dark purple carried left");
+        PageRun run(pageNamed("c_1_2_12"));
+        run.execute(wait(300ms) + press(at(-50, 40)) + move(at(-56, 40)));
+        for (const Point to : {at(-64, 40), at(-72, 44)}) {
+            run.execute(move(to));
+            runsOverTheDarkPink(run, "/microtubule kinetochore 2.png");
+        }
+    }
+    {
+        // Any other fiber that a carried chromosome comes over runs over it too: here the dark purple one's fiber
+        // to the left pole, once that one stands on the plate.
+        SCOPED_TRACE("dark pink carried over the fiber of the dark purple one on the plate");
+        PageRun run(pageNamed("c_1_2_12"));
+        run.execute(wait(300ms) + dragBy(at(-50, 40), {41 * 1.05, 0}) + wait(700ms) + press(at(-14, -10)) +
+                    move(at(-30, -10)) + move(at(-57, -6)));
+        runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
+    }
 }
 
 // A tapped chromosome does not vanish: at every moment one picture of it shows whole where it stood, as it uncoils

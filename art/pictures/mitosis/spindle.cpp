@@ -113,11 +113,14 @@ Drawing turning(double share) {
 /// A stretch of the fiber picture that joins a pole to a kinetochore corner to corner, from `from` to `to` of its
 /// length counted from the first corner, each strand with a pale rim: laid exactly over the fiber where it
 /// crosses a chromosome that it does not hold, and a little past its outline on each side, it runs over that one
-/// with a clear gap on each side, so that it reads as passing by rather than as tied to it.
-Drawing passingOver(double from, double to) {
+/// with a clear gap on each side, so that it reads as passing by rather than as tied to it. Without the rim it
+/// lies on the fiber unseen wherever nothing lies between, and runs it over whatever does.
+Drawing passingOver(double from, double to, bool isRimmed) {
     return [=](Canvas& c) {
         const std::vector<Path> strands = bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1);
-        for (const Path& one : strands) c.stroke(one.part(from, to), palette::cytoplasmLight, 2.3);
+        if (isRimmed) {
+            for (const Path& one : strands) c.stroke(one.part(from, to), palette::cytoplasmLight, 2.3, Ends::cut);
+        }
         for (const Path& one : strands) fiber(c, one.part(from, to), 1.1, palette::microtubule);
     };
 }
@@ -125,7 +128,10 @@ Drawing passingOver(double from, double to) {
 const Album reachingOut("class/img_2_1/", [](Album& album) {
     // The fiber from the right pole to the lowest chromosome, where it crosses the one above it while they are
     // still being caught.
-    album.add("microtubule kinetochore 2 passing over", quarter(447, 186), passingOver(0.145, 0.285), 1.6);
+    album.add("microtubule kinetochore 2 passing over", quarter(447, 186), passingOver(0.145, 0.285, true), 1.6);
+    // The same fiber from just clear of its own chromosome to its pole, for while the one it crosses is moved
+    // about: it runs over that one wherever it lies.
+    album.add("microtubule kinetochore 2 running over", quarter(447, 186), passingOver(0.07, 1, false), 1.6);
     // As many as the pages step through. The first lies nearly on the fan, the last nearly on the aimed fibers.
     constexpr int steps = 8;
     for (int step = 1; step <= steps; ++step) {

@@ -53,6 +53,23 @@ double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbe
 
 Point between(Point from, Point to, double progress) { return from + (to - from) * progress; }
 
+/// Whether one of `parts` of `group` lies over a fiber from `pole` to `kinetochore` anywhere along its way but its
+/// last few units, which lie under its own chromosome.
+bool liesOverTheWay(const Node& group, const Nodes& parts, Point pole, Point kinetochore) {
+    const Point way = pole - kinetochore;
+    const double length = std::hypot(way.x, way.y);
+    for (const Node& part : parts) {
+        const Rect shape = part.bounds();
+        const Rect box = Rect::around(group.position + part.position,
+                                      {shape.width() * part.scale.x, shape.height() * part.scale.y});
+        for (double along = 6; along < length; along += 1.5) {
+            const Point point = kinetochore + way * (along / length);
+            if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom) return true;
+        }
+    }
+    return false;
+}
+
 /// A chromosome's two kinetochore fibers while the student carries it: a stand-in for each keeps one end at
 /// its pole and the other on the kinetochore, wherever the chromosome goes, and glides with it onto the
 /// plate. The fibers themselves wait hidden meanwhile and swing to the plate with it, where they take over.
@@ -191,11 +208,22 @@ private:
         return nearest;
     }
 
-    /// How much of a fiber's copy in front shows, with its ends at `ends`.
-    double frontAlpha(const Ends& ends) const {
+    /// Whether another chromosome lies over a fiber from `pole` to `kinetochore` anywhere along its way.
+    bool crossesOther(Point pole, Point kinetochore) const {
+        return std::any_of(others_->begin(), others_->end(), [&](const Other& other) {
+            return liesOverTheWay(*other.group, other.parts, pole, kinetochore);
+        });
+    }
+
+    /// How much of a fiber's copy in front shows, with its ends at `ends`. While the chromosome is held, it shows
+    /// whole wherever the fiber crosses another one: one that seemed to pass under that one's arm on its way would
+    /// read as tied to it.
+    double frontAlpha(const Ends& ends, bool isHeld = false) const {
         constexpr double comesInFrom = 6;
         constexpr double comesInOver = 2;
-        const double near = others_ ? nearestOther(ends.pole, ends.kinetochore) : 1e9;
+        if (!others_) return 0;
+        if (isHeld && crossesOther(ends.pole, ends.kinetochore)) return 1;
+        const double near = nearestOther(ends.pole, ends.kinetochore);
         return std::clamp((comesInFrom - near) / comesInOver, 0.0, 1.0);
     }
 
@@ -209,7 +237,7 @@ private:
             Ends ends = caught_[i];
             ends.kinetochore = ends.kinetochore + offset;
             standIns_[i].posed(poseOf(ends));
-            fronts_[i].posed(poseOf(ends)).alpha = frontAlpha(ends);
+            fronts_[i].posed(poseOf(ends)).alpha = frontAlpha(ends, true);
         }
     }
 
@@ -219,6 +247,63 @@ private:
     Nodes standIns_;
     Nodes fronts_;
     std::shared_ptr<const std::vector<Other>> others_;
+};
+
+/// While one chromosome is carried, the fibers of the others that it comes over run on over it: passing behind
+/// it, one would seem to come out of it and tie the two together. Each copy lies exactly on its fiber but for the
+/// end at its own kinetochore, which stays behind its own chromosome.
+class FibersOver {
+public:
+    /// `isCoveredElse` tells of a fiber and the chromosome carried whether another picture already runs it over.
+    FibersOver(Layer& cell, const Nodes& fibers, std::function<bool(std::size_t, Chromosome)> isCoveredElse)
+        : fibers_(fibers), isCoveredElse_(std::move(isCoveredElse)) {
+        for (const Node& fiber : fibers)
+            copies_.add(cell.row("class/img_2_1/microtubule kinetochore 2 running over", {447, 186}, fiber.position)
+                            .posed({.alpha = 0}));
+    }
+
+    Script pickUp(const Handled& carried) const {
+        return call([over = *this, carried] {
+            for (Node& copy : over.copies_) copy.toFront();
+            over.reach(carried);
+        });
+    }
+    Script follow(const Handled& carried) const {
+        return call([over = *this, carried] { over.reach(carried); });
+    }
+    Script putDown() const { return hide(copies_); }
+
+private:
+    void reach(const Handled& carried) const {
+        for (std::size_t i = 0; i < fibers_.size(); ++i) {
+            const Node& fiber = fibers_[i];
+            Node& copy = copies_[i];
+            const bool isOwn = i % chromosomeCount == carried.which;
+            if (isOwn || fiber.alpha == 0 || isCoveredElse_(i, carried.which)) {
+                copy.alpha = 0;
+                continue;
+            }
+            const Affine placed = Affine::placement(fiber.position, fiber.rotation, fiber.scale);
+            const Point first = placed(-fiberEnd);
+            const Point second = placed(fiberEnd);
+            // The picture leaves out the end at its first corner: the one on the kinetochore, which lies nearer
+            // the middle than the pole. The bundle looks the same turned half round.
+            const bool isLeft = i < chromosomeCount;
+            const bool isFirstOnIt = isLeft == (first.x > second.x);
+            copy.posed({.x = fiber.position.x,
+                        .y = fiber.position.y,
+                        .xScale = fiber.scale.x,
+                        .yScale = fiber.scale.y,
+                        .rotation = fiber.rotation + (isFirstOnIt ? 0 : 180)});
+            const Point kinetochore = isFirstOnIt ? first : second;
+            const Point pole = isFirstOnIt ? second : first;
+            copy.alpha = liesOverTheWay(carried.whole, carried.sisters, pole, kinetochore) ? 1 : 0;
+        }
+    }
+
+    Nodes fibers_;
+    Nodes copies_;
+    std::function<bool(std::size_t, Chromosome)> isCoveredElse_;
 };
 
 Activity c_1_2_11() {
@@ -279,18 +364,36 @@ Activity c_1_2_12() {
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
     // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
-    // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing.
+    // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing. While only the
+    // dark pink one is moved, the fiber itself runs over it, wherever it is carried or set down; while the dark
+    // purple one is, its own copies in front do.
     auto& crossing = passingOver(cell, fibers);
-    const auto placed = std::make_shared<std::array<bool, chromosomeCount>>();
-    const auto crossingFor = [&crossing, placed](Chromosome which, bool isPlaced) {
-        return call([&crossing, placed, which, isPlaced] {
-            (*placed)[which] = isPlaced;
-            crossing.posed({.alpha = (*placed)[darkPink] || (*placed)[darkPurple] ? 0.0 : 1.0});
-            // A chromosome taken up comes to the front, and stays there when it goes back.
+    const Node& crossingFiber = fibers[darkPurple + chromosomeCount];
+    auto& runningOver =
+        cell.row("class/img_2_1/microtubule kinetochore 2 running over", {447, 186}, crossingFiber.position)
+            .posed({.xScale = crossingFiber.scale.x,
+                    .yScale = crossingFiber.scale.y,
+                    .rotation = crossingFiber.rotation,
+                    .alpha = 0});
+    const auto taken = std::make_shared<std::array<bool, chromosomeCount>>();
+    const auto crossingFor = [&crossing, &runningOver, taken](Chromosome which, bool isTaken) {
+        return call([&crossing, &runningOver, taken, which, isTaken] {
+            (*taken)[which] = isTaken;
+            const bool isPinkMoved = (*taken)[darkPink];
+            const bool isPurpleMoved = (*taken)[darkPurple];
+            crossing.posed({.alpha = isPinkMoved || isPurpleMoved ? 0.0 : 1.0});
+            runningOver.posed({.alpha = isPinkMoved && !isPurpleMoved ? 1.0 : 0.0});
+            // A chromosome taken up comes to the front, and stays there when it goes back or is set down.
             crossing.toFront();
+            runningOver.toFront();
         });
     };
-    // Every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark pink one.
+    // Where the one above runs the dark purple one's fiber over the dark pink one, it needs no other.
+    const FibersOver over(cell, fibers, [&runningOver](std::size_t fiber, Chromosome carried) {
+        return fiber == darkPurple + chromosomeCount && carried == darkPink && runningOver.alpha > 0;
+    });
+    // At rest every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark
+    // pink one.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
@@ -305,11 +408,14 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
+                                over.putDown(),
                                 reached),
              .pressed = together(its.pickUp(chromosome.whole, reaches),
-                                 crosses ? crossingFor(chromosome.which, true) : Script()),
-             .dragged = its.follow(chromosome.whole),
-             .missed = together(its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script())});
+                                 crosses ? crossingFor(chromosome.which, true) : Script(),
+                                 over.pickUp(chromosome)),
+             .dragged = together(its.follow(chromosome.whole), over.follow(chromosome)),
+             .missed = together(
+                 its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script(), over.putDown())});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});

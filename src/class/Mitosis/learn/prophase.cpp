@@ -167,8 +167,9 @@ struct CloseUp {
     Node& left;
     Node& centromere;
 
+    // Dark on the window's white, as the other close-ups' labels are: a mid grey there reads faintly.
     Node& caption(std::string_view words, double dx = 0) const {
-        return inset.caption(words, 16, at(dx, -104), Color::grey(0.5));
+        return inset.caption(words, 16, at(dx, -104), Color::grey(0.2));
     }
     /// The "chromosome" caption of the copy on the side `side` (1 right, -1 left) on an opaque pill, which hides
     /// whatever lies beneath it, with a leader down to that copy: two captions that slide out from under each other
