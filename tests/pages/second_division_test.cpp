@@ -64,6 +64,29 @@ TEST(SecondDivision, EachPoleShowsOneCentrosomeWhileTheSpindlesFormAround) {
     }
 }
 
+// A light blinking over a pole must not show a second pair of centrioles beside the pole's own: over each light
+// lies the pole's own centrosome, lit, in the same place and way round, and at least as opaque.
+TEST(SecondDivision, ALitCentrosomeKeepsItsOwnCentrioles) {
+    PageRun run(pageNamed("c_2_1_32"));
+    int lights = 0;
+    for (Millis moment{}; moment <= 2000ms; moment += 50ms) {
+        const std::vector<Sighting> seen = sightings(run.subject());
+        for (auto light = seen.begin(); light != seen.end(); ++light) {
+            if (light->alpha <= 0 || !light->file.ends_with("/centriole grey higlited.png")) continue;
+            ++lights;
+            const bool isCovered = std::any_of(light + 1, seen.end(), [&](const Sighting& over) {
+                return over.file.ends_with("/centrioles A1 lit.png") && over.alpha >= light->alpha - 1e-6 &&
+                       std::hypot(over.centre.x - light->centre.x, over.centre.y - light->centre.y) < 0.5 &&
+                       std::abs(std::remainder(over.rotation - light->rotation, 360.0)) < 0.5;
+            });
+            EXPECT_TRUE(isCovered) << "a light at " << light->centre.x << ", " << light->centre.y << " at "
+                                   << moment.count() << " ms";
+        }
+        run.execute(wait(50ms));
+    }
+    EXPECT_GT(lights, 0);
+}
+
 // The chromosomes reach the spindles at the size that the page before left them, each seen once, and only then
 // coil up to their size on the spindle.
 TEST(SecondDivision, TheChromosomesKeepTheirSizeAsTheyTravelToTheSpindles) {

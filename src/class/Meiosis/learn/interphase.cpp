@@ -210,7 +210,9 @@ Lesson c_2_1_08_2() {
                                    tween(behind, across).over(1500ms),
                                    sequence(hold(490ms), fadeOut(crossing).over(100ms), show(behind)),
                                    sequence(hold(1455ms), show(crossing), hide(behind)),
-                                   show(settled),
+                                   // Only as the light goes: its own pair stands otherwise, and would show
+                                   // round the lit one's edges.
+                                   sequence(hold(900ms), show(settled)),
                                    fadeOut(view.highlight).after(900ms).over(400ms))));
 
     return {std::move(page),

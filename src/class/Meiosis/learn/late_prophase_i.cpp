@@ -96,7 +96,11 @@ Nodes tetradChiasmata(Layer& layer) {
                      {blueInNucleus, at(-68, -29), at(-89, -29), pinkInNucleus});
 }
 
-Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centriole grey higlited").both(); }
+/// The lit centrosomes, and over them the same light round the poles' own pairs of centrioles, so that lighting a
+/// pole changes nothing but the light: the lit picture's own pair stands otherwise than the pole's.
+Nodes litCentrosomes(Layer& layer) {
+    return {centrosomes(layer, "centriole grey higlited").both(), centrosomes(layer, "centrioles A1 lit").both()};
+}
 
 Node& mtocLabel(Layer& layer) { return layer.row("mtoc", {239.25, 319.5}, at(86, -91)); }
 

@@ -124,8 +124,12 @@ Lesson c_2_1_32() {
     cells.chromosomes();
     cells.centrosomes(outerPoles);
     const Twins copies = cells.centrosomes(outerPoles);
-    const Nodes highlights = page->table({{"centriole grey higlited", {82, 173}, outerPoles.right, 0},
-                                          {"centriole grey higlited", {82, 173}, outerPoles.left, 0, 180}});
+    Nodes highlights = page->table({{"centriole grey higlited", {82, 173}, outerPoles.right, 0},
+                                    {"centriole grey higlited", {82, 173}, outerPoles.left, 0, 180}});
+    // Over each light, the same light round the pole's own centrioles, so that a centrosome keeps its shape and
+    // pose as it blinks instead of showing another pair of centrioles.
+    highlights.add(page->table({{"centrioles A1 lit", {65, 137}, outerPoles.right, 0},
+                                {"centrioles A1 lit", {65, 137}, outerPoles.left, 0, 180}}));
     meiosisIIColumns(*page, Stage::prophase);
 
     page->script(sequence(hold(1s),
