@@ -113,13 +113,21 @@ Drawing turning(double share) {
 /// A stretch of the fiber picture that joins a pole to a kinetochore corner to corner, from `from` to `to` of its
 /// length counted from the first corner, each strand with a pale rim: laid exactly over the fiber where it
 /// crosses a chromosome that it does not hold, and a little past its outline on each side, it runs over that one
-/// with a clear gap on each side, so that it reads as passing by rather than as tied to it. Without the rim it
-/// lies on the fiber unseen wherever nothing lies between, and runs it over whatever does.
+/// with a clear gap on each side, so that it reads as passing by rather than as tied to it. The rim fades out
+/// over its last few units, where it lies past the outline on the cytoplasm, so that it ends in no straight cut.
+/// Without the rim it lies on the fiber unseen wherever nothing lies between, and runs it over whatever does.
 Drawing passingOver(double from, double to, bool isRimmed) {
     return [=](Canvas& c) {
         const std::vector<Path> strands = bundle({-55.3, -22.7}, {55.3, 22.7}, 0, 2.1);
         if (isRimmed) {
-            for (const Path& one : strands) c.stroke(one.part(from, to), palette::cytoplasmLight, 2.3, Ends::cut);
+            const Color rim = palette::cytoplasmLight;
+            const Color none = sheer(rim, 0);
+            for (const Path& one : strands) {
+                const Path stretch = one.part(from, to);
+                c.stroke(stretch,
+                         Paint::linear(stretch.at(0), stretch.at(1), {none, rim, rim, rim, rim, rim, rim, none}),
+                         2.3, Ends::cut);
+            }
         }
         for (const Path& one : strands) fiber(c, one.part(from, to), 1.1, palette::microtubule);
     };
