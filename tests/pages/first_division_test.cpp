@@ -251,6 +251,10 @@ struct TurningPair {
     const char* chiasma;
     const char* left;
     const char* right;
+
+    /// The picture of each homolog as it stands on the plate, which the turn starts from and comes back to.
+    std::string leftHomolog() const { return std::string("/crossedover ") + left + ".png"; }
+    std::string rightHomolog() const { return std::string("/crossedover ") + right + ".png"; }
 };
 constexpr std::array turningPairs{TurningPair{"c_2_1_25_2", 1400, 2400, "/chiasma long plate", "ch1", "ch4"},
                                   TurningPair{"c_2_1_25_2", 3650, 4600, "/chiasma short plate", "ch3", "ch2"},
@@ -283,8 +287,8 @@ TEST(FirstDivision, AChiasmaShowsOnlyWhereItLiesOnTheArms) {
         PageRun run(pageNamed(each.page));
         const auto start = sightings(run.subject());
         const double chiasmaWidth = chiasmataOf(start, each, 0.01).at(0).size.width;
-        const std::string left = std::string("/crossedover ") + each.left + ".png";
-        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        const std::string left = each.leftHomolog();
+        const std::string right = each.rightHomolog();
         const double homologWidth = shownOf(start, left, 0.5).at(0).size.width;
         run.execute(wait(std::chrono::milliseconds(each.from)));
         int lastFrame = 0;
@@ -335,8 +339,8 @@ TEST(FirstDivision, AChiasmaShowsOnlyWhereItLiesOnTheArms) {
 TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
     for (const TurningPair& each : turningPairs) {
         PageRun run(pageNamed(each.page));
-        const std::string left = std::string("/crossedover ") + each.left + ".png";
-        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        const std::string left = each.leftHomolog();
+        const std::string right = each.rightHomolog();
         run.execute(wait(std::chrono::milliseconds(each.from)));
         int overlapping = 0;
         for (int ms = each.from; ms <= each.until; ms += 5) {
@@ -370,8 +374,8 @@ TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
 TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
     for (const TurningPair& each : turningPairs) {
         PageRun run(pageNamed(each.page));
-        const std::string left = std::string("/crossedover ") + each.left + ".png";
-        const std::string right = std::string("/crossedover ") + each.right + ".png";
+        const std::string left = each.leftHomolog();
+        const std::string right = each.rightHomolog();
         run.execute(wait(std::chrono::milliseconds(each.from)));
         int upright = 0;
         int longest = 0;
