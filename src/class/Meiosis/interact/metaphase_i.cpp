@@ -201,10 +201,9 @@ Activity c_2_2_17() {
         return Nodes{covers.row(picture, size, copies.first().position).hidden(),
                      covers.row(picture, size, copies.last().position).scaled(-sideOn, 1).hidden()};
     };
-    // What draws a homolog left alone mid-turn: a copy and its cover, hidden.
+    // What draws a homolog left alone mid-turn: a copy, hidden, that shows both its sisters.
     const auto aloneFor = [](Layer& group, Node& homolog, std::string_view picture, Size size) {
-        return Nodes{group.row(picture, size, homolog.position).hidden(),
-                     group.row(std::string(picture) + " sister in front", size, homolog.position).hidden()};
+        return Nodes{group.row(picture, size, homolog.position).hidden()};
     };
     // Behind, a stand-in has a dark veil too, laid over both its copies and their covers: deeper in the cell, the
     // homolog is in the shade. The veil lies in a group of its own, which a homolog left alone mid-turn fades out.
@@ -349,8 +348,8 @@ Activity c_2_2_17() {
     // A homolog whose partner is reeled in while the two turn is left alone on the plate, where a narrow homolog
     // would read as a single chromatid: it widens to its whole width over `wideningAlone`, unless it has been
     // reeled in too, facing the way it faced when its partner left and never narrower than it was then. From then
-    // on it is drawn by its copy that the turn never narrows, as it stood when its partner left, and without its
-    // cover: widened, both its sisters are in view, so its recombinant one shows its swapped stretch in the
+    // on it is drawn by its copy that the turn never narrows, as it stood when its partner left: widened,
+    // both its sisters are in view, so its recombinant one shows its swapped stretch in the
     // partner's colour. It shows it from the very frame in which the tap takes the partner and the chiasma away,
     // so that the homolog is never seen whole and facing us without its crossover, only for its stretch to change
     // colour later as it is reeled in. The veil laid over the one behind fades meanwhile. `partnerOnItsWay`, when
@@ -380,14 +379,11 @@ Activity c_2_2_17() {
             if (isShowing(onItsWay) || (partnerOnItsWay.size() > 0 && !isShowing(partnerOnItsWay))) return;
             state->isAlone = true;
             Node& copy = alone.first();
-            Node& cover = alone.last();
             if (copy.alpha <= 0) {
                 const bool isFirst = standIn.first().alpha > 0;
                 const Node& shown = isFirst ? standIn.first() : standIn.last();
                 copy.scale.x = shown.scale.x;
-                cover.scale.x = shown.scale.x;
                 copy.alpha = 1;
-                cover.alpha = 0;
                 standIn.first().alpha = 0;
                 standIn.last().alpha = 0;
                 for (Node& each : covers) each.alpha = 0;
@@ -402,9 +398,8 @@ Activity c_2_2_17() {
             steps.emplace_back(call([=] {
                 if (!state->isAlone || isShowing(onItsWay)) return;
                 Node& copy = alone.first();
-                Node& cover = alone.last();
                 const double width = std::lerp(state->from, 1.0, static_cast<double>(step) / count);
-                copy.scale.x = cover.scale.x = state->facing * std::max(std::abs(copy.scale.x), width);
+                copy.scale.x = state->facing * std::max(std::abs(copy.scale.x), width);
                 if (!isVeiled) return;
                 // The veil fades, and keeps to the copy's outline meanwhile, or it would show a shadow of its own.
                 shades->alpha = std::min(shades->alpha, 1 - static_cast<double>(step) / count);
