@@ -233,10 +233,10 @@ TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     PageRun run(pageNamed("c_1_1_11"));
     run.execute(wait(1400ms));
     EXPECT_EQ(showing(run, "/sisterTie.png"), 0);
-    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and two
+    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and five
     // along the arms.
     run.execute(wait(350ms));
-    EXPECT_EQ(showing(run, "/sisterTie.png"), 12);
+    EXPECT_EQ(showing(run, "/sisterTie.png"), 24);
 }
 
 /// Where the bead of a bent chromatid's centromere shows: its picture is drawn about the middle, the bead a little
