@@ -735,6 +735,27 @@ TEST(MitosisDivision, ATappedChromosomeUncoilsRatherThanVanishing) {
     EXPECT_EQ(wholeAtItsPlace("/chromatin2.png").size(), 1U);
 }
 
+// As telophase ends, every chromosome unwinds through the pictures of its thread coiling up, run backward, rather
+// than a rod fading into a coil: all through the fade one of those pictures shows for each of the eight.
+TEST(MitosisDivision, TheDaughterChromosomesUncoilIntoTheirThreads) {
+    PageRun run(pageNamed("c_1_1_27_3"));
+    const auto shown = [&run](std::string_view part) {
+        const auto seen = sightings(run.subject());
+        return std::count_if(seen.begin(), seen.end(), [part](const Sighting& one) {
+            return one.file.find(part) != std::string::npos && one.alpha == 1;
+        });
+    };
+    run.execute(wait(1450ms));
+    EXPECT_EQ(shown("/condensing "), 0);
+    for (int moment = 1; moment <= 9; ++moment) {
+        run.execute(wait(50ms));
+        EXPECT_EQ(shown("/condensing "), 8) << 1450 + 50 * moment << " ms";
+    }
+    run.execute(wait(600ms));
+    EXPECT_EQ(shown("/condensing "), 0);
+    EXPECT_EQ(shown("/chromatin"), 8);
+}
+
 // A small picture ends at its box: a tap just off its edge, within a fingertip of what it draws, still takes it.
 TEST(MitosisDivision, ATapJustOffASmallTargetTakesIt) {
     {
