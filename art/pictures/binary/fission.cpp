@@ -487,13 +487,13 @@ void daughters(Canvas& c) {
     for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
         const Point held{grownAnchorsX[i], firstAnchor.y};
         nucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, held,
-                 daughterStrands[i]);
+                 daughterStrands[i], false);
         anchor(c, held);
     }
 }
 
 /// How many pictures lie between the daughters' loops and their coiled nucleoids.
-constexpr int coilingSteps = 8;
+constexpr int coilingSteps = 16;
 
 /// One picture between the daughters' loops and their nucleoids, `share` of the way: the two strands thin to a
 /// thread, and each loop draws in to its nucleoid's ring as its coils grow out of it, so that one loop is seen in
@@ -514,7 +514,8 @@ void coilingUp(Canvas& c, double share) {
                     daughterStrands[i]);
         } else {
             openingNucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, loop,
-                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i]);
+                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i], 1, false,
+                            true);
         }
         anchor(c, held);
     }
