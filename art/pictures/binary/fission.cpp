@@ -440,10 +440,11 @@ std::function<Point(double)> waitingPlace(Point held, double toAttached) {
 }
 
 /// The copy `toAttached` of the way from waiting to attached, hanging from its anchor, which lies at `held` once
-/// attached.
+/// attached. Only its loop is drawn smaller while it waits; its helix is as thick as the attached copy's all the
+/// way, as it is the same DNA.
 void waitingCopy(Canvas& c, Point held, double toAttached) {
-    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached),
-             std::lerp(waitingScale.width, copyScale, toAttached), DnaStrands::keepingSecond());
+    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached), copyScale,
+             DnaStrands::keepingSecond());
     anchor(c, held + Point{0, waitingDrop * (1 - toAttached)});
 }
 
@@ -710,7 +711,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
         album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
             const Point held = copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                                           waitingPlace(firstAnchor + copyAside, 0), waitingScale.width,
+                                           waitingPlace(firstAnchor + copyAside, 0), copyScale,
                                            step / static_cast<double>(tappedCopyingSteps), copiedBy);
             anchor(c, held);
             anchor(c, firstAnchor);
