@@ -515,8 +515,7 @@ void coilingUp(Canvas& c, double share) {
                     daughterStrands[i]);
         } else {
             openingNucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, loop,
-                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i], 1, false,
-                            true);
+                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i], 1, false, true);
         }
         anchor(c, held);
     }

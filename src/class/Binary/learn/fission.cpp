@@ -393,9 +393,10 @@ Lesson c_3_1_12() {
         coiling.emplace_back(Nodes{longCell(*page, "coiling " + std::to_string(step)).hidden()});
     constexpr Millis coilingFrom = 400ms;
 
-    page->script(together(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)),
-                          sequence(hold(coilingFrom),
-                                   furrow::stepThrough({loops, coiled}, coiling, 800ms + frameTime - coilingFrom))));
+    page->script(
+        together(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)),
+                 sequence(hold(coilingFrom),
+                          furrow::stepThrough({loops, coiled}, coiling, 800ms + frameTime - coilingFrom))));
 
     return {std::move(page),
             "With the new wall complete, the cell has divided into two daughter cells. In each one, the DNA "
