@@ -137,10 +137,14 @@ Lesson c_1_1_17() {
     stageColumns(*page, Stage::prophase);
 
     // The ties, under the chromatids, hold each pair until its centromere has covered them.
-    // Those along the arms let go first, as the threads condense.
+    // Those along the arms let go first, as the threads condense. The one at the centromere goes with the coils
+    // to where the two waists meet, under the bead to come: left where the leaning threads had it, its end would
+    // stick out past a waist.
     Scripts joining{fadeIn(beads).after(2500ms).over(1s),
                     fadeOut(loose.ties.alongTheArms()).after(1s).over(1s),
                     fadeOut(loose.ties.ties()).after(3400ms).over(100ms)};
+    for (std::size_t pair = 0; pair < beads.size(); ++pair)
+        joining.emplace_back(tween(loose.ties.of(pair).first(), centromereTie(pair)).after(1s).over(1s));
     for (std::size_t i = 0; i < sisters.size(); ++i)
         joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
     page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),
