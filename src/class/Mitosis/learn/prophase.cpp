@@ -133,10 +133,13 @@ Lesson c_1_1_17() {
     // In their place while the threads fade into the chromatids, pictures of each thread coiling up, shown in turn,
     // so that at every moment one thing shows rather than a coil and a rod at once.
     const std::vector<Nodes> coiling = condensingChromatids(*page, condensed);
+    // The ties lie round the threads as they coil up, as they did round the loose ones, and then round the
+    // chromatids' waists, under the beads.
+    for (Node& tie : loose.ties.ties()) tie.toFront();
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
-    // The ties, under the chromatids, hold each pair until its centromere has covered them.
+    // The ties hold each pair until its centromere has covered them.
     // Those along the arms let go first, as the threads condense. The one at the centromere goes with the coils
     // to where the two waists meet, under the bead to come: left where the leaning threads had it, its end would
     // stick out past a waist.
