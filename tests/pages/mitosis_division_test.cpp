@@ -95,6 +95,73 @@ double nearest(const std::vector<Point>& ends, Point place) {
     return best;
 }
 
+/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
+/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
+/// mask uncovers it from the pole's side.
+std::vector<double> growingFibersShortBy(const PageRun& run) {
+    constexpr Point corner{55.3, 22.7};
+    std::vector<double> gaps;
+    forEachLeaf(*run.subject(), [&](const Node& node) {
+        const Picture* picture = node.asPicture();
+        if (!picture || !picture->path().ends_with("/microtubule kinetochore 2.png") || node.screenAlpha() == 0 ||
+            node.mask.kind != MaskKind::hidesInside)
+            return;
+        const Affine toScreen = node.screenTransform();
+        const Point stretch = toScreen.stretch();
+        const double rim = node.maskFeather.value_or(maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y));
+        const Rect box = node.maskBox();
+        if (box.left <= -corner.x && box.right >= corner.x) return; // wholly hidden
+        // How far across the picture the uncovered part reaches from its pole's corner.
+        const double tip = box.left > -corner.x ? std::min(box.left + rim, corner.x) + corner.x
+                                                : corner.x - std::max(box.right - rim, -corner.x);
+        const Point from = toScreen(-corner);
+        const Point to = toScreen(corner);
+        gaps.push_back(std::hypot(to.x - from.x, to.y - from.y) * (1 - tip / (2 * corner.x)));
+    });
+    return gaps;
+}
+
+// The masks of the growing fibers follow the finger unit for unit, and would uncover them some way before the pull
+// counts: a student who let go there would see finished fibers spring back. Until it counts every growing fiber
+// ends short of its kinetochore; once it does, each reaches it.
+TEST(MitosisDivision, AGrowingFiberReachesItsKinetochoreOnlyOnceThePullCounts) {
+    struct Pull {
+        const char* page;
+        Point pole;
+        double way;
+    };
+    for (const Pull& pull : {Pull{"c_1_2_11", at(-126, -40), 1}, Pull{"c_1_2_11_2", at(122, -40), -1}}) {
+        SCOPED_TRACE(pull.page);
+        PageRun run(pageNamed(pull.page));
+        const auto pulledBy = [&](double distance) { return pull.pole + Point{pull.way * distance, 0}; };
+        const auto expectShort = [&](double distance) {
+            const std::vector<double> gaps = growingFibersShortBy(run);
+            ASSERT_EQ(gaps.size(), 4) << distance;
+            EXPECT_GT(*std::min_element(gaps.begin(), gaps.end()), 8) << distance;
+        };
+        const auto expectReaching = [&] {
+            const std::vector<double> gaps = growingFibersShortBy(run);
+            ASSERT_EQ(gaps.size(), 4);
+            EXPECT_LT(*std::max_element(gaps.begin(), gaps.end()), 0.5);
+        };
+        run.execute(wait(600ms) + press(pull.pole));
+        for (const double distance : {40.0, 80.0, 100.0, 120.0}) {
+            run.execute(move(pulledBy(distance)));
+            expectShort(distance);
+        }
+        run.execute(move(pulledBy(121)) + wait(200ms));
+        expectReaching();
+        // Back short of the threshold, and let go there: the fibers fall back to their stubs.
+        run.execute(move(pulledBy(110)));
+        expectShort(110);
+        run.execute(release(pulledBy(110)) + wait(100ms));
+        expectShort(0);
+        run.execute(press(pull.pole) + move(pulledBy(60)) + move(pulledBy(130)) + release(pulledBy(130)) +
+                    wait(200ms));
+        expectReaching();
+    }
+}
+
 /// Two fibers end on each chromosome; a fiber left behind ends on nothing.
 TEST(MitosisDivision, ACarriedChromosomeKeepsItsFibersOnItsKinetochores) {
     PageRun run(pageNamed("c_1_2_12"));
