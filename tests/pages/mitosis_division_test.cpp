@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -724,10 +725,11 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
         EXPECT_TRUE(isOnTop(placing, crossingOf(placing), piece));
     }
 
-    // While either of the two is carried, wherever the dark purple one's fiber to the right pole crosses the dark
-    // pink one, a picture of it lies over that one: the rimmed piece, which fits only where they were caught, is
-    // gone.
-    const auto runsOverTheDarkPink = [&](const PageRun& run, std::string_view file) {
+    // While the dark purple one is carried, wherever its fiber to the right pole crosses the dark pink one, a
+    // picture of it lies over that one: the rimmed piece, which fits only where they were caught, is gone. While
+    // the dark pink one is carried, it lies over every fiber but its own, which it has been lifted clear of.
+    const auto overThePink = [&](const PageRun& run, std::string_view file,
+                                 const std::function<void(Point)>& atEach) {
         const Sighting pink = shownOf(run, {"/darkpink.png"}).at(0);
         const auto isOverThePink = [&pink](Point point) {
             return std::abs(point.x - pink.centre.x) < pink.size.width / 2 - 2 &&
@@ -741,11 +743,23 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
                 const Point point = along(fiber, share);
                 if (!isOverThePink(point)) continue;
                 ++crossings;
-                EXPECT_TRUE(isOnTop(run, point, file)) << share;
+                atEach(point);
             }
         }
+        return crossings;
+    };
+    const auto runsOverTheDarkPink = [&](const PageRun& run, std::string_view file) {
+        EXPECT_GT(overThePink(run, file, [&](Point point) { EXPECT_TRUE(isOnTop(run, point, file)); }), 0);
+        EXPECT_TRUE(shownOf(run, {piece}).empty());
+    };
+    const auto liesOverEveryOtherFiber = [&](const PageRun& run) {
+        constexpr std::string_view fiber = "/microtubule kinetochore 2.png";
+        const int crossings = overThePink(run, fiber, [&](Point point) {
+            EXPECT_TRUE(isDrawnOnTop(run, point, {"/darkpink.png", fiber}, "/darkpink.png"));
+        });
         EXPECT_GT(crossings, 0);
         EXPECT_TRUE(shownOf(run, {piece}).empty());
+        EXPECT_TRUE(shownOf(run, {"/microtubule kinetochore 2 running over.png"}).empty());
     };
     {
         SCOPED_TRACE("dark pink carried right");
@@ -753,9 +767,12 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
         run.execute(wait(300ms) + press(at(-14, -10)) + move(at(-6, -10)));
         for (const double x : {0.0, 6.0}) {
             run.execute(move(at(x, -10)));
-            EXPECT_TRUE(liesOnItsFiber(run, "/microtubule kinetochore 2 running over.png"));
-            runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
+            liesOverEveryOtherFiber(run);
         }
+        // Set down on the plate, the fiber runs over it again.
+        run.execute(move(at(-8, -10)) + release(at(-8, -10)) + wait(300ms));
+        EXPECT_TRUE(liesOnItsFiber(run, "/microtubule kinetochore 2 running over.png"));
+        runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
     }
     {
         SCOPED_TRACE("dark purple carried left");
@@ -767,13 +784,12 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
         }
     }
     {
-        // Any other fiber that a carried chromosome comes over runs over it too: here the dark purple one's fiber
-        // to the left pole, once that one stands on the plate.
+        // Here the dark purple one's fiber to the left pole, once that one stands on the plate.
         SCOPED_TRACE("dark pink carried over the fiber of the dark purple one on the plate");
         PageRun run(pageNamed("c_1_2_12"));
         run.execute(wait(300ms) + dragBy(at(-50, 40), {41 * 1.05, 0}) + wait(700ms) + press(at(-14, -10)) +
                     move(at(-30, -10)) + move(at(-57, -6)));
-        runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
+        liesOverEveryOtherFiber(run);
     }
 }
 

@@ -381,63 +381,6 @@ private:
     std::shared_ptr<const std::vector<Other>> others_;
 };
 
-/// While one chromosome is carried, the fibers of the others that it comes over run on over it: passing behind
-/// it, one would seem to come out of it and tie the two together. Each copy lies exactly on its fiber but for the
-/// end at its own kinetochore, which stays behind its own chromosome.
-class FibersOver {
-public:
-    /// `isCoveredElse` tells of a fiber and the chromosome carried whether another picture already runs it over.
-    FibersOver(Layer& cell, const Nodes& fibers, std::function<bool(std::size_t, Chromosome)> isCoveredElse)
-        : fibers_(fibers), isCoveredElse_(std::move(isCoveredElse)) {
-        for (const Node& fiber : fibers)
-            copies_.add(cell.row("class/img_2_1/microtubule kinetochore 2 running over", {447, 186}, fiber.position)
-                            .posed({.alpha = 0}));
-    }
-
-    Script pickUp(const Handled& carried) const {
-        return call([over = *this, carried] {
-            for (Node& copy : over.copies_) copy.toFront();
-            over.reach(carried);
-        });
-    }
-    Script follow(const Handled& carried) const {
-        return call([over = *this, carried] { over.reach(carried); });
-    }
-    Script putDown() const { return hide(copies_); }
-
-private:
-    void reach(const Handled& carried) const {
-        for (std::size_t i = 0; i < fibers_.size(); ++i) {
-            const Node& fiber = fibers_[i];
-            Node& copy = copies_[i];
-            const bool isOwn = i % chromosomeCount == carried.which;
-            if (isOwn || fiber.alpha == 0 || isCoveredElse_(i, carried.which)) {
-                copy.alpha = 0;
-                continue;
-            }
-            const Affine placed = Affine::placement(fiber.position, fiber.rotation, fiber.scale);
-            const Point first = placed(-fiberEnd);
-            const Point second = placed(fiberEnd);
-            // The picture leaves out the end at its first corner: the one on the kinetochore, which lies nearer
-            // the middle than the pole. The bundle looks the same turned half round.
-            const bool isLeft = i < chromosomeCount;
-            const bool isFirstOnIt = isLeft == (first.x > second.x);
-            copy.posed({.x = fiber.position.x,
-                        .y = fiber.position.y,
-                        .xScale = fiber.scale.x,
-                        .yScale = fiber.scale.y,
-                        .rotation = fiber.rotation + (isFirstOnIt ? 0 : 180)});
-            const Point kinetochore = isFirstOnIt ? first : second;
-            const Point pole = isFirstOnIt ? second : first;
-            copy.alpha = liesOverTheWay(carried.whole, carried.sisters, pole, kinetochore) ? 1 : 0;
-        }
-    }
-
-    Nodes fibers_;
-    Nodes copies_;
-    std::function<bool(std::size_t, Chromosome)> isCoveredElse_;
-};
-
 Activity c_1_2_11() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
@@ -505,8 +448,8 @@ Activity c_1_2_12() {
     const Nodes reaches = fibersOnToKinetochores(cell);
     // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
     // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing. While only the
-    // dark pink one is moved, the fiber itself runs over it, wherever it is carried or set down; while the dark
-    // purple one is, its own copies in front do.
+    // dark pink one is moved, the fiber itself runs over it wherever it is set down; while the dark purple one is,
+    // its own copies in front do.
     auto& crossing = passingOver(cell, fibers);
     const Node& crossingFiber = fibers[darkPurple + chromosomeCount];
     auto& runningOver =
@@ -515,32 +458,41 @@ Activity c_1_2_12() {
                     .yScale = crossingFiber.scale.y,
                     .rotation = crossingFiber.rotation,
                     .alpha = 0});
-    const auto taken = std::make_shared<std::array<bool, chromosomeCount>>();
-    const auto crossingFor = [&crossing, &runningOver, taken](Chromosome which, bool isTaken) {
-        return call([&crossing, &runningOver, taken, which, isTaken] {
-            (*taken)[which] = isTaken;
-            const bool isPinkMoved = (*taken)[darkPink];
-            const bool isPurpleMoved = (*taken)[darkPurple];
-            crossing.posed({.alpha = isPinkMoved || isPurpleMoved ? 0.0 : 1.0});
-            runningOver.posed({.alpha = isPinkMoved && !isPurpleMoved ? 1.0 : 0.0});
+    struct Crossing {
+        bool isPinkMoved = false;
+        bool isPinkHeld = false;
+        bool isPurpleMoved = false;
+    };
+    const auto state = std::make_shared<Crossing>();
+    // Whether the one it names has left where it was caught, and whether it is in the finger.
+    const auto crossingFor = [&crossing, &runningOver, state](Chromosome which, bool isMoved, bool isHeld) {
+        return call([&crossing, &runningOver, state, which, isMoved, isHeld] {
+            if (which == darkPink) {
+                state->isPinkMoved = isMoved;
+                state->isPinkHeld = isHeld;
+            } else {
+                state->isPurpleMoved = isMoved;
+            }
+            crossing.posed({.alpha = state->isPinkMoved || state->isPurpleMoved ? 0.0 : 1.0});
+            runningOver.posed(
+                {.alpha = state->isPinkMoved && !state->isPinkHeld && !state->isPurpleMoved ? 1.0 : 0.0});
             // A chromosome taken up comes to the front, and stays there when it goes back or is set down.
             crossing.toFront();
             runningOver.toFront();
         });
     };
-    // Where the one above runs the dark purple one's fiber over the dark pink one, it needs no other.
-    const FibersOver over(cell, fibers, [&runningOver](std::size_t fiber, Chromosome carried) {
-        return fiber == darkPurple + chromosomeCount && carried == darkPink && runningOver.alpha > 0;
-    });
     // At rest every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark
-    // pink one.
+    // pink one. A chromosome in the finger lies over every fiber but its own: it is lifted clear of the others.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
+        const bool isTop = chromosome.which == purple;
         // Once the top one's fibers have swung to it on the plate, they are carried on to its kinetochores.
-        const Script reached =
-            chromosome.which == purple ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
+        const Script reached = isTop ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
         const bool crosses = chromosome.which == darkPurple || chromosome.which == darkPink;
+        const auto crossingIf = [&](bool isMoved, bool isHeld) {
+            return crosses ? crossingFor(chromosome.which, isMoved, isHeld) : Script();
+        };
         pieces.push_back(
             {.parts = chromosome.whole,
              .slot = shifts.at(chromosome.which),
@@ -548,14 +500,11 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
-                                over.putDown(),
+                                crossingIf(true, false),
                                 reached),
-             .pressed = together(its.pickUp(chromosome.whole, reaches),
-                                 crosses ? crossingFor(chromosome.which, true) : Script(),
-                                 over.pickUp(chromosome)),
-             .dragged = together(its.follow(chromosome.whole), over.follow(chromosome)),
-             .missed = together(
-                 its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script(), over.putDown())});
+             .pressed = together(its.pickUp(chromosome.whole, isTop ? reaches : Nodes{}), crossingIf(true, true)),
+             .dragged = its.follow(chromosome.whole),
+             .missed = together(its.putBack(), crossingIf(false, false))});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
