@@ -519,12 +519,17 @@ Activity c_1_2_12() {
 Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithSpindle(cell, Step::aligned);
+    auto& body = cellWithPoles(cell).first();
+    polarFibers(cell);
+    kinetochoreFibers(cell, Step::aligned);
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
     fibersOnToKinetochores(cell).posed({.alpha = 1});
     // What a tap breaks is the cohesin: the bead that joined the sisters fades, and each keeps its own centromere.
     const Cohesin cohesin(cell);
-    page->opening(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms));
+    // The page before ends with the chromosomes on the plate, which stays a moment as anaphase begins.
+    auto& plate = metaphasePlate(cell).toBack();
+    body.toBack();
+    page->opening(together(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms), fadeOut(plate).over(600ms)));
     std::vector<Tap> taps;
     for (const Handled& chromosome : chromosomes)
         taps.push_back({chromosome.whole, together(fadeOut(chromosome.centromere), cohesin.cut(chromosome.which))});
