@@ -675,6 +675,25 @@ TEST(MitosisDivision, TheCarriedCentrosomeShowsOverTheChromosomes) {
     EXPECT_EQ(shownOf(run, {"/centrioles A1.png"}).back().centre, home);
 }
 
+// The Golgi body's copy comes to rest across the way of the smooth ER's leader, which must run behind it rather
+// than seem to name it; while it rises, every picture of it that shows lies exactly on the others.
+TEST(MitosisDivision, TheSmoothErsLeaderRunsBehindTheGolgiCopy) {
+    PageRun run(pageNamed("c_1_2_03"));
+    const Point home = at(95, -16);
+    const Point copy = at(94, -48);
+    run.execute(wait(300ms) + tap(home));
+    for (int moment = 1; moment <= 10; ++moment) {
+        run.execute(wait(50ms));
+        std::vector<Point> rising;
+        for (const Sighting& golgi : shownOf(run, {"/golgi.png"}))
+            if (golgi.centre != home) rising.push_back(golgi.centre);
+        ASSERT_FALSE(rising.empty()) << 50 * moment << " ms";
+        EXPECT_TRUE(std::all_of(rising.begin(), rising.end(), [&](Point one) { return one == rising[0]; }))
+            << 50 * moment << " ms";
+    }
+    EXPECT_TRUE(isDrawnOnTop(run, copy, {"/SERLabel.png", "/golgi.png"}, "/golgi.png"));
+}
+
 // The right pole's fiber to the lowest chromosome crosses the one above it: where it does, a stretch of it lies
 // exactly on it, over that chromosome, from the first pull that reaches there until the lowest one is taken up.
 TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
