@@ -70,7 +70,7 @@ struct Along {
     std::size_t fiber = 0;
 };
 void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, const Nodes& standIns, Way way,
-                const Nodes& chromosomes, Along along = {}) {
+                const Nodes& chromosomes, Along along = {}, const Script& closing = hold(600ms)) {
     const bool isLeft = way == Way::rightward;
     const double forward = isLeft ? 1 : -1;
     const double rest = forward * maskRest;
@@ -148,7 +148,7 @@ void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, const No
         standIns.hidden();
         if (along.picture) along.picture->posed({.maskX = fibers[along.fiber].maskOffset.x});
     });
-    page.pullPast({pull}, hold(600ms));
+    page.pullPast({pull}, closing);
 }
 
 /// Copies of `fibers`, laid exactly on them, for `pullFibers`.
@@ -401,9 +401,14 @@ Activity c_1_2_11() {
 Activity c_1_2_11_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes fibers = cellWithSpindle(cell, Step::caught);
+    auto& body = cellWithPoles(cell).first();
+    polarFibers(cell);
+    const Nodes fibers = kinetochoreFibers(cell, Step::caught);
     const Nodes standIns = standInsFor(cell, rightOf(fibers));
     const Duplicated chromosomes = duplicatedChromosomes(cell, Step::caught, true);
+    // Once every chromosome is held from both poles, the plate on which the next page lines them up comes in.
+    auto& plate = metaphasePlate(cell).hidden().toBack();
+    body.toBack();
     // Where it crosses the dark pink one's arms it runs over them instead, masked as it is, so that it grows with
     // it.
     pullFibers(*page,
@@ -412,7 +417,8 @@ Activity c_1_2_11_2() {
                standIns,
                Way::leftward,
                chromosomes.all(),
-               {.picture = &passingOver(cell, fibers), .fiber = darkPurple});
+               {.picture = &passingOver(cell, fibers), .fiber = darkPurple},
+               together(hold(600ms), fadeIn(plate).over(400ms)));
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
