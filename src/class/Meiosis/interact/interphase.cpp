@@ -246,8 +246,10 @@ Activity c_2_2_05_2() {
                         .pressed = follow,
                         .dragged = follow,
                         .missed = follow},
+                       // The pictures that settle it show it whole from where it was let go, also over the
+                       // nucleus: the view of it through the envelope goes at once, or it would stay behind there.
                        together(crossFade(carried, settled),
-                                fadeOut(beneath).over(500ms),
+                                hide(beneath),
                                 sequence(std::move(drawIn)),
                                 settle(carried, settled, settling)));
 
