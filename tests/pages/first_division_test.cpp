@@ -369,8 +369,8 @@ TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
 
 // Side by side and upright, two homologs with no chiasma drawn between them read as two that have let go of each
 // other. While a pair turns, its chiasma is drawn only where it can be seen beside the one in front, their middles
-// at least most of a side-on homolog apart; closer, the one behind leans across the one in front as an X, but for
-// the few milliseconds in which it sets off or stands up again.
+// at least most of a side-on homolog apart; closer, the one behind leans across the one in front as an X, from the
+// very moment the chiasma goes until the moment it comes back.
 TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
     for (const TurningPair& each : turningPairs) {
         PageRun run(pageNamed(each.page));
@@ -399,7 +399,7 @@ TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
             longest = std::max(longest, upright);
             run.execute(wait(1ms));
         }
-        EXPECT_LE(longest, 8) << each.page << " " << each.chiasma << ": side by side, unlinked, for " << longest
+        EXPECT_EQ(longest, 0) << each.page << " " << each.chiasma << ": side by side, unlinked, for " << longest
                               << " ms";
     }
 }

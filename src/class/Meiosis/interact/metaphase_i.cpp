@@ -189,7 +189,7 @@ Activity c_2_2_17() {
     // recombinant sister comes to the side that faces its homolog: the other way round, the recombinant
     // sisters of each pair face each other again. A stand-in is a pair of copies, one facing each way; the
     // second starts side-on, so that it can widen out of the side view that the first narrows to.
-    // Each homolog's stand-in, and the shadow it casts, lie in a group of their own, which goes as a whole when
+    // Each homolog's stand-in lies in a group of its own, which goes as a whole when
     // the homolog is reeled in, whatever its turn still has to do.
     const auto standInFor = [](Layer& group, Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {group.row(picture, size, homolog.position).hidden(),
@@ -234,18 +234,10 @@ Activity c_2_2_17() {
     const Behind orangeBehind = behindStandInFor(orangeGroup, four.orange, "crossedover ch2", onTheSpindle.orange);
     const Nodes& blueStandIn = blueBehind.standIn;
     const Nodes& orangeStandIn = orangeBehind.standIn;
-    // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
-    const auto shadowOf = [](Layer& group, Node& homolog, std::string_view picture, Size size) -> Node& {
-        auto& shadow =
-            group.row(picture, size, homolog.position + shadowOffset).tinted(shade).scaled(sideOn, 1).hidden();
-        homolog.toFront();
-        return shadow;
-    };
-    auto& purpleShadowGroup = page->layer();
-    auto& purpleShadow = shadowOf(purpleShadowGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
-    auto& pinkShadowGroup = page->layer();
-    auto& pinkShadow = shadowOf(pinkShadowGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
-    // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
+    // The homolog in front lies over the one behind.
+    four.purple.toFront();
+    four.pink.toFront();
+    // The homolog in front turns round through a stand-in too, made after the one behind so that it lies above it.
     auto& pinkGroup = page->layer();
     const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
     const Nodes pinkCovers =
@@ -445,7 +437,6 @@ Activity c_2_2_17() {
              .crossingTurned = crossingsTurned[0],
              .closing = closing.longIn,
              .closingTurned = closing.longOut,
-             .shadow = pinkShadow,
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first())),
              .still = lettingGo,
              .reeled = {blue.first(), pink.first()},
@@ -468,7 +459,6 @@ Activity c_2_2_17() {
                        .crossingTurned = crossingsTurned[1],
                        .closing = closing.shortIn,
                        .closingTurned = closing.shortOut,
-                       .shadow = purpleShadow,
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first())),
                        .still = lettingGo,
@@ -487,7 +477,7 @@ Activity c_2_2_17() {
     page->tapSteps({{poles.left,
                      {together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, blue.first()),
                                reelIn(four.pink,
-                                      {pinkGroup, pinkShadowGroup, pinkFibers.group},
+                                      {pinkGroup, pinkFibers.group},
                                       upperChiasmata,
                                       caughtWhereItIs(four.pink,
                                                       pinkStandIn,
@@ -518,8 +508,7 @@ Activity c_2_2_17() {
                                       moveTo(orange, at(-95, 11)).turnTo(-40),
                                       swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}),
                                       -1,
-                                      {purpleStandIn, purpleCovers, purpleAlone, four.purple}),
-                               hide(purpleShadowGroup))}},
+                                      {purpleStandIn, purpleCovers, purpleAlone, four.purple}))}},
                     {poles.right,
                      {together(wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, pink.first()),
                                reelIn(four.blue,
@@ -537,11 +526,10 @@ Activity c_2_2_17() {
                                       moveTo(blue, at(57, -70)).turnTo(-20),
                                       swingTo(fibers.topRight, {at(94, -61), 8, 0.6}),
                                       1,
-                                      {pinkStandIn, pinkCovers, pinkAlone, four.pink}),
-                               hide(pinkShadowGroup)),
+                                      {pinkStandIn, pinkCovers, pinkAlone, four.pink})),
                       together(wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, orange.first()),
                                reelIn(four.purple,
-                                      {purpleGroup, purpleShadowGroup, purpleFibers.group},
+                                      {purpleGroup, purpleFibers.group},
                                       lowerChiasmata,
                                       caughtWhereItIs(four.purple,
                                                       purpleStandIn,

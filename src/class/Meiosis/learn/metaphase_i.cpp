@@ -360,8 +360,7 @@ Lesson c_2_1_25_2() {
     constexpr Descent descent{.lowest = 0.47};
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
-    // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
-    // in front casts a shadow on it.
+    // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen.
     const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {page->row(picture, size, homolog.position).hidden(),
                 page->row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
@@ -392,15 +391,9 @@ Lesson c_2_1_25_2() {
     const Nodes& blueCovers = blueBehind.covers;
     const Nodes& orangeStandIn = orangeBehind.standIn;
     const Nodes& orangeCovers = orangeBehind.covers;
-    // Cast only while the two are side-on.
-    const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
-        auto& shadow =
-            page->row(picture, size, homolog.position + shadowOffset).tinted(shade).scaled(sideOn, 1).hidden();
-        homolog.toFront();
-        return shadow;
-    };
-    auto& pinkShadow = shadowOf(tetrads.pink, "crossedover ch4", longSize);
-    auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
+    // The homolog in front lies over the one behind.
+    tetrads.pink.toFront();
+    tetrads.purple.toFront();
     const Nodes pinkStandIn = standInFor(tetrads.pink, "crossedover ch4", longSize);
     const Nodes purpleStandIn = standInFor(tetrads.purple, "crossedover ch3", shortSize);
     const Nodes pinkCovers = coversFor(pinkStandIn, "crossedover ch4 sister in front", longSize);
@@ -424,7 +417,6 @@ Lesson c_2_1_25_2() {
                            Node& crossingTurned,
                            const Closing& closing,
                            const Closing& comingOut,
-                           Node& shadow,
                            double tilt,
                            const Script& lettingGo) {
         return together(tradePlaces(behind, front),
@@ -440,7 +432,6 @@ Lesson c_2_1_25_2() {
                                                 .crossingTurned = crossingTurned,
                                                 .closing = closing,
                                                 .closingTurned = comingOut,
-                                                .shadow = shadow,
                                                 .inPlace = show({behind, front})},
                                                750ms,
                                                dip,
@@ -459,7 +450,6 @@ Lesson c_2_1_25_2() {
                                 crossingsTurned[0],
                                 closing.longIn,
                                 closing.longOut,
-                                pinkShadow,
                                 lean,
                                 lettingGo(longFibers)),
                           together(trade(tetrads.orange,
@@ -473,7 +463,6 @@ Lesson c_2_1_25_2() {
                                          crossingsTurned[1],
                                          closing.shortIn,
                                          closing.shortOut,
-                                         purpleShadow,
                                          -shortLean,
                                          lettingGo(shortHolders)),
                                    reaching(longFibers)),
