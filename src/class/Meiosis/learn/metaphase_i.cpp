@@ -623,24 +623,17 @@ Lesson c_2_1_26_2() {
                                       pulledCentromeres.purple,
                                       kinetochoreOf(onThePlate.orange, 1) - purple.first().position}}) {
         const double share = each.source.width / 447;
-        kept.push_back(following(each.bundle,
-                                 each.fiber,
-                                 each.side,
-                                 share,
-                                 each.chromosome,
-                                 each.centromere,
-                                 each.onThePlate,
-                                 true,
-                                 pulling));
-        kept.push_back(following(each.companion,
-                                 each.fiber,
-                                 each.side,
-                                 share,
-                                 each.chromosome,
-                                 each.centromere,
-                                 each.onThePlate,
-                                 false,
-                                 pulling));
+        for (const bool held : {true, false}) {
+            kept.push_back(following(held ? each.bundle : each.companion,
+                                     each.fiber,
+                                     each.side,
+                                     share,
+                                     each.chromosome,
+                                     each.centromere,
+                                     each.onThePlate,
+                                     held,
+                                     pulling));
+        }
     }
 
     page->script(together(moveTo(pink, at(-80, -74)).turnTo(45).over(pulling),
