@@ -20,17 +20,17 @@ constexpr FiberPoses toThePlate{
     {at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}};
 
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
-/// one's at an angle instead of lying along them.
-constexpr double lean = 24;
-/// The short pair's leans further, so that it need not dip as far, close to the bottom of the cell.
-constexpr double shortLean = 40;
-/// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
-/// of the one behind shows beside the front one's arm.
-constexpr double frontLean = -16;
-/// How far below the line each homolog that passes behind dips at its lowest: only a little, so that the two
-/// cross as an X about their middles and never stand end to end as one long chromosome.
-constexpr double blueDip = 14;
-constexpr double orangeDip = 14;
+/// one's at an angle instead of lying along them, and how far below the line it dips: below the tips of its
+/// partner's lower arms, which leans the other way, so that its centromere passes under them, in view, instead of
+/// behind an arm, and the two never stand end to end as one long chromosome. The long pair's partner goes up
+/// further meanwhile; the short pair is close to the bottom of the cell.
+constexpr double lean = 60;
+constexpr double blueDip = 24;
+constexpr double longFrontLean = -30;
+constexpr Descent longGoingRound{.lowest = 0.47, .rise = 10};
+constexpr double shortLean = 60;
+constexpr double orangeDip = 26;
+constexpr double frontLean = -30;
 /// It goes down and leans once the one in front hides their chiasma, so that the chiasma never leaves the arms it
 /// links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.
 constexpr Descent goingRound{.lowest = 0.47, .rise = 6};
@@ -445,8 +445,8 @@ Activity c_2_2_17() {
             defaultTweenTime,
             blueDip,
             lean,
-            frontLean,
-            goingRound),
+            longFrontLean,
+            longGoingRound),
         moveTo(four.orange, onThePlate.purple),
         moveTo(four.purple, onThePlate.orange),
         changingSides({.behind = four.orange,
