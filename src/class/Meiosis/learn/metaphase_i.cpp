@@ -365,11 +365,12 @@ Lesson c_2_1_25_2() {
     const auto lettingGo = [](const Nodes& fibers) { return sequence(hold(1000ms), fadeOut(fibers).over(500ms)); };
     const auto reaching = [](const Nodes& fibers) { return fadeIn(fibers).over(500ms); };
     // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
-    // enough to cross as an X: two chromosomes, never one tangle.
+    // enough to cross as an X: two chromosomes, never one tangle. The one behind goes so low that its centromere
+    // passes under the tips of its partner's lower arms, in view.
     constexpr double longDip = 18;
-    constexpr double shortDip = 16;
+    constexpr double shortDip = 22;
     constexpr double lean = 55;
-    constexpr double shortLean = 48;
+    constexpr double shortLean = 60;
     // They dip only so far that the one behind stays clear of the polar microtubules and its arm still lies across
     // its partner's. They lean only once the one in front hides their chiasma, so that it never leaves their arms,
     // and cross as an X while they pass each other.
