@@ -293,8 +293,10 @@ void meiosisLens(Canvas& c, Point picture) {
     c.stroke(ring, palette::gold, 1.4);
 }
 
-/// Where the meiosis close-up leaves room, in the frame of its box, for the purple and orange pair beneath it.
+/// Where the meiosis close-up leaves room, in the frame of its box, for the purple and orange pair beneath it, and
+/// in its top edge for the right pole's centrosome.
 constexpr Rect meiosisBay{-110, -24, -41, 29};
+constexpr Rect meiosisPoleNotch{54, -70, 77, -27};
 
 /// The meiosis close-up of the purple and orange pair, turned on its side so that their poles lie above and below:
 /// the purple homolog above, its kinetochore facing up, the orange one below, facing down. Its panel holds in a bay
@@ -302,7 +304,7 @@ constexpr Rect meiosisBay{-110, -24, -41, 29};
 /// long arms run on to the right. Every named part is there faintly, since the page leaves out each part's own
 /// layer at first.
 void meiosisCloseUp(Canvas& c) {
-    c.shape(panelWithBay(c, meiosisBay), white, palette::gold, 2.2);
+    c.shape(panelWithBay(c, meiosisBay, meiosisPoleNotch), white, palette::gold, 2.2);
     {
         const auto scope = c.at({0, 2});
         homolog(c, lighter(palette::darkPurple, 0.22), -1, -34, 89);
@@ -314,9 +316,10 @@ void meiosisCloseUp(Canvas& c) {
         const auto faint = c.sheet(0.45);
         homologCohesinRings(c, -1, 5);
     }
-    centromereTag(c);
+    // The upper tags stand on the left, as on the mitosis close-up, where the pole's notch leaves no room.
+    mitosisCentromereTag(c);
     cohesinTag(c, {-17.5, 19.5});
-    innerPlateTag(c);
+    mitosisInnerPlateTag(c);
     outerPlateTag(c);
 }
 
@@ -395,7 +398,8 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay, mitosisPoleNotch); });
     album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
     album.add("base3 meiosis", quarter(830, 527), meiosisCloseUp);
-    album.add("base3 meiosis card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, meiosisBay); });
+    album.add("base3 meiosis card", quarter(830, 527),
+              [](Canvas& c) { cardWithBay(c, meiosisBay, meiosisPoleNotch); });
     album.add("base3 meiosis lens", quarter(180, 100), [](Canvas& c) { meiosisLens(c, {230.5, 171.3}); });
     album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { homologCohesinRings(c, -1, 5); });
     album.add("base3 tag centromere", quarter(830, 527), mitosisCentromereTag);
