@@ -65,8 +65,8 @@ Lesson c_2_1_01() {
                           tween(gametes, {.y = _CY + 44, .maskY = maskAt(_CY + 44)}).over(1s)));
 
     return {std::move(page),
-            "Meiosis is the cell division that makes people's gametes (eggs and sperm), the spores that become a "
-            "pine's pollen and this mite's eggs. Her haploid mates use mitosis.",
+            "Meiosis, a cell division, makes people's eggs and sperm, the spores that become a pine's pollen, "
+            "and this mite's eggs; her haploid mates make their sperm by mitosis.",
             "2.1.1"};
 }
 
