@@ -233,10 +233,10 @@ TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     PageRun run(pageNamed("c_1_1_11"));
     run.execute(wait(1400ms));
     EXPECT_EQ(showing(run, "/sisterTie.png"), 0);
-    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and two
+    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and five
     // along the arms.
     run.execute(wait(350ms));
-    EXPECT_EQ(showing(run, "/sisterTie.png"), 12);
+    EXPECT_EQ(showing(run, "/sisterTie.png"), 24);
 }
 
 /// Where the bead of a bent chromatid's centromere shows: its picture is drawn about the middle, the bead a little
@@ -733,6 +733,27 @@ TEST(MitosisDivision, ATappedChromosomeUncoilsRatherThanVanishing) {
     run.execute(wait(100ms));
     EXPECT_TRUE(wholeAtItsPlace("/condensing purple ").empty());
     EXPECT_EQ(wholeAtItsPlace("/chromatin2.png").size(), 1U);
+}
+
+// As telophase ends, every chromosome unwinds through the pictures of its thread coiling up, run backward, rather
+// than a rod fading into a coil: all through the fade one of those pictures shows for each of the eight.
+TEST(MitosisDivision, TheDaughterChromosomesUncoilIntoTheirThreads) {
+    PageRun run(pageNamed("c_1_1_27_3"));
+    const auto shown = [&run](std::string_view part) {
+        const auto seen = sightings(run.subject());
+        return std::count_if(seen.begin(), seen.end(), [part](const Sighting& one) {
+            return one.file.find(part) != std::string::npos && one.alpha == 1;
+        });
+    };
+    run.execute(wait(1450ms));
+    EXPECT_EQ(shown("/condensing "), 0);
+    for (int moment = 1; moment <= 9; ++moment) {
+        run.execute(wait(50ms));
+        EXPECT_EQ(shown("/condensing "), 8) << 1450 + 50 * moment << " ms";
+    }
+    run.execute(wait(600ms));
+    EXPECT_EQ(shown("/condensing "), 0);
+    EXPECT_EQ(shown("/chromatin"), 8);
 }
 
 // A small picture ends at its box: a tap just off its edge, within a fingertip of what it draws, still takes it.

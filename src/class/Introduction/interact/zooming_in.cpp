@@ -34,9 +34,9 @@ Activity c_0_2_1() {
     const double half = G_mask256_256.size.width / 2;
     constexpr Point tailHidden{48, 40};
     kangaroo.masked(G_mask256_256, {tailHidden.x + 62 + half, tailHidden.y + half});
-    // A narrow feather, so that the tail ends cleanly, and a quicker pace than the cell's, so that its end draws in
-    // under the growing membrane early rather than lying beside it.
-    kangaroo.maskFeather = 2;
+    // A wide feather, so that the tail tapers off as it draws in rather than ending in a square cut, and a quicker
+    // pace than the cell's, so that its end draws in under the growing membrane early rather than lying beside it.
+    kangaroo.maskFeather = 14;
     constexpr Millis tailDrawsIn = 200ms;
 
     page->tapToAdvance(

@@ -85,12 +85,10 @@ Activity c_1_2_03_2() {
     auto& copy = centrosome(*page, newCentrosomePlace).hidden();
     stageColumns(*page, Stage::G1);
 
-    // The plain one comes in only where the glowing one has arrived, so that there are never three. The glowing
-    // picture draws its centrosome a little left of its middle: it stops that much to the right, so that the two
-    // lie exactly on each other as they cross-fade.
-    const Point litOnPlain{2.1, 0};
+    // The plain one comes in only where the glowing one has arrived, so that there are never three. The two draw
+    // their centrioles in the same place, so they lie exactly on each other as they cross-fade.
     page->tapEach({{Nodes{lit, fingertipGrip(*page, lit)},
-                    sequence(moveTo(lit, newCentrosomePlace + litOnPlain).over(400ms),
+                    sequence(moveTo(lit, newCentrosomePlace).over(400ms),
                              crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms}))}},
                   hold(1s));
 
