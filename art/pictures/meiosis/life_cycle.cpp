@@ -64,8 +64,8 @@ void ovum(Canvas& c, Point centre, double radius) {
 }
 
 /// Laid over the egg's picture where it stands for the zygote, in a wider box about the same middle: the same cell,
-/// drawn again within its membrane, now with two nuclei, the egg's and the smaller one that the sperm brought, about
-/// to become one. Outside the membrane it adds only its name, so the egg beneath shows unchanged there.
+/// drawn again within its membrane, now with two nuclei, the egg's and the smaller one that the sperm brought,
+/// about to become one. Outside the membrane it adds only its name, so the egg beneath shows unchanged there.
 void zygote(Canvas& c) {
     constexpr Point centre{0, 2};
     constexpr double radius = 29;

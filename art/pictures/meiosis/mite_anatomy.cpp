@@ -22,8 +22,8 @@ Drawing femaleMite(Point centre, const char* css) {
 }
 
 /// Also laid over the ovary to mark it as the answer to a question. It is light round the ovary and none over it,
-/// so that the ovary keeps its own colours while it is lit and nothing changes as the light fades. The box ends just
-/// above the ovary, so the light dies away before it reaches the top edge.
+/// so that the ovary keeps its own colours while it is lit and nothing changes as the light fades. The box ends
+/// just above the ovary, so the light dies away before it reaches the top edge.
 void ovaryHighlight(Canvas& c) {
     const auto page = c.onPage({106, -36});
     const Path outline =

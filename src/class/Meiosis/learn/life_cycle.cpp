@@ -95,7 +95,8 @@ Lesson c_2_1_03() {
     auto& diploid = page->caption("diploid (2n)", 20, at(0, -100), black).hidden();
     auto& haploid = page->caption("haploid (n)", 20, at(0, -22), black).hidden();
     auto& zygote = page->picture("ovum", eggSize, at(-42, 46)).scaled(0.01).hidden();
-    // The zygote is drawn as the egg is: this shows it as a new cell, with the nuclei of both gametes, and names it.
+    // The zygote is drawn as the egg is: this shows it as a new cell holding the nuclei of both gametes, and
+    // names it.
     auto& newCell = page->picture("zygote", {200, 88}, at(-42, 46)).scaled(0.01).hidden();
     auto& diploidAgain = page->caption("diploid (2n)", 20, at(44, 68), Color::grey(0.8)).hidden();
 
