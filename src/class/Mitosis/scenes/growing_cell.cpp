@@ -45,8 +45,11 @@ Node& nucleus(Layer& cell, Point centre) { return part(cell, "class/img_2_1/nucl
 Node& nucleolus(Layer& cell, Point centre) { return part(cell, "nucleoulus", {89, 89}, centre); }
 Node& centrosome(Layer& cell, Point centre) { return part(cell, "centrioles A1", {65, 137}, centre); }
 
+// The shared lit picture draws a pole's centrosome. The young cell's own is slimmer and stands another way, so its
+// lit copy stands in for the shared one, in the same box and place, and the pair does not change as it lights up.
 Node& litCentrosome(Layer& cell, Point centre) {
-    return part(cell, "class/img_2_1/centriole grey higlited", {82, 173}, centre);
+    part(cell, "class/img_2_1/centriole grey higlited", {82, 173}, centre).hidden();
+    return part(cell, "centriole grey higlited", {82, 173}, centre);
 }
 
 Nodes strands(Layer& cell, const Places& places) {
