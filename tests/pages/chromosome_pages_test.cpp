@@ -206,16 +206,19 @@ TEST(ZoomingIn, TheTailDrawsInForAsLongAsTheCellGrows) {
         return std::pair{edge, grown};
     };
     auto [edge, grown] = state();
+    int growing = 0;
     for (int moment = 25; moment <= 400; moment += 25) {
         SCOPED_TRACE(testing::Message() << moment << " ms after the tap");
         run.execute(wait(25ms));
         const auto [nowEdge, nowGrown] = state();
         if (nowGrown > grown + 1e-9) {
             EXPECT_LT(nowEdge, edge - 0.5);
+            ++growing;
         }
         edge = nowEdge;
         grown = nowGrown;
     }
+    EXPECT_GE(growing, 10);
 }
 
 // The zoom into the nucleus: from the tap until the close-up is opaque, one nucleus shows, whole, growing out of
