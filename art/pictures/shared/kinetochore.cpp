@@ -31,6 +31,23 @@ void sisters(Canvas& c, Color color, double left, double right) {
     }
 }
 
+/// A homolog of a tetrad lying, its two sisters close side by side and joined at their centromere, which is at x 0,
+/// on `side` of the middle (-1 above): in meiosis I both its sisters' kinetochores face the same way, away from its
+/// partner, so they lie on its outer face as one.
+void homolog(Canvas& c, Color color, double side, double left, double right) {
+    for (const double lane : {-1.0, 1.0}) {
+        const Path spine = Path::trace([=](double t) {
+            const double x = std::lerp(left, right, t);
+            return Point{x, side * (11 + lane * (3.6 + 2.2 * (1 - std::exp(-x * x / 500))))};
+        });
+        chromatid(c, spine,
+                  {.color = color,
+                   .width = 13.5,
+                   .banding = {.centromere = -left / (right - left), .pattern = 3, .bands = 6},
+                   .showsCentromere = false});
+    }
+}
+
 /// The tightly packed DNA of each sister's centromere.
 void centromereDna(Canvas& c) {
     for (const double side : {-1.0, 1.0}) {
@@ -71,6 +88,15 @@ void cohesinRings(Canvas& c, int first, int last) {
 }
 
 void cohesinRings(Canvas& c, int eachSide) { cohesinRings(c, -eachSide, eachSide); }
+
+/// In meiosis I each homolog's own sisters are held by cohesin, never the two homologs together.
+Path homologCohesinRing(int place, double side) { return Path::oval({place * 14.0, side * 11}, {5, 10.5}); }
+
+void homologCohesinRings(Canvas& c, int first, int last) {
+    for (const double side : {-1.0, 1.0}) {
+        for (int i = first; i <= last; ++i) c.rope(homologCohesinRing(i, side), cohesinColor, 2);
+    }
+}
 
 /// Close enough to show its rows of tubulin.
 void microtubule(Canvas& c, const Path& axis, double width) {
@@ -224,6 +250,9 @@ void cardWithBay(Canvas& c, Rect bay, std::optional<Rect> notch = std::nullopt) 
     c.fill(panelWithBay(c, bay, notch), white);
 }
 
+/// On the page, midway between the centromeres of the purple and orange pair that the meiosis close-up enlarges.
+constexpr Point meiosisCentromeres{230.5, 171.3};
+
 /// A gold ring round the centromere of the chromosome that a close-up enlarges.
 void lensRing(Canvas& c, Point centromere, double ring) {
     const Path circle = Path::circle(centromere, ring);
@@ -255,29 +284,42 @@ void mitosisLens(Canvas& c, Point picture) {
     lensRing(c, centromere, ring);
 }
 
-/// The meiosis close-up holds the chromosome that it enlarges in the bay of its own panel, so a ring round that
-/// chromosome's centromere ties the two: a beam to the panel would cross the pair's arms.
+/// The meiosis close-up holds the pair that it enlarges in the bay of its own panel, so a ring round the pair's two
+/// centromeres ties the two: a beam to the panel would cross the pair's arms.
 void meiosisLens(Canvas& c, Point picture) {
     const auto page = c.onPage(picture);
-    lensRing(c, {220, 171.3}, 10.5);
+    const Path ring = Path::oval(meiosisCentromeres, {19, 9.5});
+    c.stroke(ring, palette::goldEdge, 2.6);
+    c.stroke(ring, palette::gold, 1.4);
 }
 
-/// Where the meiosis close-up leaves room, in the frame of its box, for the purple and orange pair beneath it.
+/// Where the meiosis close-up leaves room, in the frame of its box, for the purple and orange pair beneath it, and
+/// in its top edge for the right pole's centrosome.
 constexpr Rect meiosisBay{-110, -24, -41, 29};
+constexpr Rect meiosisPoleNotch{54, -70, 77, -27};
 
-/// The meiosis close-up of the purple chromosome, whose panel holds in a bay the pair that the close-up would
-/// otherwise cover: its short arms and their cohesin end short of the bay, the long arms run on to the right.
-/// Every named part is there faintly, since the page leaves out each part's own layer at first.
+/// The meiosis close-up of the purple and orange pair, turned on its side so that their poles lie above and below:
+/// the purple homolog above, its kinetochore facing up, the orange one below, facing down. Its panel holds in a bay
+/// the pair that the close-up would otherwise cover: the short arms and their cohesin end short of the bay, the
+/// long arms run on to the right. Every named part is there faintly, since the page leaves out each part's own
+/// layer at first.
 void meiosisCloseUp(Canvas& c) {
-    closeUpWithBay(c, meiosisBay, -34, 89);
+    c.shape(panelWithBay(c, meiosisBay, meiosisPoleNotch), white, palette::gold, 2.2);
+    {
+        const auto scope = c.at({0, 2});
+        homolog(c, lighter(palette::darkPurple, 0.22), -1, -34, 89);
+        homolog(c, palette::orange, 1, -34, 89);
+    }
+    faintKinetochores(c);
     {
         const auto scope = c.at({0, 2});
         const auto faint = c.sheet(0.45);
-        cohesinRings(c, -1, 5);
+        homologCohesinRings(c, -1, 5);
     }
-    centromereTag(c);
-    cohesinTag(c, {-15, 15.5});
-    innerPlateTag(c);
+    // The upper tags stand on the left, as on the mitosis close-up, where the pole's notch leaves no room.
+    mitosisCentromereTag(c);
+    cohesinTag(c, {-17.5, 19.5});
+    mitosisInnerPlateTag(c);
     outerPlateTag(c);
 }
 
@@ -356,9 +398,10 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay, mitosisPoleNotch); });
     album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
     album.add("base3 meiosis", quarter(830, 527), meiosisCloseUp);
-    album.add("base3 meiosis card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, meiosisBay); });
-    album.add("base3 meiosis lens", quarter(100, 100), [](Canvas& c) { meiosisLens(c, {220, 171.3}); });
-    album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, -1, 5); });
+    album.add("base3 meiosis card", quarter(830, 527),
+              [](Canvas& c) { cardWithBay(c, meiosisBay, meiosisPoleNotch); });
+    album.add("base3 meiosis lens", quarter(180, 100), [](Canvas& c) { meiosisLens(c, {230.5, 171.3}); });
+    album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { homologCohesinRings(c, -1, 5); });
     album.add("base3 tag centromere", quarter(830, 527), mitosisCentromereTag);
     album.add("base3 tag inner plate", quarter(830, 527), mitosisInnerPlateTag);
     // On the lower left of the ring nearest the tag, which "binding centromere" draws 2 units lower than this box's

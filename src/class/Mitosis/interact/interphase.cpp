@@ -66,6 +66,14 @@ Activity c_1_2_03() {
         copyings.push_back(
             {Nodes{upper, fingertipGrip(*page, upper)}, moveTo(leaving, organelle.copyPlace).over(400ms)});
     }
+    // The Golgi body's copy settles across the way of the smooth ER's leader, which would seem to name it: this
+    // picture of it, laid exactly on it over the labels, comes in as it rises clear of its own label's dot, so
+    // that the leader runs behind it.
+    const Organelle& golgi = organelles().front();
+    auto& golgiOverLeader = part(*page, golgi.name, golgi.source, golgi.home).hidden();
+    copyings.front().reaction = together(copyings.front().reaction,
+                                         moveTo(golgiOverLeader, golgi.copyPlace).over(400ms),
+                                         fadeIn(golgiOverLeader).after(150ms).over(150ms));
     stageColumns(*page, Stage::G1);
 
     page->tapEach(copyings, hold(1s));
