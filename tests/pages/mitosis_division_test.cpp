@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -305,6 +306,32 @@ TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     // along the arms.
     run.execute(wait(350ms));
     EXPECT_EQ(showing(run, "/sisterTie.png"), 24);
+}
+
+// As the threads condense, each pair's tie at the centromere goes to where the two waists meet: from where the
+// leaning threads had it, its end would stick out past a waist. Until it goes, it lies within the bead that then
+// covers it.
+TEST(MitosisDivision, TheCondensingPairsTieEndsUnderItsBead) {
+    PageRun run(pageNamed("c_1_1_17"));
+    for (const auto moment : {2100ms, 400ms, 500ms, 300ms}) {
+        run.execute(wait(moment));
+        const auto seen = sightings(run.subject());
+        std::vector<Sighting> beads;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(beads),
+                     [](const Sighting& one) { return one.file.ends_with("/centromer.png"); });
+        ASSERT_EQ(beads.size(), 4U);
+        long ties = 0;
+        for (const Sighting& tie : seen) {
+            if (!tie.file.ends_with("/sisterTie.png") || tie.alpha == 0) continue;
+            ++ties;
+            const bool covered = std::any_of(beads.begin(), beads.end(), [&tie](const Sighting& bead) {
+                return std::abs(tie.centre.x - bead.centre.x) + tie.size.width / 2 <= bead.size.width / 2 &&
+                       std::abs(tie.centre.y - bead.centre.y) + tie.size.height / 2 <= bead.size.height / 2;
+            });
+            EXPECT_TRUE(covered) << "a tie at " << tie.centre.x << ", " << tie.centre.y;
+        }
+        EXPECT_EQ(ties, 4);
+    }
 }
 
 /// Where the bead of a bent chromatid's centromere shows: its picture is drawn about the middle, the bead a little

@@ -32,9 +32,9 @@ LongPair longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), a
 
 /// Where its rows stand, the close-up of the long pair would run far off the top of the screen. The rows stand
 /// there unseen, and the close-up that shows is drawn in a group this much smaller about this point, so that the
-/// homologs reach from just under the top of the screen to just above the words.
-constexpr double closeUpFit = 0.68;
-constexpr Point closeUpFixed{222.5, 251};
+/// homologs reach from 12 units under the top of the screen to as far above the words, on every shape of screen.
+constexpr double closeUpFit = 0.64;
+constexpr Point closeUpFixed{222.5, 232.8};
 constexpr Pose fittedCloseUp{.x = closeUpFixed.x * (1 - closeUpFit),
                              .y = closeUpFixed.y * (1 - closeUpFit),
                              .xScale = closeUpFit,

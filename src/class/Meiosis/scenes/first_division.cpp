@@ -394,7 +394,9 @@ Nodes synaptonemalCloseUp(Layer& layer, Point centre) {
 
 namespace activity {
 namespace {
-constexpr Color labelGrey = Color::grey(0.6);
+/// The least grey that 16-unit words need for a contrast of 4.5:1 on the lightest part of the background, the
+/// middle of the screen (#24506E); a darker grey left the two labels too faint to read.
+constexpr Color labelGrey = Color::grey(0.74);
 } // namespace
 
 Node& membrane(Layer& layer, double sourceWidth) {
