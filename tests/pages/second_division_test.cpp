@@ -244,5 +244,36 @@ TEST(SecondDivision, SisterThreadsLieTogetherApartFromTheOtherChromosome) {
     }
 }
 
+// As the chromatids of each pole gather side by side, the two that stood one above the other pass beside each
+// other: were their pictures ever to overlap, the two would read as one chromosome.
+TEST(SecondDivision, GatheringChromatidsNeverLieOverEachOther) {
+    struct Case {
+        const char* page;
+        Millis from;
+    };
+    for (const Case& gathering : {Case{"c_2_1_36", 2000ms}, Case{"c_2_2_26_2", 0ms}}) {
+        PageRun run(pageNamed(gathering.page));
+        run.execute(wait(gathering.from));
+        for (Millis moment = gathering.from; moment <= gathering.from + 550ms; moment += 10ms) {
+            std::vector<Sighting> shown;
+            for (const Sighting& seen : sightings(run.subject())) {
+                if (seen.alpha > 0 && std::regex_search(seen.file, std::regex("/chromatid [0-9][.]png$")))
+                    shown.push_back(seen);
+            }
+            ASSERT_EQ(shown.size(), 8U) << gathering.page << " at " << moment.count() << " ms";
+            for (auto one = shown.begin(); one != shown.end(); ++one) {
+                for (auto other = one + 1; other != shown.end(); ++other) {
+                    // Upright: the pictures' own width runs down the screen.
+                    const bool overlap = std::abs(one->centre.x - other->centre.x) < one->size.height &&
+                                         std::abs(one->centre.y - other->centre.y) < one->size.width;
+                    EXPECT_FALSE(overlap) << gathering.page << ": " << one->file << " and " << other->file << " at "
+                                          << moment.count() << " ms";
+                }
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe
