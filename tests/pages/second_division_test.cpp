@@ -275,5 +275,23 @@ TEST(SecondDivision, GatheringChromatidsNeverLieOverEachOther) {
     }
 }
 
+// The cytoplasm veils what lies beneath it, so a plate drawn only there looks unlike one drawn over the cell: the
+// second division's plates show over their cells wherever they are seen.
+TEST(SecondDivision, ThePlatesShowOverTheirCellsOnEveryPage) {
+    const std::vector<std::pair<const char*, Millis>> moments{
+        {"c_2_1_34_2", 1500ms}, {"c_2_1_34_3", 0ms}, {"c_2_2_24_2", 600ms}};
+    for (const auto& [page, moment] : moments) {
+        PageRun run(pageNamed(page));
+        run.execute(wait(moment));
+        int cells = 0;
+        int platesOverCells = 0;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.file.ends_with("/27f.png")) ++cells;
+            if (seen.file.ends_with("/metaphase plate.png") && seen.alpha > 0.99 && cells == 2) ++platesOverCells;
+        }
+        EXPECT_EQ(platesOverCells, 2) << page;
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe
