@@ -359,6 +359,9 @@ constexpr double copyScale = 0.62;
 /// How many pictures the copying is drawn in; the last has the loop copied whole.
 constexpr int copyingSteps = 20;
 constexpr int tappedCopyingSteps = 16;
+/// Over how many loop widths the copy comes away from the loop behind each fork where it is copied with a tap: its
+/// steps are few, so it leaves the loop at a slant, and never seems to cross it where the loop bends.
+constexpr double tappedForkLength = 6;
 /// How far through the pictures of the copying the loop has been copied whole; in the rest the copy draws in.
 constexpr double copiedBy = 0.6;
 /// How many pictures the copy rounds out in while the cell grows, the round one last, and how large they are:
@@ -716,9 +719,10 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (int step = 1; step <= tappedCopyingSteps; ++step) {
         album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
-            const Point held = copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                                           waitingPlace(firstAnchor + copyAside, 0), copyScale,
-                                           step / static_cast<double>(tappedCopyingSteps), copiedBy);
+            const Point held =
+                copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
+                            waitingPlace(firstAnchor + copyAside, 0), copyScale,
+                            step / static_cast<double>(tappedCopyingSteps), copiedBy, tappedForkLength);
             anchor(c, held);
             anchor(c, firstAnchor);
         });
