@@ -506,7 +506,7 @@ constexpr int coilingSteps = 16;
 /// thread, and each loop draws in to its nucleoid's ring as its coils grow out of it, so that one loop is seen in
 /// each cell all the way; the ribosomes leave the room that the nucleoids take.
 void coilingUp(Canvas& c, double share) {
-    constexpr double thinned = 0.25;
+    constexpr double thinned = 0.375;
     std::vector<Rect> regions;
     for (const Rect& region : daughterRegions)
         regions.push_back(Rect::around(region.centre(), region.size() * share));
