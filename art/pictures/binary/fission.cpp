@@ -597,7 +597,7 @@ constexpr int openingSteps = 9;
 /// out onto the loop as its coils draw in, so that one loop is seen all the way; then the thread thickens into
 /// the two strands, and the ribosomes come into the room that the nucleoid has left.
 void opening(Canvas& c, double share) {
-    constexpr double laidOut = 0.6;
+    constexpr double laidOut = 0.5;
     const double strands = std::max(0.0, (share - laidOut) / (1 - laidOut));
     uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
         if (strands > 0) {
