@@ -54,6 +54,8 @@ public:
     Nodes armsOf(std::size_t pair) const;
     /// The pictures that lie over the threads: a page that adds more threads can bring these forward over them.
     Nodes overTheThreads() const;
+    /// How many pictures draw each tie, one after the other in every list.
+    std::size_t picturesPerTie() const { return halves_; }
 
     /// Hides the ties until their copies have arrived.
     const SisterTies& hidden() const;
