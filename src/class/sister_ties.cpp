@@ -73,8 +73,11 @@ Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition, double
 std::vector<Pose> SisterTies::posesOf(std::size_t pair, Point onePosition, Point otherPosition) const {
     const Sisters& sisters = pairs_.at(pair);
     std::vector<Pose> poses{tiePose(sisters, onePosition, otherPosition)};
-    for (const double along : sisters.arms)
-        poses.push_back(tiePose(sisters, onePosition, otherPosition, along, sisters.armTie));
+    for (std::size_t k = 0; k < sisters.arms.size(); ++k) {
+        Pose pose = tiePose(sisters, onePosition, otherPosition, sisters.arms[k], sisters.armTie);
+        if (k < sisters.armTurns.size()) *pose.rotation += sisters.armTurns[k];
+        poses.push_back(pose);
+    }
     return poses;
 }
 

@@ -28,6 +28,9 @@ struct Sisters {
     double reach = 0.36;
     /// How thick the ties along the arms are, beside the one at the centromere.
     double armTie = 0.5;
+    /// How far each tie along the arms is turned off square across the pair, in degrees, one for each in `arms`:
+    /// a ring of cohesin sits loosely, not as a rung.
+    std::vector<double> armTurns{};
 };
 
 /// A tie across each of some pairs of sisters, added on top of the layer that holds them.

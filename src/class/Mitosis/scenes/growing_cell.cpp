@@ -89,6 +89,7 @@ SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, c
     // two threads held here and there rather than as the rails and rungs of a ladder.
     const std::array<std::vector<double>, 4> arms{
         {{-0.41, -0.13, 0.31}, {-0.4, 0.04, 0.18}, {-0.37, 0.21}, {-0.24, 0.36}}};
+    const std::array<std::vector<double>, 4> turns{{{-6, 5, -4}, {4, -6, 5}, {5, -5}, {-5, 6}}};
     // Each ring goes round the outside of both coils, as a band round two threads, where one that stopped on
     // them would read as a rung between two rails; those along the arms are drawn a little deeper than a line,
     // so that they read as rings.
@@ -96,7 +97,8 @@ SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, c
     constexpr double armTie = 0.6;
     std::vector<Sisters> pairs;
     for (std::size_t i = 0; i < places.size(); ++i)
-        pairs.push_back({threads[i], threads[i], centromeres[i], coils[i], arms[i], leans[i], tieReach, armTie});
+        pairs.push_back(
+            {threads[i], threads[i], centromeres[i], coils[i], arms[i], leans[i], tieReach, armTie, turns[i]});
     return {cell, pairs, pairwise(places, copyPlaces), &beneath};
 }
 
