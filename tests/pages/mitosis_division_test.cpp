@@ -303,10 +303,10 @@ TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     run.execute(wait(1400ms));
     EXPECT_EQ(showing(run, "/sisterTieFront.png") + showing(run, "/sisterTieBack.png"), 0);
     // Half way through the copies' glide, every pair already shows its ties, each a ring in two halves: one at
-    // the centromere, and three along the arms of each long pair and two along those of each short one.
+    // the centromere, and two along the arms of each long pair and one along those of each short one.
     run.execute(wait(350ms));
-    EXPECT_EQ(showing(run, "/sisterTieFront.png"), 14);
-    EXPECT_EQ(showing(run, "/sisterTieBack.png"), 14);
+    EXPECT_EQ(showing(run, "/sisterTieFront.png"), 10);
+    EXPECT_EQ(showing(run, "/sisterTieBack.png"), 10);
 }
 
 // Each tie is a ring round both sisters: its far half is drawn before every thread and chromatid, and its near

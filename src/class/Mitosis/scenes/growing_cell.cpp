@@ -87,9 +87,8 @@ SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, c
     // Cohesin holds the sisters together along their arms as well, until prophase: a few smaller ties there keep
     // each pair together. They lie at uneven places, a different pattern on each pair, so that the pair reads as
     // two threads held here and there rather than as the rails and rungs of a ladder.
-    const std::array<std::vector<double>, 4> arms{
-        {{-0.41, -0.13, 0.31}, {-0.4, 0.04, 0.18}, {-0.37, 0.21}, {-0.24, 0.36}}};
-    const std::array<std::vector<double>, 4> turns{{{-6, 5, -4}, {4, -6, 5}, {5, -5}, {-5, 6}}};
+    const std::array<std::vector<double>, 4> arms{{{-0.41, 0.12}, {0.02, 0.3}, {0.22}, {-0.26}}};
+    const std::array<std::vector<double>, 4> turns{{{-6, 5}, {4, -6}, {5}, {-5}}};
     // Each ring goes round the outside of both coils, as a band round two threads, where one that stopped on
     // them would read as a rung between two rails; those along the arms are drawn a little deeper than a line,
     // so that they read as rings.
