@@ -100,10 +100,11 @@ void nucleoid(Canvas& c, Point centre, Size size, double thread, double coiling 
 Path nucleoidRing(Point centre, Size size, double coiling);
 /// The nucleoid at `coiling` laid out, as `opened` rises from 0 to 1, onto the plain ring `loop`: its ring moves
 /// onto the loop, its loops draw in and fade, gone once it has opened `drawnInBy` of the way, and at 1 only one
-/// thread is left, lying along `loop`.
+/// thread is left, lying along `loop`. Fully coiled, paler loops show behind, unless `loopsBehind` is false. A
+/// nucleoid that `growsOut` of the loop, as `opened` falls, has its coils whole from the first and soon long.
 void openingNucleoid(Canvas& c, Point centre, Size size, double thread, double coiling, const Path& loop,
                      double opened, std::optional<Point> heldAt = {}, const std::optional<DnaStrands>& strands = {},
-                     double drawnInBy = 1);
+                     double drawnInBy = 1, bool loopsBehind = true, bool growsOut = false);
 
 /// The nucleoid loosening, as `share` rises from 0 to 1, from `coiling` 1 to 0.5: its ring widens, and one loop at
 /// a time the tight loops draw in while the looser ones grow out between them. It has no loops behind, like the

@@ -11,10 +11,10 @@ constexpr std::string_view tiePicture = "class/img_1_1/sisterTie";
 constexpr Size tieSize{32, 14};
 
 /// The centromere of one thread, in the frame of the layer that holds it, with the thread at `position`.
-Point centromereOf(const Node& thread, double along, Point position) {
+Point centromereOf(const Node& thread, double along, double lean, Point position) {
     const Rect box = thread.bounds();
     const Affine placed = Affine::placement(position, thread.rotation, thread.scale);
-    return placed(Point{0, along * box.height()} - (box.at(thread.anchor) - box.centre()));
+    return placed(Point{lean * box.width(), along * box.height()} - (box.at(thread.anchor) - box.centre()));
 }
 
 } // namespace
@@ -26,8 +26,8 @@ Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
 }
 
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition, double along, double thicknessShare) {
-    const Point from = centromereOf(pair.one, along, onePosition);
-    const Point to = centromereOf(pair.other, along, otherPosition);
+    const Point from = centromereOf(pair.one, along, pair.lean, onePosition);
+    const Point to = centromereOf(pair.other, along, pair.lean, otherPosition);
     const Point run = to - from;
     double degrees = std::atan2(run.y, run.x) * 180 / std::numbers::pi;
     // A tie looks the same either way round; keep it from turning over.

@@ -22,6 +22,8 @@ struct Sisters {
     /// Where along the arms the sisters are held as well, in the same shares as `centromere`: each gets a
     /// smaller tie, which comes and goes with the one at the centromere.
     std::vector<double> arms{};
+    /// How far the coil stands off the middle of its picture, sideways, as a share of the picture's width.
+    double lean = 0;
 };
 
 /// A tie across each of some pairs of sisters, added on top of the layer that holds them.

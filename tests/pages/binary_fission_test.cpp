@@ -534,10 +534,11 @@ static int channelShowing(PageRun& run) {
     return shown.empty() ? -1 : shown.front();
 }
 
-TEST(BinaryFission, TheChannelStaysJoinedUntilThePullIsLetGoPastTheThreshold) {
+TEST(BinaryFission, TheChannelPartsOnlyWhereLettingGoPartsTheCells) {
     // While the finger is down the neck pinches in by steps, one picture at a time, and is never squashed into a
-    // bar across both walls; a pull let go short glides the cells back together, so however far they were drawn
-    // apart they must never have been shown parted.
+    // bar across both walls. It stays joined up to the threshold, where a pull let go short glides the cells back
+    // together; past it, where letting go parts them, it parts rather than stretching into a long tube between
+    // them, and a pull that comes back short joins them again.
     PageRun run(pageNamed("c_3_2_10"));
     const Point recipient = sightingOf(run, "class/img_3_1/blue.png").centre;
     run.execute(wait(600ms));
@@ -553,10 +554,27 @@ TEST(BinaryFission, TheChannelStaysJoinedUntilThePullIsLetGoPastTheThreshold) {
     EXPECT_GT(early, 0);
     EXPECT_GT(late, early);
     int pulledFurthest = 0;
-    for (const double by : {9.0, 15.0, 20.0, 25.0, 29.0, 20.0}) {
+    for (const double by : {9.0, 15.0, 20.0, 21.0, 25.0, 29.0, 20.0}) {
         SCOPED_TRACE(by);
         run.execute(move(recipient + Point{by, 0}) + wait(20ms));
         const int shown = channelShowing(run);
+        if (by > 20) {
+            // Parted, each half with its own cell and no neck between them.
+            EXPECT_TRUE(shown == -1 || shown > 5) << shown;
+            if (by == 21.0) {
+                EXPECT_GT(shown, 5);
+            }
+            if (by == 29.0) {
+                EXPECT_EQ(shown, -1);
+            }
+            if (shown > 5) {
+                const std::string name = "class/img_3_1/pile2 closing " + std::to_string(shown);
+                EXPECT_NEAR(sightingOf(run, name + " recipient.png").centre.x -
+                                sightingOf(run, name + " donor.png").centre.x,
+                            2 * by * 1.2, 1e-6);
+            }
+            continue;
+        }
         ASSERT_GE(shown, 1);
         ASSERT_LE(shown, 5);
         EXPECT_GE(shown, pulledFurthest);
@@ -604,18 +622,20 @@ TEST(BinaryFission, TheChannelStaysJoinedUntilThePullIsLetGoPastTheThreshold) {
     EXPECT_EQ(reopening.back(), 0);
     run.execute(wait(500ms));
     EXPECT_EQ(channelShowing(run), 0);
-    // Let go past the threshold, it parts and each half draws back into its own cell, after the release.
-    run.execute(press(recipient) + move(recipient + Point{25, 0}) + wait(20ms));
-    EXPECT_EQ(channelShowing(run), 5);
-    run.execute(release(recipient + Point{25, 0}));
+    // Let go past the threshold, it goes on parting from where it was, and each half draws back into its own
+    // cell, after the release.
+    run.execute(press(recipient) + move(recipient + Point{21, 0}) + wait(20ms));
+    const int partingFrom = channelShowing(run);
+    EXPECT_GT(partingFrom, 5);
+    run.execute(release(recipient + Point{21, 0}));
     std::vector<int> parting;
     for (int moment = 0; moment < 50; ++moment) {
         run.execute(wait(10ms));
         const int shown = channelShowing(run);
         if (parting.empty() || parting.back() != shown) parting.push_back(shown);
     }
-    ASSERT_GE(parting.size(), 4U);
-    EXPECT_EQ(parting.front(), 5);
+    ASSERT_GE(parting.size(), 3U);
+    EXPECT_EQ(parting.front(), partingFrom);
     EXPECT_EQ(parting.back(), -1);
     EXPECT_EQ(parting[parting.size() - 2], 11);
     EXPECT_TRUE(std::is_sorted(parting.begin(), parting.end() - 1));

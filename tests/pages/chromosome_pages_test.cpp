@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <tuple>
@@ -33,8 +34,8 @@ double shownAlpha(const PageRun& run, std::string_view file) {
 }
 
 /// Where the pictures of `file` that show are drawn on the screen, their masks applied: the middles of the cells
-/// of their coverage.
-std::vector<Point> drawnPoints(PageRun& run, std::string_view file) {
+/// of their coverage. With `faintToo`, what a hiding mask's soft rim lets faintly show counts as drawn.
+std::vector<Point> drawnPoints(PageRun& run, std::string_view file, bool faintToo = false) {
     std::vector<Point> points;
     forEachLeaf(*run.subject(), [&](const Node& node) {
         const Picture* picture = node.asPicture();
@@ -42,7 +43,9 @@ std::vector<Point> drawnPoints(PageRun& run, std::string_view file) {
         const Coverage* drawn = run.host.pictureCoverage(picture->path());
         if (!drawn) return;
         const Rect box = node.bounds();
-        const Rect masked = node.maskBox();
+        const double rim = faintToo ? node.maskFeather.value_or(0) : 0;
+        const Rect hiding = node.maskBox();
+        const Rect masked{hiding.left + rim, hiding.top + rim, hiding.right - rim, hiding.bottom - rim};
         const Affine toScreen = node.screenTransform();
         const Size cell{box.width() / drawn->columns(), box.height() / drawn->rows()};
         for (int row = 0; row < drawn->rows(); ++row) {
@@ -151,6 +154,22 @@ TEST(KaryotypeBuilder, ABentChromosomeStraightensIntoItsSlot) {
     }
 }
 
+/// The points of the kangaroo that the zooming cell does not cover, the faint ones in its mask's rim too.
+std::vector<Point> kangarooBesideTheCell(PageRun& run) {
+    std::set<std::pair<long, long>> cell;
+    for (const Point p : drawnPoints(run, "/cell.png")) cell.emplace(std::lround(p.x / 2), std::lround(p.y / 2));
+    std::vector<Point> outside;
+    for (const Point p : drawnPoints(run, "/kangaroo2.png", true)) {
+        const long x = std::lround(p.x / 2);
+        const long y = std::lround(p.y / 2);
+        bool isCovered = false;
+        for (long dx = -1; dx <= 1; ++dx)
+            for (long dy = -1; dy <= 1; ++dy) isCovered = isCovered || cell.contains({x + dx, y + dy});
+        if (!isCovered) outside.push_back(p);
+    }
+    return outside;
+}
+
 // The zoom into the kangaroo: once the cell has grown over it, none of the fading kangaroo shows beside the cell
 // (its tail tip stuck out as a brown stub).
 TEST(ZoomingIn, NoPartOfTheKangarooShowsBesideTheGrownCell) {
@@ -159,22 +178,47 @@ TEST(ZoomingIn, NoPartOfTheKangarooShowsBesideTheGrownCell) {
     for (int moment = 300; moment < 1000; moment += 50) {
         SCOPED_TRACE(testing::Message() << moment << " ms after the tap");
         ASSERT_GT(shownAlpha(run, "/kangaroo2.png"), 0);
-        std::set<std::pair<long, long>> cell;
-        for (const Point p : drawnPoints(run, "/cell.png"))
-            cell.emplace(std::lround(p.x / 2), std::lround(p.y / 2));
-        ASSERT_FALSE(cell.empty());
-        int outside = 0;
-        for (const Point p : drawnPoints(run, "/kangaroo2.png")) {
-            const long x = std::lround(p.x / 2);
-            const long y = std::lround(p.y / 2);
-            bool isCovered = false;
-            for (long dx = -1; dx <= 1; ++dx)
-                for (long dy = -1; dy <= 1; ++dy) isCovered = isCovered || cell.contains({x + dx, y + dy});
-            if (!isCovered) ++outside;
-        }
-        EXPECT_EQ(outside, 0);
+        ASSERT_GT(areaOf(drawnPoints(run, "/cell.png")), 0U);
+        EXPECT_EQ(kangarooBesideTheCell(run).size(), 0U);
         run.execute(wait(50ms));
     }
+}
+
+// While the cell grows, the tail's end draws in all the way, never halting beside the membrane as a stub that
+// waits for the cell to cover it: the edge of what hides the tail moves in for as long as the cell grows.
+TEST(ZoomingIn, TheTailDrawsInForAsLongAsTheCellGrows) {
+    PageRun run(pageNamed("c_0_2_1"));
+    run.execute(wait(300ms) + tap(at(20, -32)));
+    const auto state = [&run] {
+        double edge = 0;
+        // The scale of the smaller of the two cells: the one that grows.
+        double grown = std::numeric_limits<double>::infinity();
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || node.screenAlpha() <= 0) return;
+            if (picture->path().ends_with("/kangaroo2.png")) {
+                const Rect hiding = node.maskBox();
+                edge = node.screenTransform()(Point{hiding.left, hiding.bottom}).x;
+            } else if (picture->path().ends_with("/cell.png")) {
+                grown = std::min(grown, node.screenTransform().a);
+            }
+        });
+        return std::pair{edge, grown};
+    };
+    auto [edge, grown] = state();
+    int growing = 0;
+    for (int moment = 25; moment <= 400; moment += 25) {
+        SCOPED_TRACE(testing::Message() << moment << " ms after the tap");
+        run.execute(wait(25ms));
+        const auto [nowEdge, nowGrown] = state();
+        if (nowGrown > grown + 1e-9) {
+            EXPECT_LT(nowEdge, edge - 0.5);
+            ++growing;
+        }
+        edge = nowEdge;
+        grown = nowGrown;
+    }
+    EXPECT_GE(growing, 10);
 }
 
 // The zoom into the nucleus: from the tap until the close-up is opaque, one nucleus shows, whole, growing out of

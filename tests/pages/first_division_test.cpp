@@ -161,6 +161,17 @@ void expectBundlesOnTheShortPair(const char* page, Millis when) {
         };
         if (one.file.ends_with("/ch3a.png")) kinetochores.push_back(turned({-7.4, -4}));
         if (one.file.ends_with("/ch4a.png")) kinetochores.push_back(turned({7.4, -3.5}));
+        // Bending out of the homolog on the plate, frame by frame, into the chromosome pulled: its kinetochore
+        // goes from where it stood on the plate, in the pulled picture's frame, to the centromere pulled.
+        const auto bendingAt = [&](const char* picture, Point onThePlate, Point pulled) {
+            const std::string name = std::string("/") + picture + " bending ";
+            const auto at = one.file.find(name);
+            if (at == std::string::npos) return;
+            const double share = std::stoi(one.file.substr(at + name.size())) / 6.0;
+            kinetochores.push_back(turned(onThePlate + (pulled - onThePlate) * share));
+        };
+        bendingAt("ch3a", {-0.9, -7.1}, {-7.4, -4});
+        bendingAt("ch4a", {-0.1, -11.1}, {7.4, -3.5});
     }
     if (straight.size() == 2) {
         const double middle = (straight[0].x + straight[1].x) / 2;
@@ -198,10 +209,11 @@ TEST(FirstDivision, TheBundlesOnThePlateEndOnTheKinetochores) {
         const char* page;
         Millis when;
     };
-    for (const Case& each : {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms},
-                             Case{"c_2_1_25_2", 0ms}, Case{"c_2_1_25_2", 3000ms}, Case{"c_2_1_25_2", 5000ms},
-                             Case{"c_2_1_26", 0ms}, Case{"c_2_1_26", 600ms}, Case{"c_2_1_26_2", 0ms},
-                             Case{"c_2_1_26_2", 500ms}, Case{"c_2_1_26_2", 1000ms}, Case{"c_2_1_26_2", 1500ms}}) {
+    for (const Case& each :
+         {Case{"c_2_1_24", 4000ms}, Case{"c_2_1_25", 0ms}, Case{"c_2_1_25", 3000ms}, Case{"c_2_1_25_2", 0ms},
+          Case{"c_2_1_25_2", 3000ms}, Case{"c_2_1_25_2", 5000ms}, Case{"c_2_1_26", 0ms}, Case{"c_2_1_26", 600ms},
+          Case{"c_2_1_26_2", 0ms}, Case{"c_2_1_26_2", 200ms}, Case{"c_2_1_26_2", 400ms}, Case{"c_2_1_26_2", 620ms},
+          Case{"c_2_1_26_2", 500ms}, Case{"c_2_1_26_2", 1000ms}, Case{"c_2_1_26_2", 1500ms}}) {
         SCOPED_TRACE(testing::Message() << each.page << " at " << each.when.count() << " ms");
         expectBundlesOnTheShortPair(each.page, each.when);
     }
@@ -369,8 +381,8 @@ TEST(FirstDivision, TurningHomologsNeverStandApartUnlinked) {
 
 // Side by side and upright, two homologs with no chiasma drawn between them read as two that have let go of each
 // other. While a pair turns, its chiasma is drawn only where it can be seen beside the one in front, their middles
-// at least most of a side-on homolog apart; closer, the one behind leans across the one in front as an X, but for
-// the few milliseconds in which it sets off or stands up again.
+// at least most of a side-on homolog apart; closer, the one behind leans across the one in front as an X, from the
+// very moment the chiasma goes until the moment it comes back.
 TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
     for (const TurningPair& each : turningPairs) {
         PageRun run(pageNamed(each.page));
@@ -399,7 +411,7 @@ TEST(FirstDivision, TurningHomologsCrossWhereTheirChiasmaIsHidden) {
             longest = std::max(longest, upright);
             run.execute(wait(1ms));
         }
-        EXPECT_LE(longest, 8) << each.page << " " << each.chiasma << ": side by side, unlinked, for " << longest
+        EXPECT_EQ(longest, 0) << each.page << " " << each.chiasma << ": side by side, unlinked, for " << longest
                               << " ms";
     }
 }

@@ -48,6 +48,13 @@ TEST(Handover, TheNextPageStartsWithTheCellsAndAstersThatThePageBeforeLeft) {
         {"c_2_2_25", "c_2_2_25_2", "/(27f|cellMembrane|anaphase2 cell [0-9]+)[.]png", 2},
         // The daughter chromosomes reach the poles with their arms trailing, and telophase II straightens them.
         {"c_2_2_25_2", "c_2_2_26", "/anaphase2 c[0-9]+ trailing[.]png", 8},
+        // Metaphase opens on the plate that came in as the spindle took hold of every chromosome.
+        {"c_1_2_11_2", "c_1_2_12", "/metaphase plate[.]png", 1},
+        // Anaphase opens with the chromosomes, their fibers and the plate as the student left them on it.
+        {"c_1_2_12", "c_1_2_13",
+         "/(metaphase plate|microtubule kinetochore (2|reach left|reach "
+         "right)|(dark)?(pink|purple)|centromer)[.]png",
+         23},
         // Telophase I opens with the chromosomes bent at the poles and the whole spindle, as anaphase I left them.
         {"c_2_1_26_2", "c_2_1_27", "/(microtubule (kinetochore 2|polar|polar midzone)|ch[1-4]a( trailing)?)[.]png",
          18},

@@ -15,12 +15,14 @@
 namespace sporivex::probe {
 namespace {
 
-/// Where the asters are drawn on the screen: the middle of every pixel of their picture that shows.
+/// Where the asters and the centrosomes at their roots are drawn on the screen: the middle of every pixel of their
+/// pictures that shows.
 std::vector<Point> drawnAsters(const Node& page) {
     std::vector<Point> drawn;
     forEachLeaf(page, [&](const Node& leaf) {
         const Picture* picture = leaf.asPicture();
-        if (!picture || !picture->path().ends_with("/asters.png")) return;
+        if (!picture || !(picture->path().ends_with("/asters.png") || picture->path().ends_with("/centrosome.png")))
+            return;
         const Surface pixels = sharedResources().decodePicture(picture->path());
         const Rect box = leaf.bounds();
         const Affine toScreen = leaf.screenTransform();
@@ -52,9 +54,9 @@ std::vector<Rect> asterTargets(const Node& page) {
     return targets;
 }
 
-// Every ray of both asters lies inside a target with room to spare, and a tap on the outermost parts of each,
-// its tips above, below and at the membrane and its root at the centrosome, finds that aster: two such taps end
-// the page with no mistake.
+// Every ray of both asters, and all that is seen of the centrosome at its root, lies inside a target with room to
+// spare, and a tap on the outermost parts of each, its tips above, below and at the membrane and the inner side of
+// its centrosome, finds that aster: two such taps end the page with no mistake.
 TEST(MeiosisQuestions, EveryPartOfAnAsterIsATapOnIt) {
     for (const std::string shape : {"3:2", "16:9", "4:3"}) {
         SCOPED_TRACE(shape);
@@ -75,7 +77,7 @@ TEST(MeiosisQuestions, EveryPartOfAnAsterIsATapOnIt) {
                 }
                 ASSERT_FALSE(own.empty());
                 for (const Point& point : own)
-                    EXPECT_TRUE(inner.contains(point)) << "a ray at " << point.x << ", " << point.y;
+                    EXPECT_TRUE(inner.contains(point)) << "drawn at " << point.x << ", " << point.y;
                 const auto most = [&](auto key) {
                     return *std::max_element(own.begin(), own.end(),
                                              [&](Point a, Point b) { return key(a) < key(b); });

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -93,6 +95,73 @@ double nearest(const std::vector<Point>& ends, Point place) {
     double best = 1e9;
     for (const Point end : ends) best = std::min(best, std::hypot(end.x - place.x, end.y - place.y));
     return best;
+}
+
+/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
+/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
+/// mask uncovers it from the pole's side.
+std::vector<double> growingFibersShortBy(const PageRun& run) {
+    constexpr Point corner{55.3, 22.7};
+    std::vector<double> gaps;
+    forEachLeaf(*run.subject(), [&](const Node& node) {
+        const Picture* picture = node.asPicture();
+        if (!picture || !picture->path().ends_with("/microtubule kinetochore 2.png") || node.screenAlpha() == 0 ||
+            node.mask.kind != MaskKind::hidesInside)
+            return;
+        const Affine toScreen = node.screenTransform();
+        const Point stretch = toScreen.stretch();
+        const double rim = node.maskFeather.value_or(maskFeatherOnScreen / std::sqrt(stretch.x * stretch.y));
+        const Rect box = node.maskBox();
+        if (box.left <= -corner.x && box.right >= corner.x) return; // wholly hidden
+        // How far across the picture the uncovered part reaches from its pole's corner.
+        const double tip = box.left > -corner.x ? std::min(box.left + rim, corner.x) + corner.x
+                                                : corner.x - std::max(box.right - rim, -corner.x);
+        const Point from = toScreen(-corner);
+        const Point to = toScreen(corner);
+        gaps.push_back(std::hypot(to.x - from.x, to.y - from.y) * (1 - tip / (2 * corner.x)));
+    });
+    return gaps;
+}
+
+// The masks of the growing fibers follow the finger unit for unit, and would uncover them some way before the pull
+// counts: a student who let go there would see finished fibers spring back. Until it counts every growing fiber
+// ends short of its kinetochore; once it does, each reaches it.
+TEST(MitosisDivision, AGrowingFiberReachesItsKinetochoreOnlyOnceThePullCounts) {
+    struct Pull {
+        const char* page;
+        Point pole;
+        double way;
+    };
+    for (const Pull& pull : {Pull{"c_1_2_11", at(-126, -40), 1}, Pull{"c_1_2_11_2", at(122, -40), -1}}) {
+        SCOPED_TRACE(pull.page);
+        PageRun run(pageNamed(pull.page));
+        const auto pulledBy = [&](double distance) { return pull.pole + Point{pull.way * distance, 0}; };
+        const auto expectShort = [&](double distance) {
+            const std::vector<double> gaps = growingFibersShortBy(run);
+            ASSERT_EQ(gaps.size(), 4) << distance;
+            EXPECT_GT(*std::min_element(gaps.begin(), gaps.end()), 8) << distance;
+        };
+        const auto expectReaching = [&] {
+            const std::vector<double> gaps = growingFibersShortBy(run);
+            ASSERT_EQ(gaps.size(), 4);
+            EXPECT_LT(*std::max_element(gaps.begin(), gaps.end()), 0.5);
+        };
+        run.execute(wait(600ms) + press(pull.pole));
+        for (const double distance : {40.0, 80.0, 100.0, 120.0}) {
+            run.execute(move(pulledBy(distance)));
+            expectShort(distance);
+        }
+        run.execute(move(pulledBy(121)) + wait(200ms));
+        expectReaching();
+        // Back short of the threshold, and let go there: the fibers fall back to their stubs.
+        run.execute(move(pulledBy(110)));
+        expectShort(110);
+        run.execute(release(pulledBy(110)) + wait(100ms));
+        expectShort(0);
+        run.execute(press(pull.pole) + move(pulledBy(60)) + move(pulledBy(130)) + release(pulledBy(130)) +
+                    wait(200ms));
+        expectReaching();
+    }
 }
 
 /// Two fibers end on each chromosome; a fiber left behind ends on nothing.
@@ -233,10 +302,36 @@ TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     PageRun run(pageNamed("c_1_1_11"));
     run.execute(wait(1400ms));
     EXPECT_EQ(showing(run, "/sisterTie.png"), 0);
-    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and two
+    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and five
     // along the arms.
     run.execute(wait(350ms));
-    EXPECT_EQ(showing(run, "/sisterTie.png"), 12);
+    EXPECT_EQ(showing(run, "/sisterTie.png"), 24);
+}
+
+// As the threads condense, each pair's tie at the centromere goes to where the two waists meet: from where the
+// leaning threads had it, its end would stick out past a waist. Until it goes, it lies within the bead that then
+// covers it.
+TEST(MitosisDivision, TheCondensingPairsTieEndsUnderItsBead) {
+    PageRun run(pageNamed("c_1_1_17"));
+    for (const auto moment : {2100ms, 400ms, 500ms, 300ms}) {
+        run.execute(wait(moment));
+        const auto seen = sightings(run.subject());
+        std::vector<Sighting> beads;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(beads),
+                     [](const Sighting& one) { return one.file.ends_with("/centromer.png"); });
+        ASSERT_EQ(beads.size(), 4U);
+        long ties = 0;
+        for (const Sighting& tie : seen) {
+            if (!tie.file.ends_with("/sisterTie.png") || tie.alpha == 0) continue;
+            ++ties;
+            const bool covered = std::any_of(beads.begin(), beads.end(), [&tie](const Sighting& bead) {
+                return std::abs(tie.centre.x - bead.centre.x) + tie.size.width / 2 <= bead.size.width / 2 &&
+                       std::abs(tie.centre.y - bead.centre.y) + tie.size.height / 2 <= bead.size.height / 2;
+            });
+            EXPECT_TRUE(covered) << "a tie at " << tie.centre.x << ", " << tie.centre.y;
+        }
+        EXPECT_EQ(ties, 4);
+    }
 }
 
 /// Where the bead of a bent chromatid's centromere shows: its picture is drawn about the middle, the bead a little
@@ -607,6 +702,25 @@ TEST(MitosisDivision, TheCarriedCentrosomeShowsOverTheChromosomes) {
     EXPECT_EQ(shownOf(run, {"/centrioles A1.png"}).back().centre, home);
 }
 
+// The Golgi body's copy comes to rest across the way of the smooth ER's leader, which must run behind it rather
+// than seem to name it; while it rises, every picture of it that shows lies exactly on the others.
+TEST(MitosisDivision, TheSmoothErsLeaderRunsBehindTheGolgiCopy) {
+    PageRun run(pageNamed("c_1_2_03"));
+    const Point home = at(95, -16);
+    const Point copy = at(94, -48);
+    run.execute(wait(300ms) + tap(home));
+    for (int moment = 1; moment <= 10; ++moment) {
+        run.execute(wait(50ms));
+        std::vector<Point> rising;
+        for (const Sighting& golgi : shownOf(run, {"/golgi.png"}))
+            if (golgi.centre != home) rising.push_back(golgi.centre);
+        ASSERT_FALSE(rising.empty()) << 50 * moment << " ms";
+        EXPECT_TRUE(std::all_of(rising.begin(), rising.end(), [&](Point one) { return one == rising[0]; }))
+            << 50 * moment << " ms";
+    }
+    EXPECT_TRUE(isDrawnOnTop(run, copy, {"/SERLabel.png", "/golgi.png"}, "/golgi.png"));
+}
+
 // The right pole's fiber to the lowest chromosome crosses the one above it: where it does, a stretch of it lies
 // exactly on it, over that chromosome, from the first pull that reaches there until the lowest one is taken up.
 TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
@@ -657,10 +771,11 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
         EXPECT_TRUE(isOnTop(placing, crossingOf(placing), piece));
     }
 
-    // While either of the two is carried, wherever the dark purple one's fiber to the right pole crosses the dark
-    // pink one, a picture of it lies over that one: the rimmed piece, which fits only where they were caught, is
-    // gone.
-    const auto runsOverTheDarkPink = [&](const PageRun& run, std::string_view file) {
+    // While the dark purple one is carried, wherever its fiber to the right pole crosses the dark pink one, a
+    // picture of it lies over that one: the rimmed piece, which fits only where they were caught, is gone. While
+    // the dark pink one is carried, it lies over every fiber but its own, which it has been lifted clear of.
+    const auto overThePink = [&](const PageRun& run, std::string_view file,
+                                 const std::function<void(Point)>& atEach) {
         const Sighting pink = shownOf(run, {"/darkpink.png"}).at(0);
         const auto isOverThePink = [&pink](Point point) {
             return std::abs(point.x - pink.centre.x) < pink.size.width / 2 - 2 &&
@@ -674,11 +789,23 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
                 const Point point = along(fiber, share);
                 if (!isOverThePink(point)) continue;
                 ++crossings;
-                EXPECT_TRUE(isOnTop(run, point, file)) << share;
+                atEach(point);
             }
         }
+        return crossings;
+    };
+    const auto runsOverTheDarkPink = [&](const PageRun& run, std::string_view file) {
+        EXPECT_GT(overThePink(run, file, [&](Point point) { EXPECT_TRUE(isOnTop(run, point, file)); }), 0);
+        EXPECT_TRUE(shownOf(run, {piece}).empty());
+    };
+    const auto liesOverEveryOtherFiber = [&](const PageRun& run) {
+        constexpr std::string_view fiber = "/microtubule kinetochore 2.png";
+        const int crossings = overThePink(run, fiber, [&](Point point) {
+            EXPECT_TRUE(isDrawnOnTop(run, point, {"/darkpink.png", fiber}, "/darkpink.png"));
+        });
         EXPECT_GT(crossings, 0);
         EXPECT_TRUE(shownOf(run, {piece}).empty());
+        EXPECT_TRUE(shownOf(run, {"/microtubule kinetochore 2 running over.png"}).empty());
     };
     {
         SCOPED_TRACE("dark pink carried right");
@@ -686,9 +813,12 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
         run.execute(wait(300ms) + press(at(-14, -10)) + move(at(-6, -10)));
         for (const double x : {0.0, 6.0}) {
             run.execute(move(at(x, -10)));
-            EXPECT_TRUE(liesOnItsFiber(run, "/microtubule kinetochore 2 running over.png"));
-            runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
+            liesOverEveryOtherFiber(run);
         }
+        // Set down on the plate, the fiber runs over it again.
+        run.execute(move(at(-8, -10)) + release(at(-8, -10)) + wait(300ms));
+        EXPECT_TRUE(liesOnItsFiber(run, "/microtubule kinetochore 2 running over.png"));
+        runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
     }
     {
         SCOPED_TRACE("dark purple carried left");
@@ -700,13 +830,12 @@ TEST(MitosisDivision, AFiberRunsOverTheChromosomeItCrosses) {
         }
     }
     {
-        // Any other fiber that a carried chromosome comes over runs over it too: here the dark purple one's fiber
-        // to the left pole, once that one stands on the plate.
+        // Here the dark purple one's fiber to the left pole, once that one stands on the plate.
         SCOPED_TRACE("dark pink carried over the fiber of the dark purple one on the plate");
         PageRun run(pageNamed("c_1_2_12"));
         run.execute(wait(300ms) + dragBy(at(-50, 40), {41 * 1.05, 0}) + wait(700ms) + press(at(-14, -10)) +
                     move(at(-30, -10)) + move(at(-57, -6)));
-        runsOverTheDarkPink(run, "/microtubule kinetochore 2 running over.png");
+        liesOverEveryOtherFiber(run);
     }
 }
 
@@ -733,6 +862,27 @@ TEST(MitosisDivision, ATappedChromosomeUncoilsRatherThanVanishing) {
     run.execute(wait(100ms));
     EXPECT_TRUE(wholeAtItsPlace("/condensing purple ").empty());
     EXPECT_EQ(wholeAtItsPlace("/chromatin2.png").size(), 1U);
+}
+
+// As telophase ends, every chromosome unwinds through the pictures of its thread coiling up, run backward, rather
+// than a rod fading into a coil: all through the fade one of those pictures shows for each of the eight.
+TEST(MitosisDivision, TheDaughterChromosomesUncoilIntoTheirThreads) {
+    PageRun run(pageNamed("c_1_1_27_3"));
+    const auto shown = [&run](std::string_view part) {
+        const auto seen = sightings(run.subject());
+        return std::count_if(seen.begin(), seen.end(), [part](const Sighting& one) {
+            return one.file.find(part) != std::string::npos && one.alpha == 1;
+        });
+    };
+    run.execute(wait(1450ms));
+    EXPECT_EQ(shown("/condensing "), 0);
+    for (int moment = 1; moment <= 9; ++moment) {
+        run.execute(wait(50ms));
+        EXPECT_EQ(shown("/condensing "), 8) << 1450 + 50 * moment << " ms";
+    }
+    run.execute(wait(600ms));
+    EXPECT_EQ(shown("/condensing "), 0);
+    EXPECT_EQ(shown("/chromatin"), 8);
 }
 
 // A small picture ends at its box: a tap just off its edge, within a fingertip of what it draws, still takes it.

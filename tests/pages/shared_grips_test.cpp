@@ -1,6 +1,7 @@
 // On the metaphase II activity a pull starts from the MTOC wherever the finger lands on it.
 
 #include "probe/run.h"
+#include "shown_pictures.h"
 #include "walkthroughs/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +62,42 @@ TEST(SharedGrips, KeepTheThresholdsAndTheRestOfTheScreenOutOfPlay) {
     PageRun run(pageNamed("c_2_2_24"));
     run.execute(pullAll([](const Pole& pole, bool) { return at(pole.x + 18, -30); }));
     EXPECT_THAT(run.ends(), IsEmpty());
+}
+
+/// How many kinetochores show lit.
+std::size_t litKinetochores(const PageRun& run) {
+    std::size_t lit = 0;
+    for (const ShownPicture& picture : picturesShown(run.subject())) {
+        if (picture.file.ends_with("/kinetochore caught.png")) ++lit;
+    }
+    return lit;
+}
+
+// A fiber's kinetochore lights up exactly while the pull is long enough to count, so that a student who lets go
+// when it lights is right, and one who lets go before it is not left with a fiber that looks attached.
+TEST(SharedGrips, LightTheKinetochoreOnlyWhileThePullCounts) {
+    const std::string start = std::to_string(_CX - 175) + " " + std::to_string(_CY - 46);
+    const auto moveTo = [](double dx) {
+        return "move " + std::to_string(_CX - 175 + dx) + " " + std::to_string(_CY - 50);
+    };
+    PageRun run(pageNamed("c_2_2_24"));
+    run.execute(wait(600ms));
+    run.execute("press " + start);
+    for (const auto& [dx, lit] : {std::pair{10.0, 0U}, {85.0, 0U}, {86.0, 1U}, {60.0, 0U}}) {
+        run.execute(moveTo(dx));
+        EXPECT_EQ(litKinetochores(run), lit) << dx;
+    }
+    run.execute("release " + std::to_string(_CX - 175 + 60) + " " + std::to_string(_CY - 50));
+    EXPECT_EQ(litKinetochores(run), 0U);
+    // Let go past the threshold, it stays lit a moment, then dims, leaving the fiber tied.
+    run.execute("press " + start);
+    run.execute(moveTo(10));
+    run.execute(moveTo(90));
+    run.execute("release " + std::to_string(_CX - 175 + 90) + " " + std::to_string(_CY - 50));
+    run.execute(wait(300ms));
+    EXPECT_EQ(litKinetochores(run), 1U);
+    run.execute(wait(1s));
+    EXPECT_EQ(litKinetochores(run), 0U);
 }
 
 } // namespace

@@ -440,10 +440,11 @@ std::function<Point(double)> waitingPlace(Point held, double toAttached) {
 }
 
 /// The copy `toAttached` of the way from waiting to attached, hanging from its anchor, which lies at `held` once
-/// attached.
+/// attached. Only its loop is drawn smaller while it waits; its helix is as thick as the attached copy's all the
+/// way, as it is the same DNA.
 void waitingCopy(Canvas& c, Point held, double toAttached) {
-    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached),
-             std::lerp(waitingScale.width, copyScale, toAttached), DnaStrands::keepingSecond());
+    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached), copyScale,
+             DnaStrands::keepingSecond());
     anchor(c, held + Point{0, waitingDrop * (1 - toAttached)});
 }
 
@@ -487,13 +488,13 @@ void daughters(Canvas& c) {
     for (std::size_t i = 0; i < daughterRegions.size(); ++i) {
         const Point held{grownAnchorsX[i], firstAnchor.y};
         nucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, held,
-                 daughterStrands[i]);
+                 daughterStrands[i], false);
         anchor(c, held);
     }
 }
 
 /// How many pictures lie between the daughters' loops and their coiled nucleoids.
-constexpr int coilingSteps = 8;
+constexpr int coilingSteps = 16;
 
 /// One picture between the daughters' loops and their nucleoids, `share` of the way: the two strands thin to a
 /// thread, and each loop draws in to its nucleoid's ring as its coils grow out of it, so that one loop is seen in
@@ -514,7 +515,7 @@ void coilingUp(Canvas& c, double share) {
                     daughterStrands[i]);
         } else {
             openingNucleoid(c, daughterRegions[i].centre(), daughterRegions[i].size(), thread * 0.9, 1, loop,
-                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i]);
+                            std::min(1.0, (1 - share) / (1 - thinned)), held, daughterStrands[i], 1, false, true);
         }
         anchor(c, held);
     }
@@ -709,7 +710,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
         album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
             const Point held = copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                                           waitingPlace(firstAnchor + copyAside, 0), waitingScale.width,
+                                           waitingPlace(firstAnchor + copyAside, 0), copyScale,
                                            step / static_cast<double>(tappedCopyingSteps), copiedBy);
             anchor(c, held);
             anchor(c, firstAnchor);

@@ -362,6 +362,11 @@ Point rotated(Point p, double degrees) {
 
 constexpr int relaxingSteps = 9;
 
+/// How many pictures a chromosome of anaphase I bends through as its fiber starts to pull; and where it stood on
+/// the plate, from the place where its pulled picture starts, "ch1a" to "ch4a".
+constexpr int bendingSteps = 6;
+constexpr std::array<Point, 4> onThePlateFromPulled{{{-2, -2}, {2, -2}, {2, -6}, {-3, -10}}};
+
 /// How many pictures the short pair's crossing over steps through; the first lies on the chromosome before it,
 /// the last on the crossed-over one.
 constexpr int crossingOverSteps = 8;
@@ -451,6 +456,23 @@ const Album genome("class/img_2_1/", [](Album& album) {
         }
         album.add(name + "a", quarter(104.25, 200.25), pulled(partedChromosomes.at(i)));
         album.add(name + "a trailing", quarter(400, 400), pulled(partedChromosomes.at(i)));
+    }
+    // Anaphase I: as its fiber starts to pull, each chromosome bends from the upright homolog that stood on the
+    // plate, turned round as the pair left it and drawn where it stood, into the shape in which it is pulled,
+    // through these in-betweens. Each lies on the picture of the chromosome that is pulled, at its place and turn,
+    // and the first draws the homolog on the plate stroke for stroke.
+    for (std::size_t i = 0; i < partedChromosomes.size(); ++i) {
+        const Chromosome which = partedChromosomes.at(i);
+        // Turned round, its recombinant sister faces the other way.
+        const Chromosome turned{which.pair, which.color, which.homologColor, -which.innerSide};
+        const Point plate = onThePlateFromPulled.at(i);
+        for (int step = 0; step < bendingSteps; ++step) {
+            album.add("ch" + std::to_string(i + 1) + "a bending " + std::to_string(step), quarter(400, 400),
+                      [turned, plate, step](Canvas& c) {
+                          const auto there = c.at(plate);
+                          relaxingChromosome(c, turned, {plate * -1, 0}, 1 - 1.0 * step / bendingSteps);
+                      });
+        }
     }
     // Telophase I: as the spindle lets go, each chromosome that anaphase left bent at its pole relaxes, through
     // these in-betweens, to the upright chromosome that stands there.

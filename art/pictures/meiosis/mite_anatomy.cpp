@@ -4,7 +4,10 @@
 #include "kit/signs.h"
 #include "kit/spindle.h"
 #include "pictures/meiosis/genome.h"
+#include "pictures/shared/cell.h"
 #include "studio/album.h"
+
+#include <array>
 
 namespace sporivex::art {
 namespace {
@@ -18,14 +21,26 @@ Drawing femaleMite(Point centre, const char* css) {
     };
 }
 
-/// Also laid over the ovary to mark it as the answer to a question.
+/// Also laid over the ovary to mark it as the answer to a question. It is light round the ovary and none over it,
+/// so that the ovary keeps its own colours while it is lit and nothing changes as the light fades. The box ends
+/// just above the ovary, so the light dies away before it reaches the top edge.
 void ovaryHighlight(Canvas& c) {
     const auto page = c.onPage({106, -36});
     const Path outline =
         Path::blob({{54, -47}, {68, -66}, {104, -71.2}, {138, -66}, {151, -50}, {137, -32}, {114, -21}, {74, -27}});
-    c.fill(outline, sheer(palette::gold, 0.35));
-    c.stroke(outline, palette::goldEdge, 1);
-    c.stroke(outline.offset(1.6), palette::gold, 2.4);
+    const double top = -36 - c.size().height / 2;
+    const auto fading = [&](Color color) {
+        return Paint::linear({0, top + 0.4}, {0, top + 7}, {sheer(color, 0), color});
+    };
+    const auto asOne = c.sheet();
+    constexpr int layers = 8;
+    constexpr double reach = 8;
+    for (int i = layers; i > 0; --i)
+        c.stroke(outline, fading(sheer(palette::gold, 0.9 / (i + 2))), 2 * reach * i / layers);
+    // A rim just outside the ovary's own edge, dark at its outer side so that it shows on the pale body too.
+    c.stroke(outline.offset(-2.6), fading(sheer(palette::goldEdge, 0.8)), 1);
+    c.stroke(outline.offset(-1.5), fading(palette::gold), 2.2);
+    c.erase(outline.offset(0.3));
 }
 
 /// On a tighter pill than other labels, because these boxes are barely wider than their words.
@@ -43,31 +58,6 @@ Drawing organLabel(const char* name, Point centre, Point place, Point organ) {
 void systemLabel(Canvas& c) {
     brace(c, {-69, -20.5}, {69, -20.5}, 11, white, 1.8);
     pill(c, "Reproductive system", {0, 2}, 12);
-}
-
-void germCell(Canvas& c) {
-    // Drawn at the size to which it grows.
-    const auto grown = c.at({}, 0, 1 / 2.25);
-    cellBody(c, Path::oval({}, {196, 192}, 2.1));
-    const Point core{-22, -6};
-    nucleus(c, Path::circle(core, 58), {.thickness = 4});
-    const auto thread = [&](const meiosis::Chromosome& which, Point from, Point to, double bow) {
-        meiosis::unwound(c, meiosis::pure(which), Path::bowed(core + from, core + to, bow), 9.6);
-    };
-    thread(meiosis::purple, {-33, -24}, {-36, 20}, 4);
-    thread(meiosis::blue, {-14, -36}, {-8, 30}, -3);
-    thread(meiosis::orange, {6, -40}, {14, 2}, 3);
-    thread(meiosis::pink, {30, -30}, {28, 34}, -6);
-    nucleolus(c, core + Point{8, 36}, 8);
-
-    mitochondrion(c, {22, -73}, 34, 22);
-    smoothEr(c, {55, -42}, 24, -20);
-    golgi(c, {62, 28}, 42, -58);
-    roughEr(c, {24, 62}, 42, -24);
-    centrosome(c, {79, -10}, 24);
-    mitochondrion(c, {-48, 65}, 26, 30);
-    for (const Point place : {Point{47, -6}, {-14, 68}, {-4, 82}, {-20, 80}}) vesicle(c, place, 2.6);
-    pill(c, "Germ cell", {-36, -85}, 12);
 }
 
 /// A polysome: a string of tiny ribosomes, each of a large and a small subunit, reading one messenger RNA. Each is
@@ -89,6 +79,72 @@ void ribosomes(Canvas& c) {
         c.shape(small, Paint::lit(small.bounds(), lighter(body, 0.35)), darker(body), 1.1);
         c.shape(large, Paint::lit(large.bounds(), lighter(body, 0.45), body), darker(body), 1.1);
     }
+}
+
+/// The germ cell as the interphase lessons and activities go on to show it, one of each organelle in the same
+/// places, only smaller, so that the cell that leaves the ovary is the very cell that then grows.
+void germCell(Canvas& c) {
+    // Drawn at the size to which it grows, where it is this share of the cell of the pages that follow. Places
+    // are measured there, from the middle of the cell.
+    const auto grown = c.at({}, 0, 1 / 2.25);
+    constexpr double share = 0.6;
+    const auto shrunk = c.at({}, 0, share);
+    const auto part = [&](Point place, double degrees = 0) { return c.at(place, degrees); };
+
+    cellBody(c, mite::cellOutline(), 1, mite::membraneThickness);
+    {
+        const auto scope = part({-57, -2});
+        nucleus(c, mite::nucleusOutline(), mite::envelopeStyle);
+    }
+    // Blue, orange, purple, pink, unwound, as the four threads of the pages that follow lie.
+    struct Thread {
+        meiosis::Chromatid which;
+        Point place;
+        double degrees;
+    };
+    const std::array<Thread, 4> threads{{{meiosis::pure(meiosis::blue), {-75, 14}, 0},
+                                         {meiosis::pure(meiosis::orange), {-48, -27}, -25},
+                                         {meiosis::pure(meiosis::purple), {-118, -3}, 0},
+                                         {meiosis::pure(meiosis::pink), {-6, -4}, 0}}};
+    for (const Thread& thread : threads) {
+        const auto scope = part(thread.place, thread.degrees);
+        const meiosis::ThreadCoil coil = meiosis::threadCoilOf(thread.which.of);
+        const Path spine = meiosis::threadSpine(thread.which, meiosis::threadBox(thread.which.of));
+        meiosis::unwound(c, thread.which, spine, coil.width, coil.tightness);
+    }
+    {
+        const auto scope = part({118, 26});
+        golgi(c, {-3, -0.4}, 52);
+    }
+    {
+        const auto scope = part({8, -86});
+        mitochondrion(c, {0, -1}, 44, 16);
+    }
+    nucleolus(c, {-97, 47}, 10.8);
+    {
+        // In its pale cloud of pericentriolar material.
+        const auto scope = part({149, -4});
+        const Size cloud{14.6, 32.6};
+        const Color matrix = hex(0xCDEFDD);
+        c.fill(Path::oval({}, cloud, 2.4),
+               Paint::radial({}, cloud,
+                             {sheer(white, 0.94), sheer(matrix, 0.92), sheer(matrix, 0.88), sheer(matrix, 0.78),
+                              sheer(matrix, 0.5), sheer(matrix, 0.18)}));
+        centrosome(c, {}, 20);
+    }
+    {
+        const auto scope = part({26, 59});
+        roughEr(c, {0.5, 2}, 46, -24);
+    }
+    {
+        const auto scope = part({103, -58});
+        ribosomes(c);
+    }
+    {
+        const auto scope = part({52, -26});
+        smoothEr(c, {}, 32);
+    }
+    pill(c, "Germ cell", {-60, -124}, 12 / share);
 }
 
 const Album anatomy("class/img_2_1/", [](Album& album) {

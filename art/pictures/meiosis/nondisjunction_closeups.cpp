@@ -21,10 +21,10 @@ struct Enlarged {
     double magnified;
 };
 
-/// The upper chromosome is a little less enlarged, so that its short arm ends inside the window rather than
-/// running out of its top edge as if cut off.
+/// Both are a little less than twice enlarged, so that the upper one's short arm and the lower one's long arms
+/// end inside the window rather than running out of its edges as if cut off.
 constexpr Enlarged upper{blue, 80, 1.8};
-constexpr Enlarged lower{purple, 60, 2};
+constexpr Enlarged lower{purple, 60, 1.8};
 
 double halfWidth(const Enlarged& one) { return widthOf(one.which.pair, one.length * one.magnified); }
 

@@ -2,6 +2,7 @@
 
 #include "kit/cell.h"
 #include "kit/signs.h"
+#include "kit/spindle.h"
 #include "pictures/meiosis/genome.h"
 #include "pictures/questions/parts.h"
 #include "studio/album.h"
@@ -327,6 +328,42 @@ void anchoringAsters(Canvas& c) {
     }
 }
 
+/// The centrosome of a pole of the same question, in the box and at the place of the lessons' one. It is drawn
+/// small, in the outer half of that box, so that all a student sees of it lies in the square where the page takes
+/// a tap on the pole's aster. The box is that of the right pole; the left one turns it round.
+void anchoringCentrosome(Canvas& c) {
+    constexpr Point middle{5.5, 0};
+    // Its pericentriolar material, a pale cloud with no rim, as at the lessons' poles.
+    const Size body{5.2, 18};
+    const Color matrix = hex(0xCDEFDD);
+    c.fill(Path::oval(middle, body, 2.4),
+           Paint::radial(middle, body,
+                         {sheer(white, 0.94), sheer(matrix, 0.92), sheer(matrix, 0.85), sheer(matrix, 0.5),
+                          sheer(matrix, 0.15)}));
+    centrosome(c, middle, 12.5);
+}
+
+/// Beneath it, the roots of the spindle's fibers: from the centrosome's inner side toward where the figure's polar
+/// microtubules and its two kinetochore microtubules of that pole begin (`upper` and `lower`, in the box's frame),
+/// so that they run on from the pole. They reach the box's inner edge, a unit or two short of those ends.
+Drawing spindleRoots(Point upper, Point lower) {
+    return [=](Canvas& c) {
+        const Point from{3.2, 0};
+        const double edge = -c.size().width / 2;
+        const auto toEdge = [&](Point end) {
+            const double share = (from.x - edge) / (from.x - end.x);
+            return Point{edge, from.y + (end.y - from.y) * share};
+        };
+        for (const double y : {-1.4, 0.0, 1.4}) fiber(c, Path::line({from.x, y}, {edge, y * 1.8}), 0.6);
+        for (const Point end : {upper, lower}) {
+            const Point reach = toEdge(end);
+            for (const double side : {-0.5, 0.5}) {
+                fiber(c, Path::line(from + Point{0, side + (end.y < 0 ? -1.8 : 1.8)}, reach + Point{0, side}), 0.6);
+            }
+        }
+    };
+}
+
 const Album meiosisTest("class/img_2_3/", [](Album& album) {
     album.add("cells", quarter(1072, 905), mixedCells);
     album.add("cells2", quarter(907, 848), cellsToCount);
@@ -342,6 +379,11 @@ const Album meiosisTest("class/img_2_3/", [](Album& album) {
     album.add("5d", quarter(567, 495), caughtTetrads);
 
     album.add("asters", quarter(1277, 163), anchoringAsters, 1.05);
+    album.add("centrosome", quarter(65, 137), anchoringCentrosome, 1.3);
+    // Where the question's kinetochore microtubules end at each pole, in the frame of that pole's box, which the
+    // left pole turns round.
+    album.add("spindle roots right", quarter(65, 137), spindleRoots({-9.1, -14.9}, {-10, 11.5}), 1.3);
+    album.add("spindle roots left", quarter(65, 137), spindleRoots({-9.4, 13.5}, {-8.7, -8.1}), 1.3);
 
     album.add("chiasm", quarter(639.9, 886.5), chiasma);
     album.add("marker", quarter(340, 340),

@@ -154,26 +154,37 @@ Drawing slimCentrosome(double height) {
 
 /// The gold light of a lit centrosome about `middle`: opaque over the centrioles, so that it hides what lies
 /// beneath, then fading out with no rim, so that it reads as light and not as a membrane round a vesicle.
-void litHalo(Canvas& c, Point middle) {
-    constexpr Size reach{17, 40};
+void litHalo(Canvas& c, Point middle, Size reach = {17, 40}) {
     c.fill(Path::oval(middle, reach),
            Paint::radial(middle, reach,
                          {white, lighter(palette::gold, 0.45), palette::gold, palette::gold,
                           sheer(palette::gold, 0.5), sheer(palette::gold, 0)}));
 }
 
-/// Opaque, since it is laid over the plain centrosome.
-/// Narrow and a little in from the right of its box, so that at the right pole its glow stays inside the
-/// membrane.
-/// Where the lit centrosome's centrioles stand in its box: the slim centrosome sits a little right of its own
-/// middle, which the light takes for its own.
+/// Where the light of a lit centrosome stands in its box: narrow and a little in from the right, so that at the
+/// right pole its glow stays inside the membrane.
 constexpr Point litMiddle{-1.6, 0};
-constexpr Point litCentrioles = litMiddle - Point{0.9, 0};
+/// The height of the pole's own pair of centrioles in the plain picture's box, and where the lit picture draws that
+/// pair in its own, larger box: at its middle, as the plain picture does, so that a lit centrosome standing on a
+/// plain one at the same scale shows the one pair.
+constexpr double poleHeight = 20;
+constexpr Point litCentrioles{};
+/// The light round a pole's pair: on the pair, and narrower than the young cell's, to keep clear of the membrane.
+constexpr Point poleLitMiddle{-0.4, 0};
+constexpr Size poleLitReach{15.5, 40};
 
+/// The lit centrosome: the pole's own pair of centrioles, in the same pose as the plain picture draws it, over its
+/// light, which is opaque over the centrioles and so hides whatever lies beneath.
 void litCentrosome(Canvas& c) {
+    litHalo(c, poleLitMiddle, poleLitReach);
+    centrosome(c, litCentrioles, poleHeight);
+}
+
+/// The slim centrosome of the young cell, lit: the same light in the same place as the lit picture's, round the
+/// young cell's own pair, which stands just where the plain picture in its smaller box draws it.
+void litSlimCentrosome(Canvas& c) {
     litHalo(c, litMiddle);
-    const auto scope = c.at(litCentrioles);
-    slimCentrosome(21)(c);
+    slimCentrosome(22)(c);
 }
 
 /// How many pictures a lit centrosome takes to settle, turned round, as the plain centrosome at the far pole.
@@ -207,20 +218,18 @@ std::pair<double, double> acrossOf(const CentriolePose& pose) {
 /// The lit centrosome `share` of the way from as it is carried to as it settles at the left pole: there it is the
 /// plain pole centrosome turned round, in the same place, still lit. Each centriole swings about the pair's middle
 /// as the pair turns, so the two never pass through each other, and the light stays on them all the way.
-/// Half way round the mother centriole lies across, wider than the pair at either end, in the narrow cytoplasm
-/// between the membrane and the nuclear envelope: so the two draw in to each other as they turn, and the pair keeps
-/// the middle of its width where its ends keep theirs, to stay clear of both.
+/// Half way round the pair lies across, wider than at either end, in the narrow cytoplasm between the membrane and
+/// the nuclear envelope: so the two draw in to each other as they turn, and the pair keeps the middle of its width
+/// where its ends keep theirs, to stay clear of both.
 void settlingCentrosome(Canvas& c, double share) {
-    constexpr double slim = 21.0 / 32;
-    constexpr double pole = 20.0 / 32;
-    const Point slimMiddle = litCentrioles + Point{0.9, 0};
+    constexpr double pole = poleHeight / 32;
     const auto turnedRound = [](Point p) { return Point{-p.x, -p.y}; };
     const std::array<CentriolePose, 2> from{
-        {{Point{0, -4.6} * slim, 16 * slim, -90}, {Point{-0.3, 9} * slim, 8.5 * slim, 0}}};
+        {{Point{-0.5, -5.6} * pole, 16 * pole, -68}, {Point{-0.5, 8} * pole, 13.6 * pole, 22}}};
     const std::array<CentriolePose, 2> to{{{turnedRound(Point{-0.5, -5.6} * pole), 16 * pole, -68 + 180},
                                            {turnedRound(Point{-0.5, 8} * pole), 13.6 * pole, 22 + 180}}};
     const auto posesAt = [&](double part) {
-        const Point middle = mix(slimMiddle, {}, part);
+        const Point middle = mix(litCentrioles, {}, part);
         std::array<CentriolePose, 2> poses{};
         for (std::size_t i = 0; i < 2; ++i) {
             const CentriolePose& a = from.at(i);
@@ -247,9 +256,9 @@ void settlingCentrosome(Canvas& c, double share) {
     };
     const auto centreAcross = [&](double part) { return (across(part).first + across(part).second) / 2; };
     const double inward = std::lerp(centreAcross(0), centreAcross(1), share) - centreAcross(share);
-    const Point middle = mix(slimMiddle, {}, share) + Point{inward, 0};
-    litHalo(c, mix(litMiddle, {}, share) + Point{inward, 0});
-    const Size cloud{std::lerp(12 * slim, 17 * pole, share), std::lerp(32 * slim, 32 * pole, share)};
+    const Point middle = mix(litCentrioles, {}, share) + Point{inward, 0};
+    litHalo(c, mix(poleLitMiddle, {}, share) + Point{inward, 0}, poleLitReach);
+    const Size cloud{17 * pole, 32 * pole};
     const Color haze = hex(0xD5F7E4);
     c.fill(Path::oval(middle, cloud),
            Paint::radial(middle, cloud, {white, haze, sheer(haze, 0.85), sheer(haze, 0)}));
@@ -269,9 +278,9 @@ void litPoleCentrosome(Canvas& c) {
     {
         // The lit picture's box, shrunk into this one as the pages show it.
         const auto scope = c.at({}, 0, 65.0 / 82);
-        litHalo(c, {-1.6, 0});
+        litHalo(c, poleLitMiddle, poleLitReach);
     }
-    centrosome(c, {}, 20);
+    centrosome(c, {}, poleHeight);
 }
 
 void addParts(Album& album) {
@@ -291,6 +300,8 @@ const Album mitosisCell("class/img_1_1/", [](Album& album) {
     addParts(album);
     // The interphase pages stand this box hard against the membrane, and in G1 hard against the nucleus.
     album.add("centrioles A1", quarter(65, 137), slimCentrosome(22), 1.3);
+    // The young cell's centrosome lit, in the lit picture's box: its pair lies exactly on the plain one's.
+    album.add("centriole grey higlited", quarter(82, 173), litSlimCentrosome, 1.5);
     album.add("cell2", mite::cellSize, cellWithNucleus);
     album.add("golgi", quarter(262, 165), [](Canvas& c) { golgi(c, {-2, 3.6}, 58); });
     album.add("RER", quarter(291, 190), [](Canvas& c) { roughEr(c, {4, 3}, 55, -17); });
@@ -300,7 +311,7 @@ const Album mitosisCell("class/img_1_1/", [](Album& album) {
 const Album meiosisCell("class/img_2_1/", [](Album& album) {
     addParts(album);
     // Small, so as not to hide the little asters of meiosis II.
-    album.add("centrioles A1", quarter(65, 137), poleCentrosome(20, 0), 1.3);
+    album.add("centrioles A1", quarter(65, 137), poleCentrosome(poleHeight, 0), 1.3);
     album.add("cellMembrane", mite::cellSize, emptyCell, 1.1);
     album.add(
         "cellMembrane grown", mite::cellSize, [](Canvas& c) { grownGermCell(c); }, 1.2);
@@ -369,11 +380,10 @@ const Album meiosisCell("class/img_2_1/", [](Album& album) {
     album.add(
         "centriole grey seen through", quarter(82, 173),
         [](Canvas& c) {
-            const Path ring = Path::oval(litMiddle, {14, 33});
+            const Path ring = Path::oval(poleLitMiddle, {13, 33});
             c.stroke(ring, hex(0x22303C, 0.7), 2.2);
             c.stroke(ring, palette::gold, 1.2);
-            const auto scope = c.at(litCentrioles);
-            slimCentrosome(21)(c);
+            centrosome(c, litCentrioles, poleHeight);
         },
         1.5);
     album.add("centrioles A1 lit", quarter(65, 137), litPoleCentrosome, 1.3);

@@ -5,6 +5,8 @@
 #include "kit/signs.h"
 #include "studio/album.h"
 
+#include <optional>
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -24,6 +26,23 @@ void sisters(Canvas& c, Color color, double left, double right) {
         chromatid(c, spine,
                   {.color = color,
                    .width = 30,
+                   .banding = {.centromere = -left / (right - left), .pattern = 3, .bands = 6},
+                   .showsCentromere = false});
+    }
+}
+
+/// A homolog of a tetrad lying, its two sisters close side by side and joined at their centromere, which is at x 0,
+/// on `side` of the middle (-1 above): in meiosis I both its sisters' kinetochores face the same way, away from its
+/// partner, so they lie on its outer face as one.
+void homolog(Canvas& c, Color color, double side, double left, double right) {
+    for (const double lane : {-1.0, 1.0}) {
+        const Path spine = Path::trace([=](double t) {
+            const double x = std::lerp(left, right, t);
+            return Point{x, side * (11 + lane * (3.6 + 2.2 * (1 - std::exp(-x * x / 500))))};
+        });
+        chromatid(c, spine,
+                  {.color = color,
+                   .width = 13.5,
                    .banding = {.centromere = -left / (right - left), .pattern = 3, .bands = 6},
                    .showsCentromere = false});
     }
@@ -69,6 +88,15 @@ void cohesinRings(Canvas& c, int first, int last) {
 }
 
 void cohesinRings(Canvas& c, int eachSide) { cohesinRings(c, -eachSide, eachSide); }
+
+/// In meiosis I each homolog's own sisters are held by cohesin, never the two homologs together.
+Path homologCohesinRing(int place, double side) { return Path::oval({place * 14.0, side * 11}, {5, 10.5}); }
+
+void homologCohesinRings(Canvas& c, int first, int last) {
+    for (const double side : {-1.0, 1.0}) {
+        for (int i = first; i <= last; ++i) c.rope(homologCohesinRing(i, side), cohesinColor, 2);
+    }
+}
 
 /// Close enough to show its rows of tubulin.
 void microtubule(Canvas& c, const Path& axis, double width) {
@@ -154,9 +182,13 @@ void lyingChromosome(Canvas& c, Point cohesin) {
 /// Where the mitosis close-up leaves room, in the frame of its box, for the chromosome that it would cover.
 constexpr Rect mitosisBay{-110, -31, -53, 27};
 
+/// Where the mitosis close-up leaves room in its top edge for the right pole's centrosome beneath it.
+constexpr Rect mitosisPoleNotch{54, -70, 77, -33};
+
 /// The mitosis close-up's panel: a bay in its left edge holds the dark pink chromosome of the cell beneath,
-/// so that the close-up covers only that chromosome's fibers, and every chromosome stays in view.
-Path panelWithBay(Rect panel, Rect bay) {
+/// so that the close-up covers only that chromosome's fibers, and every chromosome stays in view; a `notch` in
+/// its top edge, where given, keeps a pole in view as well.
+Path panelWithBay(Rect panel, Rect bay, std::optional<Rect> notch = std::nullopt) {
     constexpr double corner = 10;
     constexpr double inner = 6;
     constexpr double tip = 3;
@@ -173,20 +205,26 @@ Path panelWithBay(Rect panel, Rect bay) {
     arc({bay.right - inner, bay.top + inner}, inner, 0, -90);
     arc({panel.left + tip, bay.top - tip}, tip, 90, 180);
     arc({panel.left + corner, panel.top + corner}, corner, 180, 270);
+    if (notch) {
+        arc({notch->left - tip, panel.top + tip}, tip, 270, 360);
+        arc({notch->left + inner, notch->bottom - inner}, inner, 180, 90);
+        arc({notch->right - inner, notch->bottom - inner}, inner, 90, 0);
+        arc({notch->right + tip, panel.top + tip}, tip, 180, 270);
+    }
     arc({panel.right - corner, panel.top + corner}, corner, 270, 360);
     return Path::polygon(std::move(points));
 }
 
-Path panelWithBay(const Canvas& c, Rect bay) {
+Path panelWithBay(const Canvas& c, Rect bay, std::optional<Rect> notch = std::nullopt) {
     Rect panel = c.box(1.2);
     panel.left += 9.5;
-    return panelWithBay(panel, bay);
+    return panelWithBay(panel, bay, notch);
 }
 
 /// A close-up whose panel has a bay for what it would cover, with the faint parts of the centromere: the short
 /// arms, from `left`, end short of the bay, the long arms run on to `right`.
-void closeUpWithBay(Canvas& c, Rect bay, double left, double right) {
-    c.shape(panelWithBay(c, bay), white, palette::gold, 2.2);
+void closeUpWithBay(Canvas& c, Rect bay, double left, double right, std::optional<Rect> notch = std::nullopt) {
+    c.shape(panelWithBay(c, bay, notch), white, palette::gold, 2.2);
     {
         const auto scope = c.at({0, 2});
         sisters(c, lighter(palette::darkPurple, 0.22), left, right);
@@ -195,11 +233,25 @@ void closeUpWithBay(Canvas& c, Rect bay, double left, double right) {
 }
 
 /// The mitosis close-up, without its tags, which show one by one with their parts.
-void mitosisCloseUp(Canvas& c) { closeUpWithBay(c, mitosisBay, -47, 91); }
+void mitosisCloseUp(Canvas& c) { closeUpWithBay(c, mitosisBay, -47, 91, mitosisPoleNotch); }
+
+/// The mitosis close-up's upper tags stand one above the other on its left, where the pole's notch leaves no room
+/// on its right. The upper one's leader leaves from its right end, steeply, so that it passes clear of the lower.
+void mitosisInnerPlateTag(Canvas& c) {
+    constexpr Point centre{-56, -55.5};
+    leader(c, {-30, -55.5}, {-13, -22});
+    pill(c, "Inner plate", centre, 10, lighter(palette::innerPlate, 0.68));
+}
+void mitosisCentromereTag(Canvas& c) { tag(c, "Centromere", palette::gold, {-59, -40}, {-19, -10}, 10); }
 
 /// Beneath a close-up with a bay, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
 /// that nothing of the cell shows through the window.
-void cardWithBay(Canvas& c, Rect bay) { c.fill(panelWithBay(c, bay), white); }
+void cardWithBay(Canvas& c, Rect bay, std::optional<Rect> notch = std::nullopt) {
+    c.fill(panelWithBay(c, bay, notch), white);
+}
+
+/// On the page, midway between the centromeres of the purple and orange pair that the meiosis close-up enlarges.
+constexpr Point meiosisCentromeres{230.5, 171.3};
 
 /// A gold ring round the centromere of the chromosome that a close-up enlarges.
 void lensRing(Canvas& c, Point centromere, double ring) {
@@ -232,29 +284,42 @@ void mitosisLens(Canvas& c, Point picture) {
     lensRing(c, centromere, ring);
 }
 
-/// The meiosis close-up holds the chromosome that it enlarges in the bay of its own panel, so a ring round that
-/// chromosome's centromere ties the two: a beam to the panel would cross the pair's arms.
+/// The meiosis close-up holds the pair that it enlarges in the bay of its own panel, so a ring round the pair's two
+/// centromeres ties the two: a beam to the panel would cross the pair's arms.
 void meiosisLens(Canvas& c, Point picture) {
     const auto page = c.onPage(picture);
-    lensRing(c, {220, 171.3}, 10.5);
+    const Path ring = Path::oval(meiosisCentromeres, {19, 9.5});
+    c.stroke(ring, palette::goldEdge, 2.6);
+    c.stroke(ring, palette::gold, 1.4);
 }
 
-/// Where the meiosis close-up leaves room, in the frame of its box, for the purple and orange pair beneath it.
+/// Where the meiosis close-up leaves room, in the frame of its box, for the purple and orange pair beneath it, and
+/// in its top edge for the right pole's centrosome.
 constexpr Rect meiosisBay{-110, -24, -41, 29};
+constexpr Rect meiosisPoleNotch{54, -70, 77, -27};
 
-/// The meiosis close-up of the purple chromosome, whose panel holds in a bay the pair that the close-up would
-/// otherwise cover: its short arms and their cohesin end short of the bay, the long arms run on to the right.
-/// Every named part is there faintly, since the page leaves out each part's own layer at first.
+/// The meiosis close-up of the purple and orange pair, turned on its side so that their poles lie above and below:
+/// the purple homolog above, its kinetochore facing up, the orange one below, facing down. Its panel holds in a bay
+/// the pair that the close-up would otherwise cover: the short arms and their cohesin end short of the bay, the
+/// long arms run on to the right. Every named part is there faintly, since the page leaves out each part's own
+/// layer at first.
 void meiosisCloseUp(Canvas& c) {
-    closeUpWithBay(c, meiosisBay, -34, 89);
+    c.shape(panelWithBay(c, meiosisBay, meiosisPoleNotch), white, palette::gold, 2.2);
+    {
+        const auto scope = c.at({0, 2});
+        homolog(c, lighter(palette::darkPurple, 0.22), -1, -34, 89);
+        homolog(c, palette::orange, 1, -34, 89);
+    }
+    faintKinetochores(c);
     {
         const auto scope = c.at({0, 2});
         const auto faint = c.sheet(0.45);
-        cohesinRings(c, -1, 5);
+        homologCohesinRings(c, -1, 5);
     }
-    centromereTag(c);
-    cohesinTag(c, {-15, 15.5});
-    innerPlateTag(c);
+    // The upper tags stand on the left, as on the mitosis close-up, where the pole's notch leaves no room.
+    mitosisCentromereTag(c);
+    cohesinTag(c, {-17.5, 19.5});
+    mitosisInnerPlateTag(c);
     outerPlateTag(c);
 }
 
@@ -330,14 +395,15 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
     album.add("base3", quarter(830, 527), [](Canvas& c) { lyingChromosome(c, {-17.4, 11.3}); });
     // By metaphase of mitosis the arms have let go, and only the rings at the centromere still tie the sisters.
     album.add("base3 centromere cohesin", quarter(830, 527), mitosisCloseUp);
-    album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay); });
+    album.add("base3 card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, mitosisBay, mitosisPoleNotch); });
     album.add("base3 lens", quarter(240, 560), [](Canvas& c) { mitosisLens(c, {195, 170}); });
     album.add("base3 meiosis", quarter(830, 527), meiosisCloseUp);
-    album.add("base3 meiosis card", quarter(830, 527), [](Canvas& c) { cardWithBay(c, meiosisBay); });
-    album.add("base3 meiosis lens", quarter(100, 100), [](Canvas& c) { meiosisLens(c, {220, 171.3}); });
-    album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { cohesinRings(c, -1, 5); });
-    album.add("base3 tag centromere", quarter(830, 527), centromereTag);
-    album.add("base3 tag inner plate", quarter(830, 527), innerPlateTag);
+    album.add("base3 meiosis card", quarter(830, 527),
+              [](Canvas& c) { cardWithBay(c, meiosisBay, meiosisPoleNotch); });
+    album.add("base3 meiosis lens", quarter(180, 100), [](Canvas& c) { meiosisLens(c, {230.5, 171.3}); });
+    album.add("binding meiosis", quarter(610.5, 297.5), [](Canvas& c) { homologCohesinRings(c, -1, 5); });
+    album.add("base3 tag centromere", quarter(830, 527), mitosisCentromereTag);
+    album.add("base3 tag inner plate", quarter(830, 527), mitosisInnerPlateTag);
     // On the lower left of the ring nearest the tag, which "binding centromere" draws 2 units lower than this box's
     // middle.
     album.add("base3 tag cohesin", quarter(830, 527), [](Canvas& c) { cohesinTag(c, {-15.6, 12}); });

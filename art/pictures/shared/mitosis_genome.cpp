@@ -25,19 +25,27 @@ Drawing condensed(const mite::Chromosome& chromosome, double shorter = 0) {
     };
 }
 
-/// As wide as its box allows, so that a thread and its copy beside it lie close, as one chromosome. Its lower
-/// end stops `shorter` short of the box, so that where a thread coils up into a chromatid it stays within it.
-Drawing loose(const mite::Chromosome& chromosome, double sway, double shorter = 0) {
+/// How wide a loose coil is. A thread and its copy stand a little more than this apart, as one chromosome, while
+/// the next pair stands further off: each colour's coil leans to the side of its box away from its neighbours
+/// (`lean`), which widens the gaps between pairs and leaves those within them as they are.
+constexpr double looseCoil = 10;
+
+/// Standing in its box, `lean` off its middle. Its lower end stops `shorter` short of the box, so that where a
+/// thread coils up into a chromatid it stays within it.
+Drawing loose(const mite::Chromosome& chromosome, double sway, double lean, double shorter = 0) {
     return [=](Canvas& c) {
         const double half = c.size().height / 2 - 4.5;
         const double bottom = half - shorter;
         const double middle = (bottom - half) / 2;
         const double reach = (half + bottom) / 2;
         ChromatinStyle style = chromosome.chromatin();
-        style.width = c.size().width - 2 * std::abs(sway) - 0.8;
-        chromatin(
-            c, Path::curve({{0, -half}, {sway, middle - reach / 2.5}, {-sway, middle + reach / 2.5}, {0, bottom}}),
-            style);
+        style.width = looseCoil;
+        chromatin(c,
+                  Path::curve({{lean, -half},
+                               {lean + sway, middle - reach / 2.5},
+                               {lean - sway, middle + reach / 2.5},
+                               {lean, bottom}}),
+                  style);
     };
 }
 
@@ -46,8 +54,8 @@ Drawing loose(const mite::Chromosome& chromosome, double sway, double shorter = 
 /// picture shows one thing condensing where a cross-fade would show a coil and a rod at once. The coil stays
 /// solid while it is the larger part, so that the rod never shows through it as a second coil, and it draws in
 /// within the rod's outline before it fades, so that no trace of it is left about the new chromatid.
-Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double sway, double shorterThread,
-                   double shorterChromatid, double share) {
+Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double sway, double lean,
+                   double shorterThread, double shorterChromatid, double share) {
     return [=](Canvas& c) {
         const double looseTop = -(looseBox.height / 2 - 4.5);
         const double looseBottom = -looseTop - shorterThread;
@@ -66,7 +74,7 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double swa
         const auto coil = c.sheet(std::clamp((goneAt - share) / (goneAt - solidUntil), 0.0, 1.0));
         ChromatinStyle style = chromosome.chromatin();
         style.thread *= std::lerp(1.0, 1.8, share);
-        const double loose = looseBox.width - 2 * std::abs(sway) - 0.8;
+        const double loose = looseCoil;
         const double within = rodStyle.width - style.thread - 1;
         style.width = std::lerp(loose, std::min(loose, within), share);
         style.pitch *= std::lerp(1.0, 0.55, share);
@@ -77,11 +85,13 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double swa
         const double middle = (coilBottom + coilTop) / 2;
         const double reach = (coilBottom - coilTop) / 2;
         const double swayLeft = sway * (1 - share);
+        // It moves over from where the loose thread leans to the middle of the rod.
+        const double x = lean * (1 - share);
         chromatin(c,
-                  Path::curve({{0, coilTop},
-                               {swayLeft, middle - reach / 2.5},
-                               {-swayLeft, middle + reach / 2.5},
-                               {0, coilBottom}}),
+                  Path::curve({{x, coilTop},
+                               {x + swayLeft, middle - reach / 2.5},
+                               {x - swayLeft, middle + reach / 2.5},
+                               {x, coilBottom}}),
                   style);
     };
 }
@@ -97,29 +107,32 @@ const Album genome("class/img_1_1/", [](Album& album) {
     album.add("centromer", quarter(62, 45), [](Canvas& c) { centromere(c, {}, {14.4, 10}); });
 
     // The long pair's chromatids are drawn shorter than their boxes, and so are the threads that coil into them.
+    // The pages stand the threads in the order dark purple, purple, dark pink, pink, each beside its copy: the
+    // outer two lean outward, and the purple and dark pink away from each other, where their copies stand close.
     constexpr double shorterLongThread = 4;
-    album.add("chromatin1", quarter(56, 315), loose(mite::darkPurple, 0.5, shorterLongThread));
-    album.add("chromatin2", quarter(62, 332), loose(mite::purple, -1.2, shorterLongThread));
-    album.add("chromatin3", quarter(52, 249), loose(mite::darkPink, -0.3));
-    album.add("chromatin4", quarter(52, 262), loose(mite::pink, 0.3));
-
-    // As many as the pages step through, the first nearly the thread, the last nearly the chromatid.
     struct Thread {
+        const char* name;
         const mite::Chromosome* chromosome;
         Size box;
         double sway;
+        double lean;
         double shorter;
     };
-    const std::array<Thread, 4> threads{{{&mite::darkPurple, quarter(56, 315), 0.5, shorterLongThread},
-                                         {&mite::purple, quarter(62, 332), -1.2, shorterLongThread},
-                                         {&mite::darkPink, quarter(52, 249), -0.3, 0},
-                                         {&mite::pink, quarter(52, 262), 0.3, 0}}};
+    const std::array<Thread, 4> threads{
+        {{"chromatin1", &mite::darkPurple, quarter(56, 315), 0, -1.6, shorterLongThread},
+         {"chromatin2", &mite::purple, quarter(62, 332), 0, -2.35, shorterLongThread},
+         {"chromatin3", &mite::darkPink, quarter(52, 249), 0, 1.1, 0},
+         {"chromatin4", &mite::pink, quarter(52, 262), 0, 1.1, 0}}};
+    for (const Thread& thread : threads)
+        album.add(thread.name, thread.box, loose(*thread.chromosome, thread.sway, thread.lean, thread.shorter));
+
+    // As many as the pages step through, the first nearly the thread, the last nearly the chromatid.
     constexpr int steps = 8;
     for (const Thread& thread : threads) {
         const mite::Chromosome& chromosome = *thread.chromosome;
         for (int step = 1; step <= steps; ++step) {
             album.add(std::string("condensing ") + chromosome.name + " " + std::to_string(step), quarter(64, 336),
-                      condensing(chromosome, thread.box, thread.sway, thread.shorter,
+                      condensing(chromosome, thread.box, thread.sway, thread.lean, thread.shorter,
                                  chromosome.length * mite::shorterLongArm,
                                  static_cast<double>(step) / (steps + 1)));
         }

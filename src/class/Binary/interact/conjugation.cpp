@@ -17,10 +17,14 @@ constexpr Point recipientPlace = at(102, -28);
 constexpr Point captionPlace = at(-107, 24);
 /// A pulled picture follows the finger for less than this.
 constexpr double longestPull = 30;
-/// How far the recipient is pulled before the channel's neck has pinched in to its thinnest. However much further
-/// the cells are pulled, the neck stays joined, stretched between them, until a pull is let go past the threshold:
-/// a pull let go short glides the cells back together, and they must not have been shown parted.
+/// How far the recipient is pulled before the channel's neck has pinched in to its thinnest. It stays joined until
+/// the pull passes the threshold, so that the cells are shown parted only where letting go parts them; a pull that
+/// comes back short of it joins them again. The two cells are never drawn joined by a long stretched tube, which
+/// would read as one cell dividing, or as their cytoplasm shared.
 constexpr double channelThinnestBy = 18;
+/// Past how far a pull parts the cells when it is let go, and how far on its neck has parted and drawn back.
+constexpr double partsPast = 20;
+constexpr double partedBy = 26;
 /// How long the channel takes to part and draw back into the cells once the pull has been let go past the
 /// threshold: within the bridge's fade.
 constexpr Millis channelParting = 330ms;
@@ -206,11 +210,17 @@ Activity c_3_2_10() {
                         slide(cells.markers, recipientX + dx),
                         slide(cells.newPlasmid, plasmidX + dx));
     };
-    // While the finger is down the neck pinches in as the cells draw apart and then only stretches: 0 is the open
-    // channel, 1 to `bridgeJoinedSteps` the neck ever thinner.
+    // While the finger is down the neck pinches in as the cells draw apart, and past the threshold it parts and
+    // each half draws back into its own cell: 0 is the open channel, 1 to `bridgeJoinedSteps` the neck ever
+    // thinner, then the steps of its parting, and -1 none.
     const auto pinchedAt = [](double dx) {
-        return static_cast<int>(
-            std::lround(std::min(dx, channelThinnestBy) / channelThinnestBy * bridgeJoinedSteps));
+        if (dx <= partsPast) {
+            return static_cast<int>(
+                std::lround(std::min(dx, channelThinnestBy) / channelThinnestBy * bridgeJoinedSteps));
+        }
+        const int parting = static_cast<int>((dx - partsPast) / (partedBy - partsPast) * bridgePartedSteps);
+        const int step = bridgeJoinedSteps + 1 + parting;
+        return step > bridgeJoinedSteps + bridgePartedSteps ? -1 : step;
     };
     // The channel at one of its steps (0 open, -1 gone, drawn back into both cells), on cells drawn apart by dx.
     // Each half goes with its cell, so that its membrane stays on that cell's own; while they are joined, the
@@ -274,7 +284,9 @@ Activity c_3_2_10() {
     // would show as a bar across both walls.
     const auto part = [&host = *page, cells, channelAt, pinchedAt, pulled] {
         constexpr int last = bridgeJoinedSteps + bridgePartedSteps;
-        const int from = pinchedAt(*pulled);
+        // A pull that had already parted the neck leaves it where it was, or gone.
+        const int shown = pinchedAt(*pulled);
+        const int from = shown < 0 ? last : shown;
         const Millis each = channelParting / (last + 1 - from);
         Scripts parting;
         for (int step = from + 1; step <= last + 1; ++step)
@@ -303,7 +315,7 @@ Activity c_3_2_10() {
 
     page->pullPast(
         {{.handle = cells.recipient,
-          .threshold = rightwardBy(20),
+          .threshold = rightwardBy(partsPast),
           .feedback = follow,
           .pressed = sequence(stop(leftover),
                               settled,

@@ -385,14 +385,18 @@ Lesson c_3_1_12() {
     auto page = LearnPage::make(folder);
     auto& loops = longCell(*page, "11-6");
     auto& coiled = longCell(*page, "coiled").hidden();
-    // Over the fade, pictures between the loops and the nucleoids are shown in turn in their place, so that each
-    // cell has one loop at every moment.
+    // Pictures between the loops and the nucleoids are shown in turn in their place, so that each cell has one
+    // loop at every moment. The coiling starts a while before the fade, so that it is slow enough to follow, and
+    // ends with it.
     std::vector<Nodes> coiling;
-    for (int step = 1; step <= 8; ++step)
+    for (int step = 1; step <= 16; ++step)
         coiling.emplace_back(Nodes{longCell(*page, "coiling " + std::to_string(step)).hidden()});
+    constexpr Millis coilingFrom = 400ms;
 
-    page->script(together(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)),
-                          sequence(hold(800ms), furrow::stepThrough({loops, coiled}, coiling, frameTime))));
+    page->script(
+        together(sequence(fadeIn(coiled).after(800ms).over(frameTime), hold().after(400ms)),
+                 sequence(hold(coilingFrom),
+                          furrow::stepThrough({loops, coiled}, coiling, 800ms + frameTime - coilingFrom))));
 
     return {std::move(page),
             "With the new wall complete, the cell has divided into two daughter cells. In each one, the DNA "

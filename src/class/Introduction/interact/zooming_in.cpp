@@ -32,12 +32,13 @@ Activity c_0_2_1() {
     // stub while the kangaroo fades: as the cell grows, the tail draws back under it instead, tip first. Until the
     // tap the hidden square lies beside the picture and hides nothing.
     const double half = G_mask256_256.size.width / 2;
-    constexpr Point tailHidden{48, 40};
-    kangaroo.masked(G_mask256_256, {tailHidden.x + 62 + half, tailHidden.y + half});
-    // A narrow feather, so that the tail ends cleanly, and a quicker pace than the cell's, so that its end draws in
-    // under the growing membrane early rather than lying beside it.
-    kangaroo.maskFeather = 2;
-    constexpr Millis tailDrawsIn = 200ms;
+    constexpr Point tailHidden{40, 40};
+    kangaroo.masked(G_mask256_256, {tailHidden.x + 70 + half, tailHidden.y + half});
+    // A wide feather, so that the tail tapers off as it draws in rather than ending in a square cut. It draws in at
+    // the cell's own pace, its end keeping ahead of the membrane by less and less, so that it reaches the membrane
+    // as the cell is grown, rather than halting early and lying beside the membrane as a stub until it is covered.
+    kangaroo.maskFeather = 14;
+    constexpr Millis tailDrawsIn = growth;
 
     page->tapToAdvance(
         kangaroo,

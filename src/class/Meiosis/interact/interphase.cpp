@@ -153,8 +153,8 @@ double shareOverNucleus(Point place) {
     constexpr Point middle = nucleusPlace + Point{3.5, 0};
     constexpr Size reach{92.6, 83.5};
     constexpr double squareness = 2.5;
-    // The centrioles stand a little left of the lit picture's middle.
-    constexpr Point centrioles{-2, 0};
+    // The centrioles stand at the lit picture's middle.
+    constexpr Point centrioles{};
     constexpr Size half{6, 14};
     constexpr int across = 7;
     constexpr int down = 15;
@@ -246,8 +246,10 @@ Activity c_2_2_05_2() {
                         .pressed = follow,
                         .dragged = follow,
                         .missed = follow},
+                       // The pictures that settle it show it whole from where it was let go, also over the
+                       // nucleus: the view of it through the envelope goes at once, or it would stay behind there.
                        together(crossFade(carried, settled),
-                                fadeOut(beneath).over(500ms),
+                                hide(beneath),
                                 sequence(std::move(drawIn)),
                                 settle(carried, settled, settling)));
 

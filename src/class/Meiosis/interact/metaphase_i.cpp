@@ -20,17 +20,17 @@ constexpr FiberPoses toThePlate{
     {at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}};
 
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
-/// one's at an angle instead of lying along them.
-constexpr double lean = 24;
-/// The short pair's leans further, so that it need not dip as far, close to the bottom of the cell.
-constexpr double shortLean = 40;
-/// How far the one in front leans the other way meanwhile, so that the two cross as an X and the centromere
-/// of the one behind shows beside the front one's arm.
-constexpr double frontLean = -16;
-/// How far below the line each homolog that passes behind dips at its lowest: only a little, so that the two
-/// cross as an X about their middles and never stand end to end as one long chromosome.
-constexpr double blueDip = 14;
-constexpr double orangeDip = 14;
+/// one's at an angle instead of lying along them, and how far below the line it dips: below the tips of its
+/// partner's lower arms, which leans the other way, so that its centromere passes under them, in view, instead of
+/// behind an arm, and the two never stand end to end as one long chromosome. The long pair's partner goes up
+/// further meanwhile; the short pair is close to the bottom of the cell.
+constexpr double lean = 60;
+constexpr double blueDip = 24;
+constexpr double longFrontLean = -30;
+constexpr Descent longGoingRound{.lowest = 0.47, .rise = 10};
+constexpr double shortLean = 60;
+constexpr double orangeDip = 26;
+constexpr double frontLean = -30;
 /// It goes down and leans once the one in front hides their chiasma, so that the chiasma never leaves the arms it
 /// links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.
 constexpr Descent goingRound{.lowest = 0.47, .rise = 6};
@@ -189,7 +189,7 @@ Activity c_2_2_17() {
     // recombinant sister comes to the side that faces its homolog: the other way round, the recombinant
     // sisters of each pair face each other again. A stand-in is a pair of copies, one facing each way; the
     // second starts side-on, so that it can widen out of the side view that the first narrows to.
-    // Each homolog's stand-in, and the shadow it casts, lie in a group of their own, which goes as a whole when
+    // Each homolog's stand-in lies in a group of its own, which goes as a whole when
     // the homolog is reeled in, whatever its turn still has to do.
     const auto standInFor = [](Layer& group, Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {group.row(picture, size, homolog.position).hidden(),
@@ -234,18 +234,10 @@ Activity c_2_2_17() {
     const Behind orangeBehind = behindStandInFor(orangeGroup, four.orange, "crossedover ch2", onTheSpindle.orange);
     const Nodes& blueStandIn = blueBehind.standIn;
     const Nodes& orangeStandIn = orangeBehind.standIn;
-    // While the homologs of a pair pass each other, the one in front casts a shadow on the one behind.
-    const auto shadowOf = [](Layer& group, Node& homolog, std::string_view picture, Size size) -> Node& {
-        auto& shadow =
-            group.row(picture, size, homolog.position + shadowOffset).tinted(shade).scaled(sideOn, 1).hidden();
-        homolog.toFront();
-        return shadow;
-    };
-    auto& purpleShadowGroup = page->layer();
-    auto& purpleShadow = shadowOf(purpleShadowGroup, four.purple, "crossedover ch3", onTheSpindle.purple);
-    auto& pinkShadowGroup = page->layer();
-    auto& pinkShadow = shadowOf(pinkShadowGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
-    // The homolog in front turns round through a stand-in too, made after the shadows so that it lies above them.
+    // The homolog in front lies over the one behind.
+    four.purple.toFront();
+    four.pink.toFront();
+    // The homolog in front turns round through a stand-in too, made after the one behind so that it lies above it.
     auto& pinkGroup = page->layer();
     const Nodes pinkStandIn = standInFor(pinkGroup, four.pink, "crossedover ch4", onTheSpindle.pink);
     const Nodes pinkCovers =
@@ -445,7 +437,6 @@ Activity c_2_2_17() {
              .crossingTurned = crossingsTurned[0],
              .closing = closing.longIn,
              .closingTurned = closing.longOut,
-             .shadow = pinkShadow,
              .inPlace = together(unlessReeled(four.blue, blue.first()), unlessReeled(four.pink, pink.first())),
              .still = lettingGo,
              .reeled = {blue.first(), pink.first()},
@@ -454,8 +445,8 @@ Activity c_2_2_17() {
             defaultTweenTime,
             blueDip,
             lean,
-            frontLean,
-            goingRound),
+            longFrontLean,
+            longGoingRound),
         moveTo(four.orange, onThePlate.purple),
         moveTo(four.purple, onThePlate.orange),
         changingSides({.behind = four.orange,
@@ -468,7 +459,6 @@ Activity c_2_2_17() {
                        .crossingTurned = crossingsTurned[1],
                        .closing = closing.shortIn,
                        .closingTurned = closing.shortOut,
-                       .shadow = purpleShadow,
                        .inPlace = together(unlessReeled(four.orange, orange.first()),
                                            unlessReeled(four.purple, purple.first())),
                        .still = lettingGo,
@@ -487,7 +477,7 @@ Activity c_2_2_17() {
     page->tapSteps({{poles.left,
                      {together(wholeIfAlone(blueStandIn, blueAlone, blueCovers, blue.first()),
                                reelIn(four.pink,
-                                      {pinkGroup, pinkShadowGroup, pinkFibers.group},
+                                      {pinkGroup, pinkFibers.group},
                                       upperChiasmata,
                                       caughtWhereItIs(four.pink,
                                                       pinkStandIn,
@@ -518,8 +508,7 @@ Activity c_2_2_17() {
                                       moveTo(orange, at(-95, 11)).turnTo(-40),
                                       swingTo(fibers.bottomLeft, {at(-137, -8), 12, 0.65}),
                                       -1,
-                                      {purpleStandIn, purpleCovers, purpleAlone, four.purple}),
-                               hide(purpleShadowGroup))}},
+                                      {purpleStandIn, purpleCovers, purpleAlone, four.purple}))}},
                     {poles.right,
                      {together(wholeIfAlone(pinkStandIn, pinkAlone, pinkCovers, pink.first()),
                                reelIn(four.blue,
@@ -537,11 +526,10 @@ Activity c_2_2_17() {
                                       moveTo(blue, at(57, -70)).turnTo(-20),
                                       swingTo(fibers.topRight, {at(94, -61), 8, 0.6}),
                                       1,
-                                      {pinkStandIn, pinkCovers, pinkAlone, four.pink}),
-                               hide(pinkShadowGroup)),
+                                      {pinkStandIn, pinkCovers, pinkAlone, four.pink})),
                       together(wholeIfAlone(orangeStandIn, orangeAlone, orangeCovers, orange.first()),
                                reelIn(four.purple,
-                                      {purpleGroup, purpleShadowGroup, purpleFibers.group},
+                                      {purpleGroup, purpleFibers.group},
                                       lowerChiasmata,
                                       caughtWhereItIs(four.purple,
                                                       purpleStandIn,

@@ -15,13 +15,24 @@ struct Growth {
 constexpr Growth longFiber{1, 85};
 constexpr Growth shortFiber{2, 40};
 
-/// Hides a fiber but for a stub at its pole, from which a pull `way` makes it grow.
+/// A kinetochore lies on the rim of its centromere, on the side that faces the pole whose fiber it takes.
+Point kinetochoreOf(Point centromere, Way way) {
+    constexpr double rim = 4.5;
+    return centromere - Point{way == Way::rightward ? rim : -rim, 0};
+}
+
+/// Hides a fiber but for a stub at its pole, from which a pull `way` makes it grow. Its kinetochore lights up
+/// while the pull is long enough to count, and only then: a fiber let go before that has not yet caught it.
 Pull growable(InteractionPage& page, Node& fiber, Point grip, Way way, Growth growth, Point centromere) {
     const double rest = way == Way::rightward ? 30 : -30;
     const Motion toStub = tween(fiber.masked(G_mask256_256, {}, 0.5), {.maskX = rest});
+    // A narrow soft edge, so that the growing end is where the mask has reached, not a fade well beyond it.
+    constexpr double softEdge = 1.5;
+    fiber.maskFeather = softEdge / fiber.scale.x;
     page.opening(toStub);
 
     auto& handle = page.hitCircle(grip, 16);
+    Node& caught = page.row("kinetochore caught", {72, 72}, kinetochoreOf(centromere, way)).hidden();
     Pull pull = Grow{.handle = handle,
                      .fibers = fiber,
                      .way = way,
@@ -33,6 +44,11 @@ Pull growable(InteractionPage& page, Node& fiber, Point grip, Way way, Growth gr
                      .aim = centromere};
     // Otherwise the opening would take back what a quick pull has grown.
     pull.pressed = sequence(stop(fiber), toStub.atOnce());
+    pull.feedback = [grows = pull.feedback, counts = pull.threshold, &caught](double dx) {
+        return together(grows(dx), counts(dx) ? show(caught) : hide(caught));
+    };
+    pull.fellShort = together(pull.fellShort, hide(caught));
+    pull.passed = together(pull.passed, fadeOut(caught).after(500ms).over(400ms));
     return pull;
 }
 
@@ -62,8 +78,8 @@ Activity c_2_2_24() {
     meiosisIIColumns(*page, Stage::metaphase);
 
     return {std::move(page),
-            "In metaphase II, tie each chromosome to both poles. From just above each centrosome, drag well past "
-            "the upper centromere; from below it, well past the lower one.",
+            "In metaphase II, tie each chromosome to both poles. Drag from each centrosome to the upper and to the "
+            "lower centromere, each time until a kinetochore lights up.",
             "2.2.24"};
 }
 

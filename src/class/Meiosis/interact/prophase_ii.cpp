@@ -203,6 +203,9 @@ Activity c_2_2_22() {
 Pull growPolarFibers(Layer& page, Node& fibers, const Nodes& tips, Point grip, Way way) {
     constexpr double stub = 15;
     fibers.masked(G_mask256_256, {stub, 0}).posed({.maskScaleX = 0.35});
+    // A narrow soft edge: the fibers reach their full length only as the pull comes to count, not a broad fade
+    // ahead of the mask that would make them look grown while the pull is still short.
+    fibers.maskFeather = 2;
     return growWithStaggeredTips(
         Grow{.handle = page.hitCircle(grip, 30), .fibers = fibers, .way = way, .distance = 70, .rest = stub}, tips);
 }

@@ -161,9 +161,9 @@ Lesson c_2_1_07() {
             "2.1.7"};
 }
 
-// The centrosome is lit, pulses, and an inset opens from it. The lit picture draws the centrioles themselves,
-// so it stands in for the plain pair from the first moment: the two differ in shape and place, and any blend of
-// them would show the centrioles twice, where the words speak of one centrosome.
+// The centrosome is lit, pulses, and an inset opens from it. The lit picture draws the centrioles themselves, as
+// the plain one draws them, so it stands in for the plain pair from the first moment: the two stand in different
+// places, and a blend of them would show the centrioles twice, where the words speak of one centrosome.
 Lesson c_2_1_08() {
     auto page = cellPage();
     const CentrosomeView view = centrosomeView(*page, 1);
@@ -193,8 +193,10 @@ Lesson c_2_1_08_2() {
     // There the same pair goes on beneath the nucleus, so that the envelope and the chromatin stay over it.
     Node& behind = centrosome(view.cell, 149).hidden();
     layUnder(view.cell, behind, view.nucleus);
-    // Under the lit picture, where the next page has its right-hand centrosome.
-    Node& settled = centrosome(view.cell, 161).hidden();
+    // Under the lit picture, whose centrioles it shows exactly as the light goes; then it eases the one unit to
+    // where the next page has its right-hand centrosome.
+    Node& settled = centrosome(view.cell, 160).hidden();
+    const Point settledPlace = settled.position + Point{1, 0};
     view.highlight.toFront();
 
     constexpr Pose across{.x = _CX - 176, .rotation = 180};
@@ -210,9 +212,9 @@ Lesson c_2_1_08_2() {
                                    tween(behind, across).over(1500ms),
                                    sequence(hold(490ms), fadeOut(crossing).over(100ms), show(behind)),
                                    sequence(hold(1455ms), show(crossing), hide(behind)),
-                                   // Only as the light goes: its own pair stands otherwise, and would show
-                                   // round the lit one's edges.
+                                   // Only as the light goes, which leaves it round the same pair.
                                    sequence(hold(900ms), show(settled)),
+                                   moveTo(settled, settledPlace).after(1300ms).over(200ms),
                                    fadeOut(view.highlight).after(900ms).over(400ms))));
 
     return {std::move(page),

@@ -32,9 +32,9 @@ LongPair longPairCloseUp(Layer& layer) { return longPair(layer, at(-146, -97), a
 
 /// Where its rows stand, the close-up of the long pair would run far off the top of the screen. The rows stand
 /// there unseen, and the close-up that shows is drawn in a group this much smaller about this point, so that the
-/// homologs reach from just under the top of the screen to just above the words.
-constexpr double closeUpFit = 0.68;
-constexpr Point closeUpFixed{222.5, 251};
+/// homologs reach from 12 units under the top of the screen to as far above the words, on every shape of screen.
+constexpr double closeUpFit = 0.64;
+constexpr Point closeUpFixed{222.5, 232.8};
 constexpr Pose fittedCloseUp{.x = closeUpFixed.x * (1 - closeUpFit),
                              .y = closeUpFixed.y * (1 - closeUpFit),
                              .xScale = closeUpFit,
@@ -97,9 +97,11 @@ Nodes tetradChiasmata(Layer& layer) {
 }
 
 /// The lit centrosomes, and over them the same light round the poles' own pairs of centrioles, so that lighting a
-/// pole changes nothing but the light: the lit picture's own pair stands otherwise than the pole's.
+/// pole changes nothing but the light. In this smaller box the lit picture's own pair would be smaller than the
+/// pole's and show through the light as it fades in: it stays hidden, and the light over it lights the poles.
 Nodes litCentrosomes(Layer& layer) {
-    return {centrosomes(layer, "centriole grey higlited").both(), centrosomes(layer, "centrioles A1 lit").both()};
+    centrosomes(layer, "centriole grey higlited").both().hidden();
+    return centrosomes(layer, "centrioles A1 lit").both();
 }
 
 Node& mtocLabel(Layer& layer) { return layer.row("mtoc", {239.25, 319.5}, at(86, -91)); }
@@ -456,9 +458,9 @@ Lesson c_2_1_23_2() {
     auto& card = page->layer(cardClosed);
     card.row("class/img_1_1/base3 meiosis card", {830, 527}, at(0, 0));
     auto& detail = page->layer(cardClosed);
-    // The close-up holds the purple chromosome, which it enlarges, and its partner in a bay of its panel, so that
-    // they show whole beside it, and a ring round that chromosome's centromere marks it.
-    detail.row("class/img_1_1/base3 meiosis lens", {100, 100}, at(-75, 1.3));
+    // The close-up holds the purple and orange pair, whose centromeres it enlarges, in a bay of its panel, so that
+    // they show whole beside it, and a ring round their two centromeres marks them.
+    detail.row("class/img_1_1/base3 meiosis lens", {180, 100}, at(-64.5, 1.3));
     detail.row("class/img_1_1/base3 meiosis", {830, 527}, at(0, 0));
     const auto part = [&](const std::string& name, Size source, Point centre = at(0, 2)) -> Node& {
         return detail.row("class/img_1_1/" + name, source, centre).hidden();
@@ -493,9 +495,9 @@ Lesson c_2_1_23_2() {
                           close_up::moveWithinFrame(below, {0, -5})));
 
     return {std::move(page),
-            "The box enlarges the ringed purple chromosome's centromere: each chromatid has a kinetochore, a "
-            "protein handle whose inner plate grips the DNA and outer plate microtubules. In meiosis I, unlike "
-            "here, both sisters' handles face one pole.",
+            "The box enlarges the ringed pair's centromeres, turned on its side: a kinetochore is a protein handle "
+            "whose inner plate grips the DNA and outer plate microtubules. In meiosis I both sisters' handles face "
+            "one pole, their homolog's the other.",
             "2.1.23-2",
             smallFont};
 }

@@ -65,8 +65,8 @@ Lesson c_2_1_01() {
                           tween(gametes, {.y = _CY + 44, .maskY = maskAt(_CY + 44)}).over(1s)));
 
     return {std::move(page),
-            "Meiosis is the cell division that makes people's gametes (eggs and sperm), the spores that become a "
-            "pine's pollen and this mite's eggs. Her haploid mates use mitosis.",
+            "Meiosis, a cell division, makes people's eggs and sperm, the spores that become a pine's pollen, "
+            "and this mite's eggs; her haploid mates make their sperm by mitosis.",
             "2.1.1"};
 }
 
@@ -95,6 +95,9 @@ Lesson c_2_1_03() {
     auto& diploid = page->caption("diploid (2n)", 20, at(0, -100), black).hidden();
     auto& haploid = page->caption("haploid (n)", 20, at(0, -22), black).hidden();
     auto& zygote = page->picture("ovum", eggSize, at(-42, 46)).scaled(0.01).hidden();
+    // The zygote is drawn as the egg is: this shows it as a new cell holding the nuclei of both gametes, and
+    // names it.
+    auto& newCell = page->picture("zygote", {200, 88}, at(-42, 46)).scaled(0.01).hidden();
     auto& diploidAgain = page->caption("diploid (2n)", 20, at(44, 68), Color::grey(0.8)).hidden();
 
     const Pose uncovered{.maskX = _CX + 180};
@@ -102,14 +105,14 @@ Lesson c_2_1_03() {
                                    tween({pair.egg, pair.sperm}, {.y = _CY - 20}).over(400ms)),
                           stagger(250ms, tween({parentsBand, gametesBand}, uncovered).over(750ms)),
                           stagger(250ms, fadeIn({diploid, haploid}).over(250ms)),
-                          show(zygote),
-                          scaleTo(zygote, 1).after(300ms),
+                          show({zygote, newCell}),
+                          scaleTo({zygote, newCell}, 1).after(300ms),
                           fadeIn(diploidAgain).over(250ms)));
 
     return {std::move(page),
             "In most animals, like the kangaroo, both parents are diploid (2n), with two sets of chromosomes, and "
-            "their gametes are haploid (n), with one. At fertilization an egg and a sperm fuse into one diploid "
-            "cell, the zygote, which grows into a new animal.",
+            "their gametes are haploid (n), with one. At fertilization an egg and a sperm fuse into one new "
+            "diploid cell, the zygote, which grows into a new animal.",
             "2.1.3",
             smallFont};
 }

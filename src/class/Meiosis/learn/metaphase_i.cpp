@@ -214,24 +214,40 @@ Point centromereOf(const Node& chromosome, Point offset) {
     return chromosome.position + along(std::hypot(offset.x, offset.y), degreesOf(offset) + chromosome.rotation);
 }
 
+/// How many pictures a chromosome bends through as anaphase I begins, out of the upright homolog that stood on the
+/// plate into its pulled shape: it is pulled upright for a while, so that the homologs stand well apart before
+/// their arms swing round to trail behind them, and then bends through the others, each shown as long.
+constexpr int bendingFrames = 6;
+constexpr Millis pulledUpright = 350ms;
+constexpr Millis bendingFrame = 90ms;
+
+/// The frame of the bend that shows at `time`: the last is the pulled picture itself.
+long bendingFrameAt(Millis time) {
+    if (time < pulledUpright) return 0;
+    return std::min<long>(bendingFrames, 1 + (time - pulledUpright) / bendingFrame);
+}
+
 /// Over `time`, every few milliseconds, lays `shown` from the end on the pole of `fiber`, wherever the fiber's own
 /// tween takes it, to the centromere of `chromosome` at `offset` in its picture, so that the bundle that pulls a
 /// chromosome to its pole always ends on it. A `held` bundle stays as thick as `fiber` is drawn; another is scaled
 /// evenly, as `joining` poses it. Over the last quarter of `time` it comes onto `fiber` itself, which ends within a
-/// unit or two of the centromere, where the next page finds it.
+/// unit or two of the centromere, where the next page finds it. While the chromosome still bends out of the
+/// homolog that stood on the plate, the centromere goes with the picture shown, from `bentFrom`.
 Script following(Node& shown, const Node& fiber, int side, double share, const Node& chromosome, Point offset,
-                 bool held, Millis time) {
+                 Point bentFrom, bool held, Millis time) {
     constexpr Millis tick = 10ms;
     const int ticks = static_cast<int>(time / tick);
     Scripts steps;
     for (int step = 0; step <= ticks; ++step) {
         if (step > 0) steps.emplace_back(hold(tick));
         const double late = std::clamp(4.0 * step / ticks - 3, 0.0, 1.0);
-        steps.emplace_back(
-            call([&shown, &fiber, &chromosome, side, share, offset, held, onto = late * late * (3 - 2 * late)] {
+        const long frame = bendingFrameAt(tick * step);
+        const Point kinetochore = bentFrom + (offset - bentFrom) * (static_cast<double>(frame) / bendingFrames);
+        steps.emplace_back(call(
+            [&shown, &fiber, &chromosome, side, share, kinetochore, held, onto = late * late * (3 - 2 * late)] {
                 const FiberPose own{fiber.position, fiber.rotation, fiber.scale.x};
                 const FiberEnds ends = endsOf(own, side, share);
-                const Point centromere = centromereOf(chromosome, offset);
+                const Point centromere = centromereOf(chromosome, kinetochore);
                 const FiberEnds reaching{ends.pole, centromere + (ends.tip - centromere) * onto};
                 if (held) {
                     const HeldPose pose = heldPose(reaching, own, side, share, own.scale);
@@ -349,19 +365,19 @@ Lesson c_2_1_25_2() {
     const auto lettingGo = [](const Nodes& fibers) { return sequence(hold(1000ms), fadeOut(fibers).over(500ms)); };
     const auto reaching = [](const Nodes& fibers) { return fadeIn(fibers).over(500ms); };
     // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
-    // enough to cross as an X: two chromosomes, never one tangle.
+    // enough to cross as an X: two chromosomes, never one tangle. The one behind goes so low that its centromere
+    // passes under the tips of its partner's lower arms, in view.
     constexpr double longDip = 18;
-    constexpr double shortDip = 16;
+    constexpr double shortDip = 22;
     constexpr double lean = 55;
-    constexpr double shortLean = 48;
+    constexpr double shortLean = 60;
     // They dip only so far that the one behind stays clear of the polar microtubules and its arm still lies across
     // its partner's. They lean only once the one in front hides their chiasma, so that it never leaves their arms,
     // and cross as an X while they pass each other.
     constexpr Descent descent{.lowest = 0.47};
     // While they change sides, each tetrad turns round on its long axis, and each homolog is played by a
     // stand-in: a pair of copies, one facing each way, the second side-on at first. Halfway round, where their
-    // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen; the one
-    // in front casts a shadow on it.
+    // places meet, the homolog that passes behind dips below the line, so that two chromosomes are seen.
     const auto standInFor = [&page](Node& homolog, std::string_view picture, Size size) -> Nodes {
         return {page->row(picture, size, homolog.position).hidden(),
                 page->row(picture, size, homolog.position).scaled(-sideOn, 1).hidden()};
@@ -392,15 +408,9 @@ Lesson c_2_1_25_2() {
     const Nodes& blueCovers = blueBehind.covers;
     const Nodes& orangeStandIn = orangeBehind.standIn;
     const Nodes& orangeCovers = orangeBehind.covers;
-    // Cast only while the two are side-on.
-    const auto shadowOf = [&page](Node& homolog, std::string_view picture, Size size) -> Node& {
-        auto& shadow =
-            page->row(picture, size, homolog.position + shadowOffset).tinted(shade).scaled(sideOn, 1).hidden();
-        homolog.toFront();
-        return shadow;
-    };
-    auto& pinkShadow = shadowOf(tetrads.pink, "crossedover ch4", longSize);
-    auto& purpleShadow = shadowOf(tetrads.purple, "crossedover ch3", shortSize);
+    // The homolog in front lies over the one behind.
+    tetrads.pink.toFront();
+    tetrads.purple.toFront();
     const Nodes pinkStandIn = standInFor(tetrads.pink, "crossedover ch4", longSize);
     const Nodes purpleStandIn = standInFor(tetrads.purple, "crossedover ch3", shortSize);
     const Nodes pinkCovers = coversFor(pinkStandIn, "crossedover ch4 sister in front", longSize);
@@ -424,7 +434,6 @@ Lesson c_2_1_25_2() {
                            Node& crossingTurned,
                            const Closing& closing,
                            const Closing& comingOut,
-                           Node& shadow,
                            double tilt,
                            const Script& lettingGo) {
         return together(tradePlaces(behind, front),
@@ -440,7 +449,6 @@ Lesson c_2_1_25_2() {
                                                 .crossingTurned = crossingTurned,
                                                 .closing = closing,
                                                 .closingTurned = comingOut,
-                                                .shadow = shadow,
                                                 .inPlace = show({behind, front})},
                                                750ms,
                                                dip,
@@ -459,7 +467,6 @@ Lesson c_2_1_25_2() {
                                 crossingsTurned[0],
                                 closing.longIn,
                                 closing.longOut,
-                                pinkShadow,
                                 lean,
                                 lettingGo(longFibers)),
                           together(trade(tetrads.orange,
@@ -473,7 +480,6 @@ Lesson c_2_1_25_2() {
                                          crossingsTurned[1],
                                          closing.shortIn,
                                          closing.shortOut,
-                                         purpleShadow,
                                          -shortLean,
                                          lettingGo(shortHolders)),
                                    reaching(longFibers)),
@@ -541,15 +547,35 @@ Lesson c_2_1_26_2() {
     const Nodes bundles = kinetochoreFibers(*page, toThePlate).all();
     Nodes{fibers.all()}.hidden();
     const Nodes companions = reachingFibers(*page, onThePlate.purple, onThePlate.orange).posed({.alpha = 1});
-    // Each with its arms trailing behind it, further than its own box reaches.
+    // Each with its arms trailing behind it, further than its own box reaches; first, the pictures through which
+    // it bends out of the upright homolog that stood on the plate, turned round and where it stood, which each go
+    // with it.
     const auto trailing = [&page](std::string_view picture, Point place) -> Nodes {
         auto& chromosome = page->row(picture, partedSize, place);
-        return {chromosome, page->row(std::string(picture) + " trailing", trailingSize, place)};
+        Nodes all{chromosome, page->row(std::string(picture) + " trailing", trailingSize, place)};
+        for (int frame = 0; frame < bendingFrames; ++frame)
+            all.add(page->row(std::string(picture) + " bending " + std::to_string(frame), trailingSize, place)
+                        .hidden());
+        return all;
+    };
+    // The first frame draws the homolog as the page before leaves it; the next ones bend it, and then the pulled
+    // picture takes over.
+    const auto bendingOut = [](const Nodes& all) {
+        Scripts steps{hide({all[0], all[1]}), show(all[2])};
+        for (std::size_t frame = 1; frame <= bendingFrames; ++frame) {
+            steps.emplace_back(hold(frame == 1 ? pulledUpright : bendingFrame));
+            steps.emplace_back(hide(all[frame + 1]));
+            steps.emplace_back(frame < bendingFrames ? show(all[frame + 2]) : show({all[0], all[1]}));
+        }
+        return sequence(std::move(steps));
     };
     const Nodes pink = trailing("ch2a", at(-22, -87));
     const Nodes purple = trailing("ch4a", at(3, 23));
     const Nodes orange = trailing("ch3a", at(-23, 19));
     const Nodes blue = trailing("ch1a", at(2, -87));
+    // The chiasmata that linked the homologs on the plate, as the page before leaves them: they let go as the
+    // homologs set off.
+    const Nodes letGo = turnedCrossings(*page);
     meiosisIColumns(*page, Stage::anaphase);
 
     struct Pulled {
@@ -560,31 +586,55 @@ Lesson c_2_1_26_2() {
         Size source;
         const Node& chromosome;
         Point centromere;
+        /// Where the fiber held it on the plate, in its picture as it sets off.
+        Point onThePlate;
     };
     constexpr Millis pulling = 2s;
     Scripts kept;
-    for (const Pulled& each :
-         {Pulled{fibers.topLeft, bundles[0], companions[2], -1, leftFiber, pink.first(), pulledCentromeres.pink},
-          Pulled{fibers.topRight, bundles[1], companions[3], 1, rightFiber, blue.first(), pulledCentromeres.blue},
-          Pulled{fibers.bottomLeft,
-                 bundles[2],
-                 companions[0],
-                 -1,
-                 leftFiber,
-                 orange.first(),
-                 pulledCentromeres.orange},
-          Pulled{fibers.bottomRight,
-                 bundles[3],
-                 companions[1],
-                 1,
-                 rightFiber,
-                 purple.first(),
-                 pulledCentromeres.purple}}) {
+    for (const Pulled& each : {Pulled{fibers.topLeft,
+                                      bundles[0],
+                                      companions[2],
+                                      -1,
+                                      leftFiber,
+                                      pink.first(),
+                                      pulledCentromeres.pink,
+                                      longKinetochoreOf(onThePlate.blue, -1) - pink.first().position},
+                               Pulled{fibers.topRight,
+                                      bundles[1],
+                                      companions[3],
+                                      1,
+                                      rightFiber,
+                                      blue.first(),
+                                      pulledCentromeres.blue,
+                                      longKinetochoreOf(onThePlate.pink, 1) - blue.first().position},
+                               Pulled{fibers.bottomLeft,
+                                      bundles[2],
+                                      companions[0],
+                                      -1,
+                                      leftFiber,
+                                      orange.first(),
+                                      pulledCentromeres.orange,
+                                      kinetochoreOf(onThePlate.purple, -1) - orange.first().position},
+                               Pulled{fibers.bottomRight,
+                                      bundles[3],
+                                      companions[1],
+                                      1,
+                                      rightFiber,
+                                      purple.first(),
+                                      pulledCentromeres.purple,
+                                      kinetochoreOf(onThePlate.orange, 1) - purple.first().position}}) {
         const double share = each.source.width / 447;
-        kept.push_back(
-            following(each.bundle, each.fiber, each.side, share, each.chromosome, each.centromere, true, pulling));
-        kept.push_back(following(
-            each.companion, each.fiber, each.side, share, each.chromosome, each.centromere, false, pulling));
+        for (const bool held : {true, false}) {
+            kept.push_back(following(held ? each.bundle : each.companion,
+                                     each.fiber,
+                                     each.side,
+                                     share,
+                                     each.chromosome,
+                                     each.centromere,
+                                     each.onThePlate,
+                                     held,
+                                     pulling));
+        }
     }
 
     page->script(together(moveTo(pink, at(-80, -74)).turnTo(45).over(pulling),
@@ -596,6 +646,11 @@ Lesson c_2_1_26_2() {
                           swingTo(fibers.bottomLeft, shortened.bottomLeft).over(pulling),
                           swingTo(fibers.bottomRight, shortened.bottomRight).over(pulling),
                           together(std::move(kept)),
+                          sequence(show(letGo), hold(20ms), hide(letGo)),
+                          bendingOut(pink),
+                          bendingOut(purple),
+                          bendingOut(orange),
+                          bendingOut(blue),
                           tween(polar, {.maskScaleX = 0.8}).over(1s)));
 
     return {std::move(page),

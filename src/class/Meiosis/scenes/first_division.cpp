@@ -118,6 +118,9 @@ bool isPlusCornerOnThePole(const FiberPose& pose, int side, double share) {
 
 // How much smaller the homolog behind is drawn at its lowest.
 constexpr double farther = 0.2;
+/// In degrees, how far the two homologs of a turning pair lean apart from the moment their chiasma goes behind the
+/// one in front: enough for their arms to cross plainly as an X.
+constexpr double plainLean = 14;
 
 } // namespace
 
@@ -205,7 +208,6 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
                      const Descent& descent) {
     // How dark the shades are.
     constexpr double veilAlpha = 0.22;
-    constexpr double shadowAlpha = 0.4;
     const Millis glide = whole - pair.still;
     const Millis quarter = glide / 4;
     const Millis passing = glide / 2;
@@ -275,31 +277,34 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     const Millis goingDown = start - early;
     const Millis backUp = glide - goingDown;
     // Goes to `away` and back in the time that the one behind goes down and up again: quickly at first on the way
-    // down and at the last on the way up, so that the two never stand upright close together for long.
+    // down and at the last on the way up, so that the two never stand upright close together for long. It sets
+    // off with a lean already plain, in the very moment in which their chiasma goes, and stands up from one in the
+    // moment in which it comes back: upright, side by side, the two always have their chiasma between them.
+    const double leaning = std::abs(tilt - frontTilt);
+    const double setOff = leaning > 0 ? std::min(0.5, plainLean / leaning) : 0.0;
     const auto outAndBack = [&](const Nodes& nodes, const Pose& away, const Pose& back) {
         const Millis quick = down * 2 / 5;
         const Millis up = backUp - goingDown - down - low - 2 * early;
         const Millis quickUp = up * 2 / 5;
+        const Pose leaningPlainly = mixed(back, away, setOff);
         const Pose mostOfTheWay = mixed(back, away, 0.7);
         return sequence(hold(goingDown),
+                        tween(nodes, leaningPlainly).atOnce(),
                         tween(nodes, mostOfTheWay).over(quick),
                         tween(nodes, away).over(down - quick),
                         hold(low + 2 * early),
                         tween(nodes, mostOfTheWay).over(up - quickUp),
-                        tween(nodes, back).over(quickUp));
+                        tween(nodes, leaningPlainly).over(quickUp),
+                        tween(nodes, back).atOnce());
     };
     // Further away, the one behind is drawn smaller and lower, leaning across the one in front, which leans the
-    // other way, so that the two never read as one chromosome. The one in front goes a little up meanwhile, and
-    // its shadow with it.
+    // other way, so that the two never read as one chromosome. The one in front goes a little up meanwhile.
     const double frontY = pair.front.position.y;
-    const double shadowY = frontY + shadowOffset.y;
     const Script goingRound = together(
         outAndBack(atTheBack,
                    {.y = from.y + dip, .yScale = 1 - farther, .rotation = tilt},
                    {.y = from.y, .yScale = 1, .rotation = 0}),
-        outAndBack(inFront, {.y = frontY - descent.rise, .rotation = frontTilt}, {.y = frontY, .rotation = 0}),
-        outAndBack(
-            pair.shadow, {.y = shadowY - descent.rise, .rotation = frontTilt}, {.y = shadowY, .rotation = 0}));
+        outAndBack(inFront, {.y = frontY - descent.rise, .rotation = frontTilt}, {.y = frontY, .rotation = 0}));
     // The chiasma narrows with the two, and side-on it gives way to the frames that draw it for the gap between
     // them, until the one in front hides it; turned round, it comes out from behind the same way, and widens with
     // them. A pair whose homolog has been reeled in has no chiasma to come.
@@ -319,33 +324,28 @@ Script changingSides(const SidesChange& pair, Millis whole, double dip, double t
     comingOut.push_back(&pair.crossingTurned);
     const Script linking = together(sequence(hold(quarter), handingOn(closingIn, closingTime - early)),
                                     sequence(hold(backUp), handingOn(comingOut, closingTime - early, pair.reeled)));
-    // While the two pass, out of the chiasma's way, the one behind is in the shade, and the one in front casts a
-    // shadow on it.
+    // While the two pass, out of the chiasma's way, the one behind is in the shade.
     const Millis toTheMiddle = quarter + half - start;
     const Script passingSideOn = together(
         hold(passing),
         sequence(hold(start - quarter), fadeTo(veil, veilAlpha).over(toTheMiddle), fadeOut(veil).over(toTheMiddle)),
-        sequence(hold(start - quarter),
-                 fadeTo(pair.shadow, shadowAlpha).over(toTheMiddle),
-                 fadeOut(pair.shadow).over(toTheMiddle)),
         sequence(hold(passing * 2 / 5), handOn(&behind.first(), &behind.last())),
         sequence(hold(passing * 3 / 5), handOn(&front.first(), &front.last())));
     const Script standingStill = pair.still > 0ms ? Script(hold(pair.still)) : Script();
-    return together(sequence(standingStill, turningAcross(pair.shadow, from.x + shadowOffset.x, glide)),
-                    sequence(hide({pair.behind, pair.front, pair.crossingTurned}),
-                             tween(pair.crossingTurned, {.xScale = -sideOn}).atOnce(),
-                             show({behind.first(), front.first()}),
-                             coveringTheSwappedEnds,
-                             standingStill,
-                             together(turningAcross(atTheBack, to.x, glide),
-                                      goingRound,
-                                      turningAcross(inFront, from.x, glide),
-                                      hidingTheSwappedEnds,
-                                      linking,
-                                      sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
-                                               passingSideOn,
-                                               tween(otherWay, {.xScale = -1}).over(widening))),
-                             pair.inPlace));
+    return sequence(hide({pair.behind, pair.front, pair.crossingTurned}),
+                    tween(pair.crossingTurned, {.xScale = -sideOn}).atOnce(),
+                    show({behind.first(), front.first()}),
+                    coveringTheSwappedEnds,
+                    standingStill,
+                    together(turningAcross(atTheBack, to.x, glide),
+                             goingRound,
+                             turningAcross(inFront, from.x, glide),
+                             hidingTheSwappedEnds,
+                             linking,
+                             sequence(tween(oneWay, {.xScale = sideOn}).over(quarter),
+                                      passingSideOn,
+                                      tween(otherWay, {.xScale = -1}).over(widening))),
+                    pair.inPlace);
 }
 
 namespace lesson {
@@ -394,7 +394,9 @@ Nodes synaptonemalCloseUp(Layer& layer, Point centre) {
 
 namespace activity {
 namespace {
-constexpr Color labelGrey = Color::grey(0.6);
+/// The least grey that 16-unit words need for a contrast of 4.5:1 on the lightest part of the background, the
+/// middle of the screen (#24506E); a darker grey left the two labels too faint to read.
+constexpr Color labelGrey = Color::grey(0.74);
 } // namespace
 
 Node& membrane(Layer& layer, double sourceWidth) {

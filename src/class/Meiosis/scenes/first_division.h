@@ -129,8 +129,6 @@ struct SidesChange {
     /// The chiasma closing in behind the one in front, and coming out from behind it turned round.
     Closing closing;
     Closing closingTurned;
-    /// Cast by the one in front on the one behind while they pass, and drawn side-on.
-    Node& shadow;
     /// What shows the two homologs under their stand-ins once the turn is over.
     Script inPlace;
     /// How long the two stand still at the start, shown by their stand-ins, before they set off: part of the glide.
@@ -145,7 +143,6 @@ struct SidesChange {
 };
 /// How narrow a homolog is drawn side-on.
 inline constexpr double sideOn = 0.5;
-inline constexpr Point shadowOffset{1.5, 2.5};
 inline constexpr Color shade{0.18, 0.1, 0.12, 1};
 /// When the homolog behind goes down as `changingSides` turns a pair, as shares of the glide: it starts down once
 /// the one in front hides their chiasma, is at its lowest from `lowest` until `1 - lowest`, and is back up before

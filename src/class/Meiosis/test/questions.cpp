@@ -162,8 +162,15 @@ Question c_2_3_10() {
     auto& cell = figure.row("cellMembrane", {1327, 905}, at(-15, -31));
     // The lessons' asters in the lessons' place, drawn for this question so that all of each lies in its tap area.
     figure.row("class/img_2_3/asters", {1277, 163}, at(-15, -39));
-    figure.row("centrioles A1", {65, 137}, at(113, -37));
-    figure.row("centrioles A1", {65, 137}, at(-142, -37)).turned(180);
+    // The centriole pairs in their place, each drawn in the outer half of its box, so that what is seen of the
+    // centrosome lies in its aster's tap area too; beneath each, the spindle's roots reach in to the fibers.
+    const auto pole = [&](Point place, double degrees) {
+        const char* roots = degrees == 0 ? "class/img_2_3/spindle roots right" : "class/img_2_3/spindle roots left";
+        figure.row(roots, {65, 137}, place).turned(degrees);
+        figure.row("class/img_2_3/centrosome", {65, 137}, place).turned(degrees);
+    };
+    pole(at(113, -37), 0);
+    pole(at(-142, -37), 180);
     figure.row("microtubule polar", {970.9, 144.4}, at(-14, -36));
     fiber({424.65, 176.7}, at(-65, -72), -40, 1.25, 190);
     fiber({402.3, 167.4}, at(72, -72), 10, 0.7, -190);

@@ -66,6 +66,14 @@ Activity c_1_2_03() {
         copyings.push_back(
             {Nodes{upper, fingertipGrip(*page, upper)}, moveTo(leaving, organelle.copyPlace).over(400ms)});
     }
+    // The Golgi body's copy settles across the way of the smooth ER's leader, which would seem to name it: this
+    // picture of it, laid exactly on it over the labels, comes in as it rises clear of its own label's dot, so
+    // that the leader runs behind it.
+    const Organelle& golgi = organelles().front();
+    auto& golgiOverLeader = part(*page, golgi.name, golgi.source, golgi.home).hidden();
+    copyings.front().reaction = together(copyings.front().reaction,
+                                         moveTo(golgiOverLeader, golgi.copyPlace).over(400ms),
+                                         fadeIn(golgiOverLeader).after(150ms).over(150ms));
     stageColumns(*page, Stage::G1);
 
     page->tapEach(copyings, hold(1s));
@@ -85,12 +93,10 @@ Activity c_1_2_03_2() {
     auto& copy = centrosome(*page, newCentrosomePlace).hidden();
     stageColumns(*page, Stage::G1);
 
-    // The plain one comes in only where the glowing one has arrived, so that there are never three. The glowing
-    // picture draws its centrosome a little left of its middle: it stops that much to the right, so that the two
-    // lie exactly on each other as they cross-fade.
-    const Point litOnPlain{2.1, 0};
+    // The plain one comes in only where the glowing one has arrived, so that there are never three. The two draw
+    // their centrioles in the same place, so they lie exactly on each other as they cross-fade.
     page->tapEach({{Nodes{lit, fingertipGrip(*page, lit)},
-                    sequence(moveTo(lit, newCentrosomePlace + litOnPlain).over(400ms),
+                    sequence(moveTo(lit, newCentrosomePlace).over(400ms),
                              crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms}))}},
                   hold(1s));
 

@@ -3,6 +3,7 @@
 #include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
 #include "page/interaction_page.h"
+#include "platform/draw_list.h"
 
 #include <algorithm>
 #include <array>
@@ -15,14 +16,148 @@ namespace {
 
 using namespace dividing;
 
-/// A pull away from one pole grows its four fibers.
-void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, Way way) {
-    const double rest = way == Way::rightward ? 40 : -40;
+/// The fiber picture joins a pole to a kinetochore corner to corner: its ends lie here about its middle.
+constexpr Point fiberEnd{55.3, 22.7};
+/// How far a pull from a pole must go to count; exactly that far is not enough.
+constexpr double pullToCount = 120;
+/// A fiber's mask hides a square of its picture this wide, from this far from its middle at rest.
+constexpr double maskWidth = 128;
+constexpr double maskRest = 40;
+
+/// How far back from its kinetochore toward its pole a fiber's growing tip must stop to end in clear cytoplasm,
+/// `clearance` units short of every part of the chromosomes in `parts`. Each part is a rounded rod, or a bead, as
+/// wide as its picture: a fiber may pass close by the rounded end of one.
+double tipBack(Point kinetochore, Point pole, const Nodes& parts, double clearance) {
+    struct Rod {
+        Point from;
+        Point to;
+        double radius;
+    };
+    std::vector<Rod> rods;
+    for (const Node& part : parts) {
+        const Rect shape = part.bounds();
+        const Size size{shape.width() * part.scale.x, shape.height() * part.scale.y};
+        const double radius = std::min(size.width, size.height) / 2;
+        const Point half{size.width / 2 - radius, size.height / 2 - radius};
+        rods.push_back({part.position - half, part.position + half, radius + 1});
+    }
+    const Point way = pole - kinetochore;
+    const double length = std::hypot(way.x, way.y);
+    const auto isClear = [&](double back) {
+        const Point point = kinetochore + way * (back / length);
+        return std::none_of(rods.begin(), rods.end(), [point](const Rod& rod) {
+            const Point near{std::clamp(point.x, rod.from.x, rod.to.x), std::clamp(point.y, rod.from.y, rod.to.y)};
+            return std::hypot(point.x - near.x, point.y - near.y) < rod.radius;
+        });
+    };
+    double clearSince = 0;
+    for (double back = 0; back < length; back += 0.5) {
+        if (!isClear(back)) clearSince = back + 0.5;
+        if (back - clearSince >= clearance) return back;
+    }
+    return length / 2;
+}
+
+/// A pull away from one pole grows its four fibers. Their masks follow the finger unit for unit and would uncover
+/// each fiber to its kinetochore some way before the pull counts, so that a finger let go there would see finished
+/// fibers spring back. While the finger is on its way, `standIns`, laid exactly over the fibers, masked alike and
+/// hidden at rest, show instead: each is uncovered at a slower pace of its own, which leaves its growing tip in
+/// clear cytoplasm short of its chromosome, made of `chromosomes`, as long as the pull would not count. Once it
+/// would, they give way to the fibers, which reach their kinetochores. `along`, a picture over the chromosomes on
+/// one of the fibers, is uncovered as that one's stand-in is.
+struct Along {
+    Node* picture = nullptr;
+    std::size_t fiber = 0;
+};
+void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, const Nodes& standIns, Way way,
+                const Nodes& chromosomes, Along along = {}, const Script& closing = hold(600ms)) {
+    const bool isLeft = way == Way::rightward;
+    const double forward = isLeft ? 1 : -1;
+    const double rest = forward * maskRest;
     coverFibers(fibers, rest);
+    coverFibers(standIns, rest);
+    standIns.hidden();
+    if (along.picture) coverFibers(*along.picture, rest);
+
+    std::vector<double> paces;
+    for (const Node& fiber : fibers) {
+        const Affine placed = Affine::placement(fiber.position, fiber.rotation, fiber.scale);
+        // The left pole's fibers grow toward their picture's second corner, the right pole's toward its first.
+        const Point atPole = placed(isLeft ? -fiberEnd : fiberEnd);
+        const Point atKinetochore = placed(isLeft ? fiberEnd : -fiberEnd);
+        const double length = std::hypot(atKinetochore.x - atPole.x, atKinetochore.y - atPole.y);
+        // The mask fades in what it covers near its edge: the tip's faint end runs on that far beyond it.
+        const double faintEnd = maskFeatherOnScreen * std::hypot(fiberEnd.x, fiberEnd.y) / fiberEnd.x;
+        const double share = 1 - tipBack(atKinetochore, atPole, chromosomes, faintEnd + 6) / length;
+        // The mask's near edge, which the tip follows, lies half its width from its offset.
+        const double tipAcross = -fiberEnd.x + 2 * fiberEnd.x * share;
+        paces.push_back((tipAcross + maskWidth / 2 - maskRest) / pullToCount);
+    }
+
     page.traceReleases([](const Touch& touch) { printNumbers({touch.displacement().x}); });
-    page.pullPast(
-        {Grow{.handle = page.hitCircle(pole, 40), .fibers = fibers, .way = way, .distance = 120, .rest = rest}},
-        hold(600ms));
+    Pull pull = Grow{
+        .handle = page.hitCircle(pole, 40), .fibers = fibers, .way = way, .distance = pullToCount, .rest = rest};
+    // Past the last place that does not count, the stand-ins grow on quickly to the kinetochores, and there give
+    // way to the fibers, which stand exactly as they do by then.
+    const Nodes growing{standIns, along.picture ? Nodes{*along.picture} : Nodes{}};
+    const auto hasReached = std::make_shared<bool>(false);
+    const double uncovered = rest + forward * (maskWidth / 2 + fiberEnd.x + 1);
+    const Script reach =
+        together(tween(growing, {.maskX = uncovered}).over(120ms),
+                 sequence(hold(120ms), call([fibers, standIns, along, hasReached] {
+                              // The finger may have gone back meanwhile.
+                              if (!*hasReached) return;
+                              fibers.posed({.alpha = 1});
+                              standIns.hidden();
+                              if (along.picture) along.picture->posed({.maskX = fibers[along.fiber].maskOffset.x});
+                          })));
+    pull.feedback =
+        [own = pull.feedback, fibers, standIns, growing, along, paces, forward, rest, hasReached, reach](
+            double dx) -> Script {
+        const double pulled = forward * dx;
+        if (pulled <= 0) return own(dx);
+        if (pulled > pullToCount) {
+            if (*hasReached) return own(dx);
+            *hasReached = true;
+            return together(own(dx), reach);
+        }
+        return together(own(dx), stop(growing), call([=] {
+                            *hasReached = false;
+                            fibers.posed({.alpha = 0});
+                            for (std::size_t i = 0; i < standIns.size(); ++i)
+                                standIns[i].posed({.alpha = 1, .maskX = rest + forward * paces.at(i) * pulled});
+                            if (along.picture)
+                                along.picture->posed({.maskX = rest + forward * paces.at(along.fiber) * pulled});
+                        }));
+    };
+    pull.fellShort = together(pull.fellShort, stop(growing), call([fibers, standIns, along, rest, hasReached] {
+                                  *hasReached = false;
+                                  fibers.posed({.alpha = 1});
+                                  standIns.posed({.alpha = 0, .maskX = rest});
+                                  if (along.picture) along.picture->posed({.maskX = rest});
+                              }));
+    // A release may count where no move did. Fibers that the moves left short of their kinetochores stay so.
+    pull.passed = call([&page, fibers, standIns, along, forward, hasReached, uncovered, reach] {
+        if (*hasReached) return;
+        *hasReached = true;
+        if (forward * fibers.first().maskOffset.x >= forward * uncovered) {
+            page.run(reach);
+            return;
+        }
+        fibers.posed({.alpha = 1});
+        standIns.hidden();
+        if (along.picture) along.picture->posed({.maskX = fibers[along.fiber].maskOffset.x});
+    });
+    page.pullPast({pull}, closing);
+}
+
+/// Copies of `fibers`, laid exactly on them, for `pullFibers`.
+Nodes standInsFor(Layer& cell, const Nodes& fibers) {
+    Nodes standIns;
+    for (const Node& fiber : fibers)
+        standIns.add(cell.row("class/img_2_1/microtubule kinetochore 2", {447, 186}, fiber.position)
+                         .posed({.xScale = fiber.scale.x, .yScale = fiber.scale.y, .rotation = fiber.rotation}));
+    return standIns;
 }
 
 /// Each tap on a pole runs the step for its next chromatid, from the top down.
@@ -45,9 +180,6 @@ Node& passingOver(Layer& cell, const Nodes& fibers) {
     return cell.row("class/img_2_1/microtubule kinetochore 2 passing over", {447, 186}, fiber.position)
         .posed({.xScale = fiber.scale.x, .yScale = fiber.scale.y, .rotation = fiber.rotation});
 }
-
-/// The fiber picture joins a pole to a kinetochore corner to corner: its ends lie here about its middle.
-constexpr Point fiberEnd{55.3, 22.7};
 
 double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi; }
 
@@ -249,71 +381,15 @@ private:
     std::shared_ptr<const std::vector<Other>> others_;
 };
 
-/// While one chromosome is carried, the fibers of the others that it comes over run on over it: passing behind
-/// it, one would seem to come out of it and tie the two together. Each copy lies exactly on its fiber but for the
-/// end at its own kinetochore, which stays behind its own chromosome.
-class FibersOver {
-public:
-    /// `isCoveredElse` tells of a fiber and the chromosome carried whether another picture already runs it over.
-    FibersOver(Layer& cell, const Nodes& fibers, std::function<bool(std::size_t, Chromosome)> isCoveredElse)
-        : fibers_(fibers), isCoveredElse_(std::move(isCoveredElse)) {
-        for (const Node& fiber : fibers)
-            copies_.add(cell.row("class/img_2_1/microtubule kinetochore 2 running over", {447, 186}, fiber.position)
-                            .posed({.alpha = 0}));
-    }
-
-    Script pickUp(const Handled& carried) const {
-        return call([over = *this, carried] {
-            for (Node& copy : over.copies_) copy.toFront();
-            over.reach(carried);
-        });
-    }
-    Script follow(const Handled& carried) const {
-        return call([over = *this, carried] { over.reach(carried); });
-    }
-    Script putDown() const { return hide(copies_); }
-
-private:
-    void reach(const Handled& carried) const {
-        for (std::size_t i = 0; i < fibers_.size(); ++i) {
-            const Node& fiber = fibers_[i];
-            Node& copy = copies_[i];
-            const bool isOwn = i % chromosomeCount == carried.which;
-            if (isOwn || fiber.alpha == 0 || isCoveredElse_(i, carried.which)) {
-                copy.alpha = 0;
-                continue;
-            }
-            const Affine placed = Affine::placement(fiber.position, fiber.rotation, fiber.scale);
-            const Point first = placed(-fiberEnd);
-            const Point second = placed(fiberEnd);
-            // The picture leaves out the end at its first corner: the one on the kinetochore, which lies nearer
-            // the middle than the pole. The bundle looks the same turned half round.
-            const bool isLeft = i < chromosomeCount;
-            const bool isFirstOnIt = isLeft == (first.x > second.x);
-            copy.posed({.x = fiber.position.x,
-                        .y = fiber.position.y,
-                        .xScale = fiber.scale.x,
-                        .yScale = fiber.scale.y,
-                        .rotation = fiber.rotation + (isFirstOnIt ? 0 : 180)});
-            const Point kinetochore = isFirstOnIt ? first : second;
-            const Point pole = isFirstOnIt ? second : first;
-            copy.alpha = liesOverTheWay(carried.whole, carried.sisters, pole, kinetochore) ? 1 : 0;
-        }
-    }
-
-    Nodes fibers_;
-    Nodes copies_;
-    std::function<bool(std::size_t, Chromosome)> isCoveredElse_;
-};
-
 Activity c_1_2_11() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
     const Nodes fibers = cellWithSpindle(cell, Step::caught);
-    duplicatedChromosomes(cell, Step::caught, true);
+    const Nodes standIns = standInsFor(cell, leftOf(fibers));
+    const Duplicated chromosomes = duplicatedChromosomes(cell, Step::caught, true);
     coverFibers(rightOf(fibers), 0);
     page->opening(tween(cell, stretched));
-    pullFibers(*page, at(-126, -40), leftOf(fibers), Way::rightward);
+    pullFibers(*page, at(-126, -40), leftOf(fibers), standIns, Way::rightward, chromosomes.all());
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
@@ -325,11 +401,24 @@ Activity c_1_2_11() {
 Activity c_1_2_11_2() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes fibers = cellWithSpindle(cell, Step::caught);
-    duplicatedChromosomes(cell, Step::caught, true);
+    auto& body = cellWithPoles(cell).first();
+    polarFibers(cell);
+    const Nodes fibers = kinetochoreFibers(cell, Step::caught);
+    const Nodes standIns = standInsFor(cell, rightOf(fibers));
+    const Duplicated chromosomes = duplicatedChromosomes(cell, Step::caught, true);
+    // Once every chromosome is held from both poles, the plate on which the next page lines them up comes in.
+    auto& plate = metaphasePlate(cell).hidden().toBack();
+    body.toBack();
     // Where it crosses the dark pink one's arms it runs over them instead, masked as it is, so that it grows with
     // it.
-    pullFibers(*page, at(122, -40), Nodes{rightOf(fibers), passingOver(cell, fibers)}, Way::leftward);
+    pullFibers(*page,
+               at(122, -40),
+               rightOf(fibers),
+               standIns,
+               Way::leftward,
+               chromosomes.all(),
+               {.picture = &passingOver(cell, fibers), .fiber = darkPurple},
+               together(hold(600ms), fadeIn(plate).over(400ms)));
     stageColumns(*page, Stage::prophase);
 
     return {std::move(page),
@@ -365,8 +454,8 @@ Activity c_1_2_12() {
     const Nodes reaches = fibersOnToKinetochores(cell);
     // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
     // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing. While only the
-    // dark pink one is moved, the fiber itself runs over it, wherever it is carried or set down; while the dark
-    // purple one is, its own copies in front do.
+    // dark pink one is moved, the fiber itself runs over it wherever it is set down; while the dark purple one is,
+    // its own copies in front do.
     auto& crossing = passingOver(cell, fibers);
     const Node& crossingFiber = fibers[darkPurple + chromosomeCount];
     auto& runningOver =
@@ -375,32 +464,41 @@ Activity c_1_2_12() {
                     .yScale = crossingFiber.scale.y,
                     .rotation = crossingFiber.rotation,
                     .alpha = 0});
-    const auto taken = std::make_shared<std::array<bool, chromosomeCount>>();
-    const auto crossingFor = [&crossing, &runningOver, taken](Chromosome which, bool isTaken) {
-        return call([&crossing, &runningOver, taken, which, isTaken] {
-            (*taken)[which] = isTaken;
-            const bool isPinkMoved = (*taken)[darkPink];
-            const bool isPurpleMoved = (*taken)[darkPurple];
-            crossing.posed({.alpha = isPinkMoved || isPurpleMoved ? 0.0 : 1.0});
-            runningOver.posed({.alpha = isPinkMoved && !isPurpleMoved ? 1.0 : 0.0});
+    struct Crossing {
+        bool isPinkMoved = false;
+        bool isPinkHeld = false;
+        bool isPurpleMoved = false;
+    };
+    const auto state = std::make_shared<Crossing>();
+    // Whether the one it names has left where it was caught, and whether it is in the finger.
+    const auto crossingFor = [&crossing, &runningOver, state](Chromosome which, bool isMoved, bool isHeld) {
+        return call([&crossing, &runningOver, state, which, isMoved, isHeld] {
+            if (which == darkPink) {
+                state->isPinkMoved = isMoved;
+                state->isPinkHeld = isHeld;
+            } else {
+                state->isPurpleMoved = isMoved;
+            }
+            crossing.posed({.alpha = state->isPinkMoved || state->isPurpleMoved ? 0.0 : 1.0});
+            runningOver.posed(
+                {.alpha = state->isPinkMoved && !state->isPinkHeld && !state->isPurpleMoved ? 1.0 : 0.0});
             // A chromosome taken up comes to the front, and stays there when it goes back or is set down.
             crossing.toFront();
             runningOver.toFront();
         });
     };
-    // Where the one above runs the dark purple one's fiber over the dark pink one, it needs no other.
-    const FibersOver over(cell, fibers, [&runningOver](std::size_t fiber, Chromosome carried) {
-        return fiber == darkPurple + chromosomeCount && carried == darkPink && runningOver.alpha > 0;
-    });
     // At rest every fiber passes behind the chromosomes it does not hold, but for the stretch laid over the dark
-    // pink one.
+    // pink one. A chromosome in the finger lies over every fiber but its own: it is lifted clear of the others.
     std::vector<Piece> pieces;
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
+        const bool isTop = chromosome.which == purple;
         // Once the top one's fibers have swung to it on the plate, they are carried on to its kinetochores.
-        const Script reached =
-            chromosome.which == purple ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
+        const Script reached = isTop ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
         const bool crosses = chromosome.which == darkPurple || chromosome.which == darkPink;
+        const auto crossingIf = [&](bool isMoved, bool isHeld) {
+            return crosses ? crossingFor(chromosome.which, isMoved, isHeld) : Script();
+        };
         pieces.push_back(
             {.parts = chromosome.whole,
              .slot = shifts.at(chromosome.which),
@@ -408,14 +506,11 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which, Step::aligned).over(250ms),
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
-                                over.putDown(),
+                                crossingIf(true, false),
                                 reached),
-             .pressed = together(its.pickUp(chromosome.whole, reaches),
-                                 crosses ? crossingFor(chromosome.which, true) : Script(),
-                                 over.pickUp(chromosome)),
-             .dragged = together(its.follow(chromosome.whole), over.follow(chromosome)),
-             .missed = together(
-                 its.putBack(), crosses ? crossingFor(chromosome.which, false) : Script(), over.putDown())});
+             .pressed = together(its.pickUp(chromosome.whole, isTop ? reaches : Nodes{}), crossingIf(true, true)),
+             .dragged = its.follow(chromosome.whole),
+             .missed = together(its.putBack(), crossingIf(false, false))});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});
@@ -430,12 +525,17 @@ Activity c_1_2_12() {
 Activity c_1_2_13() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer(stretched);
-    cellWithSpindle(cell, Step::aligned);
+    auto& body = cellWithPoles(cell).first();
+    polarFibers(cell);
+    kinetochoreFibers(cell, Step::aligned);
     const std::vector<Handled> chromosomes = handledChromosomes(cell, Step::aligned);
     fibersOnToKinetochores(cell).posed({.alpha = 1});
     // What a tap breaks is the cohesin: the bead that joined the sisters fades, and each keeps its own centromere.
     const Cohesin cohesin(cell);
-    page->opening(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms));
+    // The page before ends with the chromosomes on the plate, which stays a moment as anaphase begins.
+    auto& plate = metaphasePlate(cell).toBack();
+    body.toBack();
+    page->opening(together(fadeIn(cohesin.bands.posed({.alpha = 0})).over(400ms), fadeOut(plate).over(600ms)));
     std::vector<Tap> taps;
     for (const Handled& chromosome : chromosomes)
         taps.push_back({chromosome.whole, together(fadeOut(chromosome.centromere), cohesin.cut(chromosome.which))});

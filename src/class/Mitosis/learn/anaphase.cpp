@@ -2,6 +2,7 @@
 
 #include "class/Mitosis/scenes/dividing_cell.h"
 #include "class/chapters.h"
+#include "class/furrow.h"
 
 namespace sporivex::mitosis {
 namespace {
@@ -123,12 +124,22 @@ Lesson c_1_1_27_2() {
 Lesson c_1_1_27_3() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
-    const Nodes chromosomes{cellWithTwoNuclei(cell), ownCentromeres(cell, gathered)};
+    const Nodes rods = cellWithTwoNuclei(cell);
+    const Nodes chromosomes{rods, ownCentromeres(cell, gathered)};
+    // While the rods fade into the threads, each uncoils through the pictures of its thread coiling up, from the
+    // last, so that no moment shows a rod and a coil at once.
+    std::vector<Nodes> uncoiling(furrow::inBetweenCount);
+    for (std::size_t i = 0; i < chromatidCount; ++i) {
+        const std::vector<Nodes> own = unwindingChromatid(cell, i);
+        for (std::size_t step = 0; step < own.size(); ++step) uncoiling.at(step).add(own[step]);
+    }
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     stageColumns(*page, Stage::telophase);
 
-    page->script(sequence(hold().after(1s), beside(crossFade(chromosomes, threads)), hold().after(1s)));
+    page->script(sequence(hold().after(1s),
+                          beside(furrow::reshape(chromosomes, threads, Nodes{rods, threads}, uncoiling, {})),
+                          hold().after(1s)));
     return {std::move(page),
             "The chromosomes unwind into chromatin, so their genes can be read again. Mitosis is complete: one "
             "nucleus has become two identical ones.",

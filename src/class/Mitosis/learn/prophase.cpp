@@ -133,14 +133,21 @@ Lesson c_1_1_17() {
     // In their place while the threads fade into the chromatids, pictures of each thread coiling up, shown in turn,
     // so that at every moment one thing shows rather than a coil and a rod at once.
     const std::vector<Nodes> coiling = condensingChromatids(*page, condensed);
+    // The ties lie round the threads as they coil up, as they did round the loose ones, and then round the
+    // chromatids' waists, under the beads.
+    for (Node& tie : loose.ties.ties()) tie.toFront();
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
-    // The ties, under the chromatids, hold each pair until its centromere has covered them.
-    // Those along the arms let go first, as the threads condense.
+    // The ties hold each pair until its centromere has covered them.
+    // Those along the arms let go first, as the threads condense. The one at the centromere goes with the coils
+    // to where the two waists meet, under the bead to come: left where the leaning threads had it, its end would
+    // stick out past a waist.
     Scripts joining{fadeIn(beads).after(2500ms).over(1s),
                     fadeOut(loose.ties.alongTheArms()).after(1s).over(1s),
                     fadeOut(loose.ties.ties()).after(3400ms).over(100ms)};
+    for (std::size_t pair = 0; pair < beads.size(); ++pair)
+        joining.emplace_back(tween(loose.ties.of(pair).first(), centromereTie(pair)).after(1s).over(1s));
     for (std::size_t i = 0; i < sisters.size(); ++i)
         joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
     page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),

@@ -16,9 +16,11 @@ using namespace dividing;
 constexpr std::string_view litCentrosome = "class/img_2_1/centriole grey higlited";
 
 /// The lit centrosomes, and over them the same halos round the poles' own pairs of centrioles, so that the
-/// centrosomes keep their look when they light.
+/// centrosomes keep their look when they light. In this smaller box the lit picture's own pair would be smaller
+/// than the pole's and show through the halos as they fade in: it stays hidden, and the halos light the poles.
 Nodes litPoles(Layer& page) {
-    return {centrosomes(page, litCentrosome), centrosomes(page, "class/img_2_1/centrioles A1 lit")};
+    centrosomes(page, litCentrosome).hidden();
+    return centrosomes(page, "class/img_2_1/centrioles A1 lit");
 }
 
 Node& mtocLabel(Layer& page) { return page.row("class/img_2_1/mtoc", {239.25, 319.5}, at(86, -91)); }

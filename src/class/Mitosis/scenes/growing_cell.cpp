@@ -45,8 +45,11 @@ Node& nucleus(Layer& cell, Point centre) { return part(cell, "class/img_2_1/nucl
 Node& nucleolus(Layer& cell, Point centre) { return part(cell, "nucleoulus", {89, 89}, centre); }
 Node& centrosome(Layer& cell, Point centre) { return part(cell, "centrioles A1", {65, 137}, centre); }
 
+// The shared lit picture draws a pole's centrosome. The young cell's own is slimmer and stands another way, so its
+// lit copy stands in for the shared one, in the same box and place, and the pair does not change as it lights up.
 Node& litCentrosome(Layer& cell, Point centre) {
-    return part(cell, "class/img_2_1/centriole grey higlited", {82, 173}, centre);
+    part(cell, "class/img_2_1/centriole grey higlited", {82, 173}, centre).hidden();
+    return part(cell, "centriole grey higlited", {82, 173}, centre);
 }
 
 Nodes strands(Layer& cell, const Places& places) {
@@ -74,16 +77,21 @@ Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Milli
 }
 
 SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces) {
-    // Where the pictures draw each centromere, and how much of its box each coil fills. The long pair has
-    // it high on its thread, the short pair nearer the middle, just where the condensed chromosomes have it.
+    // Where the pictures draw each centromere, how much of its box each coil fills, and how far it leans off the
+    // box's middle, away from the neighbouring pairs. The long pair has its centromere high on its thread, the
+    // short pair nearer the middle, just where the condensed chromosomes have it.
     constexpr std::array<double, 4> centromeres{-0.276, -0.262, -0.098, -0.093};
-    constexpr std::array<double, 4> coils{0.87, 0.79, 0.89, 0.89};
+    constexpr std::array<double, 4> coils{10.0 / 14, 10.0 / 15.5, 10.0 / 13, 10.0 / 13};
+    constexpr std::array<double, 4> leans{-1.6 / 14, -2.35 / 15.5, 1.1 / 13, 1.1 / 13};
     // Cohesin holds the sisters together along their arms as well, until prophase: smaller ties there keep
-    // each pair together, where the sisters lie about as far apart as the pairs do.
-    const std::array<std::vector<double>, 4> arms{{{0.03, 0.31}, {0.04, 0.32}, {-0.37, 0.21}, {-0.37, 0.22}}};
+    // each pair together.
+    const std::array<std::vector<double>, 4> arms{{{-0.41, -0.13, 0.03, 0.17, 0.31},
+                                                   {-0.4, -0.12, 0.04, 0.18, 0.32},
+                                                   {-0.37, -0.24, 0.06, 0.21, 0.35},
+                                                   {-0.37, -0.24, 0.07, 0.22, 0.36}}};
     std::vector<Sisters> pairs;
     for (std::size_t i = 0; i < places.size(); ++i)
-        pairs.push_back({threads[i], threads[i], centromeres[i], coils[i], arms[i]});
+        pairs.push_back({threads[i], threads[i], centromeres[i], coils[i], arms[i], leans[i]});
     return {cell, pairs, pairwise(places, copyPlaces)};
 }
 
