@@ -206,7 +206,7 @@ void smoothEr(Canvas& c, Point centre, double width, double degrees) {
                                  Tubule{2, 5, -1},  Tubule{3, 5, 1},    Tubule{1, 4, 1.1}, Tubule{3, 4, -0.9},
                                  Tubule{4, 6, 1},   Tubule{5, 6, -1.2}, Tubule{5, 7, -1},  Tubule{7, 8, -0.9},
                                  Tubule{8, 6, 0.8}, Tubule{6, 9, 0.9},  Tubule{9, 8, 1}};
-    constexpr std::array looseEnds{std::pair(0, Point{-8.5, -22.5}), std::pair(1, Point{10.5, -21}),
+    constexpr std::array looseEnds{std::pair(0, Point{-8.5, -22.5}), std::pair(1, Point{8.9, -23.6}),
                                    std::pair(2, Point{-11.5, -0.5}), std::pair(7, Point{-10.5, 22}),
                                    std::pair(8, Point{3.5, 23}),     std::pair(9, Point{11.5, 19})};
     Path net = Path::line(joins[0], joins[0]);

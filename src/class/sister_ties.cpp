@@ -1,14 +1,32 @@
 #include "class/sister_ties.h"
 
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
 namespace sporivex {
 namespace {
 
-/// The tie's picture, and the size at which it is drawn: a little more than the widest pair needs.
+/// The tie's picture, and the size at which it is drawn: a little more than the widest pair needs. The ring in
+/// halves is drawn in the same box.
 constexpr std::string_view tiePicture = "class/img_1_1/sisterTie";
+constexpr std::string_view nearHalf = "class/img_1_1/sisterTieFront";
+constexpr std::string_view farHalf = "class/img_1_1/sisterTieBack";
 constexpr Size tieSize{32, 14};
+
+/// Puts the far halves just under `beneath`, in the order they were added: everything from `beneath` up that is
+/// not one of them comes forward, in its own order.
+void sinkBeneath(const Nodes& far, const Node& beneath) {
+    Group* holder = beneath.parent();
+    assert(holder != nullptr && far.size() > 0 && far.first().parent() == holder);
+    std::vector<Node*> above;
+    bool reached = false;
+    for (const auto& child : holder->children()) {
+        reached = reached || child.get() == &beneath;
+        if (reached && !far.contains(*child)) above.push_back(child.get());
+    }
+    for (Node* node : above) node->toFront();
+}
 
 /// The centromere of one thread, in the frame of the layer that holds it, with the thread at `position`.
 Point centromereOf(const Node& thread, double along, double lean, Point position) {
@@ -20,6 +38,13 @@ Point centromereOf(const Node& thread, double along, double lean, Point position
 } // namespace
 
 Node& sisterTie(Layer& layer, const Pose& pose) { return layer.picture(tiePicture, tieSize, {}).posed(pose); }
+
+Nodes sisterTie(Layer& layer, const Pose& pose, const Node& beneath) {
+    Node& near = layer.picture(nearHalf, tieSize, {}).posed(pose);
+    Node& far = layer.picture(farHalf, tieSize, {}).posed(pose);
+    sinkBeneath(far, beneath);
+    return {near, far};
+}
 
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
     return tiePose(pair, onePosition, otherPosition, pair.centromere, 1);
@@ -35,7 +60,7 @@ Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition, double
     if (degrees < -90) degrees += 180;
     const double coil = pair.coil * pair.one.bounds().width() * std::abs(pair.one.scale.x);
     // Across both threads and a little into each, and not as thick as a coil.
-    const double length = std::hypot(run.x, run.y) + coil * 0.36;
+    const double length = std::hypot(run.x, run.y) + coil * pair.reach;
     const double thickness = coil * 0.7 * thicknessShare;
     const Point middle = (from + to) / 2;
     return {.x = middle.x,
@@ -45,42 +70,61 @@ Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition, double
             .rotation = degrees};
 }
 
-/// How thick the ties along the arms are, beside the one at the centromere.
-constexpr double armTie = 0.5;
-
 std::vector<Pose> SisterTies::posesOf(std::size_t pair, Point onePosition, Point otherPosition) const {
     const Sisters& sisters = pairs_.at(pair);
     std::vector<Pose> poses{tiePose(sisters, onePosition, otherPosition)};
-    for (const double along : sisters.arms)
-        poses.push_back(tiePose(sisters, onePosition, otherPosition, along, armTie));
+    for (std::size_t k = 0; k < sisters.arms.size(); ++k) {
+        Pose pose = tiePose(sisters, onePosition, otherPosition, sisters.arms[k], sisters.armTie);
+        if (k < sisters.armTurns.size()) *pose.rotation += sisters.armTurns[k];
+        poses.push_back(pose);
+    }
     return poses;
 }
 
-SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places)
-    : pairs_(std::move(pairs)) {
+SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places,
+                       const Node* beneath)
+    : pairs_(std::move(pairs)), halves_(beneath ? 2 : 1) {
+    Nodes far;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const Sisters& pair = pairs_[i];
         const std::vector<Pose> poses = places.empty() ? posesOf(i, pair.one.position, pair.other.position)
                                                        : posesOf(i, places.at(2 * i), places.at(2 * i + 1));
-        spans_.push_back({ties_.size(), poses.size()});
+        spans_.push_back({ties_.size(), poses.size() * halves_});
         for (const Pose& pose : poses) {
-            ties_.add(sisterTie(layer, pose));
-            poses_.push_back(pose);
+            if (beneath) {
+                ties_.add(layer.picture(nearHalf, tieSize, {}).posed(pose));
+                Node& back = layer.picture(farHalf, tieSize, {}).posed(pose);
+                ties_.add(back);
+                far.add(back);
+                poses_.insert(poses_.end(), {pose, pose});
+            } else {
+                ties_.add(sisterTie(layer, pose));
+                poses_.push_back(pose);
+            }
         }
     }
+    if (beneath) sinkBeneath(far, *beneath);
 }
 
 Nodes SisterTies::of(std::size_t pair) const { return ties_.slice(spans_.at(pair).first, spans_.at(pair).count); }
 
+Nodes SisterTies::atTheCentromere(std::size_t pair) const { return ties_.slice(spans_.at(pair).first, halves_); }
+
 Nodes SisterTies::alongTheArms() const {
     Nodes arms;
-    for (const Span& span : spans_) arms.add(ties_.slice(span.first + 1, span.count - 1));
+    for (std::size_t pair = 0; pair < spans_.size(); ++pair) arms.add(armsOf(pair));
     return arms;
 }
 
 Nodes SisterTies::armsOf(std::size_t pair) const {
     const Span& span = spans_.at(pair);
-    return ties_.slice(span.first + 1, span.count - 1);
+    return ties_.slice(span.first + halves_, span.count - halves_);
+}
+
+Nodes SisterTies::overTheThreads() const {
+    Nodes near;
+    for (std::size_t k = 0; k < ties_.size(); k += halves_) near.add(ties_[k]);
+    return near;
 }
 
 const SisterTies& SisterTies::hidden() const {
@@ -97,7 +141,7 @@ Script SisterTies::glide(const std::vector<Point>& places, Millis delay, Millis 
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const std::vector<Pose> poses = posesOf(i, places.at(2 * i), places.at(2 * i + 1));
         for (std::size_t k = 0; k < spans_[i].count; ++k) {
-            const Pose& to = poses.at(k);
+            const Pose& to = poses.at(k / halves_);
             glides.emplace_back(tween(ties_[spans_[i].first + k], {.x = to.x, .y = to.y, .rotation = to.rotation})
                                     .after(delay)
                                     .over(time));
@@ -119,7 +163,7 @@ Script SisterTies::growWithCopy(std::size_t pair, Point oneFrom, Point otherFrom
     for (std::size_t k = 0; k < spans_.at(pair).count; ++k) {
         const std::size_t which = spans_[pair].first + k;
         grows.emplace_back(sequence(hold(delay),
-                                    tween(ties_[which], starts.at(k)).atOnce(),
+                                    tween(ties_[which], starts.at(k / halves_)).atOnce(),
                                     show(ties_[which]),
                                     tween(ties_[which], poses_.at(which)).over(time)));
     }

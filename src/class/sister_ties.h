@@ -24,22 +24,41 @@ struct Sisters {
     std::vector<double> arms{};
     /// How far the coil stands off the middle of its picture, sideways, as a share of the picture's width.
     double lean = 0;
+    /// How far a tie reaches past the middles of the two coils, in all, as a share of a coil's width.
+    double reach = 0.36;
+    /// How thick the ties along the arms are, beside the one at the centromere.
+    double armTie = 0.5;
+    /// How far each tie along the arms is turned off square across the pair, in degrees, one for each in `arms`:
+    /// a ring of cohesin sits loosely, not as a rung.
+    std::vector<double> armTurns{};
 };
 
 /// A tie across each of some pairs of sisters, added on top of the layer that holds them.
+///
+/// Given a thread to go `beneath`, each tie is a ring of two pictures: its far half goes just under that thread,
+/// which must lie in the same layer under every other thread of the pairs, and its near half on top, so that the
+/// threads pass through the ring. The two halves always take the same pose, and every list of ties below holds
+/// both, the near half first. Without it, each tie is one picture over the threads.
 class SisterTies {
 public:
     /// `places` gives where the sisters stand once the copies have arrived, one for each sister, pair by
     /// pair; without it, where they stand now.
-    SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places = {});
+    SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vector<Point>& places = {},
+               const Node* beneath = nullptr);
 
     const Nodes& ties() const { return ties_; }
     /// Of one pair.
     Nodes of(std::size_t pair) const;
+    /// The one at the centromere of a pair.
+    Nodes atTheCentromere(std::size_t pair) const;
     /// Those along the arms alone, of every pair, which go first as the threads condense.
     Nodes alongTheArms() const;
     /// Those along the arms of one pair.
     Nodes armsOf(std::size_t pair) const;
+    /// The pictures that lie over the threads: a page that adds more threads can bring these forward over them.
+    Nodes overTheThreads() const;
+    /// How many pictures draw each tie, one after the other in every list.
+    std::size_t picturesPerTie() const { return halves_; }
 
     /// Hides the ties until their copies have arrived.
     const SisterTies& hidden() const;
@@ -58,14 +77,16 @@ public:
 
 private:
     std::vector<Sisters> pairs_;
-    /// The ties of one pair, its centromere's first and then its arms', in `ties_`.
+    /// How many pictures draw each tie.
+    std::size_t halves_;
+    /// The pictures of one pair's ties, its centromere's first and then its arms', in `ties_`.
     struct Span {
         std::size_t first, count;
     };
     /// Every tie of a pair, with the sisters at these positions.
     std::vector<Pose> posesOf(std::size_t pair, Point onePosition, Point otherPosition) const;
 
-    /// Where each tie lies once its copies have arrived, one for each in `ties_`.
+    /// Where each picture lies once its copies have arrived, one for each in `ties_`.
     std::vector<Pose> poses_;
     std::vector<Span> spans_;
     Nodes ties_;
@@ -73,6 +94,8 @@ private:
 
 /// One tie on its own, posed where it lies.
 Node& sisterTie(Layer& layer, const Pose& pose);
+/// One tie on its own as a ring round threads that lie over `beneath`, as `SisterTies` draws it: both halves.
+Nodes sisterTie(Layer& layer, const Pose& pose, const Node& beneath);
 
 /// Where a tie lies and how it is turned and stretched, with the sisters at these positions. It lies at the
 /// centromere, or where `along` says, and is `thickness` as thick as a tie at the centromere.

@@ -276,8 +276,9 @@ TEST(GermCell, ACopyIsTiedAsItLeavesItsOriginal) {
     PageRun run(pageNamed("c_2_2_04"));
     run.execute(wait(300ms));
     const auto tiesShown = [&run] {
-        return std::ranges::count_if(picturesShown(run.subject()),
-                                     [](const ShownPicture& one) { return one.file.ends_with("/sisterTie.png"); });
+        return std::ranges::count_if(picturesShown(run.subject()), [](const ShownPicture& one) {
+            return one.file.ends_with("/sisterTieFront.png");
+        });
     };
     for (const Point thread :
          {inGrownCell(-75, -17), inGrownCell(-48, -58), inGrownCell(-118, -34), inGrownCell(-6, -35)}) {

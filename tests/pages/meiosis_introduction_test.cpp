@@ -23,11 +23,13 @@ std::vector<Sighting> shownEndingIn(const Node* root, const std::string& ending)
 }
 
 // The zygote shares the egg's picture, so a picture of its own lies over it to show it as a new cell. It must lie
-// exactly on the zygote at every moment as that grows out of a point, or the two would show as two cells.
+// exactly on the zygote at every moment as that grows out of a point, or the two would show as two cells. Its name
+// is a picture apart that never grows: it shows only at its full size, once the cell has grown, and comes in with
+// the grey "diploid (2n)" beside it.
 TEST(MeiosisIntroduction, TheZygotesOwnPictureGrowsOnTheZygote) {
     PageRun run(pageNamed("c_2_1_03"));
     Millis elapsed{};
-    for (const Millis when : {Millis{2200}, Millis{2400}, Millis{2600}, Millis{2950}}) {
+    for (const Millis when : {Millis{2200}, Millis{2450}, Millis{2650}, Millis{2800}, Millis{2950}}) {
         SCOPED_TRACE(testing::Message() << when.count() << " ms");
         run.execute(wait(when - elapsed));
         elapsed = when;
@@ -40,10 +42,23 @@ TEST(MeiosisIntroduction, TheZygotesOwnPictureGrowsOnTheZygote) {
         });
         ASSERT_NE(zygote, eggs.end());
         EXPECT_NEAR(zygote->centre.y, overlays[0].centre.y, 1e-6);
+        EXPECT_NEAR(zygote->size.width, overlays[0].size.width, 1e-6);
         EXPECT_NEAR(zygote->size.height, overlays[0].size.height, 1e-6);
         EXPECT_DOUBLE_EQ(zygote->alpha, overlays[0].alpha);
+
+        const std::vector<Sighting> names = shownEndingIn(run.subject(), "/zygote_name.png");
+        if (zygote->size.height < 88 - 1e-6) {
+            EXPECT_TRUE(names.empty());
+        }
+        for (const Sighting& name : names) {
+            EXPECT_NEAR(name.size.width, 200, 1e-6);
+            EXPECT_NEAR(name.size.height, 88, 1e-6);
+        }
     }
     EXPECT_NEAR(shownEndingIn(run.subject(), "/zygote.png")[0].size.height, 88, 1e-6);
+    const std::vector<Sighting> names = shownEndingIn(run.subject(), "/zygote_name.png");
+    ASSERT_EQ(names.size(), 1U);
+    EXPECT_DOUBLE_EQ(names[0].alpha, 1);
 }
 
 double luminance(const Color& color) {

@@ -301,11 +301,47 @@ long showing(PageRun& run, std::string_view fileEnd) {
 TEST(MitosisDivision, EachPairIsTiedFromTheMomentItsCopyLeaves) {
     PageRun run(pageNamed("c_1_1_11"));
     run.execute(wait(1400ms));
-    EXPECT_EQ(showing(run, "/sisterTie.png"), 0);
-    // Half way through the copies' glide, every pair already shows its ties: one at the centromere and five
-    // along the arms.
+    EXPECT_EQ(showing(run, "/sisterTieFront.png") + showing(run, "/sisterTieBack.png"), 0);
+    // Half way through the copies' glide, every pair already shows its ties, each a ring in two halves: one at
+    // the centromere, and two along the arms of each long pair and one along those of each short one.
     run.execute(wait(350ms));
-    EXPECT_EQ(showing(run, "/sisterTie.png"), 24);
+    EXPECT_EQ(showing(run, "/sisterTieFront.png"), 10);
+    EXPECT_EQ(showing(run, "/sisterTieBack.png"), 10);
+}
+
+// Each tie is a ring round both sisters: its far half is drawn before every thread and chromatid, and its near
+// half after them, on every page that shows the copied threads, loose or condensing.
+TEST(MitosisDivision, TheThreadsPassThroughEachRing) {
+    const auto isThread = [](const Sighting& one) {
+        const std::string name = one.file.substr(one.file.rfind('/') + 1);
+        static const std::set<std::string> chromatids{"pink.png", "darkpink.png", "purple.png", "darkpurple.png"};
+        return name.starts_with("chromatin") || name.starts_with("condensing ") || chromatids.contains(name);
+    };
+    for (const auto& [page, moment] : std::vector<std::pair<std::string, Millis>>{{"c_1_1_11", 1750ms},
+                                                                                  {"c_1_1_11_2", 300ms},
+                                                                                  {"c_1_1_12", 500ms},
+                                                                                  {"c_1_1_17", 1500ms},
+                                                                                  {"c_1_2_04", 500ms},
+                                                                                  {"c_1_2_05", 500ms},
+                                                                                  {"c_1_2_07", 500ms},
+                                                                                  {"c_1_2_07_2", 500ms}}) {
+        SCOPED_TRACE(page);
+        PageRun run(pageNamed(page));
+        run.execute(wait(moment));
+        const auto seen = sightings(run.subject());
+        std::optional<std::size_t> firstThread, lastThread, lastFar, firstNear;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (isThread(seen[i])) {
+                if (!firstThread) firstThread = i;
+                lastThread = i;
+            }
+            if (seen[i].file.ends_with("/sisterTieBack.png")) lastFar = i;
+            if (seen[i].file.ends_with("/sisterTieFront.png") && !firstNear) firstNear = i;
+        }
+        ASSERT_TRUE(firstThread && lastFar && firstNear);
+        EXPECT_LT(*lastFar, *firstThread);
+        EXPECT_GT(*firstNear, *lastThread);
+    }
 }
 
 // As the threads condense, each pair's tie at the centromere goes to where the two waists meet: from where the
@@ -322,7 +358,9 @@ TEST(MitosisDivision, TheCondensingPairsTieEndsUnderItsBead) {
         ASSERT_EQ(beads.size(), 4U);
         long ties = 0;
         for (const Sighting& tie : seen) {
-            if (!tie.file.ends_with("/sisterTie.png") || tie.alpha == 0) continue;
+            const bool isTie =
+                tie.file.ends_with("/sisterTieFront.png") || tie.file.ends_with("/sisterTieBack.png");
+            if (!isTie || tie.alpha == 0) continue;
             ++ties;
             const bool covered = std::any_of(beads.begin(), beads.end(), [&tie](const Sighting& bead) {
                 return std::abs(tie.centre.x - bead.centre.x) + tie.size.width / 2 <= bead.size.width / 2 &&
@@ -330,7 +368,8 @@ TEST(MitosisDivision, TheCondensingPairsTieEndsUnderItsBead) {
             });
             EXPECT_TRUE(covered) << "a tie at " << tie.centre.x << ", " << tie.centre.y;
         }
-        EXPECT_EQ(ties, 4);
+        // Both halves of each pair's ring.
+        EXPECT_EQ(ties, 8);
     }
 }
 
@@ -607,7 +646,7 @@ TEST(MitosisDivision, EachCondensedPairStaysTiedAtItsCentromere) {
         PageRun run(pageNamed("c_1_2_07"));
         run.execute(wait(300ms));
         const auto wholeTies = [&run] {
-            return std::ranges::count_if(shownOf(run, {"/sisterTie.png"}),
+            return std::ranges::count_if(shownOf(run, {"/sisterTieFront.png"}),
                                          [](const Sighting& tie) { return tie.alpha >= 0.999; });
         };
         std::vector<Point> threads;
@@ -629,7 +668,8 @@ TEST(MitosisDivision, EachCondensedPairStaysTiedAtItsCentromere) {
                   8);
     }
     PageRun next(pageNamed("c_1_2_07_2"));
-    EXPECT_EQ(shownOf(next, {"/sisterTie.png"}).size(), 4U);
+    EXPECT_EQ(shownOf(next, {"/sisterTieFront.png"}).size(), 4U);
+    EXPECT_EQ(shownOf(next, {"/sisterTieBack.png"}).size(), 4U);
 }
 
 // A centrosome is copied once: the glowing one that moves off and the plain one it turns into lie on each other,

@@ -63,12 +63,15 @@ void ovum(Canvas& c, Point centre, double radius) {
     nucleolus(c, centre + Point{radius * 0.1, radius * 0.08}, radius * 0.1);
 }
 
-/// Laid over the egg's picture where it stands for the zygote, in a wider box about the same middle: the same cell,
-/// drawn again within its membrane, now with two nuclei, the egg's and the smaller one that the sperm brought,
-/// about to become one. Outside the membrane it adds only its name, so the egg beneath shows unchanged there.
+/// Laid over the egg's picture where it stands for the zygote, in the same box: the same cell, drawn again within
+/// its membrane, now with two nuclei, the egg's and the smaller one that the sperm brought, about to become one.
+/// Outside the membrane it adds nothing, so the egg beneath shows unchanged there.
+constexpr Point zygoteCentre{0, 2};
+constexpr double zygoteRadius = 29;
+
 void zygote(Canvas& c) {
-    constexpr Point centre{0, 2};
-    constexpr double radius = 29;
+    constexpr Point centre = zygoteCentre;
+    constexpr double radius = zygoteRadius;
     {
         const auto inside = c.clippedTo(Path::circle(centre, radius * 0.95));
         eggCell(c, centre, radius);
@@ -78,8 +81,11 @@ void zygote(Canvas& c) {
     nucleus(c, Path::circle(centre + Point{8.6, -1.6}, radius * 0.24), {.thickness = radius * 0.045, .pores = 6});
     nucleolus(c, centre + Point{-7.4, 2.2}, radius * 0.08);
     nucleolus(c, centre + Point{9, -1}, radius * 0.065);
-    label(c, "Zygote", {66, -25}, {centre + polar(radius * 1.15, -36)}, 10);
 }
+
+/// The zygote's name, in a wider box about the grown zygote's middle, its leader ending on the membrane. It is a
+/// picture apart so that it shows at its full size once the cell has grown, rather than growing out of a point.
+void zygoteName(Canvas& c) { label(c, "Zygote", {66, -25}, {zygoteCentre + polar(zygoteRadius * 1.15, -36)}, 10); }
 
 /// Its tail is three times as long as its head.
 void swimmer(Canvas& c, Point head, double length, double degrees) {
@@ -350,7 +356,8 @@ const Album lifeCycle("class/img_2_1/", [](Album& album) {
 
     album.add("mites", {415, 108}, diploidParents);
     album.add("ovum", {90, 88}, [](Canvas& c) { ovum(c, {0, 2}, 29); });
-    album.add("zygote", {200, 88}, zygote);
+    album.add("zygote", {90, 88}, zygote);
+    album.add("zygote_name", {200, 88}, zygoteName);
     album.add("sperm", {51, 67}, [](Canvas& c) { swimmer(c, {-12, -14}, 16.5, -130); });
     album.add("bar1", {303, 39}, band);
     album.add("bar2", {318, 39}, band);

@@ -328,19 +328,33 @@ void anchoringAsters(Canvas& c) {
     }
 }
 
-/// The centrosome of a pole of the same question, in the box and at the place of the lessons' one. It is drawn
-/// small, in the outer half of that box, so that all a student sees of it lies in the square where the page takes
-/// a tap on the pole's aster. The box is that of the right pole; the left one turns it round.
+/// The centrosome of a pole of the same question, about the place of the lessons' one, in a box that reaches out
+/// past theirs into the aster. It is drawn in the outer part of that box, so that all a student sees of it lies in
+/// the square where the page takes a tap on the pole's aster. The box is that of the right pole; the left one turns
+/// it round.
+/// So small, on the teal of its aster, the lessons' soft cloud would read as the aster's bright focus: here the
+/// pale body is opaque and edged, so the rays stop at it, and each centriole of the pair is set off by a dark rim.
 void anchoringCentrosome(Canvas& c) {
-    constexpr Point middle{5.5, 0};
-    // Its pericentriolar material, a pale cloud with no rim, as at the lessons' poles.
-    const Size body{5.2, 18};
+    constexpr Point middle{6.8, 0};
+    constexpr double height = 13.5;
+    const Size body{8.6, 18.5};
     const Color matrix = hex(0xCDEFDD);
-    c.fill(Path::oval(middle, body, 2.4),
-           Paint::radial(middle, body,
-                         {sheer(white, 0.94), sheer(matrix, 0.92), sheer(matrix, 0.85), sheer(matrix, 0.5),
-                          sheer(matrix, 0.15)}));
-    centrosome(c, middle, 12.5);
+    const Path outline = Path::oval(middle, body, 2.2);
+    c.fill(outline, Paint::radial(middle, body, {white, white, matrix}));
+    c.stroke(outline, hex(0x3F7F6C), 0.55);
+    // The rims, beneath the pair as the kit places it.
+    {
+        const auto scope = c.at(middle, 0, height / 32);
+        const Color rim = hex(0x123C35);
+        const auto rimmed = [&](Point centre, double length, double degrees) {
+            const auto own = c.at(centre, degrees, length / 16);
+            c.fill(Path::box({-8.6, -4.9, 7.3, 4.9}, 1.6), rim);
+            c.fill(Path::oval({5.9, 0}, {7.7, 11.5}), rim);
+        };
+        rimmed({-0.5, -5.6}, 16, -68);
+        rimmed({-0.5, 8}, 13.6, 22);
+    }
+    centrosome(c, middle, height);
 }
 
 /// Beneath it, the roots of the spindle's fibers: from the centrosome's inner side toward where the figure's polar
@@ -379,7 +393,7 @@ const Album meiosisTest("class/img_2_3/", [](Album& album) {
     album.add("5d", quarter(567, 495), caughtTetrads);
 
     album.add("asters", quarter(1277, 163), anchoringAsters, 1.05);
-    album.add("centrosome", quarter(65, 137), anchoringCentrosome, 1.3);
+    album.add("centrosome", quarter(97, 137), anchoringCentrosome, 1.3);
     // Where the question's kinetochore microtubules end at each pole, in the frame of that pole's box, which the
     // left pole turns round.
     album.add("spindle roots right", quarter(65, 137), spindleRoots({-9.1, -14.9}, {-10, 11.5}), 1.3);

@@ -154,22 +154,21 @@ Drawing slimCentrosome(double height) {
 
 /// The gold light of a lit centrosome about `middle`: opaque over the centrioles, so that it hides what lies
 /// beneath, then fading out with no rim, so that it reads as light and not as a membrane round a vesicle.
-void litHalo(Canvas& c, Point middle, Size reach = {17, 40}) {
+/// `brightest` moves the light's brightest point that far from its middle.
+void litHalo(Canvas& c, Point middle, Size reach, Point brightest = {}) {
     c.fill(Path::oval(middle, reach),
            Paint::radial(middle, reach,
                          {white, lighter(palette::gold, 0.45), palette::gold, palette::gold,
-                          sheer(palette::gold, 0.5), sheer(palette::gold, 0)}));
+                          sheer(palette::gold, 0.5), sheer(palette::gold, 0)},
+                         brightest));
 }
 
-/// Where the light of a lit centrosome stands in its box: narrow and a little in from the right, so that at the
-/// right pole its glow stays inside the membrane.
-constexpr Point litMiddle{-1.6, 0};
 /// The height of the pole's own pair of centrioles in the plain picture's box, and where the lit picture draws that
 /// pair in its own, larger box: at its middle, as the plain picture does, so that a lit centrosome standing on a
 /// plain one at the same scale shows the one pair.
 constexpr double poleHeight = 20;
 constexpr Point litCentrioles{};
-/// The light round a pole's pair: on the pair, and narrower than the young cell's, to keep clear of the membrane.
+/// The light round a pole's pair: on the pair, and narrow, to keep clear of the membrane.
 constexpr Point poleLitMiddle{-0.4, 0};
 constexpr Size poleLitReach{15.5, 40};
 
@@ -180,10 +179,12 @@ void litCentrosome(Canvas& c) {
     centrosome(c, litCentrioles, poleHeight);
 }
 
-/// The slim centrosome of the young cell, lit: the same light in the same place as the lit picture's, round the
-/// young cell's own pair, which stands just where the plain picture in its smaller box draws it.
+/// The slim centrosome of the young cell, lit, round its own pair, which stands just where the plain picture in
+/// its smaller box draws it. That pair lies hard against the membrane, and the page that pulses it grows it about
+/// the box's middle to half as large again: so the light spreads into the cytoplasm on its left and ends at the
+/// pair's right edge, brightest on the pair, and even at the largest it stays off the far side of the membrane.
 void litSlimCentrosome(Canvas& c) {
-    litHalo(c, litMiddle);
+    litHalo(c, {-2.2, 0}, {12.4, 40}, {2.6, 0});
     slimCentrosome(22)(c);
 }
 

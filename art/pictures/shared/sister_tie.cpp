@@ -12,22 +12,39 @@ namespace {
 
 constexpr Color cohesinColor = hex(0x46D160);
 
+/// The ring, seen a little from above, as wide as its box.
+Path ring(Size box) {
+    const double across = box.width / 2 - 2;
+    const double deep = box.height / 2 - 2.6;
+    return Path::trace(
+        [&](double t) {
+            const double angle = 2 * std::numbers::pi * t;
+            return Point{across * std::cos(angle), deep * std::sin(angle)};
+        },
+        120, true);
+}
+
+/// The pages squeeze the ring to about half its height, so its near side is drawn bold, edged in a darker green.
+void nearSide(Canvas& c, const Path& half) {
+    c.rope(half, darker(cohesinColor, 0.45), 4.2);
+    c.rope(half, cohesinColor, 2.6);
+}
+
 const Album ties("class/img_1_1/", [](Album& album) {
     album.add("sisterTie", {32, 14}, [](Canvas& c) {
-        // Round both threads, seen a little from above: its far side shows faint behind them. The pages squeeze
-        // it to about half its height, so its near side is drawn bold, edged in a darker green.
-        const Size box = c.size();
-        const double across = box.width / 2 - 2;
-        const double deep = box.height / 2 - 2.6;
-        const Path band = Path::trace(
-            [&](double t) {
-                const double angle = 2 * std::numbers::pi * t;
-                return Point{across * std::cos(angle), deep * std::sin(angle)};
-            },
-            120, true);
+        // Round both threads, drawn over them: its far side shows faint behind them.
+        const Path band = ring(c.size());
         c.rope(band.part(0.5, 1), sheer(darker(cohesinColor, 0.2), 0.7), 1.8);
-        c.rope(band.part(0, 0.5), darker(cohesinColor, 0.45), 4.2);
-        c.rope(band.part(0, 0.5), cohesinColor, 2.6);
+        nearSide(c, band.part(0, 0.5));
+    });
+    // The same ring in two halves, for pages that lay the threads between them: its far side goes beneath the
+    // threads, which hide it where they pass, and its near side over them, so that it reads as a ring round both
+    // rather than a bar across them.
+    album.add("sisterTieFront", {32, 14}, [](Canvas& c) { nearSide(c, ring(c.size()).part(0, 0.5)); });
+    album.add("sisterTieBack", {32, 14}, [](Canvas& c) {
+        const Path far = ring(c.size()).part(0.5, 1);
+        c.rope(far, darker(cohesinColor, 0.5), 3.6);
+        c.rope(far, darker(cohesinColor, 0.2), 2.1);
     });
 });
 

@@ -20,17 +20,18 @@ constexpr FiberPoses toThePlate{
     {at(-103, -73), -45, 1.25}, {at(62, -71), 3, 1.2}, {at(-100, -3), -3, 1.2}, {at(57, 0), -40, 1.2}};
 
 /// How far, in degrees, the homolog that passes behind leans at its lowest, so that its arms cross the front
-/// one's at an angle instead of lying along them, and how far below the line it dips: below the tips of its
-/// partner's lower arms, which leans the other way, so that its centromere passes under them, in view, instead of
-/// behind an arm, and the two never stand end to end as one long chromosome. The long pair's partner goes up
-/// further meanwhile; the short pair is close to the bottom of the cell.
+/// one's at an angle instead of lying along them, and how far below the line it dips: far enough that its
+/// centromere shows beside its partner's lower arms, which lean the other way, and not so far that the two only
+/// touch at their tips, which reads as two chromosomes that have let go of each other. Its arm lies across the
+/// partner's lower arms as an X, and the two never stand end to end as one long chromosome. The long pair's
+/// partner goes up further meanwhile; the short pair is close to the bottom of the cell.
 constexpr double lean = 60;
-constexpr double blueDip = 24;
-constexpr double longFrontLean = -30;
+constexpr double blueDip = 10;
+constexpr double longFrontLean = -40;
 constexpr Descent longGoingRound{.lowest = 0.47, .rise = 10};
 constexpr double shortLean = 60;
-constexpr double orangeDip = 26;
-constexpr double frontLean = -30;
+constexpr double orangeDip = 8;
+constexpr double frontLean = -40;
 /// It goes down and leans once the one in front hides their chiasma, so that the chiasma never leaves the arms it
 /// links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.
 constexpr Descent goingRound{.lowest = 0.47, .rise = 6};

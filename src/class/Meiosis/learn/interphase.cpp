@@ -58,8 +58,9 @@ Script stretchTies(const SisterTies& ties, const Nodes& originals, const Nodes& 
         for (std::size_t k = 0; k < pairTies.size(); ++k) {
             Node& tie = pairTies[k];
             const double thickness = tie.scale.y / pairTies[0].scale.y;
-            const Pose to = tiePose(pair, originals[i].position, inFrame[i], along[k], thickness);
-            Pose from = tiePose(pair, originals[i].position, copies[i].position, along[k], thickness);
+            const double at = along[k / ties.picturesPerTie()];
+            const Pose to = tiePose(pair, originals[i].position, inFrame[i], at, thickness);
+            Pose from = tiePose(pair, originals[i].position, copies[i].position, at, thickness);
             from.rotation = to.rotation;
             from.alpha = 0;
             tie.posed(from);

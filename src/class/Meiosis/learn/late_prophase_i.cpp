@@ -495,9 +495,9 @@ Lesson c_2_1_23_2() {
                           close_up::moveWithinFrame(below, {0, -5})));
 
     return {std::move(page),
-            "The box enlarges the ringed pair's centromeres, turned on its side: a kinetochore is a protein handle "
-            "whose inner plate grips the DNA and outer plate microtubules. In meiosis I both sisters' handles face "
-            "one pole, their homolog's the other.",
+            "The box turns the ringed pair on its side and enlarges its centromeres: a kinetochore is a protein "
+            "handle whose inner plate grips the DNA and outer plate microtubules. In meiosis I both sisters' "
+            "handles face one pole, their homolog's the other.",
             "2.1.23-2",
             smallFont};
 }

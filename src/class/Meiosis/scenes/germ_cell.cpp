@@ -83,7 +83,8 @@ SisterTies sisterTies(Layer& layer, const Nodes& originals, const Nodes& copies,
         places.insert(places.end(),
                       {originals[i].position, copiesGoTo.empty() ? copies[i].position : copiesGoTo[i]});
     }
-    return {layer, pairs, places};
+    // Each tie is a ring whose far half lies beneath the originals, the first threads that the layer holds.
+    return {layer, pairs, places, &originals.first()};
 }
 
 Node& membrane(Layer& layer, double sourceWidth, std::string_view picture) {

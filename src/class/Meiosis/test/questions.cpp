@@ -167,7 +167,7 @@ Question c_2_3_10() {
     const auto pole = [&](Point place, double degrees) {
         const char* roots = degrees == 0 ? "class/img_2_3/spindle roots right" : "class/img_2_3/spindle roots left";
         figure.row(roots, {65, 137}, place).turned(degrees);
-        figure.row("class/img_2_3/centrosome", {65, 137}, place).turned(degrees);
+        figure.row("class/img_2_3/centrosome", {97, 137}, place).turned(degrees);
     };
     pole(at(113, -37), 0);
     pole(at(-142, -37), 180);

@@ -128,11 +128,11 @@ Script tieAsTheCopyLeaves(Node& tie, Point apart) {
 
 Activity c_1_2_04() {
     auto page = InteractionPage::make(folder);
-    youngCell(*page);
+    const Nodes originals = youngCell(*page);
     organellePairs(*page);
     centrosome(*page, newCentrosomePlace);
     const Nodes copies = strands(*page, linedUp);
-    const SisterTies ties = sisterTies(*page, copies, linedUp, copiesLinedUp).hidden();
+    const SisterTies ties = sisterTies(*page, copies, linedUp, copiesLinedUp, originals.first()).hidden();
     stageColumns(*page, Stage::S);
 
     std::vector<Tap> replications;
@@ -152,10 +152,10 @@ Activity c_1_2_04() {
 Activity c_1_2_05() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
-    youngCell(cell);
+    const Nodes originals = youngCell(cell);
     organellePairs(cell);
     centrosome(cell, newCentrosomePlace);
-    sisterTies(cell, strands(cell, copiesLinedUp), linedUp, copiesLinedUp);
+    sisterTies(cell, strands(cell, copiesLinedUp), linedUp, copiesLinedUp, originals.first());
 
     page->pullPast({stretch(*page, 70)}, tween(cell, stretched).over(800ms));
     stageColumns(*page, Stage::G2);

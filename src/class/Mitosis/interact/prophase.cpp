@@ -70,21 +70,22 @@ Activity c_1_2_07() {
     const std::vector<Nodes> coiling = condensingChromatids(cell, sisterOffsets);
     // Each pair stays tied at its centromere throughout: as its first thread condenses, the tie goes to where the
     // pair's waists meet, and stays there until the next page's bead covers it.
-    const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread);
+    const SisterTies ties = sisterTies(cell, chromatin, spread, copiesSpread, chromatin.first());
     stageColumns(*page, Stage::prophase);
 
     constexpr std::array<std::size_t, 8> sisterOverStrand{7, 4, 3, 0, 6, 5, 2, 1};
     std::vector<Tap> condensings;
     for (std::size_t i = 0; i < chromatin.size(); ++i) {
-        condensings.push_back({chromatin[i],
-                               together(crossFade(chromatin[i], sisters[sisterOverStrand[i]]),
-                                        furrow::stepThrough(Nodes{chromatin[i], sisters[sisterOverStrand[i]]},
-                                                            stepsOf(coiling, sisterOverStrand[i]),
-                                                            defaultTweenTime),
-                                        tween(ties.of(i % 4).first(), centromereTie(i % 4)).over(defaultTweenTime),
-                                        // Condensing frees the arms: only the tie at the centromere holds the
-                                        // pair.
-                                        fadeOut(ties.armsOf(i % 4)))});
+        condensings.push_back(
+            {chromatin[i],
+             together(crossFade(chromatin[i], sisters[sisterOverStrand[i]]),
+                      furrow::stepThrough(Nodes{chromatin[i], sisters[sisterOverStrand[i]]},
+                                          stepsOf(coiling, sisterOverStrand[i]),
+                                          defaultTweenTime),
+                      tween(ties.atTheCentromere(i % 4), centromereTie(i % 4)).over(defaultTweenTime),
+                      // Condensing frees the arms: only the tie at the centromere holds the
+                      // pair.
+                      fadeOut(ties.armsOf(i % 4)))});
     }
     page->tapEach(condensings, hold(1s), Used::swallowsUntilPaused);
 
@@ -100,7 +101,7 @@ Activity c_1_2_07_2() {
     cellWithoutNucleolus(cell);
     const Nodes sisters = sisterPairs(cell);
     // The ties that held each pair at the end of condensing, until its bead comes over them.
-    for (std::size_t pair = 0; pair < 4; ++pair) sisterTie(cell, centromereTie(pair));
+    for (std::size_t pair = 0; pair < 4; ++pair) sisterTie(cell, centromereTie(pair), sisters.first());
     const Nodes beads = centromeres(cell).hidden();
     stageColumns(*page, Stage::prophase);
 

@@ -13,13 +13,21 @@ const Point newCentrosomePlace = at(-124, -37);
 /// Out of the way of the strands that S will add.
 const Point nucleolusAside = at(12, -37);
 
-std::unique_ptr<LearnPage> cellAfterG1(Point nucleolusAt) {
+/// The cell as G1 ends, and its four threads.
+struct CellAfterG1 {
+    std::unique_ptr<LearnPage> page;
+    Nodes threads;
+};
+
+CellAfterG1 cellAndThreadsAfterG1(Point nucleolusAt) {
     auto page = LearnPage::make(folder);
-    youngCell(*page, at(126, -37), nucleolusAt);
+    const Nodes threads = youngCell(*page, at(126, -37), nucleolusAt);
     organellePairs(*page);
     centrosome(*page, newCentrosomePlace).turned(180);
-    return page;
+    return {std::move(page), threads};
 }
+
+std::unique_ptr<LearnPage> cellAfterG1(Point nucleolusAt) { return cellAndThreadsAfterG1(nucleolusAt).page; }
 
 Lesson c_1_1_08() {
     auto page = cellAfterG1(at(4, -37));
@@ -73,9 +81,9 @@ Lesson c_1_1_10() {
 }
 
 Lesson c_1_1_11() {
-    auto page = cellAfterG1(nucleolusAside);
+    auto [page, originals] = cellAndThreadsAfterG1(nucleolusAside);
     const Nodes copies = strands(*page, linedUp);
-    const SisterTies ties = sisterTies(*page, copies, linedUp, copiesLinedUp).hidden();
+    const SisterTies ties = sisterTies(*page, copies, linedUp, copiesLinedUp, originals.first()).hidden();
     stageColumns(*page, Stage::S);
 
     // The ties come with the copies, so that a student never sees eight loose threads.

@@ -43,7 +43,7 @@ struct LooseChromatin {
 LooseChromatin looseChromatin(Layer& cell) {
     const Nodes threads = strands(cell, spread);
     const Nodes copies = strands(cell, copiesSpread);
-    return {{threads, copies}, sisterTies(cell, threads, spread, copiesSpread)};
+    return {{threads, copies}, sisterTies(cell, threads, spread, copiesSpread, threads.first())};
 }
 
 /// The chromosomes as they stand once condensed, each pair's sisters 10 apart.
@@ -135,7 +135,7 @@ Lesson c_1_1_17() {
     const std::vector<Nodes> coiling = condensingChromatids(*page, condensed);
     // The ties lie round the threads as they coil up, as they did round the loose ones, and then round the
     // chromatids' waists, under the beads.
-    for (Node& tie : loose.ties.ties()) tie.toFront();
+    for (Node& tie : loose.ties.overTheThreads()) tie.toFront();
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
@@ -147,7 +147,7 @@ Lesson c_1_1_17() {
                     fadeOut(loose.ties.alongTheArms()).after(1s).over(1s),
                     fadeOut(loose.ties.ties()).after(3400ms).over(100ms)};
     for (std::size_t pair = 0; pair < beads.size(); ++pair)
-        joining.emplace_back(tween(loose.ties.of(pair).first(), centromereTie(pair)).after(1s).over(1s));
+        joining.emplace_back(tween(loose.ties.atTheCentromere(pair), centromereTie(pair)).after(1s).over(1s));
     for (std::size_t i = 0; i < sisters.size(); ++i)
         joining.emplace_back(moveBy(sisters[i], {i % 2 == 0 ? 1.0 : -1.0, 0}).after(2500ms).over(1s));
     page->script(together(crossFade(chromatin, sisters, {.delay = 1s, .out = 1s, .in = 1s}),

@@ -76,23 +76,29 @@ Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Milli
     return together(glides);
 }
 
-SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces) {
+SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces,
+                      const Node& beneath) {
     // Where the pictures draw each centromere, how much of its box each coil fills, and how far it leans off the
     // box's middle, away from the neighbouring pairs. The long pair has its centromere high on its thread, the
     // short pair nearer the middle, just where the condensed chromosomes have it.
     constexpr std::array<double, 4> centromeres{-0.276, -0.262, -0.098, -0.093};
     constexpr std::array<double, 4> coils{10.0 / 14, 10.0 / 15.5, 10.0 / 13, 10.0 / 13};
     constexpr std::array<double, 4> leans{-1.6 / 14, -2.35 / 15.5, 1.1 / 13, 1.1 / 13};
-    // Cohesin holds the sisters together along their arms as well, until prophase: smaller ties there keep
-    // each pair together.
-    const std::array<std::vector<double>, 4> arms{{{-0.41, -0.13, 0.03, 0.17, 0.31},
-                                                   {-0.4, -0.12, 0.04, 0.18, 0.32},
-                                                   {-0.37, -0.24, 0.06, 0.21, 0.35},
-                                                   {-0.37, -0.24, 0.07, 0.22, 0.36}}};
+    // Cohesin holds the sisters together along their arms as well, until prophase: a few smaller ties there keep
+    // each pair together. They lie at uneven places, a different pattern on each pair, so that the pair reads as
+    // two threads held here and there rather than as the rails and rungs of a ladder.
+    const std::array<std::vector<double>, 4> arms{{{-0.41, 0.12}, {0.02, 0.3}, {0.22}, {-0.26}}};
+    const std::array<std::vector<double>, 4> turns{{{-6, 5}, {4, -6}, {5}, {-5}}};
+    // Each ring goes round the outside of both coils, as a band round two threads, where one that stopped on
+    // them would read as a rung between two rails; those along the arms are drawn a little deeper than a line,
+    // so that they read as rings.
+    constexpr double tieReach = 0.9;
+    constexpr double armTie = 0.6;
     std::vector<Sisters> pairs;
     for (std::size_t i = 0; i < places.size(); ++i)
-        pairs.push_back({threads[i], threads[i], centromeres[i], coils[i], arms[i], leans[i]});
-    return {cell, pairs, pairwise(places, copyPlaces)};
+        pairs.push_back(
+            {threads[i], threads[i], centromeres[i], coils[i], arms[i], leans[i], tieReach, armTie, turns[i]});
+    return {cell, pairs, pairwise(places, copyPlaces), &beneath};
 }
 
 const std::array<Organelle, 5>& organelles() {
@@ -115,11 +121,11 @@ Nodes organellePairs(Layer& cell) {
     return pairs;
 }
 
-void youngCell(Layer& cell, Point centrosomeAt, Point nucleolusAt) {
+Nodes youngCell(Layer& cell, Point centrosomeAt, Point nucleolusAt) {
     cellWithNucleus(cell);
     nucleolus(cell, nucleolusAt);
     centrosome(cell, centrosomeAt);
-    strands(cell, linedUp);
+    return strands(cell, linedUp);
 }
 
 namespace {
@@ -145,7 +151,7 @@ PlainCell cellAfterS(Layer& cell, const Layout& layout) {
             upper,
             threads,
             copies,
-            sisterTies(cell, threads, layout.strands, layout.copies)};
+            sisterTies(cell, threads, layout.strands, layout.copies, threads.first())};
 }
 
 } // namespace

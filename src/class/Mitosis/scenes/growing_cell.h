@@ -51,8 +51,10 @@ Nodes strands(Layer& cell, const Places& places);
 /// Four strands to their four places.
 Script glide(const Nodes& fourStrands, const Places& places, Millis delay, Millis time);
 /// A tie across each chromosome's two threads, which stand at `places` and `copyPlaces`; `threads` are
-/// four of them, one of each chromosome.
-SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces);
+/// four of them, one of each chromosome. Each tie is a ring whose far half lies under `beneath`, the lowest of
+/// the eight threads in the cell.
+SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, const Places& copyPlaces,
+                      const Node& beneath);
 
 struct Organelle {
     std::string_view name;
@@ -67,8 +69,8 @@ const std::array<Organelle, 5>& organelles();
 /// Each organelle and its copy, apart.
 Nodes organellePairs(Layer& cell);
 
-/// The cell as G1 begins: nucleus, nucleolus, one centrosome and four strands.
-void youngCell(Layer& cell, Point centrosomeAt = at(126, -37), Point nucleolusAt = at(4, -37));
+/// The cell as G1 begins: nucleus, nucleolus, one centrosome and four strands, which it returns.
+Nodes youngCell(Layer& cell, Point centrosomeAt = at(126, -37), Point nucleolusAt = at(4, -37));
 
 /// The cell after S, without its organelles.
 struct PlainCell {
