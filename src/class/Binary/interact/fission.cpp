@@ -30,6 +30,8 @@ constexpr int risingSteps = 4;
 /// How far the copy is raised when its anchor comes to the membrane, where letting go starts to attach it.
 constexpr double copyReachesMembrane = 10;
 constexpr double risenEach = copyReachesMembrane / risingSteps;
+/// Where the copy hangs, its anchor clear of the membrane, when it drops back after a release too far up.
+constexpr double fallsBackTo = risenEach * (risingSteps - 1);
 /// How far the copy is raised where it hangs once attached, and how far at most it is pressed up into the
 /// membrane when dragged on past where letting go attaches it.
 constexpr double rise = 17;
@@ -185,6 +187,13 @@ Activity c_3_2_03_2() {
     auto& copy = copiedLoop(*page, besideFirstLoop).hidden();
     Nodes rising{copy};
     for (int step = 0; step < risingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
+    // Let go anywhere above the membrane, outside the window, it drops back at once to hang below the membrane, its
+    // anchor clear of it, and waits there until the glide home comes down to it, so that on its way back it is
+    // never drawn with its anchor on the membrane as if it had taken hold.
+    auto& fallenBack = page->picture("RNADaughter waiting " + std::to_string(risingSteps - 1),
+                                     {177, 94},
+                                     besideFirstLoop - Point{0, fallsBackTo})
+                           .hidden();
     // It is drawn attached exactly while letting go attaches it: held by its anchor on the membrane, where it
     // hangs once attached, growing into its shape as the drag goes on and then staying there.
     const Slot onMembrane = Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - copyReachesMembrane);
@@ -201,10 +210,11 @@ Activity c_3_2_03_2() {
     auto& pressedIn = copiedLoop(*page, besideFirstLoop).hidden();
     pressedIn.maskFeather = 1.5;
     const auto lettingGo = std::make_shared<bool>(false);
-    const Action showRisen = [&copy, &pressedIn, rising, held, onMembrane, inside, lettingGo] {
+    const Action showRisen = [&copy, &pressedIn, &fallenBack, rising, held, onMembrane, inside, lettingGo] {
         const double raised = besideFirstLoop.y - copy.position.y;
+        const bool fallingBack = *lettingGo && raised > fallsBackTo;
         const bool attached = !*lettingGo && onMembrane.holds(copy.position);
-        const bool pressing = !attached && raised > copyReachesMembrane;
+        const bool pressing = !attached && !fallingBack && raised > copyReachesMembrane;
         const std::size_t risingShown =
             1 + std::min<std::size_t>(risingSteps - 1, static_cast<std::size_t>(std::max(0.0, raised) / risenEach));
         const double takingHold = (raised - copyReachesMembrane) / (rise - copyReachesMembrane);
@@ -212,7 +222,8 @@ Activity c_3_2_03_2() {
             std::min(held.size() - 1,
                      static_cast<std::size_t>(std::max(0.0, takingHold) * static_cast<double>(held.size() - 1)));
         for (std::size_t i = 0; i < rising.size(); ++i)
-            rising[i].alpha = !attached && !pressing && i == risingShown ? 1 : 0;
+            rising[i].alpha = !attached && !pressing && !fallingBack && i == risingShown ? 1 : 0;
+        fallenBack.alpha = fallingBack ? 1 : 0;
         for (std::size_t i = 0; i < held.size(); ++i) held[i].alpha = attached && i == heldShown ? 1 : 0;
         pressedIn.alpha = pressing ? 1 : 0;
         pressedIn.position = besideFirstLoop - Point{0, std::min(raised, pressedInUntil)};
