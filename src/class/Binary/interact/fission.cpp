@@ -32,10 +32,11 @@ constexpr double copyReachesMembrane = 10;
 constexpr double risenEach = copyReachesMembrane / risingSteps;
 /// Where the copy hangs, its anchor clear of the membrane, when it drops back after a release too far up.
 constexpr double fallsBackTo = risenEach * (risingSteps - 1);
-/// How far the copy is raised where it hangs once attached, and how far at most it is pressed up into the
-/// membrane when dragged on past where letting go attaches it.
+/// How far the copy is raised where it hangs once attached, and where it is held pressed up into the membrane
+/// when dragged on past where letting go attaches it: just far enough that its anchor is lost there whole, with no
+/// sliver of it left showing on the membrane, and no further, or it would lie over the first loop's top strand.
 constexpr double rise = 17;
-constexpr double pressedInUntil = 27;
+constexpr double pressedInAt = 24;
 
 /// The copy `step` of `waitingSteps` of the way from waiting inside the first loop to attached, laid where the
 /// attached copy's picture lies.
@@ -203,9 +204,8 @@ Activity c_3_2_03_2() {
         held.add(page->picture("RNADaughter waiting " + std::to_string(step), {177, 94}, attachedAt).hidden());
     }
     held.add(copiedLoop(*page, attachedAt).hidden());
-    // Dragged on past that, it goes on with the finger a little way, pressed up into the membrane: a mask of the
-    // cell's inside, held still, hides what would cross it, so that its anchor is lost in the membrane and nothing
-    // holds it. So it is too after a miss, while it glides home through the window, its anchor off the membrane.
+    // Dragged on past that, it is held pressed up into the membrane: a mask of the cell's inside, held still, hides
+    // what would cross it, so that its anchor is lost in the membrane and nothing holds it.
     const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
     auto& pressedIn = copiedLoop(*page, besideFirstLoop).hidden();
     pressedIn.maskFeather = 1.5;
@@ -226,7 +226,7 @@ Activity c_3_2_03_2() {
         fallenBack.alpha = fallingBack ? 1 : 0;
         for (std::size_t i = 0; i < held.size(); ++i) held[i].alpha = attached && i == heldShown ? 1 : 0;
         pressedIn.alpha = pressing ? 1 : 0;
-        pressedIn.position = besideFirstLoop - Point{0, std::min(raised, pressedInUntil)};
+        pressedIn.position = besideFirstLoop - Point{0, pressedInAt};
         pressedIn.masked(inside).posed({.maskX = middle.x - pressedIn.position.x,
                                         .maskY = middle.y - pressedIn.position.y,
                                         .maskScaleX = openCellSize.width / inside.size.width,
