@@ -84,10 +84,11 @@ void loopCopy(Canvas& c, const Path& course, double width, const std::function<P
 /// `progress` rises from 0 to 1 the copying runs round the loop, and is done at `copiedBy`; along the copied
 /// stretch the loop keeps one old strand and has a new one, and the copy, which has the other old strand and a
 /// new one, comes away from the loop behind each fork and draws in, by the end, to where `loopCopy` draws it
-/// with `copyPlace` and `copyScale`. Answers where the copy's point at the origin lies, where its anchor goes.
+/// with `copyPlace` and `copyScale`. Behind each fork the copy comes away from the loop to lie beside it over
+/// `forkLength` loop widths. Answers where the copy's point at the origin lies, where its anchor goes.
 Point copyingLoop(Canvas& c, const Path& course, double width, Point heldAt,
-                  const std::function<Point(double)>& copyPlace, double copyScale, double progress,
-                  double copiedBy);
+                  const std::function<Point(double)>& copyPlace, double copyScale, double progress, double copiedBy,
+                  double forkLength = 2.2);
 /// The chromosome in the paler region that it occupies: one ring, thrown into loops that twist up on themselves.
 /// As `coiling` falls from 1, the ring widens and the loops shorten and unwind. Where the chromosome is `heldAt` a
 /// point of the membrane, one more loop runs out to it. Given `strands`, its thread shows both strands in their

@@ -424,8 +424,8 @@ TEST(BinaryFission, TheLoopIsCopiedOnePictureAtATimeAndNeverFadesIn) {
 }
 
 // The copy waits inside the first loop, smaller and flatter than once attached, and keeps step with the drag: one
-// picture of it shows at every moment, farther on the higher it is dragged, held at the membrane beyond it, home
-// again after a miss, and the attached copy alone once it is let go at the membrane.
+// picture of it shows at every moment, farther on the higher it is dragged, home again after a miss, and the
+// attached copy alone once it is let go at the membrane.
 TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     const auto copiesShown = [](const PageRun& run) {
         std::vector<std::string> copies;
@@ -441,21 +441,65 @@ TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     run.execute(wait(400ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 8.5}));
-    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 4.png"}));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 3.png"}));
     run.execute(release(grip - Point{0, 8.5}) + wait(300ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
-    // Dragged on past the membrane, it stays there, attached, and not in the wall.
-    run.execute(press(grip) + move(grip - Point{0, 30}));
+    run.execute(press(grip) + move(grip - Point{0, 30}) + release(grip - Point{0, 30}) + wait(300ms));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
+    run.execute(press(grip) + move(grip - Point{0, 12}) + release(grip - Point{0, 12}));
+    for (int moment = 0; moment < 25; ++moment) {
+        run.execute(wait(20ms));
+        EXPECT_EQ(copiesShown(run).size(), 1U) << moment;
+    }
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
     for (const Sighting& seen : sightingsOf(run, "class/img_3_1/RNADaughter.png")) {
         if (seen.alpha > 0) {
             EXPECT_EQ(seen.centre, at(28, -45));
         }
     }
-    run.execute(release(grip - Point{0, 30}) + wait(300ms));
-    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
-    run.execute(press(grip) + move(grip - Point{0, 15}) + release(grip - Point{0, 15}) + wait(500ms));
-    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter.png"}));
+}
+
+// The copy is drawn attached, its anchor whole on the membrane where the attached copy hangs, exactly while letting
+// go attaches it; short of that it still hangs below, and dragged on past it, it is pressed into the membrane and
+// its anchor is lost there. A finger that comes back into the window has it attached again, and while it glides
+// home after a miss it is never drawn attached.
+TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
+    const Point grip = at(35, -35);
+    const Point attachedAt = at(28, -45);
+    // Whether a copy shows whole, unmasked, where the attached copy hangs from its anchor.
+    const auto drawnAttached = [&attachedAt](const PageRun& run) {
+        bool found = false;
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || node.screenAlpha() <= 0 || !picture->path().starts_with("class/img_3_1/RNADaughter"))
+                return;
+            const Point centre = node.screenTransform()(node.bounds().centre());
+            if (std::hypot(centre.x - attachedAt.x, centre.y - attachedAt.y) < 1e-6 &&
+                node.mask.kind == MaskKind::none)
+                found = true;
+        });
+        return found;
+    };
+    for (const double raised : {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}) {
+        SCOPED_TRACE(raised);
+        const bool attaches = raised > 10 && raised < 22;
+        PageRun run(pageNamed("c_3_2_03_2"));
+        run.execute(wait(400ms) + press(grip) + move(grip - Point{0, raised}));
+        EXPECT_EQ(drawnAttached(run), attaches);
+        run.execute(release(grip - Point{0, raised}) + wait(1500ms));
+        EXPECT_EQ(run.ends().size(), attaches ? 1U : 0U);
+        EXPECT_EQ(drawnAttached(run), attaches);
+    }
+    PageRun run(pageNamed("c_3_2_03_2"));
+    run.execute(wait(400ms) + press(grip) + move(grip - Point{0, 30}));
+    EXPECT_FALSE(drawnAttached(run));
+    run.execute(move(grip - Point{0, 18}));
+    EXPECT_TRUE(drawnAttached(run));
+    run.execute(move(grip - Point{0, 40}) + release(grip - Point{0, 40}));
+    for (int moment = 0; moment < 12; ++moment) {
+        run.execute(wait(20ms));
+        EXPECT_FALSE(drawnAttached(run)) << moment;
+    }
 }
 
 // The cells part on a page of their own; it must open on what the page before leaves, or the donor's plasmid

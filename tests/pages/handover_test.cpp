@@ -48,6 +48,8 @@ TEST(Handover, TheNextPageStartsWithTheCellsAndAstersThatThePageBeforeLeft) {
         {"c_2_2_25", "c_2_2_25_2", "/(27f|cellMembrane|anaphase2 cell [0-9]+)[.]png", 2},
         // The daughter chromosomes reach the poles with their arms trailing, and telophase II straightens them.
         {"c_2_2_25_2", "c_2_2_26", "/anaphase2 c[0-9]+ trailing[.]png", 8},
+        // The straightened chromatids gather on the next page, from where the taps left them.
+        {"c_2_2_26", "c_2_2_26_2", "/chromatid [0-9][.]png", 8},
         // Metaphase opens on the plate that came in as the spindle took hold of every chromosome.
         {"c_1_2_11_2", "c_1_2_12", "/metaphase plate[.]png", 1},
         // Anaphase opens with the chromosomes, their fibers and the plate as the student left them on it.

@@ -244,5 +244,54 @@ TEST(SecondDivision, SisterThreadsLieTogetherApartFromTheOtherChromosome) {
     }
 }
 
+// As the chromatids of each pole gather side by side, the two that stood one above the other pass beside each
+// other: were their pictures ever to overlap, the two would read as one chromosome.
+TEST(SecondDivision, GatheringChromatidsNeverLieOverEachOther) {
+    struct Case {
+        const char* page;
+        Millis from;
+    };
+    for (const Case& gathering : {Case{"c_2_1_36", 2000ms}, Case{"c_2_2_26_2", 0ms}}) {
+        PageRun run(pageNamed(gathering.page));
+        run.execute(wait(gathering.from));
+        for (Millis moment = gathering.from; moment <= gathering.from + 550ms; moment += 10ms) {
+            std::vector<Sighting> shown;
+            for (const Sighting& seen : sightings(run.subject())) {
+                if (seen.alpha > 0 && std::regex_search(seen.file, std::regex("/chromatid [0-9][.]png$")))
+                    shown.push_back(seen);
+            }
+            ASSERT_EQ(shown.size(), 8U) << gathering.page << " at " << moment.count() << " ms";
+            for (auto one = shown.begin(); one != shown.end(); ++one) {
+                for (auto other = one + 1; other != shown.end(); ++other) {
+                    // Upright: the pictures' own width runs down the screen.
+                    const bool overlap = std::abs(one->centre.x - other->centre.x) < one->size.height &&
+                                         std::abs(one->centre.y - other->centre.y) < one->size.width;
+                    EXPECT_FALSE(overlap) << gathering.page << ": " << one->file << " and " << other->file << " at "
+                                          << moment.count() << " ms";
+                }
+            }
+            run.execute(wait(10ms));
+        }
+    }
+}
+
+// The cytoplasm veils what lies beneath it, so a plate drawn only there looks unlike one drawn over the cell: the
+// second division's plates show over their cells wherever they are seen.
+TEST(SecondDivision, ThePlatesShowOverTheirCellsOnEveryPage) {
+    const std::vector<std::pair<const char*, Millis>> moments{
+        {"c_2_1_34_2", 1500ms}, {"c_2_1_34_3", 0ms}, {"c_2_2_24_2", 600ms}};
+    for (const auto& [page, moment] : moments) {
+        PageRun run(pageNamed(page));
+        run.execute(wait(moment));
+        int cells = 0;
+        int platesOverCells = 0;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.file.ends_with("/27f.png")) ++cells;
+            if (seen.file.ends_with("/metaphase plate.png") && seen.alpha > 0.99 && cells == 2) ++platesOverCells;
+        }
+        EXPECT_EQ(platesOverCells, 2) << page;
+    }
+}
+
 } // namespace
 } // namespace sporivex::probe

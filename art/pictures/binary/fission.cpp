@@ -359,6 +359,9 @@ constexpr double copyScale = 0.62;
 /// How many pictures the copying is drawn in; the last has the loop copied whole.
 constexpr int copyingSteps = 20;
 constexpr int tappedCopyingSteps = 16;
+/// Over how many loop widths the copy comes away from the loop behind each fork where it is copied with a tap: its
+/// steps are few, so it leaves the loop at a slant, and never seems to cross it where the loop bends.
+constexpr double tappedForkLength = 6;
 /// How far through the pictures of the copying the loop has been copied whole; in the rest the copy draws in.
 constexpr double copiedBy = 0.6;
 /// How many pictures the copy rounds out in while the cell grows, the round one last, and how large they are:
@@ -415,15 +418,18 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
 /// up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
 constexpr double waitingDrop = 3;
 constexpr Size waitingScale{0.55, 0.42};
-/// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them.
+/// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them. The
+/// first `risingSteps` go with the finger while the copy is not yet on the membrane; the others are drawn held by
+/// its anchor where the attached copy hangs, as the copy takes hold there and grows into its shape.
 constexpr int waitingSteps = 8;
-/// How much higher than its even share of the way each of those pictures draws the copy. As it is dragged up, its
-/// anchor has to pass the first loop's top strand: it keeps clear below that strand a little longer, then comes up
-/// past it in one step to the membrane, and is held there as it grows into the attached copy while the drag goes
-/// on, so that at no moment does it sit on the strand, as if hooked onto the first loop rather than on its way to
-/// the membrane. The page shows step k while the copy is dragged up by about 17 k / 8.
-constexpr std::array<double, waitingSteps> waitingLift{0, 0, -1, -2.5, 10, 7.5, 5, 2.5};
-/// How far each of those pictures has the copy grown into the attached one's shape. Once its anchor is up on the
+constexpr int risingSteps = 4;
+/// How much higher than where it waits each rising picture draws the copy, against the drag. As it is dragged up
+/// its anchor has to pass the first loop's top strand: it presses up under that strand, clear of it, and comes
+/// past it in one step to the membrane once it can take hold there, so that at no moment does it sit on the strand,
+/// as if hooked onto the first loop rather than on its way to the membrane. The page shows rising step k while the
+/// copy is dragged up by 2.5 k to 2.5 (k + 1).
+constexpr std::array<double, risingSteps> waitingLift{0, -1, -3, -5.5};
+/// How far each of the pictures has the copy grown into the attached one's shape. Once its anchor is up on the
 /// membrane it takes nearly that shape at once, falling away steeply below the anchor: halfway shaped, its strands
 /// would run out from the anchor along the first loop's top strand and hide it under the copy's casing.
 constexpr std::array<double, waitingSteps> waitingShape{0, 0.125, 0.25, 0.375, 0.8, 0.85, 0.9, 0.95};
@@ -440,12 +446,12 @@ std::function<Point(double)> waitingPlace(Point held, double toAttached) {
 }
 
 /// The copy `toAttached` of the way from waiting to attached, hanging from its anchor, which lies at `held` once
-/// attached. Only its loop is drawn smaller while it waits; its helix is as thick as the attached copy's all the
-/// way, as it is the same DNA.
-void waitingCopy(Canvas& c, Point held, double toAttached) {
+/// attached, and there too while it takes hold (`onMembrane`). Only its loop is drawn smaller while it waits; its
+/// helix is as thick as the attached copy's all the way, as it is the same DNA.
+void waitingCopy(Canvas& c, Point held, double toAttached, bool onMembrane = false) {
     loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached), copyScale,
              DnaStrands::keepingSecond());
-    anchor(c, held + Point{0, waitingDrop * (1 - toAttached)});
+    anchor(c, held + Point{0, onMembrane ? 0 : waitingDrop * (1 - toAttached)});
 }
 
 /// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
@@ -500,7 +506,7 @@ constexpr int coilingSteps = 16;
 /// thread, and each loop draws in to its nucleoid's ring as its coils grow out of it, so that one loop is seen in
 /// each cell all the way; the ribosomes leave the room that the nucleoids take.
 void coilingUp(Canvas& c, double share) {
-    constexpr double thinned = 0.25;
+    constexpr double thinned = 0.375;
     std::vector<Rect> regions;
     for (const Rect& region : daughterRegions)
         regions.push_back(Rect::around(region.centre(), region.size() * share));
@@ -591,7 +597,7 @@ constexpr int openingSteps = 9;
 /// out onto the loop as its coils draw in, so that one loop is seen all the way; then the thread thickens into
 /// the two strands, and the ribosomes come into the room that the nucleoid has left.
 void opening(Canvas& c, double share) {
-    constexpr double laidOut = 0.6;
+    constexpr double laidOut = 0.5;
     const double strands = std::max(0.0, (share - laidOut) / (1 - laidOut));
     uncoilingPicture(c, {Rect::around(nucleoidRegion.centre(), nucleoidRegion.size() * (1 - share))}, [&] {
         if (strands > 0) {
@@ -691,7 +697,11 @@ const Album fission("class/img_3_1/", [](Album& album) {
         album.add("RNADaughter waiting " + std::to_string(step), {177, 94}, [step](Canvas& c) {
             const auto page = c.onPage({0, -15});
             const auto i = static_cast<std::size_t>(step);
-            waitingCopy(c, firstAnchor - Point{0, waitingLift.at(i)}, waitingShape.at(i));
+            if (step < risingSteps) {
+                waitingCopy(c, firstAnchor - Point{0, waitingLift.at(i)}, waitingShape.at(i));
+            } else {
+                waitingCopy(c, firstAnchor, waitingShape.at(i), true);
+            }
         });
     }
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.
@@ -709,9 +719,10 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (int step = 1; step <= tappedCopyingSteps; ++step) {
         album.add("RNACopying aside " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
-            const Point held = copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                                           waitingPlace(firstAnchor + copyAside, 0), copyScale,
-                                           step / static_cast<double>(tappedCopyingSteps), copiedBy);
+            const Point held =
+                copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
+                            waitingPlace(firstAnchor + copyAside, 0), copyScale,
+                            step / static_cast<double>(tappedCopyingSteps), copiedBy, tappedForkLength);
             anchor(c, held);
             anchor(c, firstAnchor);
         });

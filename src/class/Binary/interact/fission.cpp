@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace sporivex::binary {
 namespace {
@@ -22,8 +23,17 @@ constexpr int pressedSteps = 5;
 constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
 
-/// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it.
+/// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it; the first
+/// `risingSteps` go with the finger, each for `risenEach` of the drag, until the copy reaches the membrane.
 constexpr int waitingSteps = 8;
+constexpr int risingSteps = 4;
+/// How far the copy is raised when its anchor comes to the membrane, where letting go starts to attach it.
+constexpr double copyReachesMembrane = 10;
+constexpr double risenEach = copyReachesMembrane / risingSteps;
+/// How far the copy is raised where it hangs once attached, and how far at most it is pressed up into the
+/// membrane when dragged on past where letting go attaches it.
+constexpr double rise = 17;
+constexpr double pressedInUntil = 27;
 
 /// The copy `step` of `waitingSteps` of the way from waiting inside the first loop to attached, laid where the
 /// attached copy's picture lies.
@@ -171,21 +181,45 @@ Activity c_3_2_03_2() {
     firstLoopCopied(*page).faded(1);
     first.last().toFront();
     // The copy waits inside the first loop, as the page before left it, and as it is dragged up, pictures of it on
-    // its way to the membrane are shown in turn over its own picture, which takes over once it is attached.
+    // its way to the membrane are shown in turn over its own picture.
     auto& copy = copiedLoop(*page, besideFirstLoop).hidden();
-    constexpr double rise = 17;
     Nodes rising{copy};
-    for (int step = 0; step < waitingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
-    // Dragged on past the membrane, it stays there, attached, instead of running into the wall.
+    for (int step = 0; step < risingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
+    // It is drawn attached exactly while letting go attaches it: held by its anchor on the membrane, where it
+    // hangs once attached, growing into its shape as the drag goes on and then staying there.
+    const Slot onMembrane = Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - copyReachesMembrane);
     constexpr Point attachedAt = besideFirstLoop - Point{0, rise};
-    auto& held = copiedLoop(*page, attachedAt).hidden();
-    const Action showRisen = [&copy, &held, rising] {
-        const double raised = (besideFirstLoop.y - copy.position.y) / rise;
-        const double risen = std::clamp(raised, 0.0, 1.0);
-        held.alpha = raised > 1 ? 1 : 0;
-        // The copy's own picture is the last step.
-        const auto shown = (static_cast<std::size_t>(std::lround(risen * waitingSteps)) + 1) % rising.size();
-        for (std::size_t i = 0; i < rising.size(); ++i) rising[i].alpha = i == shown && raised <= 1 ? 1 : 0;
+    Nodes held;
+    for (int step = risingSteps; step < waitingSteps; ++step) {
+        held.add(page->picture("RNADaughter waiting " + std::to_string(step), {177, 94}, attachedAt).hidden());
+    }
+    held.add(copiedLoop(*page, attachedAt).hidden());
+    // Dragged on past that, it goes on with the finger a little way, pressed up into the membrane: a mask of the
+    // cell's inside, held still, hides what would cross it, so that its anchor is lost in the membrane and nothing
+    // holds it. So it is too after a miss, while it glides home through the window, its anchor off the membrane.
+    const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
+    auto& pressedIn = copiedLoop(*page, besideFirstLoop).hidden();
+    pressedIn.maskFeather = 1.5;
+    const auto lettingGo = std::make_shared<bool>(false);
+    const Action showRisen = [&copy, &pressedIn, rising, held, onMembrane, inside, lettingGo] {
+        const double raised = besideFirstLoop.y - copy.position.y;
+        const bool attached = !*lettingGo && onMembrane.holds(copy.position);
+        const bool pressing = !attached && raised > copyReachesMembrane;
+        const std::size_t risingShown =
+            1 + std::min<std::size_t>(risingSteps - 1, static_cast<std::size_t>(std::max(0.0, raised) / risenEach));
+        const double takingHold = (raised - copyReachesMembrane) / (rise - copyReachesMembrane);
+        const auto heldShown =
+            std::min(held.size() - 1,
+                     static_cast<std::size_t>(std::max(0.0, takingHold) * static_cast<double>(held.size() - 1)));
+        for (std::size_t i = 0; i < rising.size(); ++i)
+            rising[i].alpha = !attached && !pressing && i == risingShown ? 1 : 0;
+        for (std::size_t i = 0; i < held.size(); ++i) held[i].alpha = attached && i == heldShown ? 1 : 0;
+        pressedIn.alpha = pressing ? 1 : 0;
+        pressedIn.position = besideFirstLoop - Point{0, std::min(raised, pressedInUntil)};
+        pressedIn.masked(inside).posed({.maskX = middle.x - pressedIn.position.x,
+                                        .maskY = middle.y - pressedIn.position.y,
+                                        .maskScaleX = openCellSize.width / inside.size.width,
+                                        .maskScaleY = openCellSize.height / inside.size.height});
     };
     // While it glides, home or up to the membrane, the pictures keep step with it.
     const auto following = [&showRisen](Millis time) {
@@ -193,12 +227,14 @@ Activity c_3_2_03_2() {
         return sequence(repeat(static_cast<int>(time / step), sequence(hold(step), call(showRisen))),
                         call(showRisen));
     };
-    page->dragToTarget({.parts = rising,
-                        .slot = Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - 10),
-                        .dragged = call(showRisen),
-                        .missed = following(upAndDown.glideHome)},
-                       together(moveTo(rising, at(28, -45)).over(400ms), following(400ms)),
-                       upAndDown);
+    page->dragToTarget(
+        {.parts = rising,
+         .slot = onMembrane,
+         .pressed = call([lettingGo] { *lettingGo = false; }),
+         .dragged = call(showRisen),
+         .missed = sequence(call([lettingGo] { *lettingGo = true; }), following(upAndDown.glideHome))},
+        together(moveTo(rising, attachedAt).over(400ms), following(400ms)),
+        upAndDown);
 
     return {std::move(page),
             "Drag the inner loop, the copy, up a little, until its teal anchor touches the membrane. Then let go.",

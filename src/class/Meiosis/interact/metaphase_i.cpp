@@ -26,11 +26,11 @@ constexpr FiberPoses toThePlate{
 /// partner's lower arms as an X, and the two never stand end to end as one long chromosome. The long pair's
 /// partner goes up further meanwhile; the short pair is close to the bottom of the cell.
 constexpr double lean = 60;
-constexpr double blueDip = 16;
+constexpr double blueDip = 10;
 constexpr double longFrontLean = -40;
 constexpr Descent longGoingRound{.lowest = 0.47, .rise = 10};
 constexpr double shortLean = 60;
-constexpr double orangeDip = 14;
+constexpr double orangeDip = 8;
 constexpr double frontLean = -40;
 /// It goes down and leans once the one in front hides their chiasma, so that the chiasma never leaves the arms it
 /// links, and stays at its lowest while the two overlap, so that they cross as an X while they pass.

@@ -57,8 +57,7 @@ Activity c_2_2_26_2() {
     const auto builds = [](Node& cell, const Nodes& stages) {
         return TapSteps{cell, {show(stages[1]), show(stages[2]), show(stages[3]), show(stages[4])}};
     };
-    page->opening(
-        sequence(glide(chromatids, gatheredPoses(), hold(500ms)), fadeIn({left[0], right[0]}).over(250ms)));
+    page->opening(sequence(gather(chromatids, gatheredPoses(), 500ms), fadeIn({left[0], right[0]}).over(250ms)));
     page->tapSteps({builds(cells[0], left), builds(cells[1], right)}, hold(1s));
 
     return {std::move(page),

@@ -367,8 +367,8 @@ Lesson c_2_1_25_2() {
     // Where their places meet, the homolog behind dips below its partner and the two lean across each other far
     // enough to cross as an X: two chromosomes, never one tangle. The one behind goes so low that its centromere
     // shows beside its partner's lower arms, and no lower, or the two would only touch at their tips.
-    constexpr double longDip = 18;
-    constexpr double shortDip = 16;
+    constexpr double longDip = 12;
+    constexpr double shortDip = 9;
     constexpr double lean = 55;
     constexpr double shortLean = 60;
     // They dip only so far that the one behind stays clear of the polar microtubules and its arm still lies across

@@ -27,8 +27,11 @@ Lesson c_2_1_34() {
 // The plates appear, and the fibers draw the chromosomes onto them.
 Lesson c_2_1_34_2() {
     auto page = LearnPage::make(folder);
-    const Nodes plates = addPlates(*page).hidden();
+    const Nodes under = addPlates(*page).hidden();
     addRoundCells(*page);
+    // The cytoplasm veils the plates beneath it to a faint band: the same again over it shows them as they are
+    // where a page lays them over the cells.
+    const Nodes plates{under, addPlates(*page).hidden()};
     const Spindles spindles(*page, Moment::attached);
     const Nodes chromosomes = addChromosomes(*page, Moment::attached);
     meiosisIIColumns(*page, Stage::metaphase);
@@ -46,8 +49,9 @@ Lesson c_2_1_34_2() {
 // The plates fade and leave the chromosomes to be looked at.
 Lesson c_2_1_34_3() {
     auto page = LearnPage::make(folder);
-    const Nodes plates = addPlates(*page);
+    const Nodes under = addPlates(*page);
     addRoundCells(*page);
+    const Nodes plates{under, addPlates(*page)};
     const Spindles spindles(*page, Moment::aligned);
     addChromosomes(*page, Moment::aligned);
     meiosisIIColumns(*page, Stage::metaphase);

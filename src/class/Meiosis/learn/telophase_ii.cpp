@@ -117,7 +117,7 @@ Lesson c_2_1_36() {
         sequence(together(crossFade({spindles.fibers(), daughters}, chromatids, {.out = fade, .in = fade}),
                           together(straightenings)),
                  hold(1s),
-                 glide(chromatids, gatheredPoses(), hold(500ms)),
+                 gather(chromatids, gatheredPoses(), 500ms),
                  hold(500ms),
                  sequence(building),
                  // Each chromatid loosens into its thread through the pictures between, alone.

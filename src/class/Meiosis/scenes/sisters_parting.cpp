@@ -129,6 +129,19 @@ Script glide(const Nodes& nodes, const Poses& poses, const Motion& how) {
     return together(std::move(glides));
 }
 
+Script gather(const Nodes& nodes, const Poses& poses, Millis time) {
+    // The upright legs overlap the sideways ones a little, so that each turns its corner smoothly; by then the
+    // two of a pole are already clear of each other's width.
+    const Millis sideways = time * 2 / 5;
+    const Millis upright = time * 7 / 20;
+    Scripts glides;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        glides.emplace_back(tween(nodes[i], {.x = poses.at(i).x}).over(sideways));
+        glides.emplace_back(tween(nodes[i], {.y = poses.at(i).y}).after(upright).over(time - upright));
+    }
+    return together(std::move(glides));
+}
+
 Nodes boundFor(std::size_t pole, const Nodes& chromatids) {
     const auto& pair = chromatidsOfPoles.at(pole);
     return {chromatids[pair[0]], chromatids[pair[1]]};

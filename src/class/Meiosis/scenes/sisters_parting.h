@@ -17,6 +17,9 @@ using Poses = std::vector<Pose>;
 Nodes poseEach(const Nodes& nodes, const Poses& poses);
 /// Takes each node to its pose, with the delay and the time of `how`.
 Script glide(const Nodes& nodes, const Poses& poses, const Motion& how);
+/// Takes each upright node to the place of its pose over `time`: sideways first, then up or down, so that two
+/// that stand one above the other at a pole and end side by side pass beside each other, never over.
+Script gather(const Nodes& nodes, const Poses& poses, Millis time);
 
 /// How far the second division has come.
 enum class Moment : std::uint8_t { attached, aligned, stretched, atPoles };
