@@ -627,6 +627,27 @@ TEST(MitosisDivision, EachTagOfTheCloseUpShowsWithItsPart) {
     }
 }
 
+// The meiosis close-up draws its tags faintly on its panel, beneath the parts: once the inner plate is in, it would
+// hide the end of its own tag's leader, and the leader would seem to end on the outer plate. A copy of the tag
+// shows over the plate, with it.
+TEST(MitosisDivision, TheMeiosisCloseUpsInnerPlateTagShowsOverThePlate) {
+    PageRun run(pageNamed("c_2_1_23_2"));
+    for (Millis now{0}; now <= 9000ms; now += 50ms) {
+        const std::vector<Sighting> seen = sightings(run.subject());
+        const auto indexOf = [&seen](std::string_view file) {
+            const auto found =
+                std::ranges::find_if(seen, [&](const Sighting& one) { return one.file.ends_with(file); });
+            return found == seen.end() ? -1 : int(found - seen.begin());
+        };
+        const int plate = indexOf("/innerplate.png");
+        const int tag = indexOf("/base3 tag inner plate.png");
+        ASSERT_GE(plate, 0);
+        ASSERT_GT(tag, plate) << "at " << now.count() << " ms";
+        EXPECT_DOUBLE_EQ(seen[tag].alpha, seen[plate].alpha) << "at " << now.count() << " ms";
+        run.execute(wait(50ms));
+    }
+}
+
 /// How many places `seen` stand at, counting those less than `apart` from each other as one.
 std::size_t placesOf(const std::vector<Sighting>& seen, double apart) {
     std::vector<Point> places;

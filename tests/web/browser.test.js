@@ -125,13 +125,38 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
 });
 
 // The resolution nearest to the pictures' size on the canvas: a phone's canvas has 2.44 pixels to a unit, the
-// plain screen 2, the tablet's 4.27. What the entry page fetches ahead must be what the module then chooses.
-for (const [name, suffix] of [["phone", "@2x"], ["tablet", "@4x"], ["plain", "@2x"]]) {
+// plain screen 2, the tablet's 4.27, made 4 by a canvas a sixteenth smaller. What the entry page fetches ahead
+// must be what the module then chooses. Where the canvas has the files' own resolution, they are decoded with
+// no resampling, which would cost more than the decoding.
+for (const [name, suffix, canvasWidth, scale, isResampled] of [["phone", "@2x", 1688, 2.4375, true],
+  ["tablet", "@4x", 1920, 4, false], ["plain", "@2x", 960, 2, false]]) {
   visiting(`a ${name} fetches its pictures at ${suffix} only, from the first screen on`, devices[name], async (visit, site) => {
+    await visit.page.addInitScript(() => {
+      const post = Worker.prototype.postMessage;
+      globalThis.resampled = [];
+      Worker.prototype.postMessage = function (message, ...rest) {
+        if (message?.blob) resampled.push("resizeWidth" in message.resize);
+        return post.call(this, message, ...rest);
+      };
+    });
     await visit.open(site);
     const pictures = site.asked.filter((asked) => asked.endsWith(".webp"));
     assert.ok(pictures.length > 0);
     assert.deepEqual(pictures.filter((asked) => !asked.endsWith(`${suffix}.webp`)), []);
+    assert.equal(await visit.page.evaluate(() => document.querySelector("canvas").width), canvasWidth);
+    // The first screen's pictures may be decoded before the module has said how large the screen is: a
+    // lesson's are decoded after.
+    const [{ objects }] = probe(["run", "c_0_1_1"], "dump\n").trim().split("\n").slice(-1).map((line) => JSON.parse(line));
+    const { resampled, sizes } = await visit.page.evaluate(async (paths) => {
+      const { pictures } = await import(document.querySelector("script[src]").src);
+      globalThis.resampled = [];
+      for (const path of paths) pictures.get(path);
+      await pictures.whenReady();
+      return { resampled, sizes: paths.map((path) => [pictures.sizes[path], [pictures.get(path).width, pictures.get(path).height]]) };
+    }, [...new Set(objects.filter((seen) => seen.file).map((seen) => seen.file))]);
+    assert.ok(resampled.length > 0);
+    assert.deepEqual(new Set(resampled), new Set([isResampled]));
+    for (const [units, pixels] of sizes) assert.deepEqual(pixels, units.map((side) => Math.round(side * scale)));
   });
 }
 

@@ -13,7 +13,7 @@ double FROM_BROWSER(textWidth)(const char* line, bool isBold, double size);
 /// `axis` is 0 for the width and 1 for the height; zero when the picture is missing.
 double FROM_BROWSER(pictureExtent)(const char* path, int axis);
 void FROM_BROWSER(preparePicture)(const char* path);
-void FROM_BROWSER(useResolution)(const char* suffix);
+void FROM_BROWSER(useResolution)(const char* suffix, double factor);
 
 /// Adds one item to the drawing in hand; site/painter.js names the numbers.
 void FROM_BROWSER(addItem)(const char* content, const char* maskPicture, const double* numbers);

@@ -24,13 +24,37 @@ AT_ROOT = ("index.html", "worker.js", "manifest.webmanifest")
 CHARACTERS = "20-7E,A0-FF,2010-2027,2032,2190-2193,2212"
 
 
+FACTORS = {"@3x": 1.5, "@2x": 2, "@4x": 4}
+
+
+def own_size(png):
+    """The size in pixels at which the site shows a picture's file where the screen has its resolution: the
+    picture's size in units, which is its plain file's, times the resolution, rounded as the page rounds."""
+    stem, _, suffix = png.stem.rpartition("@")
+    plain = png.with_name(stem + ".png")
+    if f"@{suffix}" not in FACTORS or not plain.exists():
+        return None
+    with Image.open(plain) as image:
+        return tuple(math.floor(side * FACTORS[f"@{suffix}"] + 0.5) for side in image.size)
+
+
 def to_webp(job):
+    """A file drawn at a fine resolution may be a few pixels smaller than its plain file's size in units at that
+    resolution; it is resampled to that size here, once, so that the page can decode it as it is."""
     png, webp = job
+    size = own_size(png)
     if webp.exists() and webp.stat().st_mtime >= png.stat().st_mtime:
-        return
+        with Image.open(webp) as made:
+            if size is None or made.size == size:
+                return
     webp.parent.mkdir(parents=True, exist_ok=True)
+    image = Image.open(png)
+    if size is not None and image.size != size:
+        if image.mode not in ("RGB", "RGBA"):
+            image = image.convert("RGBA")
+        image = image.resize(size, Image.Resampling.BICUBIC)
     # The finest pixels hide the most.
-    Image.open(png).save(webp, quality=76 if "@4x" in png.name else 88, alpha_quality=90, method=4)
+    image.save(webp, quality=76 if "@4x" in png.name else 88, alpha_quality=90, method=4)
 
 
 # The page's script with all that it imports, in one file, and the decoders' own: a browser opens only a few

@@ -71,11 +71,14 @@ public:
     /// `screen` is the safe area in pixels, as it is or will be in landscape.
     WebHost(Handset handset, Size screen)
         : device_(deviceOf(handset, visibleScreen(config::content, config::largestScreen, screen))),
-          viewport_(Viewport::letterbox(device_.visibleScreen, {0, 0, screen.width, screen.height})) {
-        browser::useResolution(CString(nearestResolution(viewport_.scale()).suffix));
+          viewport_(Viewport::letterbox(device_.visibleScreen, {0, 0, screen.width, screen.height})),
+          resolution_(nearestResolution(viewport_.scale())) {
+        browser::useResolution(CString(resolution_.suffix), resolution_.factor);
     }
 
     const Viewport& viewport() const { return viewport_; }
+    /// The resolution of the pictures' files, chosen once for the screen as it is at the start.
+    const Resolution& resolution() const { return resolution_; }
     void setSafeArea(Rect pixels) { viewport_ = Viewport::letterbox(device_.visibleScreen, pixels); }
 
     Device device() const override { return device_; }
@@ -121,6 +124,7 @@ public:
 private:
     Device device_;
     Viewport viewport_;
+    Resolution resolution_;
 };
 
 std::optional<WebHost> host;
@@ -134,6 +138,18 @@ void TO_BROWSER(openApp)(Handset handset, double width, double height) {
 
 void TO_BROWSER(setSafeArea)(double left, double top, double right, double bottom) {
     host->setSafeArea({left, top, right, bottom});
+}
+
+/**
+ * How much smaller the canvas may be made for its pictures' files to be shown at their own size: a share below 1
+ * when the scale lies less than an eighth above the resolution of the files, and 1 otherwise. At their own size
+ * the files are decoded with no resampling at all, which costs a slow processor more than the decoding, and the
+ * browser's scaling of the whole canvas as it shows it softens the screen by less than an eighth.
+ */
+double TO_BROWSER(shareForExactPictures)() {
+    const double scale = host->viewport().scale();
+    const double factor = host->resolution().factor;
+    return scale > factor && scale < factor * 9 / 8 ? factor / scale : 1;
 }
 
 void TO_BROWSER(passTime)(int milliseconds) { stage().timeline.follow(Millis(milliseconds)); }

@@ -467,6 +467,9 @@ Lesson c_2_1_23_2() {
     };
     auto& dots = part("dots", {160.5, 200.5});
     auto& innerPlate = part("innerplate", {173.5, 229.5});
+    // The panel's own inner plate tag ends beneath the plate; the same tag, laid exactly over it as the plate comes
+    // in, keeps its dot in view on the plate.
+    auto& innerPlateTag = part("base3 tag inner plate", {830, 527}, at(0, 0));
     auto& outerPlate = part("outerplate", {150, 254.5});
     // Only right of the bay, where the close-up's arms lie.
     auto& binding = part("binding meiosis", {610.5, 297.5});
@@ -486,7 +489,7 @@ Lesson c_2_1_23_2() {
     page->script(sequence(opening,
                           fadingIn,
                           fadeIn(dots).after(500ms),
-                          fadeIn(innerPlate).after(500ms),
+                          fadeIn({innerPlate, innerPlateTag}).after(500ms),
                           fadeIn(binding).after(500ms),
                           fadeIn(outerPlate).after(500ms),
                           show(above),

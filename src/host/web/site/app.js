@@ -41,9 +41,12 @@ function handset() {
 
 /**
  * Canvas pixels to a CSS pixel. Beyond 2 the browser scales the canvas up as it shows it: painting without a GPU
- * costs by the pixel, and a phone at 3 would paint more than twice as many for little that the eye can tell.
+ * costs by the pixel, and a phone at 3 would paint more than twice as many for little that the eye can tell. The
+ * canvas may then be made a little smaller still, so that the pictures' files are shown at their own size.
  */
-const pixelRatio = () => Math.min(devicePixelRatio, 2);
+const fullRatio = () => Math.min(devicePixelRatio, 2);
+let ratio = fullRatio();
+const pixelRatio = () => ratio;
 
 function safeArea() {
   const { left, top, right, bottom } = document.querySelector("#safe-area").getBoundingClientRect();
@@ -117,7 +120,10 @@ const browser = {
   textWidth: (line, isBold, size) => textWidth(text(line), isBold, size),
   pictureExtent: (path, axis) => index.pictures[text(path)]?.[axis] ?? 0,
   preparePicture: (path) => pictures.prepare(text(path)),
-  useResolution: (suffix) => (pictures.suffix = text(suffix)),
+  useResolution(suffix, factor) {
+    pictures.suffix = text(suffix);
+    pictures.factor = factor;
+  },
 
   addItem(content, maskPicture, numbers) {
     drawing.push(itemFrom(text(content), text(maskPicture), new Float64Array(app.memory.buffer, numbers, numbersPerItem)));
@@ -159,10 +165,20 @@ const browser = {
 
 // What the browser tells the module.
 
-function resize() {
-  canvas.width = Math.round(canvas.clientWidth * pixelRatio());
-  canvas.height = Math.round(canvas.clientHeight * pixelRatio());
+function fitCanvas() {
+  canvas.width = Math.round(canvas.clientWidth * ratio);
+  canvas.height = Math.round(canvas.clientHeight * ratio);
   app.setSafeArea(...safeArea());
+}
+
+function resize() {
+  ratio = fullRatio();
+  fitCanvas();
+  const share = app.shareForExactPictures();
+  if (share < 1) {
+    ratio *= share;
+    fitCanvas();
+  }
   redraw();
 }
 
@@ -253,7 +269,7 @@ async function fetchAhead() {
 async function start() {
   // The first screen's pictures are decoded while the module is still on its way.
   if (typeof firstScreen !== "undefined") {
-    pictures.suffix = firstScreen.suffix;
+    [pictures.suffix, pictures.factor] = [firstScreen.suffix, firstScreen.factor];
     for (const path of firstScreen.pictures) pictures.get(path);
   }
   app = await loadModule();

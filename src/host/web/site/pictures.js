@@ -56,6 +56,8 @@ function decode(blob, resize) {
 /** Decoded pictures at one resolution, and copies of them at the sizes they are shown, within a budget. */
 export class Pictures {
   #suffix = "";
+  /** Pixels of the files at this resolution to a unit. */
+  factor = 1;
   /** Each picture's size on the screen, in units, by path; known once the index has come. */
   sizes = {};
   /** For a picture mostly transparent, the parts of its box that it draws on, in shares of its sides, by path. */
@@ -261,10 +263,17 @@ export class Pictures {
     return known ? this.#decodeFile(path, known) : this.fetch(path).then((blob) => this.#decodeFile(path, blob));
   }
 
+  /**
+   * Resampling as it decodes costs more than the decoding itself, and it costs as much when the size does not
+   * change: a file of the resolution chosen that is shown at its own size, as the build makes each, is decoded
+   * as it is. One that stands in for it is resampled to the size shown.
+   */
   #decodeFile(path, blob) {
     if (!blob) return Promise.reject(new Error("missing"));
-    const [width, height] = this.sizes[path]?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
-    const resize = this.#scale && width ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
+    const size = this.sizes[path];
+    const [width, height] = size?.map((units) => Math.max(1, Math.round(units * this.#scale))) ?? [];
+    const isOwnSize = !standsIn.has(blob) && size?.every((units, i) => Math.round(units * this.factor) === [width, height][i]);
+    const resize = this.#scale && width && !isOwnSize ? { resizeWidth: width, resizeHeight: height, resizeQuality: "low" } : {};
     return decode(blob, resize);
   }
 
