@@ -1,5 +1,6 @@
 #include "class/sister_ties.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -59,8 +60,9 @@ Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition, double
     if (degrees > 90) degrees -= 180;
     if (degrees < -90) degrees += 180;
     const double coil = pair.coil * pair.one.bounds().width() * std::abs(pair.one.scale.x);
-    // Across both threads and a little into each, and not as thick as a coil.
-    const double length = std::hypot(run.x, run.y) + coil * pair.reach;
+    // Across both threads and a little into each, and not as thick as a coil. While a copy still lies on its
+    // original, the tie is wider than the coil, so that it goes round the two rather than sitting inside a turn.
+    const double length = std::max(std::hypot(run.x, run.y) + coil * pair.reach, coil * 1.2);
     const double thickness = coil * 0.7 * thicknessShare;
     const Point middle = (from + to) / 2;
     return {.x = middle.x,

@@ -496,9 +496,22 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
     run.execute(move(grip - Point{0, 18}));
     EXPECT_TRUE(drawnAttached(run));
     run.execute(move(grip - Point{0, 40}) + release(grip - Point{0, 40}));
+    // On its way home it hangs below the membrane, its anchor clear of it, rather than passing down through the
+    // place where it would hang attached.
+    const auto highestCopy = [](const PageRun& run) {
+        double raised = -1e9;
+        forEachLeaf(*run.subject(), [&](const Node& node) {
+            const Picture* picture = node.asPicture();
+            if (!picture || node.screenAlpha() <= 0 || !picture->path().starts_with("class/img_3_1/RNADaughter"))
+                return;
+            raised = std::max(raised, at(28, -28).y - node.screenTransform()(node.bounds().centre()).y);
+        });
+        return raised;
+    };
     for (int moment = 0; moment < 12; ++moment) {
         run.execute(wait(20ms));
         EXPECT_FALSE(drawnAttached(run)) << moment;
+        EXPECT_LE(highestCopy(run), 7.5 + 1e-6) << moment;
     }
 }
 
