@@ -164,8 +164,8 @@ Activity c_3_2_02() {
         upAndDown);
 
     return {std::move(page),
-            "Touch the DNA strand and drag the loop up a little, until it touches the orange membrane. Let go as "
-            "soon as it touches, and it attaches at the upper left.",
+            "Touch the DNA strand and drag the loop up until it touches the orange membrane. Let go as soon as it "
+            "does, and it attaches at the upper left.",
             "3.2.2"};
 }
 
