@@ -113,6 +113,46 @@ std::vector<Sighting> dnaLoopsShown(const PageRun& run) {
     return loops;
 }
 
+// A drag up to the membrane whose release counts only while the dragged loop is raised by more than `above` and
+// less than `below`.
+struct DragToMembrane {
+    std::string_view page;
+    Millis opening;
+    Point grip;
+    double above;
+    double below;
+};
+
+// The sign the student is told to let go at shows, while dragged and after letting go, exactly where letting go
+// counts; it shows again when the finger comes back there from past it, and not while the loop glides home after a
+// miss farther up, at each moment of which `onTheWayHome` also looks.
+void expectSignExactlyWhereLettingGoCounts(const DragToMembrane& drag, std::initializer_list<double> raises,
+                                           const std::function<bool(const PageRun&)>& signShown,
+                                           const std::function<void(const PageRun&)>& onTheWayHome = {}) {
+    for (const double raised : raises) {
+        SCOPED_TRACE(raised);
+        const bool attaches = raised > drag.above && raised < drag.below;
+        PageRun run(pageNamed(drag.page));
+        run.execute(wait(drag.opening) + press(drag.grip) + move(drag.grip - Point{0, raised}));
+        EXPECT_EQ(signShown(run), attaches);
+        run.execute(release(drag.grip - Point{0, raised}) + wait(1500ms));
+        EXPECT_EQ(run.ends().size(), attaches ? 1U : 0U);
+        EXPECT_EQ(signShown(run), attaches);
+    }
+    PageRun run(pageNamed(drag.page));
+    run.execute(wait(drag.opening) + press(drag.grip) + move(drag.grip - Point{0, drag.below + 5}));
+    EXPECT_FALSE(signShown(run));
+    run.execute(move(drag.grip - Point{0, (drag.above + drag.below) / 2}));
+    EXPECT_TRUE(signShown(run));
+    run.execute(move(drag.grip - Point{0, 40}) + release(drag.grip - Point{0, 40}));
+    for (int moment = 0; moment < 12; ++moment) {
+        SCOPED_TRACE(moment);
+        run.execute(wait(20ms));
+        EXPECT_FALSE(signShown(run));
+        if (onTheWayHome) onTheWayHome(run);
+    }
+}
+
 // Dragged up into where letting go attaches it, the loop is held at the membrane, drawn as it will hang from its
 // anchor, so that it never runs into the membrane and is let go exactly where it attaches. Short of that, and past
 // it, it is held clear below the membrane. Dragged down, it rests on the membrane.
@@ -179,26 +219,9 @@ TEST(BinaryFission, TheLoopTouchesTheMembraneExactlyWhileLettingGoAttachesIt) {
             return loop.file != "class/img_3_1/RNA.png" || home.y - loop.centre.y >= reachesMembrane - 1e-9;
         });
     };
-    for (const double raised : {0.0, 5.0, 9.9, 10.0, 12.0, 15.0, 15.1, 17.0, 20.0, 29.9, 30.0, 31.0, 35.0, 60.0}) {
-        SCOPED_TRACE(raised);
-        const bool attaches = raised > 15 && raised < 30;
-        PageRun run(pageNamed("c_3_2_02"));
-        run.execute(wait(700ms) + press(grip) + move(grip - Point{0, raised}));
-        EXPECT_EQ(drawnTouching(run), attaches);
-        run.execute(release(grip - Point{0, raised}) + wait(1500ms));
-        EXPECT_EQ(run.ends().size(), attaches ? 1U : 0U);
-        EXPECT_EQ(drawnTouching(run), attaches);
-    }
-    PageRun run(pageNamed("c_3_2_02"));
-    run.execute(wait(700ms) + press(grip) + move(grip - Point{0, 35}));
-    EXPECT_FALSE(drawnTouching(run));
-    run.execute(move(grip - Point{0, 20}));
-    EXPECT_TRUE(drawnTouching(run));
-    run.execute(move(grip - Point{0, 40}) + release(grip - Point{0, 40}));
-    for (int moment = 0; moment < 12; ++moment) {
-        run.execute(wait(20ms));
-        EXPECT_FALSE(drawnTouching(run)) << moment;
-    }
+    expectSignExactlyWhereLettingGoCounts(
+        {"c_3_2_02", 700ms, grip, 15, 30},
+        {0.0, 5.0, 9.9, 10.0, 12.0, 15.0, 15.1, 17.0, 20.0, 29.9, 30.0, 31.0, 35.0, 60.0}, drawnTouching);
 }
 
 // The recipient's new ring is made of the strand that comes in: it may not show closed while any of the strand is
@@ -517,25 +540,9 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
         });
         return found;
     };
-    for (const double raised : {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}) {
-        SCOPED_TRACE(raised);
-        const bool attaches = raised > 10 && raised < 22;
-        PageRun run(pageNamed("c_3_2_03_2"));
-        run.execute(wait(400ms) + press(grip) + move(grip - Point{0, raised}));
-        EXPECT_EQ(drawnAttached(run), attaches);
-        run.execute(release(grip - Point{0, raised}) + wait(1500ms));
-        EXPECT_EQ(run.ends().size(), attaches ? 1U : 0U);
-        EXPECT_EQ(drawnAttached(run), attaches);
-    }
-    PageRun run(pageNamed("c_3_2_03_2"));
-    run.execute(wait(400ms) + press(grip) + move(grip - Point{0, 30}));
-    EXPECT_FALSE(drawnAttached(run));
-    run.execute(move(grip - Point{0, 18}));
-    EXPECT_TRUE(drawnAttached(run));
-    run.execute(move(grip - Point{0, 40}) + release(grip - Point{0, 40}));
     // On its way home it hangs below the membrane, its anchor clear of it, rather than passing down through the
     // place where it would hang attached.
-    const auto highestCopy = [](const PageRun& run) {
+    const auto hangsClear = [](const PageRun& run) {
         double raised = -1e9;
         forEachLeaf(*run.subject(), [&](const Node& node) {
             const Picture* picture = node.asPicture();
@@ -543,13 +550,11 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
                 return;
             raised = std::max(raised, at(28, -28).y - node.screenTransform()(node.bounds().centre()).y);
         });
-        return raised;
+        EXPECT_LE(raised, 7.5 + 1e-6);
     };
-    for (int moment = 0; moment < 12; ++moment) {
-        run.execute(wait(20ms));
-        EXPECT_FALSE(drawnAttached(run)) << moment;
-        EXPECT_LE(highestCopy(run), 7.5 + 1e-6) << moment;
-    }
+    expectSignExactlyWhereLettingGoCounts(
+        {"c_3_2_03_2", 400ms, grip, 10, 22},
+        {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}, drawnAttached, hangsClear);
 }
 
 // The cells part on a page of their own; it must open on what the page before leaves, or the donor's plasmid
