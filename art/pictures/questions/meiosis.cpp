@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace sporivex::art::questions {
 namespace {
@@ -357,23 +358,68 @@ void anchoringCentrosome(Canvas& c) {
     centrosome(c, middle, height);
 }
 
-/// Beneath it, the roots of the spindle's fibers: from the centrosome's inner side toward where the figure's polar
-/// microtubules and its two kinetochore microtubules of that pole begin (`upper` and `lower`, in the box's frame),
-/// so that they run on from the pole. They reach the box's inner edge, a unit or two short of those ends.
-Drawing spindleRoots(Point upper, Point lower) {
+/// Where a fiber of the question's spindle lies in the frame of a pole's box: the middle of its picture, its turn
+/// and its scale there, and which end of it (`to` or not) meets this pole.
+struct FiberPlace {
+    Point centre;
+    double degrees;
+    double scale;
+    bool endsAtTo;
+};
+
+/// Beneath the centrosome, the roots of the spindle's fibers: each of the figure's fibers that meets this pole is
+/// drawn again here, just as the figure draws it, over its last units, where the figure's picture of it fades, and
+/// runs on straight along its own line in under the centrosome's body, so that every fiber reaches its pole
+/// unbroken. `polarSide` is the half of the figure's polar fibers that has its roots at this pole.
+Drawing spindleRoots(std::vector<FiberPlace> kinetochore, FiberPlace polar, double polarSide) {
     return [=](Canvas& c) {
-        const Point from{3.2, 0};
-        const double edge = -c.size().width / 2;
-        const auto toEdge = [&](Point end) {
-            const double share = (from.x - edge) / (from.x - end.x);
-            return Point{edge, from.y + (end.y - from.y) * share};
+        // Nothing runs on past the centrosome's middle, which hides the last of each root.
+        const Rect box = c.box();
+        const auto underBody = c.clippedTo(Path::box({box.left, box.top, 6.8, box.bottom}));
+        // On past the fiber's end, straight along its line.
+        const auto onward = [](const Path& path, bool atTo) {
+            const Point end = path.at(atTo ? 1 : 0);
+            const Point before = path.at(atTo ? 0.99 : 0.01);
+            const Point d = end - before;
+            const double length = std::hypot(d.x, d.y);
+            return Path::line(end - d * (0.5 / length), end + d * (40 / length));
         };
-        for (const double y : {-1.4, 0.0, 1.4}) fiber(c, Path::line({from.x, y}, {edge, y * 1.8}), 0.6);
-        for (const Point end : {upper, lower}) {
-            const Point reach = toEdge(end);
-            for (const double side : {-0.5, 0.5}) {
-                fiber(c, Path::line(from + Point{0, side + (end.y < 0 ? -1.8 : 1.8)}, reach + Point{0, side}), 0.6);
+        for (const FiberPlace& place : kinetochore) {
+            const auto scope = c.at(place.centre, place.degrees, place.scale);
+            const Point from{-55.3, -22.7};
+            const Point to{55.3, 22.7};
+            for (const double bow : {-2.1, 0.0, 2.1}) fiber(c, Path::bowed(from, to, bow), 1.1);
+            fiber(c, onward(Path::line(from, to), place.endsAtTo), 1.1);
+        }
+        // The polar fibers' roots, as the figure draws them, and from each a curve that leaves along its line and
+        // bends gently in to the centrosome's body, so that they close in on it without crossing.
+        const Color polarColor = lighter(palette::microtubule, 0.22);
+        const double turn = polar.degrees * std::numbers::pi / 180;
+        const auto onPole = [&](Point p) {
+            return polar.centre +
+                   Point{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)} *
+                       polar.scale;
+        };
+        constexpr std::array<double, 5> further{3.5, 0, 6, 1.5, 4.5};
+        std::size_t i = 0;
+        for (const double y : {-16.0, -8.9, -1.8, 5.3, 12.4}) {
+            const double root = -121 * polarSide;
+            const double end = (polarSide > 0 ? 26 : -20) + polarSide * further.at(i++);
+            const Path path = Path::trace([=](double t) {
+                return Point{std::lerp(root, end, t), polarSide * y * (1 - 0.85 * std::pow(1 - t, 4))};
+            });
+            std::vector<Point> start;
+            for (int step = 0; step <= 20; ++step) start.push_back(onPole(path.at(0.08 * (20 - step) / 20)));
+            const Point tip = start.back();
+            const Point d = tip - onPole(path.at(0.01));
+            const double length = std::hypot(d.x, d.y);
+            const Point bend = tip + d * (3 / length);
+            const Point into{6.8, tip.y * 0.4};
+            for (int step = 1; step <= 20; ++step) {
+                const double t = step / 20.0;
+                start.push_back(tip * ((1 - t) * (1 - t)) + bend * (2 * t * (1 - t)) + into * (t * t));
             }
+            c.stroke(Path::polyline(start), polarColor, 1, Ends::cut);
         }
     };
 }
@@ -394,10 +440,15 @@ const Album meiosisTest("class/img_2_3/", [](Album& album) {
 
     album.add("asters", quarter(1277, 163), anchoringAsters, 1.05);
     album.add("centrosome", quarter(97, 137), anchoringCentrosome, 1.3);
-    // Where the question's kinetochore microtubules end at each pole, in the frame of that pole's box, which the
-    // left pole turns round.
-    album.add("spindle roots right", quarter(65, 137), spindleRoots({-9.1, -14.9}, {-10, 11.5}), 1.3);
-    album.add("spindle roots left", quarter(65, 137), spindleRoots({-9.4, 13.5}, {-8.7, -8.1}), 1.3);
+    // The question's fibers at each pole, in the frame of that pole's box, which the left pole turns round.
+    album.add("spindle roots right", quarter(160, 200),
+              spindleRoots({{{-41, -35}, 10, 0.9 * 0.7, true}, {{-74, 32}, -40, 0.9 * 1.25, true}},
+                           {{-127, 1}, 0, 1, true}, -1),
+              1.3);
+    album.add("spindle roots left", quarter(160, 200),
+              spindleRoots({{{-77, 35}, 140, 0.95 * 1.25, false}, {{-49, -29}, 185, 0.95 * 0.8, false}},
+                           {{-128, -1}, 180, 1, true}, 1),
+              1.3);
 
     album.add("chiasm", quarter(639.9, 886.5), chiasma);
     album.add("marker", quarter(340, 340),

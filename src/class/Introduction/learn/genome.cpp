@@ -178,14 +178,29 @@ Lesson c_0_1_4() {
 
 Lesson c_0_1_4_2() {
     auto page = heredityPage();
-    auto& cell = page->picture("cell", cellSize, at(-20, -20));
-    // The nucleus, its threads still loose, comes in first, under the fading window onto the DNA, so that the
-    // chromosomes wind up inside it and never show loose in the cytoplasm. It is drawn like the nucleus round the
-    // chromosomes and stretched as that one is, so that the two envelopes lie exactly on each other.
-    auto& nucleus = page->picture("kernel", {215, 215 * 215 / 213.25}, at(-10, -20)).hidden();
+    // The cell fades unseen under a mask, and a copy of it goes quickly instead, while its nucleus grows out of it:
+    // by the time the nucleus fills its box the cell's outline has gone, so that it never shows round the nucleus
+    // as a second envelope.
+    auto& cell = page->picture("cell", cellSize, at(-20, -20)).masked(G_mask256_256, {}, 4);
+    auto& leaving = page->picture("cell", cellSize, at(-20, -20));
+    // The nucleus, its loose threads already in the chromosomes' colours, grows from its place in the cell to fill
+    // the view. It is stretched as the chromosomes are, so that the two envelopes lie exactly on each other.
+    constexpr Size stretched{215, 215 * 215 / 213.25};
+    auto& nucleus = page->picture("colourChrom", stretched, at(-34, -51)).scaled(0.22).hidden();
     auto& dna = page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82);
     const Nodes before{cell, dna};
-    auto& chromosomes = page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden();
+    // The chromosomes fade in unseen too, under pictures of the threads winding up, each opaque and shown one after
+    // another, so that the nucleus never holds the threads and the rods at once; the last of them is the
+    // chromosomes themselves, and the mask goes under it.
+    auto& chromosomes =
+        page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden().masked(G_mask256_256, {}, 4);
+    Scripts winding;
+    for (int step = 1; step <= 4; ++step) {
+        auto& frame = page->picture("winding " + std::to_string(step), stretched, at(-10, -20)).hidden();
+        winding.push_back(sequence(show(frame), hold(120ms), hide(frame)));
+    }
+    auto& wound = page->picture("chromosomes", {215, 215}, at(-10, -20)).hidden();
+    winding.push_back(sequence(show(wound), hold(20ms), unmask(chromosomes), hold(100ms), hide(wound)));
     // Half faded, the window onto the DNA would leave a pale disc with a faint helix over the nucleus. It closes
     // instead: a copy of it, opaque, shrinks to nothing about its middle, while the window itself fades unseen
     // under a mask.
@@ -195,7 +210,9 @@ Lesson c_0_1_4_2() {
     const Nodes label = dnaLabel(*page);
 
     page->script(together(crossFade(before, chromosomes, {.in = 1s}),
-                          fadeIn(nucleus).over(250ms),
+                          fadeOut(leaving).over(200ms),
+                          moveTo(nucleus, at(-10, -20)).scaleTo(1).over(400ms).showing(),
+                          sequence(hold(400ms), sequence(std::move(winding))),
                           sequence(scaleTo(closing, 0.02).over(300ms), hide(closing)),
                           fadeOut(label).over(150ms)));
 

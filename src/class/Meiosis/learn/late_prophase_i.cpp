@@ -466,6 +466,8 @@ Lesson c_2_1_23_2() {
         return detail.row("class/img_1_1/" + name, source, centre).hidden();
     };
     auto& dots = part("dots", {160.5, 200.5});
+    // So too the centromere's tag, whose dot lies on the centromere.
+    auto& centromereTag = part("base3 tag centromere", {830, 527}, at(0, 0));
     auto& innerPlate = part("innerplate", {173.5, 229.5});
     // The panel's own inner plate tag ends beneath the plate; the same tag, laid exactly over it as the plate comes
     // in, keeps its dot in view on the plate.
@@ -488,7 +490,7 @@ Lesson c_2_1_23_2() {
         together(fadeTo(detail, 0.95).after(1500ms).over(1500ms), fadeIn(card).after(1500ms).over(1500ms));
     page->script(sequence(opening,
                           fadingIn,
-                          fadeIn(dots).after(500ms),
+                          fadeIn({dots, centromereTag}).after(500ms),
                           fadeIn({innerPlate, innerPlateTag}).after(500ms),
                           fadeIn(binding).after(500ms),
                           fadeIn(outerPlate).after(500ms),

@@ -166,7 +166,7 @@ Question c_2_3_10() {
     // centrosome lies in its aster's tap area too; beneath each, the spindle's roots reach in to the fibers.
     const auto pole = [&](Point place, double degrees) {
         const char* roots = degrees == 0 ? "class/img_2_3/spindle roots right" : "class/img_2_3/spindle roots left";
-        figure.row(roots, {65, 137}, place).turned(degrees);
+        figure.row(roots, {160, 200}, place).turned(degrees);
         figure.row("class/img_2_3/centrosome", {97, 137}, place).turned(degrees);
     };
     pole(at(113, -37), 0);
