@@ -103,21 +103,63 @@ TEST(BinaryFission, TheDraggedLoopStaysWithinTheMembraneAlsoWhileItGlidesBack) {
     EXPECT_NEAR(sightingOf(run, "class/img_3_1/RNA.png").centre.y, home.y, 1e-6);
 }
 
-// Dragged up, the loop comes to the membrane and is held there, drawn as it will hang from its anchor, so that it
-// never runs into the membrane and is let go exactly where it attaches. Dragged down, it rests on the membrane.
+std::vector<Sighting> dnaLoopsShown(const PageRun& run) {
+    std::vector<Sighting> loops;
+    for (const Sighting& seen : sightings(run.subject())) {
+        const bool isLoop = seen.file == "class/img_3_1/RNA.png" || seen.file == "class/img_3_1/RNABinded.png" ||
+                            seen.file.starts_with("class/img_3_1/RNA pressed ");
+        if (isLoop && seen.alpha > 0) loops.push_back(seen);
+    }
+    return loops;
+}
+
+// A drag up to the membrane whose release counts only while the dragged loop is raised by more than `above` and
+// less than `below`.
+struct DragToMembrane {
+    std::string_view page;
+    Millis opening;
+    Point grip;
+    double above;
+    double below;
+};
+
+// The sign the student is told to let go at shows, while dragged and after letting go, exactly where letting go
+// counts; it shows again when the finger comes back there from past it, and not while the loop glides home after a
+// miss farther up, at each moment of which `onTheWayHome` also looks.
+void expectSignExactlyWhereLettingGoCounts(const DragToMembrane& drag, std::initializer_list<double> raises,
+                                           const std::function<bool(const PageRun&)>& signShown,
+                                           const std::function<void(const PageRun&)>& onTheWayHome = {}) {
+    for (const double raised : raises) {
+        SCOPED_TRACE(raised);
+        const bool attaches = raised > drag.above && raised < drag.below;
+        PageRun run(pageNamed(drag.page));
+        run.execute(wait(drag.opening) + press(drag.grip) + move(drag.grip - Point{0, raised}));
+        EXPECT_EQ(signShown(run), attaches);
+        run.execute(release(drag.grip - Point{0, raised}) + wait(1500ms));
+        EXPECT_EQ(run.ends().size(), attaches ? 1U : 0U);
+        EXPECT_EQ(signShown(run), attaches);
+    }
+    PageRun run(pageNamed(drag.page));
+    run.execute(wait(drag.opening) + press(drag.grip) + move(drag.grip - Point{0, drag.below + 5}));
+    EXPECT_FALSE(signShown(run));
+    run.execute(move(drag.grip - Point{0, (drag.above + drag.below) / 2}));
+    EXPECT_TRUE(signShown(run));
+    run.execute(move(drag.grip - Point{0, 40}) + release(drag.grip - Point{0, 40}));
+    for (int moment = 0; moment < 12; ++moment) {
+        SCOPED_TRACE(moment);
+        run.execute(wait(20ms));
+        EXPECT_FALSE(signShown(run));
+        if (onTheWayHome) onTheWayHome(run);
+    }
+}
+
+// Dragged up into where letting go attaches it, the loop is held at the membrane, drawn as it will hang from its
+// anchor, so that it never runs into the membrane and is let go exactly where it attaches. Short of that, and past
+// it, it is held clear below the membrane. Dragged down, it rests on the membrane.
 TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
-    const auto loopsShown = [](const PageRun& run) {
-        std::vector<Sighting> loops;
-        for (const Sighting& seen : sightings(run.subject())) {
-            const bool isLoop = seen.file == "class/img_3_1/RNA.png" ||
-                                seen.file == "class/img_3_1/RNABinded.png" ||
-                                seen.file.starts_with("class/img_3_1/RNA pressed ");
-            if (isLoop && seen.alpha > 0) loops.push_back(seen);
-        }
-        return loops;
-    };
     const Point home = at(0, -30);
     const Point attachedAt = home + Point{0, -8};
+    const Point heldClear = home - Point{0, 7};
     const Point grip = home + Point{0, 30};
     {
         PageRun run(pageNamed("c_3_2_02"));
@@ -126,27 +168,26 @@ TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
         struct Case {
             double raised;
             std::string_view shown;
+            Point centre;
         };
         run.execute(press(grip));
         for (const Case& each :
-             {Case{-30, "class/img_3_1/RNA.png"}, Case{5, "class/img_3_1/RNA.png"},
-              Case{12, "class/img_3_1/RNA pressed 2.png"}, Case{20, "class/img_3_1/RNABinded.png"},
-              Case{45, "class/img_3_1/RNABinded.png"}, Case{20, "class/img_3_1/RNABinded.png"}}) {
+             {Case{-30, "class/img_3_1/RNA.png", home + Point{0, 9}},
+              Case{5, "class/img_3_1/RNA.png", home - Point{0, 5}}, Case{12, "class/img_3_1/RNA.png", heldClear},
+              Case{16.5, "class/img_3_1/RNA pressed 2.png", attachedAt},
+              Case{20, "class/img_3_1/RNABinded.png", attachedAt}, Case{45, "class/img_3_1/RNA.png", heldClear},
+              Case{20, "class/img_3_1/RNABinded.png", attachedAt}}) {
             SCOPED_TRACE(each.raised);
             run.execute(move(grip - Point{0, each.raised}) + wait(20ms));
-            const std::vector<Sighting> loops = loopsShown(run);
+            const std::vector<Sighting> loops = dnaLoopsShown(run);
             ASSERT_EQ(loops.size(), 1U);
             EXPECT_EQ(loops[0].file, each.shown);
-            // Dragged down, it rests on the membrane below.
-            const Point expected = each.raised < -9   ? home + Point{0, 9}
-                                   : each.raised < 10 ? home - Point{0, each.raised}
-                                                      : attachedAt;
-            EXPECT_EQ(loops[0].centre, expected);
+            EXPECT_EQ(loops[0].centre, each.centre);
         }
         // Let go in the window: it stays where it was held as the anchor fades in.
         run.execute(release(grip - Point{0, 20}));
         for (int moment = 0; moment < 4; ++moment) {
-            const std::vector<Sighting> loops = loopsShown(run);
+            const std::vector<Sighting> loops = dnaLoopsShown(run);
             ASSERT_FALSE(loops.empty());
             for (const Sighting& loop : loops) EXPECT_EQ(loop.centre, attachedAt) << moment;
             EXPECT_TRUE(std::ranges::any_of(loops, [](const Sighting& loop) { return loop.alpha == 1; })) << moment;
@@ -159,9 +200,28 @@ TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
     PageRun missed(pageNamed("c_3_2_02"));
     missed.execute(wait(700ms) + press(grip) + move(grip - Point{0, 40}) + release(grip - Point{0, 40}) +
                    wait(300ms));
-    ASSERT_EQ(loopsShown(missed).size(), 1U);
-    EXPECT_EQ(loopsShown(missed)[0].file, "class/img_3_1/RNA.png");
-    EXPECT_EQ(loopsShown(missed)[0].centre, home);
+    ASSERT_EQ(dnaLoopsShown(missed).size(), 1U);
+    EXPECT_EQ(dnaLoopsShown(missed)[0].file, "class/img_3_1/RNA.png");
+    EXPECT_EQ(dnaLoopsShown(missed)[0].centre, home);
+}
+
+// The narration's sign to let go is the loop touching the membrane: it is drawn touching it exactly while letting
+// go attaches it, short of that and past it not, again once the finger comes back, and never while it glides home
+// after a miss. Once attached it stays touching.
+TEST(BinaryFission, TheLoopTouchesTheMembraneExactlyWhileLettingGoAttachesIt) {
+    const Point home = at(0, -30);
+    const Point grip = home + Point{0, 30};
+    // Raised by this much, the plain loop's crest comes to the membrane.
+    constexpr double reachesMembrane = 10;
+    const auto drawnTouching = [&home](const PageRun& run) {
+        const std::vector<Sighting> loops = dnaLoopsShown(run);
+        return std::any_of(loops.begin(), loops.end(), [&home](const Sighting& loop) {
+            return loop.file != "class/img_3_1/RNA.png" || home.y - loop.centre.y >= reachesMembrane - 1e-9;
+        });
+    };
+    expectSignExactlyWhereLettingGoCounts(
+        {"c_3_2_02", 700ms, grip, 15, 30},
+        {0.0, 5.0, 9.9, 10.0, 12.0, 15.0, 15.1, 17.0, 20.0, 29.9, 30.0, 31.0, 35.0, 60.0}, drawnTouching);
 }
 
 // The recipient's new ring is made of the strand that comes in: it may not show closed while any of the strand is
@@ -480,25 +540,9 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
         });
         return found;
     };
-    for (const double raised : {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}) {
-        SCOPED_TRACE(raised);
-        const bool attaches = raised > 10 && raised < 22;
-        PageRun run(pageNamed("c_3_2_03_2"));
-        run.execute(wait(400ms) + press(grip) + move(grip - Point{0, raised}));
-        EXPECT_EQ(drawnAttached(run), attaches);
-        run.execute(release(grip - Point{0, raised}) + wait(1500ms));
-        EXPECT_EQ(run.ends().size(), attaches ? 1U : 0U);
-        EXPECT_EQ(drawnAttached(run), attaches);
-    }
-    PageRun run(pageNamed("c_3_2_03_2"));
-    run.execute(wait(400ms) + press(grip) + move(grip - Point{0, 30}));
-    EXPECT_FALSE(drawnAttached(run));
-    run.execute(move(grip - Point{0, 18}));
-    EXPECT_TRUE(drawnAttached(run));
-    run.execute(move(grip - Point{0, 40}) + release(grip - Point{0, 40}));
     // On its way home it hangs below the membrane, its anchor clear of it, rather than passing down through the
     // place where it would hang attached.
-    const auto highestCopy = [](const PageRun& run) {
+    const auto hangsClear = [](const PageRun& run) {
         double raised = -1e9;
         forEachLeaf(*run.subject(), [&](const Node& node) {
             const Picture* picture = node.asPicture();
@@ -506,13 +550,11 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
                 return;
             raised = std::max(raised, at(28, -28).y - node.screenTransform()(node.bounds().centre()).y);
         });
-        return raised;
+        EXPECT_LE(raised, 7.5 + 1e-6);
     };
-    for (int moment = 0; moment < 12; ++moment) {
-        run.execute(wait(20ms));
-        EXPECT_FALSE(drawnAttached(run)) << moment;
-        EXPECT_LE(highestCopy(run), 7.5 + 1e-6) << moment;
-    }
+    expectSignExactlyWhereLettingGoCounts(
+        {"c_3_2_03_2", 400ms, grip, 10, 22},
+        {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}, drawnAttached, hangsClear);
 }
 
 // The cells part on a page of their own; it must open on what the page before leaves, or the donor's plasmid

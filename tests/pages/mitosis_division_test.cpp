@@ -344,33 +344,53 @@ TEST(MitosisDivision, TheThreadsPassThroughEachRing) {
     }
 }
 
-// As the threads condense, each pair's tie at the centromere goes to where the two waists meet: from where the
-// leaning threads had it, its end would stick out past a waist. Until it goes, it lies within the bead that then
-// covers it.
-TEST(MitosisDivision, TheCondensingPairsTieEndsUnderItsBead) {
-    PageRun run(pageNamed("c_1_1_17"));
-    for (const auto moment : {2100ms, 400ms, 500ms, 300ms}) {
-        run.execute(wait(moment));
-        const auto seen = sightings(run.subject());
-        std::vector<Sighting> beads;
-        std::copy_if(seen.begin(), seen.end(), std::back_inserter(beads),
-                     [](const Sighting& one) { return one.file.ends_with("/centromer.png"); });
-        ASSERT_EQ(beads.size(), 4U);
-        long ties = 0;
-        for (const Sighting& tie : seen) {
-            const bool isTie =
-                tie.file.ends_with("/sisterTieFront.png") || tie.file.ends_with("/sisterTieBack.png");
-            if (!isTie || tie.alpha == 0) continue;
-            ++ties;
-            const bool covered = std::any_of(beads.begin(), beads.end(), [&tie](const Sighting& bead) {
-                return std::abs(tie.centre.x - bead.centre.x) + tie.size.width / 2 <= bead.size.width / 2 &&
-                       std::abs(tie.centre.y - bead.centre.y) + tie.size.height / 2 <= bead.size.height / 2;
-            });
-            EXPECT_TRUE(covered) << "a tie at " << tie.centre.x << ", " << tie.centre.y;
-        }
-        // Both halves of each pair's ring.
-        EXPECT_EQ(ties, 8);
+// As the threads condense, each pair's tie at the centromere goes round the two waists, where its bead comes: from
+// where the leaning threads had it, it would sit askew. The ring is wider than the bead, so it fades as the bead
+// comes in over it, and never shows beside a whole bead.
+void expectTiesFadeUnderTheirBeads(const std::vector<Sighting>& seen, std::size_t ringsShowing) {
+    std::vector<Sighting> beads;
+    std::copy_if(seen.begin(), seen.end(), std::back_inserter(beads),
+                 [](const Sighting& one) { return one.file.ends_with("/centromer.png"); });
+    ASSERT_EQ(beads.size(), 4U);
+    std::size_t ties = 0;
+    for (const Sighting& tie : seen) {
+        const bool isTie = tie.file.ends_with("/sisterTieFront.png") || tie.file.ends_with("/sisterTieBack.png");
+        if (!isTie || tie.alpha == 0) continue;
+        ++ties;
+        const auto bead = std::find_if(beads.begin(), beads.end(), [&tie](const Sighting& one) {
+            return std::hypot(tie.centre.x - one.centre.x, tie.centre.y - one.centre.y) < 1;
+        });
+        ASSERT_NE(bead, beads.end()) << "a tie at " << tie.centre.x << ", " << tie.centre.y;
+        // Round the pair, not a clip between them: wider than the bead that takes its place.
+        EXPECT_GT(tie.size.width, bead->size.width);
+        EXPECT_LE(tie.alpha + bead->alpha, 1.05) << "a tie at " << tie.centre.x << ", " << tie.centre.y;
     }
+    // Both halves of each ring.
+    EXPECT_EQ(ties, 2 * ringsShowing);
+}
+
+TEST(MitosisDivision, TheCondensingPairsTieFadesUnderItsBead) {
+    PageRun run(pageNamed("c_1_1_17"));
+    const std::array<std::pair<Millis, std::size_t>, 5> moments{
+        {{2100ms, 4}, {400ms, 4}, {500ms, 4}, {300ms, 4}, {300ms, 0}}};
+    for (const auto& moment : moments) {
+        run.execute(wait(moment.first));
+        expectTiesFadeUnderTheirBeads(sightings(run.subject()), moment.second);
+    }
+}
+
+TEST(MitosisDivision, EachPairsTieFadesUnderTheBeadItsTapBrings) {
+    PageRun run(pageNamed("c_1_2_07_2"));
+    run.execute(wait(100ms));
+    expectTiesFadeUnderTheirBeads(sightings(run.subject()), 4);
+    // The pink pair, at the right.
+    run.execute(tap(Point{293, 130}));
+    for (const Millis step : {100ms, 150ms, 200ms}) {
+        run.execute(wait(step));
+        expectTiesFadeUnderTheirBeads(sightings(run.subject()), 4);
+    }
+    run.execute(wait(1000ms));
+    expectTiesFadeUnderTheirBeads(sightings(run.subject()), 3);
 }
 
 /// Where the bead of a bent chromatid's centromere shows: its picture is drawn about the middle, the bead a little

@@ -14,11 +14,16 @@ namespace {
 constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
 constexpr Size openCellSize{272, 134};
-/// How far the free loop is raised when it comes to the membrane, and from how far it is held there as it attaches;
-/// the pictures of it pressed there are drawn for these.
-constexpr double pressedFrom = 10;
-constexpr double pressedUntil = 15;
+/// The free loop is drawn touching the membrane only while letting go attaches it, that is while it is raised by
+/// more than `attachesAbove` and less than `attachesBelow`; within that, the pictures of it pressed there are shown
+/// in turn until `pressedUntil`, where it hangs as it will once attached.
+constexpr double attachesAbove = 15;
+constexpr double attachesBelow = 30;
+constexpr double pressedUntil = 19;
 constexpr int pressedSteps = 5;
+/// Where the free loop is held, its crest plainly clear of the membrane, when it is dragged up but not where
+/// letting go would attach it: short of that, or past it.
+constexpr double heldClearAt = 7;
 /// How far down the free loop goes before it comes to the membrane below.
 constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
@@ -95,16 +100,20 @@ Activity c_3_2_02() {
     auto& tails = uncoilingFrame(*page, "c tails");
     openCell(*page);
     auto& free = freeLoop(*page);
-    // Once the loop comes to the membrane it is held there: dragged on up, pictures of it pressed against the
-    // membrane are shown in its place, where it lies, its crest drawn up by steps to where the anchor will hold
-    // it. The last is the attached loop's own picture, so that the loop lets go exactly where it attaches. They
-    // lie under the attached loop and its anchor, which fade in over them.
+    // Where letting go attaches it, the loop is shown against the membrane: pictures of it pressed there are shown
+    // in its place, where it lies, its crest drawn up by steps to where the anchor will hold it. The last is the
+    // attached loop's own picture, where the loop is let go. They lie under the attached loop and its anchor, which
+    // fade in over them.
     Nodes pressed;
     for (int step = 1; step < pressedSteps; ++step)
         pressed.add(page->picture("RNA pressed " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     pressed.add(page->picture("RNABinded", {171, 90}, at(0, -38)).hidden());
     // Dragged down, it comes to rest on the membrane below, where it stays however far down it is dragged.
     auto& resting = page->picture("RNA", {171, 90}, middle + Point{0, restsBelow}).hidden();
+    // Dragged up short of where letting go attaches it, or on past that, it is held just below the membrane, clear
+    // of it, so that it touches the membrane exactly while letting go attaches it. So it is too while it glides
+    // home after a miss.
+    auto& heldClear = page->picture("RNA", {171, 90}, middle - Point{0, heldClearAt}).hidden();
     const Nodes attached = attachedLoop(*page).hidden();
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
@@ -117,15 +126,22 @@ Activity c_3_2_02() {
     resting.masked(inside).posed({.maskY = -restsBelow,
                                   .maskScaleX = openCellSize.width / inside.size.width,
                                   .maskScaleY = openCellSize.height / inside.size.height});
-    const Action showPressed = [&free, &resting, pressed] {
+    heldClear.masked(inside).posed({.maskY = heldClearAt,
+                                    .maskScaleX = openCellSize.width / inside.size.width,
+                                    .maskScaleY = openCellSize.height / inside.size.height});
+    const Slot onMembrane = Slot::yBetween(middle.y - attachesBelow, middle.y - attachesAbove);
+    const auto lettingGo = std::make_shared<bool>(false);
+    const Action showPressed = [&free, &resting, &heldClear, pressed, onMembrane, lettingGo] {
         const double raised = middle.y - free.position.y;
+        const bool attaches = !*lettingGo && onMembrane.holds(free.position);
         resting.alpha = raised < -restsBelow ? 1 : 0;
-        const auto step = raised < pressedFrom
-                              ? -1
-                              : std::min(static_cast<int>(pressed.size()) - 1,
-                                         static_cast<int>((raised - pressedFrom) / (pressedUntil - pressedFrom) *
-                                                          static_cast<double>(pressed.size() - 1)));
-        free.alpha = step < 0 && resting.alpha == 0 ? 1 : 0;
+        heldClear.alpha = !attaches && raised > heldClearAt ? 1 : 0;
+        const auto step =
+            !attaches ? -1
+                      : std::min(static_cast<int>(pressed.size()) - 1,
+                                 static_cast<int>((raised - attachesAbove) / (pressedUntil - attachesAbove) *
+                                                  static_cast<double>(pressed.size() - 1)));
+        free.alpha = step < 0 && resting.alpha == 0 && heldClear.alpha == 0 ? 1 : 0;
         for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = static_cast<int>(i) == step ? 1 : 0;
     };
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
@@ -134,18 +150,22 @@ Activity c_3_2_02() {
     const Script following = sequence(
         repeat(static_cast<int>(upAndDown.glideHome / followStep), sequence(hold(followStep), call(showPressed))),
         call(showPressed));
-    page->dragToTarget({.parts = {free},
-                        .slot = Slot::yBetween(middle.y - 30, middle.y - pressedUntil),
-                        .pressed = keepMaskStill,
-                        .dragged = together(keepMaskStill, call(showPressed)),
-                        .missed = together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following)},
-                       // The attached loop fades in over its own picture, already shown, and the anchor with it.
-                       sequence(hide(free), fadeIn(attached).over(200ms), hide(pressed)),
-                       upAndDown);
+    page->dragToTarget(
+        {.parts = {free},
+         .slot = onMembrane,
+         .pressed = together(call([lettingGo] { *lettingGo = false; }), keepMaskStill),
+         .dragged = together(keepMaskStill, call(showPressed)),
+         .missed = together(call([lettingGo] { *lettingGo = true; }),
+                            tween(free, {.maskY = 0}).over(upAndDown.glideHome),
+                            following)},
+        // The attached loop fades in over its own picture, shown at once in place of any picture of
+        // the loop pressed on its way there, and the anchor with it.
+        sequence(hide(free), showAlone(pressed.last(), pressed), fadeIn(attached).over(200ms), hide(pressed)),
+        upAndDown);
 
     return {std::move(page),
-            "Touch the DNA strand and drag the loop up a little, until it touches the orange membrane. Let go, and "
-            "it attaches at the upper left.",
+            "Touch the DNA strand and drag the loop up until it touches the orange membrane. Let go as soon as it "
+            "does, and it attaches at the upper left.",
             "3.2.2"};
 }
 

@@ -101,13 +101,18 @@ Activity c_1_2_07_2() {
     cellWithoutNucleolus(cell);
     const Nodes sisters = sisterPairs(cell);
     // The ties that held each pair at the end of condensing, until its bead comes over them.
-    for (std::size_t pair = 0; pair < 4; ++pair) sisterTie(cell, centromereTie(pair), sisters.first());
+    std::vector<Nodes> ties;
+    for (std::size_t pair = 0; pair < 4; ++pair)
+        ties.push_back(sisterTie(cell, centromereTie(pair), sisters.first()));
     const Nodes beads = centromeres(cell).hidden();
     stageColumns(*page, Stage::prophase);
 
     std::vector<Tap> joinings;
-    for (std::size_t pair = 0; pair < beads.size(); ++pair)
-        joinings.push_back({sisters.slice(2 * pair, 2), fadeIn(beads[beads.size() - 1 - pair])});
+    for (std::size_t pair = 0; pair < beads.size(); ++pair) {
+        // The ring goes round the waist, wider than the bead: it fades as the bead comes in over it.
+        const std::size_t bead = beads.size() - 1 - pair;
+        joinings.push_back({sisters.slice(2 * pair, 2), together(fadeIn(beads[bead]), fadeOut(ties.at(bead)))});
+    }
     page->tapEach(joinings, hold(1s), Used::swallowsUntilPaused);
 
     return {std::move(page),

@@ -139,13 +139,14 @@ Lesson c_1_1_17() {
     const Nodes beads = centromeres(*page).hidden();
     stageColumns(*page, Stage::prophase);
 
-    // The ties hold each pair until its centromere has covered them.
+    // The ties hold each pair until its centromere comes in over them.
     // Those along the arms let go first, as the threads condense. The one at the centromere goes with the coils
-    // to where the two waists meet, under the bead to come: left where the leaning threads had it, its end would
-    // stick out past a waist.
+    // round the two waists, where the bead is to come: left where the leaning threads had it, it would sit askew
+    // across the chromatids.
     Scripts joining{fadeIn(beads).after(2500ms).over(1s),
                     fadeOut(loose.ties.alongTheArms()).after(1s).over(1s),
-                    fadeOut(loose.ties.ties()).after(3400ms).over(100ms)};
+                    // Round the waists, the rings are wider than the beads: they fade as the beads come in.
+                    fadeOut(loose.ties.ties()).after(2500ms).over(1s)};
     for (std::size_t pair = 0; pair < beads.size(); ++pair)
         joining.emplace_back(tween(loose.ties.atTheCentromere(pair), centromereTie(pair)).after(1s).over(1s));
     for (std::size_t i = 0; i < sisters.size(); ++i)

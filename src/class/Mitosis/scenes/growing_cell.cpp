@@ -269,8 +269,9 @@ Nodes centromeres(Layer& cell) {
 
 Pose centromereTie(std::size_t pair) {
     const Point place = beadPlaces.at(pair);
-    // A little narrower and thinner than the bead, which covers it whole.
-    return {.x = place.x, .y = place.y, .xScale = 0.38, .yScale = 0.42, .rotation = 0};
+    // Round the pair's waist: its ends lie just outside both chromatids, so that it reads as a ring round the two
+    // rather than a clip pushed into them. It is wider than the bead, which comes in as it fades.
+    return {.x = place.x, .y = place.y, .xScale = 0.66, .yScale = 0.42, .rotation = 0};
 }
 
 } // namespace sporivex::mitosis::growing
