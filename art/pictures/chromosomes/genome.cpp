@@ -467,7 +467,7 @@ const Album genome("class/img_0_1/", [](Album& album) {
               }));
     for (int step = 1; step <= windingSteps; ++step) {
         album.add("winding " + std::to_string(step), {215, 215},
-                  genomeView([step](Canvas& c) { windingGenome(c, step / (windingSteps + 1.0)); }));
+                  genomeView([step](Canvas& c) { windingGenome(c, step / (windingSteps + 1.0), 0.3); }));
         album.add("unwinding " + std::to_string(step), {215, 215},
                   genomeView([step](Canvas& c) { windingGenome(c, step / (windingSteps + 1.0), 0.35); }));
     }

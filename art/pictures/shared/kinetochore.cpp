@@ -242,8 +242,9 @@ void mitosisInnerPlateTag(Canvas& c) {
     leader(c, {-30, -55.5}, {-13, -22});
     pill(c, "Inner plate", centre, 10, lighter(palette::innerPlate, 0.68));
 }
-/// Its leader ends on the gold of the centromere, between the cohesin rings, clear of the arm beside it.
-void mitosisCentromereTag(Canvas& c) { tag(c, "Centromere", palette::gold, {-59, -40}, {-9, -12}, 10); }
+/// Its leader ends on the gold of the centromere near its top, in the gap between the first two cohesin rings of
+/// either close-up, and passes above the first ring, so that it names the centromere and not a ring.
+void mitosisCentromereTag(Canvas& c) { tag(c, "Centromere", palette::gold, {-59, -40}, {-7, -14.5}, 10); }
 
 /// Beneath a close-up with a bay, which stays a little sheer, an opaque card of its panel's shape, bay and all, so
 /// that nothing of the cell shows through the window.

@@ -235,9 +235,10 @@ Activity c_3_2_03_2() {
     held.add(copiedLoop(*page, attachedAt).hidden());
     // Dragged on past that, it is held pressed up into the membrane: a mask of the cell's inside, held still, hides
     // what would cross it, so that its anchor is lost in the membrane and nothing holds it.
-    const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
+    // The mask fades in a little way inside the membrane, so that the copy's two legs fade out just short of it
+    // rather than ending square at its inner edge.
+    const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside soft.png");
     auto& pressedIn = copiedLoop(*page, besideFirstLoop).hidden();
-    pressedIn.maskFeather = 1.5;
     const auto lettingGo = std::make_shared<bool>(false);
     const Action showRisen = [&copy, &pressedIn, &fallenBack, rising, held, onMembrane, inside, lettingGo] {
         const double raised = besideFirstLoop.y - copy.position.y;
