@@ -205,6 +205,23 @@ TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
     EXPECT_EQ(dnaLoopsShown(missed)[0].centre, home);
 }
 
+// Let go too high or too low, the loop glides home from where it is seen, and a press on it there as it goes picks
+// it up again at once.
+TEST(BinaryFission, TheLoopCanBePickedUpAgainWhereItIsSeenGlidingHome) {
+    const Point grip = at(0, 0);
+    for (const double raised : {40.0, -30.0}) {
+        SCOPED_TRACE(raised);
+        PageRun again(pageNamed("c_3_2_02"));
+        again.execute(wait(700ms) + press(grip) + move(grip - Point{0, raised}) + release(grip - Point{0, raised}) +
+                      wait(40ms));
+        const std::vector<Sighting> loops = dnaLoopsShown(again);
+        ASSERT_EQ(loops.size(), 1U);
+        const Point regrip = loops[0].centre + Point{0, 30};
+        again.execute(press(regrip) + move(regrip - Point{0, 20}) + release(regrip - Point{0, 20}) + wait(1500ms));
+        EXPECT_EQ(again.ends().size(), 1U);
+    }
+}
+
 // The narration's sign to let go is the loop touching the membrane: it is drawn touching it exactly while letting
 // go attaches it, short of that and past it not, again once the finger comes back, and never while it glides home
 // after a miss. Once attached it stays touching.

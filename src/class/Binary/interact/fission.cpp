@@ -111,8 +111,7 @@ Activity c_3_2_02() {
     // Dragged down, it comes to rest on the membrane below, where it stays however far down it is dragged.
     auto& resting = page->picture("RNA", {171, 90}, middle + Point{0, restsBelow}).hidden();
     // Dragged up short of where letting go attaches it, or on past that, it is held just below the membrane, clear
-    // of it, so that it touches the membrane exactly while letting go attaches it. So it is too while it glides
-    // home after a miss.
+    // of it, so that it touches the membrane exactly while letting go attaches it.
     auto& heldClear = page->picture("RNA", {171, 90}, middle - Point{0, heldClearAt}).hidden();
     const Nodes attached = attachedLoop(*page).hidden();
     auto& labels = uncoilingFrame(*page, "c labels");
@@ -155,9 +154,19 @@ Activity c_3_2_02() {
          .slot = onMembrane,
          .pressed = together(call([lettingGo] { *lettingGo = false; }), keepMaskStill),
          .dragged = together(keepMaskStill, call(showPressed)),
-         .missed = together(call([lettingGo] { *lettingGo = true; }),
-                            tween(free, {.maskY = 0}).over(upAndDown.glideHome),
-                            following)},
+         // Let go where it is drawn held clear above or resting below, it glides home from there, itself, so that
+         // a press on it as it is seen picks it up again at once.
+         .missed = sequence(stop(free),
+                            call([&free, lettingGo] {
+                                *lettingGo = true;
+                                const double raised =
+                                    std::clamp(middle.y - free.position.y, -restsBelow, heldClearAt);
+                                free.position.y = middle.y - raised;
+                                free.posed({.maskY = raised});
+                            }),
+                            together(moveTo(free, middle).over(upAndDown.glideHome),
+                                     tween(free, {.maskY = 0}).over(upAndDown.glideHome),
+                                     following))},
         // The attached loop fades in over its own picture, shown at once in place of any picture of
         // the loop pressed on its way there, and the anchor with it.
         sequence(hide(free), showAlone(pressed.last(), pressed), fadeIn(attached).over(200ms), hide(pressed)),
