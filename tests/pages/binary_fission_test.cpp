@@ -205,19 +205,41 @@ TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
     EXPECT_EQ(dnaLoopsShown(missed)[0].centre, home);
 }
 
+// The copies of the loop shown, the waiting copy's pictures and the attached copy's alike.
+std::vector<Sighting> copiesShown(const PageRun& run) {
+    std::vector<Sighting> copies;
+    for (const Sighting& seen : sightings(run.subject())) {
+        if (seen.file.starts_with("class/img_3_1/RNADaughter") && seen.alpha > 0) copies.push_back(seen);
+    }
+    return copies;
+}
+
 // Let go too high or too low, the loop glides home from where it is seen, and a press on it there as it goes picks
-// it up again at once.
+// it up again at once. So does the copy, let go too high.
 TEST(BinaryFission, TheLoopCanBePickedUpAgainWhereItIsSeenGlidingHome) {
-    const Point grip = at(0, 0);
-    for (const double raised : {40.0, -30.0}) {
-        SCOPED_TRACE(raised);
-        PageRun again(pageNamed("c_3_2_02"));
-        again.execute(wait(700ms) + press(grip) + move(grip - Point{0, raised}) + release(grip - Point{0, raised}) +
-                      wait(40ms));
-        const std::vector<Sighting> loops = dnaLoopsShown(again);
-        ASSERT_EQ(loops.size(), 1U);
-        const Point regrip = loops[0].centre + Point{0, 30};
-        again.execute(press(regrip) + move(regrip - Point{0, 20}) + release(regrip - Point{0, 20}) + wait(1500ms));
+    struct Case {
+        std::string_view page;
+        Millis opening;
+        Point grip;
+        double raised;
+        // From the picture seen to where it is pressed again, and how far it is then dragged up.
+        Point regrip;
+        double raisedAgain;
+        std::function<std::vector<Sighting>(const PageRun&)> shown;
+    };
+    for (const Case& each : {Case{"c_3_2_02", 700ms, at(0, 0), 40, {0, 30}, 20, dnaLoopsShown},
+                             Case{"c_3_2_02", 700ms, at(0, 0), -30, {0, 30}, 20, dnaLoopsShown},
+                             Case{"c_3_2_03_2", 400ms, at(35, -35), 30, {7, -7}, 12, copiesShown},
+                             Case{"c_3_2_03_2", 400ms, at(35, -35), 60, {7, -7}, 12, copiesShown}}) {
+        SCOPED_TRACE(std::string(each.page) + " " + std::to_string(each.raised));
+        PageRun again(pageNamed(each.page));
+        again.execute(wait(each.opening) + press(each.grip) + move(each.grip - Point{0, each.raised}) +
+                      release(each.grip - Point{0, each.raised}) + wait(40ms));
+        const std::vector<Sighting> seen = each.shown(again);
+        ASSERT_EQ(seen.size(), 1U);
+        const Point regrip = seen[0].centre + each.regrip;
+        again.execute(press(regrip) + move(regrip - Point{0, each.raisedAgain}) +
+                      release(regrip - Point{0, each.raisedAgain}) + wait(1500ms));
         EXPECT_EQ(again.ends().size(), 1U);
     }
 }
@@ -537,9 +559,9 @@ TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
 }
 
 // The copy is drawn attached, its anchor whole on the membrane where the attached copy hangs, exactly while letting
-// go attaches it; short of that it still hangs below, and dragged on past it, it is pressed into the membrane and
-// its anchor is lost there. A finger that comes back into the window has it attached again, and while it glides
-// home after a miss it is never drawn attached.
+// go attaches it; short of that it still hangs below, and dragged on past it, it is held clear below the membrane,
+// just where it glides home from when let go there, so that the release shows no jump. A finger that comes back
+// into the window has it attached again, and while it glides home after a miss it is never drawn attached.
 TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
     const Point grip = at(35, -35);
     const Point attachedAt = at(28, -45);
@@ -572,6 +594,21 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
     expectSignExactlyWhereLettingGoCounts(
         {"c_3_2_03_2", 400ms, grip, 10, 22},
         {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}, drawnAttached, hangsClear);
+
+    const Point heldClear = at(28, -28) - Point{0, 7.5};
+    for (const double raised : {22.1, 30.0, 60.0}) {
+        SCOPED_TRACE(raised);
+        PageRun run(pageNamed("c_3_2_03_2"));
+        run.execute(wait(400ms) + press(grip) + move(grip - Point{0, raised}));
+        const std::vector<Sighting> shown = copiesShown(run);
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0].centre, heldClear);
+        run.execute(release(grip - Point{0, raised}));
+        EXPECT_EQ(copiesShown(run), shown);
+        run.execute(wait(20ms));
+        ASSERT_EQ(copiesShown(run).size(), 1U);
+        EXPECT_LT(copiesShown(run)[0].centre.y - heldClear.y, 7.5);
+    }
 }
 
 // The cells part on a page of their own; it must open on what the page before leaves, or the donor's plasmid

@@ -654,18 +654,6 @@ const Album fission("class/img_3_1/", [](Album& album) {
     // What lies inside the cell's membrane, for a page to keep a dragged loop within.
     album.add("cell0 inside", {272, 134},
               [](Canvas& c) { c.fill(rodAt({}).outline(rodAt({}).envelope()), white); });
-    // The same, fading in over a short way inside the membrane, so that what it keeps within fades out just
-    // short of the membrane rather than ending square at it.
-    album.add("cell0 inside soft", {272, 134}, [](Canvas& c) {
-        constexpr int layers = 8;
-        constexpr double fading = 2.5;
-        const Rod rod = rodAt({});
-        for (int layer = 1; layer <= layers; ++layer) {
-            // Each layer covers what the ones before left uncovered by the same share, for an even ramp.
-            const auto sheet = c.sheet(1.0 / (layers - layer + 1));
-            c.fill(rod.outline(rod.envelope() + fading * (layer - 1) / layers), white);
-        }
-    });
     album.add("RNA", {171, 90}, [](Canvas& c) { dnaLoop(c, freeLoop(), helixWidth); });
     album.add("RNABinded", {171, 90}, [](Canvas& c) {
         const auto page = c.onPage({0, -8});

@@ -35,13 +35,11 @@ constexpr int risingSteps = 4;
 /// How far the copy is raised when its anchor comes to the membrane, where letting go starts to attach it.
 constexpr double copyReachesMembrane = 10;
 constexpr double risenEach = copyReachesMembrane / risingSteps;
-/// Where the copy hangs, its anchor clear of the membrane, when it drops back after a release too far up.
+/// Where the copy is held, its anchor clear below the membrane, when it is dragged on past where letting go
+/// attaches it, and where it drops back to after a release too far up.
 constexpr double fallsBackTo = risenEach * (risingSteps - 1);
-/// How far the copy is raised where it hangs once attached, and where it is held pressed up into the membrane
-/// when dragged on past where letting go attaches it: just far enough that its anchor is lost there whole, with no
-/// sliver of it left showing on the membrane, and no further, or it would lie over the first loop's top strand.
+/// How far the copy is raised where it hangs once attached.
 constexpr double rise = 17;
-constexpr double pressedInAt = 24;
 
 /// The copy `step` of `waitingSteps` of the way from waiting inside the first loop to attached, laid where the
 /// attached copy's picture lies.
@@ -217,13 +215,14 @@ Activity c_3_2_03_2() {
     auto& copy = copiedLoop(*page, besideFirstLoop).hidden();
     Nodes rising{copy};
     for (int step = 0; step < risingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
-    // Let go anywhere above the membrane, outside the window, it drops back at once to hang below the membrane, its
-    // anchor clear of it, and waits there until the glide home comes down to it, so that on its way back it is
-    // never drawn with its anchor on the membrane as if it had taken hold.
-    auto& fallenBack = page->picture("RNADaughter waiting " + std::to_string(risingSteps - 1),
-                                     {177, 94},
-                                     besideFirstLoop - Point{0, fallsBackTo})
-                           .hidden();
+    // Dragged on past where letting go attaches it, it is held just below the membrane, its anchor clear of it,
+    // rather than pressed up into the membrane over the first loop's top strand; let go there, it glides home from
+    // that same place, so that on its way back it is never drawn with its anchor on the membrane as if it had
+    // taken hold.
+    auto& heldClear = page->picture("RNADaughter waiting " + std::to_string(risingSteps - 1),
+                                    {177, 94},
+                                    besideFirstLoop - Point{0, fallsBackTo})
+                          .hidden();
     // It is drawn attached exactly while letting go attaches it: held by its anchor on the membrane, where it
     // hangs once attached, growing into its shape as the drag goes on and then staying there.
     const Slot onMembrane = Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - copyReachesMembrane);
@@ -233,18 +232,11 @@ Activity c_3_2_03_2() {
         held.add(page->picture("RNADaughter waiting " + std::to_string(step), {177, 94}, attachedAt).hidden());
     }
     held.add(copiedLoop(*page, attachedAt).hidden());
-    // Dragged on past that, it is held pressed up into the membrane: a mask of the cell's inside, held still, hides
-    // what would cross it, so that its anchor is lost in the membrane and nothing holds it.
-    // The mask fades in a little way inside the membrane, so that the copy's two legs fade out just short of it
-    // rather than ending square at its inner edge.
-    const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside soft.png");
-    auto& pressedIn = copiedLoop(*page, besideFirstLoop).hidden();
     const auto lettingGo = std::make_shared<bool>(false);
-    const Action showRisen = [&copy, &pressedIn, &fallenBack, rising, held, onMembrane, inside, lettingGo] {
+    const Action showRisen = [&copy, &heldClear, rising, held, onMembrane, lettingGo] {
         const double raised = besideFirstLoop.y - copy.position.y;
-        const bool fallingBack = *lettingGo && raised > fallsBackTo;
         const bool attached = !*lettingGo && onMembrane.holds(copy.position);
-        const bool pressing = !attached && !fallingBack && raised > copyReachesMembrane;
+        const bool holdingClear = !attached && raised > copyReachesMembrane;
         const std::size_t risingShown =
             1 + std::min<std::size_t>(risingSteps - 1, static_cast<std::size_t>(std::max(0.0, raised) / risenEach));
         const double takingHold = (raised - copyReachesMembrane) / (rise - copyReachesMembrane);
@@ -252,15 +244,9 @@ Activity c_3_2_03_2() {
             std::min(held.size() - 1,
                      static_cast<std::size_t>(std::max(0.0, takingHold) * static_cast<double>(held.size() - 1)));
         for (std::size_t i = 0; i < rising.size(); ++i)
-            rising[i].alpha = !attached && !pressing && !fallingBack && i == risingShown ? 1 : 0;
-        fallenBack.alpha = fallingBack ? 1 : 0;
+            rising[i].alpha = !attached && !holdingClear && i == risingShown ? 1 : 0;
+        heldClear.alpha = holdingClear ? 1 : 0;
         for (std::size_t i = 0; i < held.size(); ++i) held[i].alpha = attached && i == heldShown ? 1 : 0;
-        pressedIn.alpha = pressing ? 1 : 0;
-        pressedIn.position = besideFirstLoop - Point{0, pressedInAt};
-        pressedIn.masked(inside).posed({.maskX = middle.x - pressedIn.position.x,
-                                        .maskY = middle.y - pressedIn.position.y,
-                                        .maskScaleX = openCellSize.width / inside.size.width,
-                                        .maskScaleY = openCellSize.height / inside.size.height});
     };
     // While it glides, home or up to the membrane, the pictures keep step with it.
     const auto following = [&showRisen](Millis time) {
@@ -273,7 +259,16 @@ Activity c_3_2_03_2() {
          .slot = onMembrane,
          .pressed = call([lettingGo] { *lettingGo = false; }),
          .dragged = call(showRisen),
-         .missed = sequence(call([lettingGo] { *lettingGo = true; }), following(upAndDown.glideHome))},
+         // Let go off the membrane, it glides home from no higher than where it is drawn held clear, itself, so
+         // that a press on it as it is seen picks it up again at once.
+         .missed = sequence(
+             stop(rising),
+             call([rising, lettingGo] {
+                 *lettingGo = true;
+                 const double drop = std::max(0.0, besideFirstLoop.y - rising[0].position.y - fallsBackTo);
+                 for (Node& part : rising) part.position.y += drop;
+             }),
+             together(moveTo(rising, besideFirstLoop).over(upAndDown.glideHome), following(upAndDown.glideHome)))},
         together(moveTo(rising, attachedAt).over(400ms), following(400ms)),
         upAndDown);
 
