@@ -28,6 +28,37 @@ constexpr double heldClearAt = 7;
 constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
 
+/// Where a loop dragged up to the membrane attaches when let go. It is drawn attached exactly while it is held
+/// there; let go anywhere else, it glides home from where it is drawn, which may be short of where the finger left
+/// it, so that a press on it as it is seen picks it up again at once. On its way home it is not drawn attached,
+/// even where it passes through the place, until it is pressed again.
+class Attaching {
+public:
+    explicit Attaching(Slot slot) : slot_(slot) {}
+
+    const Slot& slot() const { return slot_; }
+    /// Whether the dragged parts, the first of them at `place`, are drawn attached.
+    bool shown(Point place) const { return !*lettingGo_ && slot_.holds(place); }
+    /// Run as the drag is pressed.
+    Script pressed() const {
+        return call([lettingGo = lettingGo_] { *lettingGo = false; });
+    }
+    /// Run as the drag misses: `setDown` lays the stopped parts where they are drawn, and they glide to `home`
+    /// while `alongside` runs.
+    Script missed(const Nodes& parts, Point home, const Action& setDown, const Script& alongside) const {
+        return sequence(stop(parts),
+                        call([lettingGo = lettingGo_, setDown] {
+                            *lettingGo = true;
+                            setDown();
+                        }),
+                        together(moveTo(parts, home).over(upAndDown.glideHome), alongside));
+    }
+
+private:
+    Slot slot_;
+    std::shared_ptr<bool> lettingGo_ = std::make_shared<bool>(false);
+};
+
 /// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it; the first
 /// `risingSteps` go with the finger, each for `risenEach` of the drag, until the copy reaches the membrane.
 constexpr int waitingSteps = 8;
@@ -126,11 +157,10 @@ Activity c_3_2_02() {
     heldClear.masked(inside).posed({.maskY = heldClearAt,
                                     .maskScaleX = openCellSize.width / inside.size.width,
                                     .maskScaleY = openCellSize.height / inside.size.height});
-    const Slot onMembrane = Slot::yBetween(middle.y - attachesBelow, middle.y - attachesAbove);
-    const auto lettingGo = std::make_shared<bool>(false);
-    const Action showPressed = [&free, &resting, &heldClear, pressed, onMembrane, lettingGo] {
+    const Attaching onMembrane{Slot::yBetween(middle.y - attachesBelow, middle.y - attachesAbove)};
+    const Action showPressed = [&free, &resting, &heldClear, pressed, onMembrane] {
         const double raised = middle.y - free.position.y;
-        const bool attaches = !*lettingGo && onMembrane.holds(free.position);
+        const bool attaches = onMembrane.shown(free.position);
         resting.alpha = raised < -restsBelow ? 1 : 0;
         heldClear.alpha = !attaches && raised > heldClearAt ? 1 : 0;
         const auto step =
@@ -149,22 +179,20 @@ Activity c_3_2_02() {
         call(showPressed));
     page->dragToTarget(
         {.parts = {free},
-         .slot = onMembrane,
-         .pressed = together(call([lettingGo] { *lettingGo = false; }), keepMaskStill),
+         .slot = onMembrane.slot(),
+         .pressed = together(onMembrane.pressed(), keepMaskStill),
          .dragged = together(keepMaskStill, call(showPressed)),
          // Let go where it is drawn held clear above or resting below, it glides home from there, itself, so that
          // a press on it as it is seen picks it up again at once.
-         .missed = sequence(stop(free),
-                            call([&free, lettingGo] {
-                                *lettingGo = true;
-                                const double raised =
-                                    std::clamp(middle.y - free.position.y, -restsBelow, heldClearAt);
-                                free.position.y = middle.y - raised;
-                                free.posed({.maskY = raised});
-                            }),
-                            together(moveTo(free, middle).over(upAndDown.glideHome),
-                                     tween(free, {.maskY = 0}).over(upAndDown.glideHome),
-                                     following))},
+         .missed = onMembrane.missed(
+             free,
+             middle,
+             [&free] {
+                 const double raised = std::clamp(middle.y - free.position.y, -restsBelow, heldClearAt);
+                 free.position.y = middle.y - raised;
+                 free.posed({.maskY = raised});
+             },
+             together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following))},
         // The attached loop fades in over its own picture, shown at once in place of any picture of
         // the loop pressed on its way there, and the anchor with it.
         sequence(hide(free), showAlone(pressed.last(), pressed), fadeIn(attached).over(200ms), hide(pressed)),
@@ -225,17 +253,16 @@ Activity c_3_2_03_2() {
                           .hidden();
     // It is drawn attached exactly while letting go attaches it: held by its anchor on the membrane, where it
     // hangs once attached, growing into its shape as the drag goes on and then staying there.
-    const Slot onMembrane = Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - copyReachesMembrane);
+    const Attaching onMembrane{Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - copyReachesMembrane)};
     constexpr Point attachedAt = besideFirstLoop - Point{0, rise};
     Nodes held;
     for (int step = risingSteps; step < waitingSteps; ++step) {
         held.add(page->picture("RNADaughter waiting " + std::to_string(step), {177, 94}, attachedAt).hidden());
     }
     held.add(copiedLoop(*page, attachedAt).hidden());
-    const auto lettingGo = std::make_shared<bool>(false);
-    const Action showRisen = [&copy, &heldClear, rising, held, onMembrane, lettingGo] {
+    const Action showRisen = [&copy, &heldClear, rising, held, onMembrane] {
         const double raised = besideFirstLoop.y - copy.position.y;
-        const bool attached = !*lettingGo && onMembrane.holds(copy.position);
+        const bool attached = onMembrane.shown(copy.position);
         const bool holdingClear = !attached && raised > copyReachesMembrane;
         const std::size_t risingShown =
             1 + std::min<std::size_t>(risingSteps - 1, static_cast<std::size_t>(std::max(0.0, raised) / risenEach));
@@ -254,23 +281,23 @@ Activity c_3_2_03_2() {
         return sequence(repeat(static_cast<int>(time / step), sequence(hold(step), call(showRisen))),
                         call(showRisen));
     };
-    page->dragToTarget(
-        {.parts = rising,
-         .slot = onMembrane,
-         .pressed = call([lettingGo] { *lettingGo = false; }),
-         .dragged = call(showRisen),
-         // Let go off the membrane, it glides home from no higher than where it is drawn held clear, itself, so
-         // that a press on it as it is seen picks it up again at once.
-         .missed = sequence(
-             stop(rising),
-             call([rising, lettingGo] {
-                 *lettingGo = true;
-                 const double drop = std::max(0.0, besideFirstLoop.y - rising[0].position.y - fallsBackTo);
-                 for (Node& part : rising) part.position.y += drop;
-             }),
-             together(moveTo(rising, besideFirstLoop).over(upAndDown.glideHome), following(upAndDown.glideHome)))},
-        together(moveTo(rising, attachedAt).over(400ms), following(400ms)),
-        upAndDown);
+    page->dragToTarget({.parts = rising,
+                        .slot = onMembrane.slot(),
+                        .pressed = onMembrane.pressed(),
+                        .dragged = call(showRisen),
+                        // Let go off the membrane, it glides home from no higher than where it is drawn held clear,
+                        // itself, so that a press on it as it is seen picks it up again at once.
+                        .missed = onMembrane.missed(
+                            rising,
+                            besideFirstLoop,
+                            [rising] {
+                                const double drop =
+                                    std::max(0.0, besideFirstLoop.y - rising[0].position.y - fallsBackTo);
+                                for (Node& part : rising) part.position.y += drop;
+                            },
+                            following(upAndDown.glideHome))},
+                       together(moveTo(rising, attachedAt).over(400ms), following(400ms)),
+                       upAndDown);
 
     return {std::move(page),
             "Drag the inner loop, the copy, up a little, until its teal anchor touches the membrane. Then let go.",
