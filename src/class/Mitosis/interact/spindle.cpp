@@ -102,15 +102,16 @@ void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, const No
     const Nodes growing{standIns, along.picture ? Nodes{*along.picture} : Nodes{}};
     const auto hasReached = std::make_shared<bool>(false);
     const double uncovered = rest + forward * (maskWidth / 2 + fiberEnd.x + 1);
-    const Script reach =
-        together(tween(growing, {.maskX = uncovered}).over(120ms),
-                 sequence(hold(120ms), call([fibers, standIns, along, hasReached] {
-                              // The finger may have gone back meanwhile.
-                              if (!*hasReached) return;
-                              fibers.posed({.alpha = 1});
-                              standIns.hidden();
-                              if (along.picture) along.picture->posed({.maskX = fibers[along.fiber].maskOffset.x});
-                          })));
+    const auto giveWay = [fibers, standIns, along] {
+        fibers.posed({.alpha = 1});
+        standIns.hidden();
+        if (along.picture) along.picture->posed({.maskX = fibers[along.fiber].maskOffset.x});
+    };
+    const Script reach = together(tween(growing, {.maskX = uncovered}).over(120ms),
+                                  sequence(hold(120ms), call([giveWay, hasReached] {
+                                               // The finger may have gone back meanwhile.
+                                               if (*hasReached) giveWay();
+                                           })));
     pull.feedback =
         [own = pull.feedback, fibers, standIns, growing, along, paces, forward, rest, hasReached, reach](
             double dx) -> Script {
@@ -137,16 +138,14 @@ void pullFibers(InteractionPage& page, Point pole, const Nodes& fibers, const No
                                   if (along.picture) along.picture->posed({.maskX = rest});
                               }));
     // A release may count where no move did. Fibers that the moves left short of their kinetochores stay so.
-    pull.passed = call([&page, fibers, standIns, along, forward, hasReached, uncovered, reach] {
+    pull.passed = call([&page, fibers, forward, hasReached, uncovered, reach, giveWay] {
         if (*hasReached) return;
         *hasReached = true;
         if (forward * fibers.first().maskOffset.x >= forward * uncovered) {
             page.run(reach);
             return;
         }
-        fibers.posed({.alpha = 1});
-        standIns.hidden();
-        if (along.picture) along.picture->posed({.maskX = fibers[along.fiber].maskOffset.x});
+        giveWay();
     });
     page.pullPast({pull}, closing);
 }
