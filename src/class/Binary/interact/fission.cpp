@@ -28,6 +28,13 @@ constexpr double heldClearAt = 7;
 constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
 
+/// Runs `show` every few milliseconds over `time`, and once more at its end, so that the pictures it shows keep
+/// step with something gliding meanwhile.
+Script keepingStep(const Action& show, Millis time) {
+    constexpr Millis step = 20ms;
+    return sequence(repeat(static_cast<int>(time / step), sequence(hold(step), call(show))), call(show));
+}
+
 /// Where a loop dragged up to the membrane attaches when let go. It is drawn attached exactly while it is held
 /// there; let go anywhere else, it glides home from where it is drawn, which may be short of where the finger left
 /// it, so that a press on it as it is seen picks it up again at once. On its way home it is not drawn attached,
@@ -173,10 +180,7 @@ Activity c_3_2_02() {
     };
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
     // While it glides home the pictures keep step with it.
-    constexpr Millis followStep = 20ms;
-    const Script following = sequence(
-        repeat(static_cast<int>(upAndDown.glideHome / followStep), sequence(hold(followStep), call(showPressed))),
-        call(showPressed));
+    const Script following = keepingStep(showPressed, upAndDown.glideHome);
     page->dragToTarget(
         {.parts = {free},
          .slot = onMembrane.slot(),
@@ -276,11 +280,7 @@ Activity c_3_2_03_2() {
         for (std::size_t i = 0; i < held.size(); ++i) held[i].alpha = attached && i == heldShown ? 1 : 0;
     };
     // While it glides, home or up to the membrane, the pictures keep step with it.
-    const auto following = [&showRisen](Millis time) {
-        constexpr Millis step = 20ms;
-        return sequence(repeat(static_cast<int>(time / step), sequence(hold(step), call(showRisen))),
-                        call(showRisen));
-    };
+    const auto following = [&showRisen](Millis time) { return keepingStep(showRisen, time); };
     page->dragToTarget({.parts = rising,
                         .slot = onMembrane.slot(),
                         .pressed = onMembrane.pressed(),
