@@ -36,15 +36,19 @@ Point centromereOf(const Node& thread, double along, double lean, Point position
     return placed(Point{lean * box.width(), along * box.height()} - (box.at(thread.anchor) - box.centre()));
 }
 
+/// A ring's two halves, the near one first, both where they were added.
+Nodes ringHalves(Layer& layer, const Pose& pose) {
+    return {layer.picture(nearHalf, tieSize, {}).posed(pose), layer.picture(farHalf, tieSize, {}).posed(pose)};
+}
+
 } // namespace
 
 Node& sisterTie(Layer& layer, const Pose& pose) { return layer.picture(tiePicture, tieSize, {}).posed(pose); }
 
 Nodes sisterTie(Layer& layer, const Pose& pose, const Node& beneath) {
-    Node& near = layer.picture(nearHalf, tieSize, {}).posed(pose);
-    Node& far = layer.picture(farHalf, tieSize, {}).posed(pose);
-    sinkBeneath(far, beneath);
-    return {near, far};
+    const Nodes ring = ringHalves(layer, pose);
+    sinkBeneath(ring[1], beneath);
+    return ring;
 }
 
 Pose tiePose(const Sisters& pair, Point onePosition, Point otherPosition) {
@@ -94,10 +98,9 @@ SisterTies::SisterTies(Layer& layer, std::vector<Sisters> pairs, const std::vect
         spans_.push_back({ties_.size(), poses.size() * halves_});
         for (const Pose& pose : poses) {
             if (beneath) {
-                ties_.add(layer.picture(nearHalf, tieSize, {}).posed(pose));
-                Node& back = layer.picture(farHalf, tieSize, {}).posed(pose);
-                ties_.add(back);
-                far.add(back);
+                const Nodes ring = ringHalves(layer, pose);
+                ties_.add(ring);
+                far.add(ring[1]);
                 poses_.insert(poses_.end(), {pose, pose});
             } else {
                 ties_.add(sisterTie(layer, pose));
