@@ -96,13 +96,10 @@ Nodes tetradChiasmata(Layer& layer) {
                      {blueInNucleus, at(-68, -29), at(-89, -29), pinkInNucleus});
 }
 
-/// The lit centrosomes, and over them the same light round the poles' own pairs of centrioles, so that lighting a
-/// pole changes nothing but the light. In this smaller box the lit picture's own pair would be smaller than the
-/// pole's and show through the light as it fades in: it stays hidden, and the light over it lights the poles.
-Nodes litCentrosomes(Layer& layer) {
-    centrosomes(layer, "centriole grey higlited").both().hidden();
-    return centrosomes(layer, "centrioles A1 lit").both();
-}
+/// The light round the poles' own pairs of centrioles, so that lighting a pole changes nothing but the light. The
+/// shared lit picture is not used here: in this smaller box its own pair would be smaller than the pole's and show
+/// through the light as it fades in.
+Nodes litCentrosomes(Layer& layer) { return centrosomes(layer, "centrioles A1 lit").both(); }
 
 Node& mtocLabel(Layer& layer) { return layer.row("mtoc", {239.25, 319.5}, at(86, -91)); }
 

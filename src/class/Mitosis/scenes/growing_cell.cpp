@@ -46,11 +46,8 @@ Node& nucleolus(Layer& cell, Point centre) { return part(cell, "nucleoulus", {89
 Node& centrosome(Layer& cell, Point centre) { return part(cell, "centrioles A1", {65, 137}, centre); }
 
 // The shared lit picture draws a pole's centrosome. The young cell's own is slimmer and stands another way, so its
-// lit copy stands in for the shared one, in the same box and place, and the pair does not change as it lights up.
-Node& litCentrosome(Layer& cell, Point centre) {
-    part(cell, "class/img_2_1/centriole grey higlited", {82, 173}, centre).hidden();
-    return part(cell, "centriole grey higlited", {82, 173}, centre);
-}
+// own lit copy is used instead, in the same box and place, and the pair does not change as it lights up.
+Node& litCentrosome(Layer& cell, Point centre) { return part(cell, "centriole grey higlited", {82, 173}, centre); }
 
 Nodes strands(Layer& cell, const Places& places) {
     return {part(cell, "chromatin1", {56, 315}, places[0]),
