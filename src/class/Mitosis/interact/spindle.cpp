@@ -25,8 +25,10 @@ constexpr double maskWidth = 128;
 constexpr double maskRest = 40;
 
 /// How far back from its kinetochore toward its pole a fiber's growing tip must stop to end in clear cytoplasm,
-/// `clearance` units short of every part of the chromosomes in `parts`. Each part is a rounded rod, or a bead, as
-/// wide as its picture: a fiber may pass close by the rounded end of one.
+/// `clearance` units short of every part of the chromosomes in `parts` that lies on its way. Each part is a
+/// rounded rod, or a bead, as wide as its picture: a fiber may pass close by the rounded end of one. A fiber whose
+/// way crosses another chromosome before its own stops on the pole's side of that one: a tip that lay on the
+/// other's arms, or in the gap beyond them, would read as growing to the wrong kinetochore.
 double tipBack(Point kinetochore, Point pole, const Nodes& parts, double clearance) {
     struct Rod {
         Point from;
@@ -50,12 +52,21 @@ double tipBack(Point kinetochore, Point pole, const Nodes& parts, double clearan
             return std::hypot(point.x - near.x, point.y - near.y) < rod.radius;
         });
     };
+    // The first stretch that is not clear, from the kinetochore, lies on the fiber's own chromosome; any later one
+    // on another, from which the tip keeps twice as far, so that it reads as still on its way.
     double clearSince = 0;
+    int stretches = 0;
+    bool wasClear = true;
     for (double back = 0; back < length; back += 0.5) {
-        if (!isClear(back)) clearSince = back + 0.5;
-        if (back - clearSince >= clearance) return back;
+        const bool clear = isClear(back);
+        if (!clear) {
+            if (wasClear) ++stretches;
+            clearSince = back + 0.5;
+        }
+        wasClear = clear;
     }
-    return length / 2;
+    const double stop = clearSince + (stretches > 1 ? 2 * clearance : clearance);
+    return stop < length ? stop : length / 2;
 }
 
 /// A pull away from one pole grows its four fibers. Their masks follow the finger unit for unit and would uncover
