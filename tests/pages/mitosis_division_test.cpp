@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -55,6 +56,15 @@ TEST(MitosisDivision, ATappedChromosomeShieldsItsNeighbourUntilAPause) {
     EXPECT_EQ(centromeresAfterTappingTheOverlap(), 2);
 }
 
+/// Both ends of one kinetochore fiber's picture, which joins them corner to corner.
+std::array<Point, 2> endsOf(const Sighting& fiber) {
+    const Point half{fiber.size.width / 2 * 55.3 / 55.875, fiber.size.height / 2 * 22.7 / 23.25};
+    const double turn = fiber.rotation * std::numbers::pi / 180;
+    const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
+                    half.x * std::sin(turn) + half.y * std::cos(turn)};
+    return {fiber.centre + way, fiber.centre - way};
+}
+
 /// Both ends of every kinetochore fiber that shows. The picture joins them corner to corner; a copy laid exactly
 /// over one, to run it over a chromosome, is the same fiber.
 std::vector<Point> fiberEnds(const PageRun& run) {
@@ -67,12 +77,7 @@ std::vector<Point> fiberEnds(const PageRun& run) {
         });
         if (isCopy) continue;
         counted.push_back(seen);
-        const Point half{seen.size.width / 2 * 55.3 / 55.875, seen.size.height / 2 * 22.7 / 23.25};
-        const double turn = seen.rotation * std::numbers::pi / 180;
-        const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
-                        half.x * std::sin(turn) + half.y * std::cos(turn)};
-        ends.push_back(seen.centre + way);
-        ends.push_back(seen.centre - way);
+        for (const Point end : endsOf(seen)) ends.push_back(end);
     }
     return ends;
 }
@@ -793,12 +798,9 @@ TEST(MitosisDivision, AChromosomeCarriedOverAnotherLeavesItHeld) {
     run.execute(wait(300ms));
     const Point darkPink = centromereNear(run, at(-27, 4));
     const auto endsThere = [&darkPink](const Sighting& fiber) {
-        const Point half{fiber.size.width / 2 * 55.3 / 55.875, fiber.size.height / 2 * 22.7 / 23.25};
-        const double turn = fiber.rotation * std::numbers::pi / 180;
-        const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
-                        half.x * std::sin(turn) + half.y * std::cos(turn)};
-        return std::min(std::hypot(fiber.centre.x + way.x - darkPink.x, fiber.centre.y + way.y - darkPink.y),
-                        std::hypot(fiber.centre.x - way.x - darkPink.x, fiber.centre.y - way.y - darkPink.y)) < 12;
+        return std::ranges::any_of(endsOf(fiber), [&darkPink](Point end) {
+            return std::hypot(end.x - darkPink.x, end.y - darkPink.y) < 12;
+        });
     };
     for (const Point by : {Point{27, -30}, Point{40, -36}}) {
         SCOPED_TRACE(testing::PrintToString(by));
