@@ -341,10 +341,13 @@ Path hangingLoop() { return looseLoop(hangingPeak, 1).moved(-hangingPeak + Point
 
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
-/// How far the free loop is raised when it comes to the membrane, and how many steps lead on from there to the
-/// hanging loop as it is dragged on up; as the activity has them.
+/// How far the loop is raised in the activity's pictures of it pressed to the membrane: as far as the hanging
+/// loop's body hangs, so that from one picture to the next only the crest moves, drawn up to the anchor. The
+/// activity has the plain loop slow to just short of this height as it nears the place where letting go attaches
+/// it, and shows the pictures in turn across that place; there are as many as it counts, the hanging loop's own the
+/// last.
 constexpr double pressedFrom = 10;
-constexpr int pressedSteps = 5;
+constexpr int pressedSteps = 12;
 
 /// The protein that holds the loop to the membrane, whose middle lies at `centre`: it sits in the membrane's
 /// inner half and below it, clear of the wall, in a teal of its own that neither the capsule nor the DNA uses.

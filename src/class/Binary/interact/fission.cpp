@@ -15,18 +15,45 @@ constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
 constexpr Size openCellSize{272, 134};
 /// The free loop is drawn touching the membrane only while letting go attaches it, that is while it is raised by
-/// more than `attachesAbove` and less than `attachesBelow`; within that, the pictures of it pressed there are shown
-/// in turn until `pressedUntil`, where it hangs as it will once attached.
+/// more than `attachesAbove` and less than `attachesBelow`. There the pictures of it pressed there are shown in
+/// turn, its crest drawn up to the anchor until `pressedUntil`, where it hangs as it will once attached; from
+/// `comesAwayFrom` on, as the finger goes on past the place, its crest comes away again by the same pictures.
 constexpr double attachesAbove = 15;
 constexpr double attachesBelow = 30;
 constexpr double pressedUntil = 19;
-constexpr int pressedSteps = 5;
-/// Where the free loop is held, its crest plainly clear of the membrane, when it is dragged up but not where
-/// letting go would attach it: short of that, or past it.
-constexpr double heldClearAt = 7;
+constexpr double comesAwayFrom = 26;
+constexpr int pressedSteps = 12;
+/// Raised by this much the plain loop would come to the membrane. Short of the place where letting go attaches
+/// it, the loop follows the finger and then slows, coming as close as `closestClear` just as the place is reached,
+/// so that it meets the first of the pictures pressed there without a jump; past the place it stays there too.
+constexpr double reachesMembrane = 10;
+constexpr double closestClear = reachesMembrane - 0.2;
 /// How far down the free loop goes before it comes to the membrane below.
 constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
+
+/// How far up the free loop is drawn, not touching the membrane, when the finger has raised it by `raised`.
+double drawnClearAt(double raised) {
+    // It follows the finger until it has as far to go as the finger has to the place, and from there eases in.
+    constexpr double easesFrom = 2 * closestClear - attachesAbove;
+    if (raised < -restsBelow) return -restsBelow;
+    if (raised <= easesFrom) return raised;
+    if (raised >= attachesAbove) return closestClear;
+    const double left = 1 - (raised - easesFrom) / (attachesAbove - easesFrom);
+    return easesFrom + (closestClear - easesFrom) * (1 - left * left);
+}
+
+/// Which of the `count` pictures of the loop pressed to the membrane shows while it is raised by `raised`, in the
+/// place where letting go attaches it.
+std::size_t pressedStepAt(double raised, std::size_t count) {
+    const double share = std::clamp(std::min((raised - attachesAbove) / (pressedUntil - attachesAbove),
+                                             (attachesBelow - raised) / (attachesBelow - comesAwayFrom)),
+                                    0.0,
+                                    1.0);
+    return std::clamp<std::size_t>(
+               static_cast<std::size_t>(std::ceil(share * static_cast<double>(count))), 1, count) -
+           1;
+}
 
 /// Runs `show` every few milliseconds over `time`, and once more at its end, so that the pictures it shows keep
 /// step with something gliding meanwhile.
@@ -44,6 +71,8 @@ public:
     explicit Attaching(Slot slot) : slot_(slot) {}
 
     const Slot& slot() const { return slot_; }
+    /// Whether the dragged parts are gliding home after a miss, or have come to rest there.
+    bool isGliding() const { return *lettingGo_; }
     /// Whether the dragged parts, the first of them at `place`, are drawn attached.
     bool shown(Point place) const { return !*lettingGo_ && slot_.holds(place); }
     /// Run as the drag is pressed.
@@ -144,11 +173,9 @@ Activity c_3_2_02() {
     for (int step = 1; step < pressedSteps; ++step)
         pressed.add(page->picture("RNA pressed " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     pressed.add(page->picture("RNABinded", {171, 90}, at(0, -38)).hidden());
-    // Dragged down, it comes to rest on the membrane below, where it stays however far down it is dragged.
-    auto& resting = page->picture("RNA", {171, 90}, middle + Point{0, restsBelow}).hidden();
-    // Dragged up short of where letting go attaches it, or on past that, it is held just below the membrane, clear
-    // of it, so that it touches the membrane exactly while letting go attaches it.
-    auto& heldClear = page->picture("RNA", {171, 90}, middle - Point{0, heldClearAt}).hidden();
+    // Anywhere else, while it is dragged, the same loop is drawn where it is seen: with the finger at first, and
+    // slowing as it nears the membrane above, or resting on the membrane below.
+    auto& drawn = page->picture("RNA", {171, 90}, middle).hidden();
     const Nodes attached = attachedLoop(*page).hidden();
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
@@ -156,51 +183,59 @@ Activity c_3_2_02() {
     // The loop stays within the membrane however far it is dragged: a mask of the cell's inside, held still
     // while the loop moves, hides what would cross the membrane and the wall.
     const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
-    free.masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
-                               .maskScaleY = openCellSize.height / inside.size.height});
-    resting.masked(inside).posed({.maskY = -restsBelow,
-                                  .maskScaleX = openCellSize.width / inside.size.width,
-                                  .maskScaleY = openCellSize.height / inside.size.height});
-    heldClear.masked(inside).posed({.maskY = heldClearAt,
-                                    .maskScaleX = openCellSize.width / inside.size.width,
+    for (Node* loop : {&free, &drawn}) {
+        loop->masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
                                     .maskScaleY = openCellSize.height / inside.size.height});
+    }
     const Attaching onMembrane{Slot::yBetween(middle.y - attachesBelow, middle.y - attachesAbove)};
-    const Action showPressed = [&free, &resting, &heldClear, pressed, onMembrane] {
+    const Action showPressed = [&free, &drawn, pressed, onMembrane] {
         const double raised = middle.y - free.position.y;
         const bool attaches = onMembrane.shown(free.position);
-        resting.alpha = raised < -restsBelow ? 1 : 0;
-        heldClear.alpha = !attaches && raised > heldClearAt ? 1 : 0;
-        const auto step =
-            !attaches ? -1
-                      : std::min(static_cast<int>(pressed.size()) - 1,
-                                 static_cast<int>((raised - attachesAbove) / (pressedUntil - attachesAbove) *
-                                                  static_cast<double>(pressed.size() - 1)));
-        free.alpha = step < 0 && resting.alpha == 0 && heldClear.alpha == 0 ? 1 : 0;
-        for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = static_cast<int>(i) == step ? 1 : 0;
+        // Gliding home after a miss, it is the loop itself that is seen.
+        const bool drawsItself = onMembrane.isGliding();
+        const std::size_t step = pressedStepAt(raised, pressed.size());
+        for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = attaches && i == step ? 1 : 0;
+        free.alpha = drawsItself ? 1 : 0;
+        drawn.alpha = !attaches && !drawsItself ? 1 : 0;
+        const double clear = drawnClearAt(raised);
+        drawn.position.y = middle.y - clear;
+        drawn.posed({.maskY = clear});
     };
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
     // While it glides home the pictures keep step with it.
     const Script following = keepingStep(showPressed, upAndDown.glideHome);
-    page->dragToTarget(
-        {.parts = {free},
-         .slot = onMembrane.slot(),
-         .pressed = together(onMembrane.pressed(), keepMaskStill),
-         .dragged = together(keepMaskStill, call(showPressed)),
-         // Let go where it is drawn held clear above or resting below, it glides home from there, itself, so that
-         // a press on it as it is seen picks it up again at once.
-         .missed = onMembrane.missed(
-             free,
-             middle,
-             [&free] {
-                 const double raised = std::clamp(middle.y - free.position.y, -restsBelow, heldClearAt);
-                 free.position.y = middle.y - raised;
-                 free.posed({.maskY = raised});
-             },
-             together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following))},
-        // The attached loop fades in over its own picture, shown at once in place of any picture of
-        // the loop pressed on its way there, and the anchor with it.
-        sequence(hide(free), showAlone(pressed.last(), pressed), fadeIn(attached).over(200ms), hide(pressed)),
-        upAndDown);
+    // Let go where it attaches, its crest is drawn on up to the anchor by the pictures still to come, while the
+    // attached loop fades in over them, and the anchor with it.
+    const Action drawsUp = [pressed] {
+        for (std::size_t i = 0; i + 1 < pressed.size(); ++i) {
+            if (pressed[i].alpha > 0) {
+                pressed[i].alpha = 0;
+                pressed[i + 1].alpha = 1;
+                return;
+            }
+        }
+    };
+    constexpr Millis eachStepUp = 15ms;
+    page->dragToTarget({.parts = {free},
+                        .slot = onMembrane.slot(),
+                        .pressed = together(onMembrane.pressed(), keepMaskStill),
+                        .dragged = together(keepMaskStill, call(showPressed)),
+                        // Let go anywhere else, it glides home from where it is drawn, itself, so that a press on
+                        // it as it is seen picks it up again at once.
+                        .missed = onMembrane.missed(
+                            free,
+                            middle,
+                            [&free] {
+                                const double raised = drawnClearAt(middle.y - free.position.y);
+                                free.position.y = middle.y - raised;
+                                free.posed({.maskY = raised});
+                            },
+                            together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following))},
+                       sequence(hide({free, drawn}),
+                                together(repeat(pressedSteps, sequence(hold(eachStepUp), call(drawsUp))),
+                                         fadeIn(attached).over(200ms)),
+                                hide(pressed)),
+                       upAndDown);
 
     return {std::move(page),
             "Touch the DNA strand and drag the loop up until it touches the orange membrane. Let go as soon as it "
