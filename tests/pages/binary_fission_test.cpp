@@ -625,7 +625,7 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
         {"c_3_2_03_2", 400ms, grip, 10, 22},
         {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}, drawnAttached, hangsClear);
 
-    const Point heldClear = at(28, -28) - Point{0, 7.5};
+    const Point heldClear = at(28, -28) - Point{0, 4.5};
     for (const double raised : {22.1, 30.0, 60.0}) {
         SCOPED_TRACE(raised);
         PageRun run(pageNamed("c_3_2_03_2"));

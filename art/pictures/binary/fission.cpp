@@ -426,12 +426,11 @@ constexpr Size waitingScale{0.55, 0.42};
 /// its anchor where the attached copy hangs, as the copy takes hold there and grows into its shape.
 constexpr int waitingSteps = 8;
 constexpr int risingSteps = 4;
-/// How much higher than where it waits each rising picture draws the copy, against the drag. As it is dragged up
-/// its anchor has to pass the first loop's top strand: it presses up under that strand, clear of it, and comes
-/// past it in one step to the membrane once it can take hold there, so that at no moment does it sit on the strand,
-/// as if hooked onto the first loop rather than on its way to the membrane. The page shows rising step k while the
-/// copy is dragged up by 2.5 k to 2.5 (k + 1).
-constexpr std::array<double, risingSteps> waitingLift{0, -1, -3, -5.5};
+/// The rising pictures are all drawn where the copy waits, so that the page lays each where the copy is seen and
+/// it rises smoothly from one to the next. As it is dragged up its anchor has to pass the first loop's top strand:
+/// the page has it slow and press up under that strand, clear of it, and come past it in one step to the membrane
+/// once it can take hold there, so that at no moment does it sit on the strand, as if hooked onto the first loop
+/// rather than on its way to the membrane.
 /// How far each of the pictures has the copy grown into the attached one's shape. Once its anchor is up on the
 /// membrane it takes nearly that shape at once, falling away steeply below the anchor: halfway shaped, its strands
 /// would run out from the anchor along the first loop's top strand and hide it under the copy's casing.
@@ -701,7 +700,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
             const auto page = c.onPage({0, -15});
             const auto i = static_cast<std::size_t>(step);
             if (step < risingSteps) {
-                waitingCopy(c, firstAnchor - Point{0, waitingLift.at(i)}, waitingShape.at(i));
+                waitingCopy(c, firstAnchor, waitingShape.at(i));
             } else {
                 waitingCopy(c, firstAnchor, waitingShape.at(i), true);
             }

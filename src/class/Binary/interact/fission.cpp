@@ -96,17 +96,30 @@ private:
 };
 
 /// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it; the first
-/// `risingSteps` go with the finger, each for `risenEach` of the drag, until the copy reaches the membrane.
+/// `risingSteps` show it on its way up, until it reaches the membrane.
 constexpr int waitingSteps = 8;
 constexpr int risingSteps = 4;
 /// How far the copy is raised when its anchor comes to the membrane, where letting go starts to attach it.
 constexpr double copyReachesMembrane = 10;
-constexpr double risenEach = copyReachesMembrane / risingSteps;
-/// Where the copy is held, its anchor clear below the membrane, when it is dragged on past where letting go
-/// attaches it, and where it drops back to after a release too far up.
-constexpr double fallsBackTo = risenEach * (risingSteps - 1);
+/// How high the copy is drawn at most while it is not attached: its anchor pressed up under the first loop's top
+/// strand, clear of it. It is drawn there too when dragged on past where letting go attaches it.
+constexpr double copyClimbsTo = 4.5;
 /// How far the copy is raised where it hangs once attached.
 constexpr double rise = 17;
+
+/// How high the copy is drawn, not attached, when the finger has raised it by `raised`: with the finger at first,
+/// slowing as it presses up under the first loop's strand, and coming there just as it reaches the membrane.
+double copyDrawnAt(double raised) {
+    if (raised <= 0) return raised;
+    const double left = 1 - std::min(1.0, raised / copyReachesMembrane);
+    return copyClimbsTo * (1 - left * left);
+}
+
+/// Which rising picture shows the copy drawn `raised` high: each in turn as it climbs.
+std::size_t risingStepAt(double raised) {
+    constexpr std::array<double, risingSteps - 1> from{1.5, 2.75, 3.6};
+    return static_cast<std::size_t>(std::ranges::count_if(from, [raised](double each) { return raised >= each; }));
+}
 
 /// The copy `step` of `waitingSteps` of the way from waiting inside the first loop to attached, laid where the
 /// attached copy's picture lies.
@@ -278,18 +291,10 @@ Activity c_3_2_03_2() {
     firstLoopCopied(*page).faded(1);
     first.last().toFront();
     // The copy waits inside the first loop, as the page before left it, and as it is dragged up, pictures of it on
-    // its way to the membrane are shown in turn over its own picture.
+    // its way to the membrane are shown in turn over its own picture, each laid where the copy is seen.
     auto& copy = copiedLoop(*page, besideFirstLoop).hidden();
     Nodes rising{copy};
     for (int step = 0; step < risingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
-    // Dragged on past where letting go attaches it, it is held just below the membrane, its anchor clear of it,
-    // rather than pressed up into the membrane over the first loop's top strand; let go there, it glides home from
-    // that same place, so that on its way back it is never drawn with its anchor on the membrane as if it had
-    // taken hold.
-    auto& heldClear = page->picture("RNADaughter waiting " + std::to_string(risingSteps - 1),
-                                    {177, 94},
-                                    besideFirstLoop - Point{0, fallsBackTo})
-                          .hidden();
     // It is drawn attached exactly while letting go attaches it: held by its anchor on the membrane, where it
     // hangs once attached, growing into its shape as the drag goes on and then staying there.
     const Attaching onMembrane{Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - copyReachesMembrane)};
@@ -299,19 +304,20 @@ Activity c_3_2_03_2() {
         held.add(page->picture("RNADaughter waiting " + std::to_string(step), {177, 94}, attachedAt).hidden());
     }
     held.add(copiedLoop(*page, attachedAt).hidden());
-    const Action showRisen = [&copy, &heldClear, rising, held, onMembrane] {
+    const Action showRisen = [&copy, rising, held, onMembrane] {
         const double raised = besideFirstLoop.y - copy.position.y;
         const bool attached = onMembrane.shown(copy.position);
-        const bool holdingClear = !attached && raised > copyReachesMembrane;
-        const std::size_t risingShown =
-            1 + std::min<std::size_t>(risingSteps - 1, static_cast<std::size_t>(std::max(0.0, raised) / risenEach));
+        // While it is dragged the pictures are laid where the copy is seen; gliding home, they are where it is.
+        const double drawn = onMembrane.isGliding() ? raised : copyDrawnAt(raised);
+        const std::size_t risingShown = 1 + risingStepAt(drawn);
         const double takingHold = (raised - copyReachesMembrane) / (rise - copyReachesMembrane);
         const auto heldShown =
             std::min(held.size() - 1,
                      static_cast<std::size_t>(std::max(0.0, takingHold) * static_cast<double>(held.size() - 1)));
-        for (std::size_t i = 0; i < rising.size(); ++i)
-            rising[i].alpha = !attached && !holdingClear && i == risingShown ? 1 : 0;
-        heldClear.alpha = holdingClear ? 1 : 0;
+        for (std::size_t i = 0; i < rising.size(); ++i) {
+            rising[i].alpha = !attached && i == risingShown ? 1 : 0;
+            if (i > 0 && !attached) rising[i].position.y = besideFirstLoop.y - drawn;
+        }
         for (std::size_t i = 0; i < held.size(); ++i) held[i].alpha = attached && i == heldShown ? 1 : 0;
     };
     // While it glides, home or up to the membrane, the pictures keep step with it.
@@ -320,15 +326,14 @@ Activity c_3_2_03_2() {
                         .slot = onMembrane.slot(),
                         .pressed = onMembrane.pressed(),
                         .dragged = call(showRisen),
-                        // Let go off the membrane, it glides home from no higher than where it is drawn held clear,
-                        // itself, so that a press on it as it is seen picks it up again at once.
+                        // Let go off the membrane, it glides home from where it is seen, itself, so that a press
+                        // on it as it is seen picks it up again at once.
                         .missed = onMembrane.missed(
                             rising,
                             besideFirstLoop,
                             [rising] {
-                                const double drop =
-                                    std::max(0.0, besideFirstLoop.y - rising[0].position.y - fallsBackTo);
-                                for (Node& part : rising) part.position.y += drop;
+                                const double drawn = copyDrawnAt(besideFirstLoop.y - rising[0].position.y);
+                                for (Node& part : rising) part.position.y = besideFirstLoop.y - drawn;
                             },
                             following(upAndDown.glideHome))},
                        together(moveTo(rising, attachedAt).over(400ms), following(400ms)),
