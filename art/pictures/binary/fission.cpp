@@ -325,7 +325,7 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
 /// right of the crest comes up to run along the membrane, so that where a copy hangs from an anchor beside the
 /// first one, the first loop passes under that anchor and not under the copy's strands.
 Path looseLoop(Point crest, double held = 0) {
-    const Point alongMembrane = mix(Point{-16, -20}, Point{-20, -34.5}, held);
+    const Point alongMembrane = mix(Point{-16, -20}, Point{-22, -25}, held);
     return Path::blob(
         {crest, alongMembrane, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
