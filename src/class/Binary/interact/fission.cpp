@@ -217,8 +217,9 @@ Activity c_3_2_02() {
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
     // While it glides home the pictures keep step with it.
     const Script following = keepingStep(showPressed, upAndDown.glideHome);
-    // Let go where it attaches, its crest is drawn on up to the anchor by the pictures still to come, while the
-    // attached loop fades in over them, and the anchor with it.
+    // Let go where it attaches, its crest is drawn on up to the anchor by the pictures still to come, quickly, so
+    // that they are done while the attached loop, fading in over them with the anchor, is still too faint to show
+    // as a second loop over the one drawn up.
     const Action drawsUp = [pressed] {
         for (std::size_t i = 0; i + 1 < pressed.size(); ++i) {
             if (pressed[i].alpha > 0) {
@@ -228,7 +229,7 @@ Activity c_3_2_02() {
             }
         }
     };
-    constexpr Millis eachStepUp = 15ms;
+    constexpr Millis eachStepUp = 4ms;
     page->dragToTarget({.parts = {free},
                         .slot = onMembrane.slot(),
                         .pressed = together(onMembrane.pressed(), keepMaskStill),
