@@ -570,7 +570,7 @@ TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     run.execute(wait(400ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 8.5}));
-    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 3.png"}));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 8.png"}));
     run.execute(release(grip - Point{0, 8.5}) + wait(300ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 30}) + release(grip - Point{0, 30}) + wait(300ms));
@@ -609,8 +609,8 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
         });
         return found;
     };
-    // On its way home it hangs below the membrane, its anchor clear of it, rather than passing down through the
-    // place where it would hang attached.
+    // On its way home it hangs below the membrane, its anchor clear of it, no higher than where it is held when
+    // dragged on past, rather than passing down through the place where it would hang attached.
     const auto hangsClear = [](const PageRun& run) {
         double raised = -1e9;
         forEachLeaf(*run.subject(), [&](const Node& node) {
@@ -619,13 +619,13 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
                 return;
             raised = std::max(raised, at(28, -28).y - node.screenTransform()(node.bounds().centre()).y);
         });
-        EXPECT_LE(raised, 7.5 + 1e-6);
+        EXPECT_LE(raised, 14 + 1e-6);
     };
     expectSignExactlyWhereLettingGoCounts(
         {"c_3_2_03_2", 400ms, grip, 10, 22},
         {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}, drawnAttached, hangsClear);
 
-    const Point heldClear = at(28, -28) - Point{0, 4.5};
+    const Point heldClear = at(28, -28) - Point{0, 14};
     for (const double raised : {22.1, 30.0, 60.0}) {
         SCOPED_TRACE(raised);
         PageRun run(pageNamed("c_3_2_03_2"));

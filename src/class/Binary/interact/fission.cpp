@@ -97,28 +97,28 @@ private:
 
 /// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it; the first
 /// `risingSteps` show it on its way up, until it reaches the membrane.
-constexpr int waitingSteps = 8;
-constexpr int risingSteps = 4;
+constexpr int waitingSteps = 14;
+constexpr int risingSteps = 10;
 /// How far the copy is raised when its anchor comes to the membrane, where letting go starts to attach it.
 constexpr double copyReachesMembrane = 10;
-/// How high the copy is drawn at most while it is not attached: its anchor pressed up under the first loop's top
-/// strand, clear of it. It is drawn there too when dragged on past where letting go attaches it.
-constexpr double copyClimbsTo = 4.5;
 /// How far the copy is raised where it hangs once attached.
 constexpr double rise = 17;
+/// Where the copy is drawn, its anchor just clear below the membrane, when it is dragged on past where letting go
+/// attaches it.
+constexpr double copyHeldClearAt = rise - 3;
 
-/// How high the copy is drawn, not attached, when the finger has raised it by `raised`: with the finger at first,
-/// slowing as it presses up under the first loop's strand, and coming there just as it reaches the membrane.
+/// How high the copy is drawn, not attached, when the finger has raised it by `raised`: rising with the finger, a
+/// little faster, so that its anchor comes up to the membrane just as the finger comes to where letting go
+/// attaches it.
 double copyDrawnAt(double raised) {
     if (raised <= 0) return raised;
-    const double left = 1 - std::min(1.0, raised / copyReachesMembrane);
-    return copyClimbsTo * (1 - left * left);
+    if (raised >= copyReachesMembrane) return copyHeldClearAt;
+    return rise * raised / copyReachesMembrane;
 }
 
 /// Which rising picture shows the copy drawn `raised` high: each in turn as it climbs.
 std::size_t risingStepAt(double raised) {
-    constexpr std::array<double, risingSteps - 1> from{1.5, 2.75, 3.6};
-    return static_cast<std::size_t>(std::ranges::count_if(from, [raised](double each) { return raised >= each; }));
+    return static_cast<std::size_t>(std::clamp(raised / rise * risingSteps, 0.0, risingSteps - 1.0));
 }
 
 /// The copy `step` of `waitingSteps` of the way from waiting inside the first loop to attached, laid where the
