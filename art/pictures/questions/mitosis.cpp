@@ -117,13 +117,15 @@ void youngNucleus(Canvas& c, double wholeness) {
     nucleolus(c, {0, 31.5}, 5.5);
 }
 
-/// What is left of the polar microtubules between the new nuclei: two short sets that still overlap.
+/// What is left of the polar microtubules between the new nuclei: two short sets that still overlap, in the
+/// cytoplasm between the nuclei, each stopping short of the envelope on its side, so that none reads as running
+/// into a nucleus.
 void interzone(Canvas& c) {
     for (const double side : sides) {
         for (const double y : {-7.5, -2.5, 2.5, 7.5}) {
             // Level and interleaved, those of one side between those of the other where they overlap.
             const double level = y + side * 1.25;
-            fiber(c, Path::line({side * 14, level}, {-side * 5, level}), 0.95, palette::microtubule);
+            fiber(c, Path::line({side * 9.5, level}, {-side * 4, level}), 0.95, palette::microtubule);
         }
     }
 }
@@ -138,7 +140,8 @@ void telophaseCell(Canvas& c) {
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});
-        const auto inNucleus = c.at({47, 0}, 0, 0.97);
+        // Narrow enough to leave room for the midzone's microtubules between the two envelopes.
+        const auto inNucleus = c.at({48.5, 0}, 0, 0.93);
         youngNucleus(c, 0.85);
     }
 }
