@@ -90,7 +90,9 @@ void windingGenome(Canvas& c, double share, double rodsFrom = 0) {
         beadedThread(c, Path::curve(points), std::lerp(1.25, 2.6, share),
                      mix(loose.kind.dark, loose.kind.light, paleness));
     }
-    const auto fading = c.sheet(1 - share);
+    // The nucleolus goes as the DNA winds up, and is gone well before the rods grow solid: it lies where a
+    // chromosome winds up, and over that rod it would show as a pale ghost of a disc.
+    const auto fading = c.sheet(std::clamp((0.5 - share) / 0.5, 0.0, 1.0));
     nucleolus(c, {48, 34}, 11);
 }
 
