@@ -70,20 +70,19 @@ Layer& labelledCells(Page& page) {
     constexpr Color ink = Color::grey(0.2);
     const TextStyle lettering{.size = 14, .color = ink, .align = Align::centre};
     auto& labels = page.layer();
+    for (const Point chromosome : {at(-110, -58), at(-98, -47), at(58, -53), at(86, -46)})
+        labels.line(at(-17, -128), chromosome, 1, ink);
     // The leaders stop short of the chromosomes, above each of the four. Each forks there to the two sisters of
     // the chromosome beneath it, so that "sister chromatids" names the two halves of one chromosome, and every
-    // chromosome has them, and no leader turns back on itself. In the left cell the nucleolus stands between the
-    // label and the chromosomes: the long chromosome's leader passes left of it and the short one's right of it,
-    // each well clear, so that neither runs over it and the two never cross.
+    // chromosome has them, and no leader turns back on itself.
     struct Fork {
         Point end;
         std::array<Point, 2> sisters;
     };
-    const std::array<Fork, 4> forks{{{at(-124, -66), {at(-121, -50), at(-113.5, -45.5)}},
-                                     {at(-91, -45), {at(-102.8, -37.5), at(-95.8, -37.5)}},
+    const std::array<Fork, 4> forks{{{at(-110, -58), {at(-121, -50), at(-113.5, -45.5)}},
+                                     {at(-98, -47), {at(-102.8, -37.5), at(-95.8, -37.5)}},
                                      {at(58, -53), {at(62, -50), at(70, -45.5)}},
                                      {at(86, -46), {at(82.5, -37.5), at(89.5, -37.5)}}}};
-    for (const Fork& fork : forks) labels.line(at(-17, -128), fork.end, 1, ink);
     for (const Fork& fork : forks) {
         for (const Point sister : fork.sisters) {
             labels.line(fork.end, sister, 1, ink);
