@@ -125,7 +125,7 @@ Lesson c_1_1_27_3() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes rods = cellWithTwoNuclei(cell);
-    const Nodes chromosomes{rods, ownCentromeres(cell, gathered)};
+    const Nodes beads = ownCentromeres(cell, gathered);
     // While the rods fade into the threads, each uncoils through the pictures of its thread coiling up, from the
     // last, so that no moment shows a rod and a coil at once.
     std::vector<Nodes> uncoiling(furrow::inBetweenCount);
@@ -133,12 +133,15 @@ Lesson c_1_1_27_3() {
         const std::vector<Nodes> own = unwindingChromatid(cell, i);
         for (std::size_t step = 0; step < own.size(); ++step) uncoiling.at(step).add(own[step]);
     }
+    // The centromeres lie over the uncoiling pictures, and fade while each rod is still whole enough to hold one.
+    for (Node& bead : beads) bead.toFront();
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(hold().after(1s),
-                          beside(furrow::reshape(chromosomes, threads, Nodes{rods, threads}, uncoiling, {})),
+                          beside(furrow::reshape(rods, threads, Nodes{rods, threads}, uncoiling, {}),
+                                 fadeOut(beads).over(defaultTweenTime / 2)),
                           hold().after(1s)));
     return {std::move(page),
             "The chromosomes unwind into chromatin, so their genes can be read again. Mitosis is complete: one "
