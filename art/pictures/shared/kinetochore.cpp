@@ -344,7 +344,7 @@ void uprightCentromere(Canvas& c) {
     const auto scope = upright(c);
     centromereDna(c);
     innerPlates(c);
-    // Cut open: what shows whenever the whole rings that lie over these blink off.
+    // The cohesin rings, already cut open as anaphase begins: each ring is left as two halves, one on each sister.
     for (int i = -1; i <= 1; ++i) {
         for (const double middle : {0.25, 0.75})
             c.rope(cohesinRing(i).part(middle - 0.18, middle + 0.18), cohesinColor, 2.2);
