@@ -67,7 +67,7 @@ void freeFibers(Canvas& c, double side) {
 void cohesin(Canvas& c, Point centromere, double width) {
     for (const double y : {-0.62, 0.62})
         c.rope(Path::bowed(centromere + Point{-0.72, y} * width, centromere + Point{0.72, y} * width, 1.2),
-               hex(0x46D160), 2.6);
+               palette::cohesin, 2.6);
 }
 
 void kinetochoreFibers(Canvas& c, double side, Point centromere) {
