@@ -154,7 +154,6 @@ Path roundNucleusOutline() { return Path::oval({}, {192, 164}); }
 /// The band of cohesin that ties two sister threads together, as the lessons draw it: a green ring round both
 /// where they lie side by side, `across` wide, seen a little from above. Its far side goes under the threads and
 /// its near side over them.
-constexpr Color cohesin = hex(0x46D160);
 
 Path cohesinRing(double across) {
     return Path::trace(
@@ -193,10 +192,10 @@ void nucleusWithChromatin(Canvas& c) {
             const auto tie = c.at(pair.spine.at(t), angleOf(pair.spine.normal(t)));
             const Path ring = cohesinRing(across);
             if (nearSide) {
-                c.rope(ring.part(0, 0.5), darker(cohesin, 0.45), 2.6);
-                c.rope(ring.part(0, 0.5), cohesin, 1.5);
+                c.rope(ring.part(0, 0.5), darker(palette::cohesin, 0.45), 2.6);
+                c.rope(ring.part(0, 0.5), palette::cohesin, 1.5);
             } else {
-                c.rope(ring.part(0.5, 1), darker(cohesin, 0.35), 1.8);
+                c.rope(ring.part(0.5, 1), darker(palette::cohesin, 0.35), 1.8);
             }
         }
     };
