@@ -881,10 +881,16 @@ TEST(MitosisDivision, AChromosomeCarriedOverAnotherIsLiftedAboveIt) {
         run.execute(release(from + by));
         EXPECT_TRUE(std::ranges::none_of(sightings(run.subject()), isShadow));
     }
-    // Dropped where it counts, over the dark pink one, it is set down as it glides onto the plate.
+    // Dropped where it counts, over the dark pink one, it is set down as it glides onto the plate: still lifted
+    // while the glide carries it over the dark pink one's end, and only then fading.
     run.execute(press(from) + move(from + Point{41, -24}) + release(from + Point{41, -24}));
     EXPECT_TRUE(std::ranges::any_of(sightings(run.subject()), isShadow));
-    run.execute(wait(260ms));
+    run.execute(wait(140ms));
+    const std::vector<Sighting> gliding = sightings(run.subject());
+    const auto stillCast = std::ranges::find_if(gliding, isShadow);
+    ASSERT_NE(stillCast, gliding.end());
+    EXPECT_GT(stillCast->alpha, 0.9);
+    run.execute(wait(120ms));
     EXPECT_TRUE(std::ranges::none_of(sightings(run.subject()), isShadow));
 }
 
