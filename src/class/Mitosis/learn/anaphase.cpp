@@ -37,10 +37,8 @@ Lesson c_1_1_26() {
 
     const Script open = scaleTo(inset, 0.8).moveTo(at(-199, -140)).fadeIn().over(1s);
     // Once the close-up is open, the rings break in a few steps.
-    Scripts breaks{hold(1s), hide(whole)};
-    for (const Nodes& step : breaking) breaks.push_back(sequence(show(step), hold(100ms), hide(step)));
-    breaks.push_back(show(cut));
-    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms)), sequence(std::move(breaks))),
+    const Script breaks = sequence(hold(1s), hide(whole), furrow::stepThrough({}, breaking, 300ms), show(cut));
+    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms)), breaks),
                           beside(fadeOut(plateLeaving).over(500ms)),
                           hold().after(2500ms)));
     return {std::move(page),
