@@ -154,7 +154,6 @@ Path roundNucleusOutline() { return Path::oval({}, {192, 164}); }
 /// The band of cohesin that ties two sister threads together, as the lessons draw it: a green ring round both
 /// where they lie side by side, `across` wide, seen a little from above. Its far side goes under the threads and
 /// its near side over them.
-
 Path cohesinRing(double across) {
     return Path::trace(
         [=](double t) {
@@ -187,10 +186,10 @@ void nucleusWithChromatin(Canvas& c) {
                          &which});
         degrees += 90;
     }
+    const Path ring = cohesinRing(across);
     const auto ties = [&](const Pair& pair, bool nearSide) {
         for (const double t : {0.17, 0.5, 0.83}) {
             const auto tie = c.at(pair.spine.at(t), angleOf(pair.spine.normal(t)));
-            const Path ring = cohesinRing(across);
             if (nearSide) {
                 c.rope(ring.part(0, 0.5), darker(palette::cohesin, 0.45), 2.6);
                 c.rope(ring.part(0, 0.5), palette::cohesin, 1.5);
