@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace sporivex::art::questions {
@@ -154,14 +153,7 @@ Path roundNucleusOutline() { return Path::oval({}, {192, 164}); }
 /// The band of cohesin that ties two sister threads together, as the lessons draw it: a green ring round both
 /// where they lie side by side, `across` wide, seen a little from above. Its far side goes under the threads and
 /// its near side over them.
-Path cohesinRing(double across) {
-    return Path::trace(
-        [=](double t) {
-            const double angle = 2 * std::numbers::pi * t;
-            return Point{across / 2 * std::cos(angle), 2.4 * std::sin(angle)};
-        },
-        60, true);
-}
+Path cohesinRing(double across) { return cohesinBand({across / 2, 2.4}, 60); }
 
 void nucleusWithChromatin(Canvas& c) {
     nucleus(c, roundNucleusOutline(), mite::envelopeStyle);
