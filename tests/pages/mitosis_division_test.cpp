@@ -658,6 +658,36 @@ TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
     }
 }
 
+// The anaphase close-up opens on whole cohesin rings, which then break, once: from then on they stay cut through
+// every blink of the highlight, and at no moment do two stages of the rings show together.
+TEST(MitosisDivision, TheCloseUpsCohesinBreaksOnceAndNeverHeals) {
+    const std::vector<std::string> stages{"whole", "breaking 1", "breaking 2", "breaking 3", "cut"};
+    PageRun run(pageNamed("c_1_1_26"));
+    std::size_t reached = 0;
+    for (Millis now{0}; now <= 6000ms; now += 20ms) {
+        SCOPED_TRACE(testing::Message() << now.count() << " ms");
+        std::vector<std::size_t> shown;
+        for (const Sighting& seen : sightings(run.subject())) {
+            for (std::size_t stage = 0; stage < stages.size(); ++stage)
+                if (seen.alpha > 0 && seen.file.ends_with("/centromere cohesin " + stages[stage] + ".png"))
+                    shown.push_back(stage);
+        }
+        if (now > 0ms) {
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_GE(shown[0], reached);
+            reached = shown[0];
+        }
+        // Whole while the close-up opens, cut soon after it is open.
+        if (now == 900ms) {
+            EXPECT_EQ(reached, 0U);
+        }
+        if (now >= 1400ms) {
+            EXPECT_EQ(reached, stages.size() - 1);
+        }
+        run.execute(wait(20ms));
+    }
+}
+
 // A tag of the mitosis close-up shows with the part that it names, never before it: its leader would end on
 // nothing.
 TEST(MitosisDivision, EachTagOfTheCloseUpShowsWithItsPart) {
