@@ -61,8 +61,12 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double lea
         const double top = std::lerp(looseTop, -half, share);
         const double bottom = std::lerp(looseBottom, half - shorterChromatid, share);
         const ChromatidStyle rodStyle = chromosome.chromatid(std::lerp(0.7, 1.0, share));
+        // The rod shows only once the coil has drawn in within its outline, and comes in under it there as the coil
+        // fades: before that a pale rod about a loose coil would read as a second thing around the thread.
+        constexpr double rodFrom = 0.55;
+        constexpr double rodWhole = 0.8;
         {
-            const auto rod = c.sheet(share);
+            const auto rod = c.sheet(std::clamp((share - rodFrom) / (rodWhole - rodFrom), 0.0, 1.0));
             ChromatidStyle style = rodStyle;
             style.banding.centromere = chromosome.banding.centromere * chromosome.length / (bottom - top);
             chromatid(c, Path::line({0, top}, {0, bottom}), style);
