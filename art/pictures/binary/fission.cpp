@@ -421,8 +421,8 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
 /// and flatter than it does once attached: its anchor lies clear below the first loop's top strand and the whole
 /// copy lies inside the first loop, clear of its strands all round, so that the inner loop is plainly the one to
 /// pick up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
-constexpr double waitingDrop = 10;
-constexpr Size waitingScale{0.55, 0.42};
+constexpr double waitingDrop = 9;
+constexpr Size waitingScale{0.55, 0.4};
 /// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them. The
 /// first `risingSteps` show it on its way up, before its anchor is on the membrane; all are drawn where the copy
 /// waits, so that the page lays each where the copy is seen and it rises smoothly from one to the next, passing
