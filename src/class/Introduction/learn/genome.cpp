@@ -194,6 +194,10 @@ Lesson c_0_1_4_2() {
     // the view. It is stretched as the chromosomes are, so that the two envelopes lie exactly on each other.
     constexpr Size stretched{215, 215 * 215 / 213.25};
     auto& nucleus = page->picture("colourChrom", stretched, at(-34, -51)).scaled(0.22).hidden();
+    // The page before ends on the nucleus with its threads all of one colour. The same threads, so drawn, lie over
+    // the coloured ones and fade as the nucleus grows, so that the threads take their colours in place rather
+    // than change at once as the page turns.
+    auto& plain = page->picture("kernel", stretched, at(-34, -51)).scaled(0.22);
     auto& dna = page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82);
     const Nodes before{cell, dna};
     // The chromosomes fade in unseen too, under pictures of the threads winding up, each opaque and shown one after
@@ -220,6 +224,7 @@ Lesson c_0_1_4_2() {
                           fadeOut(leaving).over(200ms),
                           fadeOut(beam).over(150ms),
                           moveTo(nucleus, at(-10, -20)).scaleTo(1).over(400ms).showing(),
+                          moveTo(plain, at(-10, -20)).scaleTo(1).fadeOut().over(400ms),
                           sequence(hold(400ms), sequence(std::move(winding))),
                           sequence(scaleTo(closing, 0.02).over(300ms), hide(closing)),
                           fadeOut(label).over(150ms)));
