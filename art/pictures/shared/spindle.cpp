@@ -616,7 +616,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                                .scale = 1.2,
                                                .isToBottomRight = true,
                                                .armEdge = -18.3,
-                                               .kinetochore = {-12.25, -119.35}}),
+                                               .kinetochore = {-16.5, -121.5}}),
               2);
     album.add("microtubule kinetochore reach right", quarter(128, 96),
               fiberToKinetochore({-3, -119}, {.place = {53, -83},
@@ -624,7 +624,7 @@ const Album spindle("class/img_2_1/", [](Album& album) {
                                               .scale = 1.05,
                                               .isToBottomRight = false,
                                               .armEdge = -0.3,
-                                              .kinetochore = {-6.3, -120.25}}),
+                                              .kinetochore = {-2.5, -121.5}}),
               2);
 
     // The same for the pairs beside the spindle of meiosis I, whose fibers would end in the outer arms.
