@@ -1,3 +1,4 @@
+#include "globals/globals.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
 #include "walkthroughs/walkthrough.h"
@@ -1113,6 +1114,53 @@ TEST(MitosisDivision, ATapJustOffASmallTargetTakesIt) {
     protein.execute(wait(300ms) + tap(at(84, -98)) + wait(500ms));
     EXPECT_EQ(shownOf(protein, {"/protein.png"}).size(), 2U);
     EXPECT_EQ(placesOf(shownOf(protein, {"/protein.png"}), 1), 2U);
+}
+
+// The top chromosome's fibers pass under its sisters' arms and are carried on over them: each must end on the
+// outer rim of its own sister's centromere, the face toward its pole, as every other chromosome's fibers do, and
+// none may run on over the arm's inner half below it. Judged on the screen, in the fibers' own teal.
+TEST(MitosisDivision, TheTopChromosomesFibersEndOnTheOuterFaceOfEachCentromere) {
+    struct Case {
+        const char* page;
+        Gestures gestures;
+    };
+    const Case cases[] = {{"c_1_2_13", wait(600ms) + tap(at(-10 * 1.05, -100)) + wait(1s)},
+                          {"c_1_2_14", wait(500ms)}};
+    constexpr double scale = 4;
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.page);
+        PageRun run(pageNamed(one.page));
+        run.execute(one.gestures);
+        std::vector<Sighting> own = shownOf(run, {"/own centromere.png"});
+        ASSERT_GE(own.size(), 2U);
+        std::ranges::sort(own, [](const Sighting& a, const Sighting& b) { return a.centre.y < b.centre.y; });
+        own.resize(2);
+        std::ranges::sort(own, [](const Sighting& a, const Sighting& b) { return a.centre.x < b.centre.x; });
+        const Surface shot = run.shot(scale);
+        // Teal pixels in a box beside a centromere: `outward` away from the other sister, `down` toward the arms.
+        const auto tealIn = [&](const Sighting& centromere, double outward, double from, double to, double downFrom,
+                                double downTo) {
+            const double side = &centromere == &own[0] ? -1 : 1;
+            int teal = 0;
+            for (double down = downFrom; down <= downTo; down += 1 / scale) {
+                for (double out = from; out <= to; out += 1 / scale) {
+                    const int x = static_cast<int>((centromere.centre.x + side * outward * out - _LFT) * scale);
+                    const int y = static_cast<int>((centromere.centre.y + down - _TOP) * scale);
+                    if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) continue;
+                    const auto* pixel = static_cast<const std::uint8_t*>(shot->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * shot->pitch + std::ptrdiff_t{4} * x;
+                    if (pixel[0] < 70 && pixel[1] > 100 && pixel[1] < 170 && pixel[2] > 90 && pixel[2] < 165)
+                        ++teal;
+                }
+            }
+            return teal;
+        };
+        for (const Sighting& centromere : own) {
+            SCOPED_TRACE(&centromere == &own[0] ? "left sister" : "right sister");
+            EXPECT_GT(tealIn(centromere, 1, 1.5, 4, 0.5, 3), 8) << "no fiber at the outer rim";
+            EXPECT_EQ(tealIn(centromere, -1, 0.5, 3, 2, 5.5), 0) << "a fiber over the inner half";
+        }
+    }
 }
 
 } // namespace

@@ -609,7 +609,8 @@ const Album spindle("class/img_2_1/", [](Album& album) {
               tipsPast(poleToCentromere(), -24, 1.1, palette::microtubule), 1.6);
     album.add("microtubule kinetochore 2 tips second", quarter(447, 186),
               tipsPast(bundle({55.3, 22.7}, {-55.3, -22.7}, 0, -2.1), -24, 1.1, palette::microtubule), 1.6);
-    // Over the sisters of the top chromosome, from its fiber of each pole on to the kinetochore on that side.
+    // Over the sisters of the top chromosome, from its fiber of each pole on to the kinetochore on that side: the
+    // outer rim of the sister's own centromere, low on the face toward the pole, where the others' fibers end.
     album.add("microtubule kinetochore reach left", quarter(128, 96),
               fiberToKinetochore({-16, -119}, {.place = {-76, -85},
                                                .degrees = -50,
