@@ -116,7 +116,8 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   await visit.open(site);
   await visit.takeClock();
   await visit.page.setViewportSize(devices.phone.viewport);
-  await visit.page.waitForFunction(() => document.querySelector("canvas").width === 2 * 844); // painted at 2, not 3
+  // Painted at the pictures' own resolution, 2 canvas pixels to a unit, not at 3 screen pixels to a CSS pixel.
+  await visit.page.waitForFunction(() => document.querySelector("canvas").width === 1385);
   await visit.enter(1, "interact");
   await visit.page.evaluate(() => new Promise((resolve) => (addEventListener("popstate", resolve), history.back())));
   await solve(visit, activities[0]);
@@ -124,11 +125,11 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   assert.equal(count(visit, "Page number:\t2"), 1);
 });
 
-// The resolution nearest to the pictures' size on the canvas: a phone's canvas has 2.44 pixels to a unit, the
-// plain screen 2, the tablet's 4.27, made 4 by a canvas a sixteenth smaller. What the entry page fetches ahead
-// must be what the module then chooses. Where the canvas has the files' own resolution, they are decoded with
-// no resampling, which would cost more than the decoding.
-for (const [name, suffix, canvasWidth, scale, isResampled] of [["phone", "@2x", 1688, 2.4375, true],
+// The resolution nearest to the pictures' size on the canvas: a phone's canvas has 2.44 pixels to a unit, made 2
+// by a canvas a fifth smaller, the plain screen 2, the tablet's 4.27, made 4 by a canvas a sixteenth smaller.
+// What the entry page fetches ahead must be what the module then chooses. Where the canvas has the files' own
+// resolution, they are decoded with no resampling, which would cost more than the decoding.
+for (const [name, suffix, canvasWidth, scale, isResampled] of [["phone", "@2x", 1385, 2, false],
   ["tablet", "@4x", 1920, 4, false], ["plain", "@2x", 960, 2, false]]) {
   visiting(`a ${name} fetches its pictures at ${suffix} only, from the first screen on`, devices[name], async (visit, site) => {
     await visit.page.addInitScript(() => {
