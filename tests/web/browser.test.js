@@ -13,9 +13,9 @@ const screenshots = join(build, "screenshots");
 mkdirSync(screenshots, { recursive: true });
 
 /** A test with a server and a visitor of its own. The page may raise no error and lack no file. */
-function visiting(name, device, body) {
+function visiting(name, device, body, server = {}) {
   test(name, async () => {
-    const site = await serve();
+    const site = await serve(server);
     const visit = await Visit.prepare(browser, device);
     await visit.page.addInitScript(() => document.addEventListener("securitypolicyviolation",
       (event) => console.log(`Cannot use ${event.blockedURI}: the page's policy forbids it`)));
@@ -255,6 +255,21 @@ visiting("a first visit cut short once the menu shows is enough to start with no
   assert.ok(missing.length > 0 && missing.every((line) => line.startsWith("Cannot load class/img_3_1/")), missing.join());
   assert.equal(new Set(missing).size, missing.length);
 });
+
+// However much the server packs as it sends, the module comes once, and is kept for a start with no network.
+for (const [server, packs] of [["packs all it can", undefined], ["packs only its pages", [".html"]], ["packs nothing", []]]) {
+  visiting(`a first visit to a server that ${server} fetches the module once and starts with no network after`, devices.plain, async (visit, site) => {
+    await visit.open(site);
+    await visit.reach("installed");
+    const modules = site.asked.filter((name) => name.includes("sporivex.wasm"));
+    assert.equal(modules.length, new Set(modules).size, modules.join());
+
+    site.refuses = () => true;
+    await visit.context.setOffline(true);
+    await visit.open(site);
+    await visit.reach("menu takes touches");
+  }, { packs });
+}
 
 visiting("a new build takes over only once its shell is stored whole", devices.plain, async (visit, site) => {
   const version = versionOf();

@@ -138,6 +138,24 @@ class Build {
     return this.#downloads.get(name);
   }
 
+  /**
+   * The file as the server packed it on its way (the entry page asked for it), or null. It is kept packed as the
+   * build packs it, which is the name that a start with no network asks for.
+   */
+  async packedOnTheWay(name, answer) {
+    const packed = packedName(name);
+    const url = new URL(packed, this.folder);
+    const { blob } = await fetchOnce(new URL(name, this.folder), answer).catch(() => ({}));
+    if (!blob) return null;
+    earlyFetch(url); // not needed now
+    const kept = this.keep(url, new Response(blob.stream().pipeThrough(new CompressionStream("gzip"))));
+    // Asked for meanwhile, it comes from the store once kept.
+    const later = kept.then(() => this.#download(packed, []));
+    this.#downloads.set(packed, later);
+    later.finally(() => this.#downloads.delete(packed));
+    return blob;
+  }
+
   /** Stores the files of `shell` and then the entry page, and so takes the place of any other build. */
   async install(shell, entryPage) {
     const queue = [...shell];
@@ -176,6 +194,9 @@ export const packedName = (name) => (globalThis.DecompressionStream ? `${name}.p
 
 /** A response with a file that the build has also packed. */
 export async function unpacked(name, build = running) {
+  const onTheWay = build === running && earlyFetch(new URL(name, build.folder));
+  const packedByServer = onTheWay && (await build.packedOnTheWay(name, onTheWay));
+  if (packedByServer) return new Response(packedByServer);
   const blob = await build.file(packedName(name));
   if (!blob) throw new Error(`Cannot load ${name}`);
   if (!globalThis.DecompressionStream) return new Response(blob);
