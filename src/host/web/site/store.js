@@ -10,6 +10,9 @@ const tries = 3;
 const patienceMilliseconds = 15_000; // for an answer to begin, and then for each part of it
 const partBytes = 65_536; // a part of an answer, as the browser reads it
 const headers = (blob) => ({ headers: { "Content-Type": blob.type } });
+// Marks what the page asks the network for itself, having looked in the store: worker.js lets it pass, as an
+// answer that the worker carries takes room in the page's process that it keeps.
+const fromNetwork = { headers: { "Sporivex-Unstored": "1" } };
 
 /** What the entry page has already asked the network for. */
 function earlyFetch(url) {
@@ -36,7 +39,7 @@ async function fetchOnce(url, early) {
   };
   restart();
   try {
-    const response = await Promise.race([early ?? fetch(url, { signal: watch.signal }), givenUp]);
+    const response = await Promise.race([early ?? fetch(url, { ...fromNetwork, signal: watch.signal }), givenUp]);
     if (!response) throw new Error("no answer");
     if (!response.ok) return { status: response.status };
     const length = Number(response.headers.get("Content-Length"));
