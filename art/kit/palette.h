@@ -42,6 +42,8 @@ inline constexpr Color actin = hex(0xD23B34);
 /// The two plates of a kinetochore.
 inline constexpr Color innerPlate = hex(0xF0662B);
 inline constexpr Color outerPlate = hex(0x2B8FE0);
+/// The cohesin that ties sister chromatids together.
+inline constexpr Color cohesin = hex(0x46D160);
 inline constexpr Color motherCentriole = hex(0x0E9F8A);
 inline constexpr Color daughterCentriole = hex(0x62C046);
 inline constexpr Color mitochondrion = hex(0xEF6F4F);

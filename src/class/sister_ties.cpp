@@ -147,9 +147,9 @@ Script SisterTies::glide(const std::vector<Point>& places, Millis delay, Millis 
         const std::vector<Pose> poses = posesOf(i, places.at(2 * i), places.at(2 * i + 1));
         for (std::size_t k = 0; k < spans_[i].count; ++k) {
             const Pose& to = poses.at(k / halves_);
-            glides.emplace_back(tween(ties_[spans_[i].first + k], {.x = to.x, .y = to.y, .rotation = to.rotation})
-                                    .after(delay)
-                                    .over(time));
+            // The whole pose: where the pair ends up its sisters may stand closer or further apart, and the
+            // ring takes the width that it has there.
+            glides.emplace_back(tween(ties_[spans_[i].first + k], to).after(delay).over(time));
         }
     }
     return together(glides);

@@ -153,46 +153,76 @@ void expectSignExactlyWhereLettingGoCounts(const DragToMembrane& drag, std::init
     }
 }
 
-// Dragged up into where letting go attaches it, the loop is held at the membrane, drawn as it will hang from its
-// anchor, so that it never runs into the membrane and is let go exactly where it attaches. Short of that, and past
-// it, it is held clear below the membrane. Dragged down, it rests on the membrane.
+// Dragged up, the loop follows the finger and then slows as it nears the membrane, never touching it short of where
+// letting go attaches it and coming to just below it there, so that the first picture of it pressed there follows
+// on without a jump. There its crest is drawn up by steps to where it hangs attached, and comes away again as the
+// finger goes on past; beyond, it stays just below the membrane. Dragged down, it rests on the membrane.
 TEST(BinaryFission, TheDraggedLoopIsHeldAtTheMembraneWhereItAttaches) {
     const Point home = at(0, -30);
     const Point attachedAt = home + Point{0, -8};
-    const Point heldClear = home - Point{0, 7};
     const Point grip = home + Point{0, 30};
+    // Raised by this much, the plain loop's crest comes to the membrane, and the pressed pictures start.
+    constexpr double reachesMembrane = 10;
+    const auto pressedStep = [](const Sighting& loop) {
+        if (loop.file == "class/img_3_1/RNABinded.png") return 12;
+        const std::string prefix = "class/img_3_1/RNA pressed ";
+        return loop.file.starts_with(prefix) ? std::stoi(loop.file.substr(prefix.size())) : 0;
+    };
     {
         PageRun run(pageNamed("c_3_2_02"));
         run.execute(wait(700ms));
         EXPECT_EQ(sightingOf(run, "class/img_3_1/RNA.png").centre, home);
+        run.execute(press(grip));
         struct Case {
             double raised;
             std::string_view shown;
             Point centre;
         };
-        run.execute(press(grip));
-        for (const Case& each :
-             {Case{-30, "class/img_3_1/RNA.png", home + Point{0, 9}},
-              Case{5, "class/img_3_1/RNA.png", home - Point{0, 5}}, Case{12, "class/img_3_1/RNA.png", heldClear},
-              Case{16.5, "class/img_3_1/RNA pressed 2.png", attachedAt},
-              Case{20, "class/img_3_1/RNABinded.png", attachedAt}, Case{45, "class/img_3_1/RNA.png", heldClear},
-              Case{20, "class/img_3_1/RNABinded.png", attachedAt}}) {
+        for (const Case& each : {Case{-30, "class/img_3_1/RNA.png", home + Point{0, 9}},
+                                 Case{4, "class/img_3_1/RNA.png", home - Point{0, 4}},
+                                 Case{16.5, "class/img_3_1/RNA pressed 5.png", attachedAt},
+                                 Case{20, "class/img_3_1/RNABinded.png", attachedAt},
+                                 Case{28, "class/img_3_1/RNA pressed 6.png", attachedAt},
+                                 Case{45, "class/img_3_1/RNA.png", home - Point{0, reachesMembrane - 0.2}}}) {
             SCOPED_TRACE(each.raised);
             run.execute(move(grip - Point{0, each.raised}) + wait(20ms));
             const std::vector<Sighting> loops = dnaLoopsShown(run);
             ASSERT_EQ(loops.size(), 1U);
             EXPECT_EQ(loops[0].file, each.shown);
-            EXPECT_EQ(loops[0].centre, each.centre);
+            EXPECT_NEAR(loops[0].centre.x, each.centre.x, 1e-9);
+            EXPECT_NEAR(loops[0].centre.y, each.centre.y, 1e-9);
         }
-        // Let go in the window: it stays where it was held as the anchor fades in.
-        run.execute(release(grip - Point{0, 20}));
-        for (int moment = 0; moment < 4; ++moment) {
+        // Short of the place it rises with every step of the finger, ever more slowly, and ends just below where
+        // the pressed pictures start.
+        double before = 0;
+        for (double raised = 0.5; raised <= 15; raised += 0.5) {
+            SCOPED_TRACE(raised);
+            run.execute(move(grip - Point{0, raised}));
+            const std::vector<Sighting> loops = dnaLoopsShown(run);
+            ASSERT_EQ(loops.size(), 1U);
+            ASSERT_EQ(loops[0].file, "class/img_3_1/RNA.png");
+            const double shown = home.y - loops[0].centre.y;
+            EXPECT_GT(shown, before);
+            EXPECT_LT(shown, reachesMembrane);
+            before = shown;
+        }
+        EXPECT_GT(before, reachesMembrane - 0.25);
+        // Let go in the window: it stays where it was held, its crest drawn on up by steps to where it hangs, as
+        // the anchor fades in.
+        run.execute(move(grip - Point{0, 16.5}) + release(grip - Point{0, 16.5}));
+        int step = 5;
+        for (int moment = 0; moment < 12; ++moment) {
             const std::vector<Sighting> loops = dnaLoopsShown(run);
             ASSERT_FALSE(loops.empty());
             for (const Sighting& loop : loops) EXPECT_EQ(loop.centre, attachedAt) << moment;
-            EXPECT_TRUE(std::ranges::any_of(loops, [](const Sighting& loop) { return loop.alpha == 1; })) << moment;
-            run.execute(wait(100ms));
+            const auto shown = std::ranges::find_if(loops, [](const Sighting& loop) { return loop.alpha == 1; });
+            ASSERT_NE(shown, loops.end()) << moment;
+            EXPECT_GE(pressedStep(*shown), step) << moment;
+            step = pressedStep(*shown);
+            run.execute(wait(20ms));
         }
+        EXPECT_EQ(step, 12);
+        run.execute(wait(200ms));
         EXPECT_EQ(sightingOf(run, "class/img_3_1/binder.png").alpha, 1);
     }
 
@@ -540,7 +570,7 @@ TEST(BinaryFission, TheWaitingCopyGrowsIntoTheAttachedOneAsItIsDragged) {
     run.execute(wait(400ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 8.5}));
-    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 3.png"}));
+    EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 8.png"}));
     run.execute(release(grip - Point{0, 8.5}) + wait(300ms));
     EXPECT_EQ(copiesShown(run), (Copies{"/RNADaughter waiting 0.png"}));
     run.execute(press(grip) + move(grip - Point{0, 30}) + release(grip - Point{0, 30}) + wait(300ms));
@@ -579,8 +609,8 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
         });
         return found;
     };
-    // On its way home it hangs below the membrane, its anchor clear of it, rather than passing down through the
-    // place where it would hang attached.
+    // On its way home it hangs below the membrane, its anchor clear of it, no higher than where it is held when
+    // dragged on past, rather than passing down through the place where it would hang attached.
     const auto hangsClear = [](const PageRun& run) {
         double raised = -1e9;
         forEachLeaf(*run.subject(), [&](const Node& node) {
@@ -589,13 +619,13 @@ TEST(BinaryFission, TheCopyIsDrawnAttachedExactlyWhileLettingGoAttachesIt) {
                 return;
             raised = std::max(raised, at(28, -28).y - node.screenTransform()(node.bounds().centre()).y);
         });
-        EXPECT_LE(raised, 7.5 + 1e-6);
+        EXPECT_LE(raised, 14 + 1e-6);
     };
     expectSignExactlyWhereLettingGoCounts(
         {"c_3_2_03_2", 400ms, grip, 10, 22},
         {0.0, 5.0, 9.9, 10.5, 12.0, 16.0, 17.0, 19.0, 21.9, 22.1, 26.0, 30.0, 45.0}, drawnAttached, hangsClear);
 
-    const Point heldClear = at(28, -28) - Point{0, 7.5};
+    const Point heldClear = at(28, -28) - Point{0, 14};
     for (const double raised : {22.1, 30.0, 60.0}) {
         SCOPED_TRACE(raised);
         PageRun run(pageNamed("c_3_2_03_2"));

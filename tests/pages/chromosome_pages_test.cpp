@@ -244,6 +244,33 @@ TEST(ZoomingIn, OneWholeNucleusGrowsOutOfTheCell) {
     }
 }
 
+// The sets light in turn, changing slowly; the parent named below the chart is the one whose set is lit at full
+// strength, and never both at once (the incoming name faded in over the one still shown).
+TEST(SetsInTurn, OneParentIsNamedAtATimeWithTheSetLitInFull) {
+    for (const char* name : {"c_0_1_10", "c_0_1_10_2"}) {
+        PageRun run(pageNamed(name));
+        std::set<std::string> named;
+        for (int moment = 0; moment <= 9000; moment += 20) {
+            SCOPED_TRACE(testing::Message() << name << " at " << moment << " ms");
+            const double father = shownAlpha(run, "/fromFatherName.png");
+            const double mother = shownAlpha(run, "/fromMotherName.png");
+            EXPECT_FALSE(father > 0 && mother > 0);
+            if (father > 0) {
+                EXPECT_DOUBLE_EQ(father, 1);
+                EXPECT_DOUBLE_EQ(shownAlpha(run, "/male-copy.png"), 1);
+                named.insert("father");
+            }
+            if (mother > 0) {
+                EXPECT_DOUBLE_EQ(mother, 1);
+                EXPECT_DOUBLE_EQ(shownAlpha(run, "/female-copy.png"), 1);
+                named.insert("mother");
+            }
+            run.execute(wait(20ms));
+        }
+        EXPECT_EQ(named.size(), 2U);
+    }
+}
+
 TEST(Fertilization, NoGameteIsCalledHaploidOnceTheNucleiStartToFuse) {
     const auto haploidCaptions = [](const PageRun& run) {
         int shown = 0;

@@ -14,14 +14,18 @@
 namespace sporivex::probe {
 namespace {
 
-/// The pictures that show whose files match `pattern`: each file's name and where it stands, to the unit.
-std::vector<std::string> placesShown(PageRun& run, const std::regex& pattern) {
+/// The pictures that show whose files match `pattern`: each file's name and where it stands, to the unit, and
+/// with `sized` how large it is too, to a tenth of a unit.
+std::vector<std::string> placesShown(PageRun& run, const std::regex& pattern, bool sized = false) {
     std::vector<std::string> places;
     for (const Sighting& seen : sightings(run.subject())) {
         if (seen.alpha <= 0 || !std::regex_search(seen.file, pattern)) continue;
         places.push_back(seen.file.substr(seen.file.rfind('/') + 1) + " at " +
                          std::to_string(std::lround(seen.centre.x)) + "," +
-                         std::to_string(std::lround(seen.centre.y)));
+                         std::to_string(std::lround(seen.centre.y)) +
+                         (sized ? " sized " + std::to_string(std::lround(seen.size.width * 10)) + "x" +
+                                      std::to_string(std::lround(seen.size.height * 10))
+                                : ""));
     }
     std::ranges::sort(places);
     return places;
@@ -33,8 +37,12 @@ TEST(Handover, TheNextPageStartsWithTheCellsAndAstersThatThePageBeforeLeft) {
         const char* next;
         const char* pictures;
         std::size_t count;
+        bool sized = false;
     };
     const std::vector<Case> cases{
+        // The copied chromatin keeps its rings, each as wide as it was, once the organelles have been cleared.
+        {"c_1_1_11_2", "c_1_1_12", "/sisterTie(Front|Back)[.]png", 20, true},
+        {"c_1_2_05_2", "c_1_2_06", "/sisterTie(Front|Back)[.]png", 20, true},
         // Telophase I keeps the asters of the first division while the furrow forms.
         {"c_2_2_18", "c_2_2_18_2", "/microtubule[AB][.]png", 2},
         {"c_2_2_18_2", "c_2_2_18_3", "/microtubule[AB][.]png", 2},
@@ -69,12 +77,12 @@ TEST(Handover, TheNextPageStartsWithTheCellsAndAstersThatThePageBeforeLeft) {
         const std::vector<std::string> left = [&] {
             PageRun before(pageNamed(each.before));
             before.execute(played->gestures + wait(played->endsAfter + 1s));
-            return placesShown(before, pattern);
+            return placesShown(before, pattern, each.sized);
         }();
         PageRun next(pageNamed(each.next));
 
         EXPECT_EQ(left.size(), each.count) << each.before;
-        EXPECT_EQ(placesShown(next, pattern), left) << each.before << " to " << each.next;
+        EXPECT_EQ(placesShown(next, pattern, each.sized), left) << each.before << " to " << each.next;
     }
 }
 

@@ -30,8 +30,8 @@ constexpr std::array<PairDrawing, 5> pairDrawings{{
     {"class/img_2_1/centrioles A1.png", "pole", 20 / 16.25, 0},
     {"class/img_2_1/centrioles A1 lit.png", "pole", 20 / 16.25, 0},
     {"class/img_2_1/centriole grey higlited.png", "pole", 20 / 20.5, 0},
-    {"class/img_1_1/centrioles A1.png", "slim", 22 / 16.25, 0.9 / 16.25},
-    {"class/img_1_1/centriole grey higlited.png", "slim", 22 / 20.5, 0.9 / 20.5},
+    {"class/img_1_1/centrioles A1.png", "slim", 22 / 16.25, -2.2 / 16.25},
+    {"class/img_1_1/centriole grey higlited.png", "slim", 22 / 20.5, -2.2 / 20.5},
 }};
 
 struct PairSeen {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -55,6 +56,15 @@ TEST(MitosisDivision, ATappedChromosomeShieldsItsNeighbourUntilAPause) {
     EXPECT_EQ(centromeresAfterTappingTheOverlap(), 2);
 }
 
+/// Both ends of one kinetochore fiber's picture, which joins them corner to corner.
+std::array<Point, 2> endsOf(const Sighting& fiber) {
+    const Point half{fiber.size.width / 2 * 55.3 / 55.875, fiber.size.height / 2 * 22.7 / 23.25};
+    const double turn = fiber.rotation * std::numbers::pi / 180;
+    const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
+                    half.x * std::sin(turn) + half.y * std::cos(turn)};
+    return {fiber.centre + way, fiber.centre - way};
+}
+
 /// Both ends of every kinetochore fiber that shows. The picture joins them corner to corner; a copy laid exactly
 /// over one, to run it over a chromosome, is the same fiber.
 std::vector<Point> fiberEnds(const PageRun& run) {
@@ -67,12 +77,7 @@ std::vector<Point> fiberEnds(const PageRun& run) {
         });
         if (isCopy) continue;
         counted.push_back(seen);
-        const Point half{seen.size.width / 2 * 55.3 / 55.875, seen.size.height / 2 * 22.7 / 23.25};
-        const double turn = seen.rotation * std::numbers::pi / 180;
-        const Point way{half.x * std::cos(turn) - half.y * std::sin(turn),
-                        half.x * std::sin(turn) + half.y * std::cos(turn)};
-        ends.push_back(seen.centre + way);
-        ends.push_back(seen.centre - way);
+        for (const Point end : endsOf(seen)) ends.push_back(end);
     }
     return ends;
 }
@@ -100,9 +105,16 @@ double nearest(const std::vector<Point>& ends, Point place) {
 /// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
 /// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
 /// mask uncovers it from the pole's side.
-std::vector<double> growingFibersShortBy(const PageRun& run) {
+std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds);
+
+/// Where each such fiber's growing tip lies on the screen, faint end counted in, with its gap.
+struct GrowingTip {
+    Point tip;
+    double gap;
+};
+std::vector<GrowingTip> growingTips(const PageRun& run) {
     constexpr Point corner{55.3, 22.7};
-    std::vector<double> gaps;
+    std::vector<GrowingTip> tips;
     forEachLeaf(*run.subject(), [&](const Node& node) {
         const Picture* picture = node.asPicture();
         if (!picture || !picture->path().ends_with("/microtubule kinetochore 2.png") || node.screenAlpha() == 0 ||
@@ -116,10 +128,18 @@ std::vector<double> growingFibersShortBy(const PageRun& run) {
         // How far across the picture the uncovered part reaches from its pole's corner.
         const double tip = box.left > -corner.x ? std::min(box.left + rim, corner.x) + corner.x
                                                 : corner.x - std::max(box.right - rim, -corner.x);
-        const Point from = toScreen(-corner);
-        const Point to = toScreen(corner);
-        gaps.push_back(std::hypot(to.x - from.x, to.y - from.y) * (1 - tip / (2 * corner.x)));
+        // From the pole's corner to the kinetochore's.
+        const bool fromLeft = box.left > -corner.x;
+        const Point from = toScreen(fromLeft ? -corner : corner);
+        const Point to = toScreen(fromLeft ? corner : -corner);
+        const double share = tip / (2 * corner.x);
+        tips.push_back({from + (to - from) * share, std::hypot(to.x - from.x, to.y - from.y) * (1 - share)});
     });
+    return tips;
+}
+std::vector<double> growingFibersShortBy(const PageRun& run) {
+    std::vector<double> gaps;
+    for (const GrowingTip& one : growingTips(run)) gaps.push_back(one.gap);
     return gaps;
 }
 
@@ -136,10 +156,21 @@ TEST(MitosisDivision, AGrowingFiberReachesItsKinetochoreOnlyOnceThePullCounts) {
         SCOPED_TRACE(pull.page);
         PageRun run(pageNamed(pull.page));
         const auto pulledBy = [&](double distance) { return pull.pole + Point{pull.way * distance, 0}; };
+        // Nor does a tip lie on a chromosome that the fiber passes on its way, where it would seem to grow to
+        // that one's kinetochore.
         const auto expectShort = [&](double distance) {
             const std::vector<double> gaps = growingFibersShortBy(run);
             ASSERT_EQ(gaps.size(), 4) << distance;
             EXPECT_GT(*std::min_element(gaps.begin(), gaps.end()), 8) << distance;
+            const std::vector<Sighting> chromatids =
+                shownOf(run, {"/pink.png", "/darkpink.png", "/purple.png", "/darkpurple.png"});
+            for (const GrowingTip& one : growingTips(run)) {
+                for (const Sighting& chromatid : chromatids) {
+                    EXPECT_FALSE(std::abs(one.tip.x - chromatid.centre.x) < chromatid.size.width / 2 + 2 &&
+                                 std::abs(one.tip.y - chromatid.centre.y) < chromatid.size.height / 2 + 2)
+                        << distance << ": a tip at " << one.tip.x << ", " << one.tip.y << " on " << chromatid.file;
+                }
+            }
         };
         const auto expectReaching = [&] {
             const std::vector<double> gaps = growingFibersShortBy(run);
@@ -147,7 +178,7 @@ TEST(MitosisDivision, AGrowingFiberReachesItsKinetochoreOnlyOnceThePullCounts) {
             EXPECT_LT(*std::max_element(gaps.begin(), gaps.end()), 0.5);
         };
         run.execute(wait(600ms) + press(pull.pole));
-        for (const double distance : {40.0, 80.0, 100.0, 120.0}) {
+        for (const double distance : {40.0, 80.0, 90.0, 100.0, 110.0, 120.0}) {
             run.execute(move(pulledBy(distance)));
             expectShort(distance);
         }
@@ -758,6 +789,40 @@ bool isDrawnOnTop(const PageRun& run, Point place, std::initializer_list<std::st
         if (covers) last = seen.file;
     }
     return last.ends_with(topmost);
+}
+
+// A chromosome carried over another's kinetochore does not cut that one loose: its kinetochore, and the two fibers
+// that end there, still show over the carried one.
+TEST(MitosisDivision, AChromosomeCarriedOverAnotherLeavesItHeld) {
+    PageRun run(pageNamed("c_1_2_12"));
+    run.execute(wait(300ms));
+    const Point darkPink = centromereNear(run, at(-27, 4));
+    const auto endsThere = [&darkPink](const Sighting& fiber) {
+        return std::ranges::any_of(endsOf(fiber), [&darkPink](Point end) {
+            return std::hypot(end.x - darkPink.x, end.y - darkPink.y) < 12;
+        });
+    };
+    for (const Point by : {Point{27, -30}, Point{40, -36}}) {
+        SCOPED_TRACE(testing::PrintToString(by));
+        run.execute(press(at(-52, 40)) + move(at(-52, 40) + by * 0.5) + move(at(-52, 40) + by));
+        const std::vector<Sighting> seen = sightings(run.subject());
+        const auto isCarried = [](const Sighting& one) {
+            return one.file.ends_with("/darkpurple.png") && one.alpha > 0;
+        };
+        // It lies over the dark pink one's kinetochore ...
+        ASSERT_TRUE(std::ranges::any_of(seen, [&](const Sighting& one) {
+            return isCarried(one) && std::abs(one.centre.x - darkPink.x) < one.size.width / 2 &&
+                   std::abs(one.centre.y - darkPink.y) < one.size.height / 2;
+        }));
+        const auto carried = std::prev(std::ranges::find_if(seen.rbegin(), seen.rend(), isCarried).base());
+        EXPECT_TRUE(isDrawnOnTop(run, darkPink, {"/darkpurple.png", "/centromer.png"}, "/centromer.png"));
+        // ... and both fibers that hold it run on over the carried one to it.
+        const auto over = std::count_if(std::next(carried), seen.end(), [&](const Sighting& one) {
+            return one.file.ends_with("/microtubule kinetochore 2.png") && one.alpha > 0 && endsThere(one);
+        });
+        EXPECT_EQ(over, 2);
+        run.execute(release(at(-52, 40) + by));
+    }
 }
 
 // The centrosome lies under the chromosomes: carried over them, and gliding home over them after a miss, it must

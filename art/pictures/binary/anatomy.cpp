@@ -268,8 +268,12 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
     album.add("cell", {378, 187}, protectedCell);
     album.add("plasid", {69, 69}, plasmidWithGene);
     album.add("plasmidH", {69, 69}, [](Canvas& c) {
-        c.fill(Path::circle({}, geneRingRadius + 4), sheer(palette::gold, 0.7));
-        highlight(c, Path::circle({}, geneRingRadius + 4), palette::orange);
+        // Light round the ring only: its hole stays clear, so that the lit plasmid still reads as a ring.
+        constexpr double outer = geneRingRadius + 4;
+        constexpr double inner = geneRingRadius * 0.55;
+        c.stroke(Path::circle({}, (outer + inner) / 2), sheer(palette::gold, 0.7), outer - inner);
+        highlight(c, Path::circle({}, outer), palette::orange);
+        c.stroke(Path::circle({}, inner), palette::orange, 1.2);
         plasmidWithGene(c);
     });
     album.add("proteins", {366, 245}, coatAndAntibiotic);

@@ -325,7 +325,7 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
 /// right of the crest comes up to run along the membrane, so that where a copy hangs from an anchor beside the
 /// first one, the first loop passes under that anchor and not under the copy's strands.
 Path looseLoop(Point crest, double held = 0) {
-    const Point alongMembrane = mix(Point{-16, -20}, Point{-20, -34.5}, held);
+    const Point alongMembrane = mix(Point{-16, -20}, Point{-22, -25}, held);
     return Path::blob(
         {crest, alongMembrane, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
@@ -341,10 +341,13 @@ Path hangingLoop() { return looseLoop(hangingPeak, 1).moved(-hangingPeak + Point
 
 /// How many pictures lie between the free loop, come to the membrane, and the loop hanging from its anchor.
 constexpr int hangingSteps = 4;
-/// How far the free loop is raised when it comes to the membrane, and how many steps lead on from there to the
-/// hanging loop as it is dragged on up; as the activity has them.
+/// How far the loop is raised in the activity's pictures of it pressed to the membrane: as far as the hanging
+/// loop's body hangs, so that from one picture to the next only the crest moves, drawn up to the anchor. The
+/// activity has the plain loop slow to just short of this height as it nears the place where letting go attaches
+/// it, and shows the pictures in turn across that place; there are as many as it counts, the hanging loop's own the
+/// last.
 constexpr double pressedFrom = 10;
-constexpr int pressedSteps = 5;
+constexpr int pressedSteps = 12;
 
 /// The protein that holds the loop to the membrane, whose middle lies at `centre`: it sits in the membrane's
 /// inner half and below it, clear of the wall, in a teal of its own that neither the capsule nor the DNA uses.
@@ -413,26 +416,25 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
 }
 
 /// While the copy waits to be attached in the activity, its anchor not yet on the membrane, it hangs lower, smaller
-/// and flatter than it does once attached: its anchor lies below the first loop's top strand and the whole copy
-/// lies inside the first loop, clear of its strands all round, so that the inner loop is plainly the one to pick
-/// up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
-constexpr double waitingDrop = 3;
+/// and flatter than it does once attached: its anchor lies clear below the first loop's top strand and the whole
+/// copy lies inside the first loop, clear of its strands all round, so that the inner loop is plainly the one to
+/// pick up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
+constexpr double waitingDrop = 6;
 constexpr Size waitingScale{0.55, 0.42};
 /// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them. The
-/// first `risingSteps` go with the finger while the copy is not yet on the membrane; the others are drawn held by
-/// its anchor where the attached copy hangs, as the copy takes hold there and grows into its shape.
-constexpr int waitingSteps = 8;
-constexpr int risingSteps = 4;
-/// How much higher than where it waits each rising picture draws the copy, against the drag. As it is dragged up
-/// its anchor has to pass the first loop's top strand: it presses up under that strand, clear of it, and comes
-/// past it in one step to the membrane once it can take hold there, so that at no moment does it sit on the strand,
-/// as if hooked onto the first loop rather than on its way to the membrane. The page shows rising step k while the
-/// copy is dragged up by 2.5 k to 2.5 (k + 1).
-constexpr std::array<double, risingSteps> waitingLift{0, -1, -3, -5.5};
-/// How far each of the pictures has the copy grown into the attached one's shape. Once its anchor is up on the
-/// membrane it takes nearly that shape at once, falling away steeply below the anchor: halfway shaped, its strands
-/// would run out from the anchor along the first loop's top strand and hide it under the copy's casing.
-constexpr std::array<double, waitingSteps> waitingShape{0, 0.125, 0.25, 0.375, 0.8, 0.85, 0.9, 0.95};
+/// first `risingSteps` show it on its way up, before its anchor is on the membrane; all are drawn where the copy
+/// waits, so that the page lays each where the copy is seen and it rises smoothly from one to the next, passing
+/// over the first loop's top strand. The others are drawn held by its anchor where the attached copy hangs, as
+/// the copy takes hold there and grows into its shape.
+constexpr int waitingSteps = 14;
+constexpr int risingSteps = 10;
+/// How far each of the pictures has the copy grown into the attached one's shape: evenly on its way up, to nearly
+/// the shape it takes once its anchor is up on the membrane.
+double waitingShape(int step) {
+    constexpr double risenTo = 0.75;
+    if (step < risingSteps) return risenTo * step / (risingSteps - 1);
+    return 0.8 + 0.05 * (step - risingSteps);
+}
 
 /// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
 /// hanging from `held`, as the attached copy does.
@@ -696,12 +698,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
     for (int step = 0; step < waitingSteps; ++step) {
         album.add("RNADaughter waiting " + std::to_string(step), {177, 94}, [step](Canvas& c) {
             const auto page = c.onPage({0, -15});
-            const auto i = static_cast<std::size_t>(step);
-            if (step < risingSteps) {
-                waitingCopy(c, firstAnchor - Point{0, waitingLift.at(i)}, waitingShape.at(i));
-            } else {
-                waitingCopy(c, firstAnchor, waitingShape.at(i), true);
-            }
+            waitingCopy(c, firstAnchor, waitingShape(step), step >= risingSteps);
         });
     }
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.

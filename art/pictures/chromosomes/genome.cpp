@@ -90,7 +90,9 @@ void windingGenome(Canvas& c, double share, double rodsFrom = 0) {
         beadedThread(c, Path::curve(points), std::lerp(1.25, 2.6, share),
                      mix(loose.kind.dark, loose.kind.light, paleness));
     }
-    const auto fading = c.sheet(1 - share);
+    // The nucleolus goes as the DNA winds up, and is gone well before the rods grow solid: it lies where a
+    // chromosome winds up, and over that rod it would show as a pale ghost of a disc.
+    const auto fading = c.sheet(std::clamp((0.5 - share) / 0.5, 0.0, 1.0));
     nucleolus(c, {48, 34}, 11);
 }
 
@@ -443,9 +445,15 @@ const Album genome("class/img_0_1/", [](Album& album) {
     album.add("boy", {157, 113}, parent(Sex::male, "Father", Facing::right, 0));
     album.add("girl", {157, 113}, parent(Sex::female, "Mother", Facing::left, 0));
 
+    // The beam from the kangaroo onto its cell ends at the cell's membrane, where the cell lies on the page that
+    // shows both, 125 right of the beam's middle and 10 below it: none of it lies under the cell, so that it never
+    // shows through the cell as it fades in.
     album.add("arrow2", {244, 182}, [](Canvas& c) {
+        const auto beam = c.sheet();
         c.fill(Path::polygon({{-80, 22}, {100, -88}, {100, 89}}),
                Paint::linear({-80, 0}, {100, 0}, {white, white, sheer(white, 0.7), sheer(white, 0)}));
+        const auto cell = c.at({125, 10});
+        c.erase(animalCellOutline());
     });
     album.add("arrowRight", {54, 36}, [](Canvas& c) { arrow(c, Path::bowed({-20, -12}, {24, 11}, 5), 6); });
     album.add("arrowLeft", {54, 36}, [](Canvas& c) { arrow(c, Path::bowed({20, -12}, {-24, 11}, -5), 6); });

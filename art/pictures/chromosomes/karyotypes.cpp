@@ -77,6 +77,15 @@ Drawing autosomesFrom(From parent) {
         const auto sameTopEdge = c.at({0, -25.75});
         for (std::size_t i = 0; i < kangaroo::autosomePairs; ++i)
             smallChart.light(c, kangaroo::kinds[i], kangaroo::kinds[i], autosomeTop(i), parent);
+    };
+}
+
+/// The name of the parent whose set is lit, in a picture of the lit set's size, so that it lies where it would in
+/// that picture, but can be shown and hidden on its own: when the lit set changes slowly from one parent's to the
+/// other's, the name changes at once, with the set that is lit at full strength.
+Drawing parentOfTheSet(From parent) {
+    return [parent](Canvas& c) {
+        const auto sameTopEdge = c.at({0, -25.75});
         const bool isFather = parent == From::father;
         sexLabel(c, isFather ? Sex::male : Sex::female, isFather ? "From the father" : "From the mother",
                  {112, isFather ? 58.0 : 86.0}, 15);
@@ -215,6 +224,8 @@ const Album karyotypes("class/img_0_1/", [](Album& album) {
     album.add("xy", {37, 47}, [](Canvas& c) { smallChart.pair(c, kangaroo::x, kangaroo::y, {0, -21}); });
     album.add("male-copy", {409, 200}, autosomesFrom(From::father));
     album.add("female-copy", {409, 200}, autosomesFrom(From::mother));
+    album.add("fromFatherName", {409, 200}, parentOfTheSet(From::father));
+    album.add("fromMotherName", {409, 200}, parentOfTheSet(From::mother));
     const Size allosomeBox = quarter(153, 207);
     album.add("allosomes", allosomeBox, [](Canvas& c) {
         c.text("X", {-8.5, -18.5}, {11.5, palette::mist});

@@ -27,20 +27,22 @@ void arrowKey(Canvas& c, ArrowKey key, Size size) {
 
 void seeThroughKey(Canvas& c, Size size) {
     const Path outline = Path::box(Rect::around({}, size), 10);
-    // Sheer over its upper part, where a picture may run under it, and solid again towards its foot; the rim and
-    // the arrow stay solid, so that it still reads as the key. The sheerest face stays opaque enough to take a tap.
+    // Only its foot is solid: above, a picture may run under it and must read whole, so the face is all but clear
+    // and the rim only a faint trace of the key's edge. The arrow sits in the foot, drawn as on the solid key, so
+    // that it still reads as the same key. The sheerest face stays opaque enough to take a tap.
     const double top = -size.height / 2;
-    std::vector<Color> face(12, sheer(palette::gold, 0.2));
-    face[10] = sheer(palette::gold, 0.6);
-    face[11] = sheer(hex(0xFBBC3E), 0.9);
-    c.fill(outline, Paint::linear({0, top}, {0, -top}, std::move(face)));
-    c.stroke(outline, palette::gold, 1.6);
-    c.stroke(Path::box(Rect::around({}, {size.width - 1.6, size.height - 1.6}), 9.2), palette::goldEdge, 0.6);
-    const auto facing = c.at({}, 0, {-1.0, 1});
-    const auto sized = c.at({1, 0}, 0, std::min(1.0, size.height / 46));
+    const double footTop = top + size.height * 0.56;
+    const Point clear{0, footTop - 5};
+    const Point solid{0, footTop + 3};
+    c.fill(outline, Paint::linear(clear, solid, {sheer(palette::gold, 0.1), sheer(hex(0xFBBC3E), 0.9)}));
+    c.stroke(outline, Paint::linear(clear, solid, {sheer(palette::gold, 0.22), palette::gold}), 1.6);
+    c.stroke(Path::box(Rect::around({}, {size.width - 1.6, size.height - 1.6}), 9.2),
+             Paint::linear(clear, solid, {sheer(palette::goldEdge, 0), palette::goldEdge}), 0.6);
+    const double footMiddle = (footTop + size.height / 2) / 2;
+    const auto facing = c.at({0, footMiddle}, 0, {-1.0, 1});
+    const auto sized = c.at({1, 0}, 0, 0.72);
     const Path arrow = Path::svg("M-6,-12.5 L7,0 L-6,12.5 Z");
-    c.stroke(arrow, sheer(palette::ink, 0.5), 5);
-    c.shape(arrow, palette::gold, palette::gold, 3);
+    c.shape(arrow, palette::ink, palette::ink, 3);
 }
 
 void menuKey(Canvas& c) {

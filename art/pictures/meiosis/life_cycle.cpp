@@ -289,16 +289,16 @@ void animalGametes(Canvas& c) {
     halves(c, 30, 148);
 
     // Her two divisions are unequal: one meiosis makes one large cell, which matures into the egg, and three
-    // small polar bodies, never four cells alike.
+    // small polar bodies, never four cells alike. The polar bodies are drawn once, beside the cell they came
+    // with: the arrow leads from the large cell alone to the egg it becomes, so that no one counts six.
     for (std::size_t i = 1; i < shares.size(); ++i)
         haploidCell(c, shares.at(i), {78, 78 + (static_cast<double>(i) - 2) * 15.5}, 7);
     haploidCell(c, shares[0], {101, 78}, 13);
     arrow(c, Path::line({118, 78}, {132, 78}), 5.5);
-    eggCell(c, {173, 66}, 26);
-    nucleus(c, Path::circle({173, 66}, 15.5), {.thickness = 1.4, .pores = 8});
-    chromosomesOf(c, shares[0], {173, 66}, 23.5);
-    for (std::size_t i = 1; i < shares.size(); ++i)
-        haploidCell(c, shares.at(i), {152 + (static_cast<double>(i) - 1) * 21, i == 2 ? 112.0 : 109.0}, 7);
+    constexpr Point egg{173, 78};
+    eggCell(c, egg, 26);
+    nucleus(c, Path::circle(egg, 15.5), {.thickness = 1.4, .pores = 8});
+    chromosomesOf(c, shares[0], egg, 23.5);
 
     fourHaploidCells(c, {244, 78});
     arrow(c, Path::line({269, 78}, {284, 78}), 5.5);

@@ -67,7 +67,7 @@ void freeFibers(Canvas& c, double side) {
 void cohesin(Canvas& c, Point centromere, double width) {
     for (const double y : {-0.62, 0.62})
         c.rope(Path::bowed(centromere + Point{-0.72, y} * width, centromere + Point{0.72, y} * width, 1.2),
-               hex(0x46D160), 2.6);
+               palette::cohesin, 2.6);
 }
 
 void kinetochoreFibers(Canvas& c, double side, Point centromere) {
@@ -76,10 +76,14 @@ void kinetochoreFibers(Canvas& c, double side, Point centromere) {
 }
 
 /// The upper chromosome is held as the lower one is, each sister's kinetochore by a bundle from the pole it faces:
-/// what goes wrong is only that its cohesin holds, so the pull of one pole drags the whole chromosome its way.
-void toBothPoles(Canvas& c, Point centromere, double width) {
+/// what goes wrong is only that its cohesin holds. As anaphase begins, the right sister's kinetochore lets go of
+/// its bundle, which shrinks back toward its pole and fades, `farHold` of it left, so that the left pole takes the
+/// whole chromosome its way with nothing pulling against it.
+void toBothPoles(Canvas& c, Point centromere, double width, double farHold = 1) {
     kinetochoreFibers(c, -1, centromere + Point{-width * 0.5, 0});
-    kinetochoreFibers(c, 1, centromere + Point{width * 0.5, 0});
+    if (farHold <= 0) return;
+    const auto letting = c.sheet(farHold);
+    kinetochoreFibers(c, 1, mix(pole(1), centromere + Point{width * 0.5, 0}, 0.4 + 0.6 * farHold));
 }
 
 /// With its centromere at `place` and both arms swept sideways by `trail` of their length.
@@ -90,9 +94,10 @@ Path sweptSpine(const Pair& pair, double length, Point place, double trail) {
     });
 }
 
-/// Beside the close-ups, which the page lays over the middle of the cell, above and below in turn, and clear of the
-/// left pole's fibers.
-void metaphaseLabel(Canvas& c) { pill(c, "Metaphase\nII", {-130.5, 50}, 9); }
+/// The stage's name, on one line. The close-ups, which the page lays over the middle of the cell above and below in
+/// turn, leave too narrow a strip beside them for it, so the page sets it beside the cell.
+constexpr Size stageLabelSize{66, 16};
+void metaphaseLabel(Canvas& c) { pill(c, "Metaphase II", {}, 9); }
 
 /// With `lowerTied` false the lower chromosome's cohesin is gone, as its close-up has shown it go: the page lays
 /// this over the first picture, on which all else lies exactly, once the close-up has made way.
@@ -111,7 +116,6 @@ void metaphase(Canvas& c, bool lowerTied) {
     };
     upright(stuck, stuckStart, stuckLength, true);
     upright(parting, partingStart, partingLength, lowerTied);
-    metaphaseLabel(c);
 }
 
 /// The outline of the dividing cell, from the whole cell at 0 to two rounded daughters that just touch at 1. Only
@@ -292,7 +296,7 @@ void unequalDivision(Canvas& c, double progress) {
         const auto fading = c.sheet(1 - stretch(progress, 0, 0.6));
         freeFibers(c, -1);
         freeFibers(c, 1);
-        toBothPoles(c, stuckPlace + Point{trail * 3, 0}, widthOf(stuck.pair, stuckLength));
+        toBothPoles(c, stuckPlace + Point{trail * 3, 0}, widthOf(stuck.pair, stuckLength), 0);
         kinetochoreFibers(c, -1, leftPlace);
         kinetochoreFibers(c, 1, rightPlace);
     }
@@ -351,7 +355,7 @@ void earlyAnaphase(Canvas& c, double share) {
     body(c, mite::cellOutline());
     freeFibers(c, -1);
     freeFibers(c, 1);
-    toBothPoles(c, stuckPlace + Point{trail * 3, 0}, stuckWidth);
+    toBothPoles(c, stuckPlace + Point{trail * 3, 0}, stuckWidth, 1 - stretch(share, 0, 0.7));
     kinetochoreFibers(c, -1, leftPlace);
     kinetochoreFibers(c, 1, rightPlace);
     poles(c);
@@ -367,15 +371,12 @@ void earlyAnaphase(Canvas& c, double share) {
             sweptSpine(stuck.pair, stuckLength, stuckPlace - gap, trail - splay * share),
             sweptSpine(stuck.pair, stuckLength, stuckPlace + gap, trail + splay * share), stuckWidth);
     cohesin(c, stuckPlace + Point{trail * 3, 0}, stuckWidth);
-    {
-        const auto going = c.sheet(1 - stretch(share, 0, 0.5));
-        metaphaseLabel(c);
-    }
 }
 
 const Album nondisjunction("class/img_2_1/", [](Album& album) {
     album.add("40a", mite::cellSize, [](Canvas& c) { metaphase(c, true); });
     album.add("40a lower untied", mite::cellSize, [](Canvas& c) { metaphase(c, false); });
+    album.add("40 stage", stageLabelSize, metaphaseLabel);
     album.add("40b", mite::cellSize, [](Canvas& c) { unequalDivision(c, 0); });
     for (int step = 1; step <= earlyAnaphaseSteps; ++step) {
         album.add("40 early anaphase " + std::to_string(step), mite::cellSize,

@@ -11,8 +11,6 @@
 namespace sporivex::art::meiosis {
 namespace {
 
-constexpr Color cohesinColor = hex(0x46D160);
-
 struct Enlarged {
     Chromosome which;
     /// Its length in the cell.
@@ -47,7 +45,7 @@ Path ring(const Enlarged& one, double y) { return Path::oval({0, y}, {halfWidth(
 
 void rings(Canvas& c, const Enlarged& one) {
     const auto scope = c.at(layerCentre);
-    for (const double y : ringPlaces) c.rope(ring(one, y), cohesinColor, 2.4);
+    for (const double y : ringPlaces) c.rope(ring(one, y), palette::cohesin, 2.4);
 }
 
 /// Light laid over the rings that hold: it only adds, so the rings are whole whatever its alpha.
@@ -68,7 +66,7 @@ void tag(Canvas& c, std::string_view name, Color color, Point centre, Point part
 /// `origin` is where the centromere lies in the picture.
 void cohesinTag(Canvas& c, const Enlarged& one, Point origin = {}) {
     const auto scope = c.at(origin);
-    tag(c, "Cohesin", cohesinColor, {-52, 24}, {-halfWidth(one) - 3.5, 30});
+    tag(c, "Cohesin", palette::cohesin, {-52, 24}, {-halfWidth(one) - 3.5, 30});
 }
 
 /// The kinetochore plates on the outer side of each sister, facing the poles.

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace sporivex::art::questions {
 namespace {
@@ -115,13 +117,15 @@ void youngNucleus(Canvas& c, double wholeness) {
     nucleolus(c, {0, 31.5}, 5.5);
 }
 
-/// What is left of the polar microtubules between the new nuclei: two short sets that still overlap.
+/// What is left of the polar microtubules between the new nuclei: two short sets that still overlap, in the
+/// cytoplasm between the nuclei, each stopping short of the envelope on its side, so that none reads as running
+/// into a nucleus.
 void interzone(Canvas& c) {
     for (const double side : sides) {
         for (const double y : {-7.5, -2.5, 2.5, 7.5}) {
             // Level and interleaved, those of one side between those of the other where they overlap.
             const double level = y + side * 1.25;
-            fiber(c, Path::line({side * 14, level}, {-side * 5, level}), 0.95, palette::microtubule);
+            fiber(c, Path::line({side * 9.5, level}, {-side * 4, level}), 0.95, palette::microtubule);
         }
     }
 }
@@ -136,7 +140,8 @@ void telophaseCell(Canvas& c) {
     for (const double side : sides) {
         const auto half = c.at({}, 0, {side, 1});
         spindlePole(c, {96, 0}, {17, 24});
-        const auto inNucleus = c.at({47, 0}, 0, 0.97);
+        // Narrow enough to leave room for the midzone's microtubules between the two envelopes.
+        const auto inNucleus = c.at({48.5, 0}, 0, 0.93);
         youngNucleus(c, 0.85);
     }
 }
@@ -146,25 +151,63 @@ void telophaseCell(Canvas& c) {
 /// Rounder than in the lessons, to keep clear of the rough ER, which takes the touches in its corner.
 Path roundNucleusOutline() { return Path::oval({}, {192, 164}); }
 
+/// The band of cohesin that ties two sister threads together, as the lessons draw it: a green ring round both
+/// where they lie side by side, `across` wide, seen a little from above. Its far side goes under the threads and
+/// its near side over them.
+
+Path cohesinRing(double across) {
+    return Path::trace(
+        [=](double t) {
+            const double angle = 2 * std::numbers::pi * t;
+            return Point{across / 2 * std::cos(angle), 2.4 * std::sin(angle)};
+        },
+        60, true);
+}
+
 void nucleusWithChromatin(Canvas& c) {
     nucleus(c, roundNucleusOutline(), mite::envelopeStyle);
-    // Faint, so that nobody takes the chromatin for a thing to tap.
-    const auto faint = c.sheet(0.3);
+    // Copied in S, as the cell is about to enter prophase: each chromosome two sister threads lying side by side,
+    // tied along their length by cohesin, so that the nucleus reads as holding four chromosomes of two sisters
+    // each, never as eight loose threads.
+    const ChromatinStyle sister = mite::purple.chromatin(0.72);
+    const double apart = sister.width / 2 + 0.7;
+    const double across = 2 * apart + sister.width + 3;
+    struct Pair {
+        Path spine;
+        const mite::Chromosome* which;
+    };
+    std::vector<Pair> pairs;
     double degrees = -160;
     for (const mite::Chromosome& which : lineUp) {
-        const Path spine = Path::trace([&](double t) {
-            const Point way = polar(1 + 0.07 * polar(1, 500 * t).x, degrees + which.length * 0.85 * t);
-            return Point{way.x * 70, way.y * 58};
-        });
-        // Copied in S, as the cell is about to enter prophase: two sister threads lying together, tied at
-        // the centromere, so that each pair still reads as one chromosome.
-        const ChromatinStyle sister = which.chromatin(0.62);
-        for (const double side : sides) chromatin(c, spine.offset(side * 2.9), sister);
-        const double waist = which.banding.centromere;
-        const auto tie = c.at(spine.at(waist), angleOf(spine.normal(waist)));
-        const Path bead = Path::oval({}, {10, 4.4});
-        c.shape(bead, Paint::lit(bead.bounds(), palette::gold), darker(palette::goldEdge, 0.1), 0.7);
+        pairs.push_back({Path::trace([&](double t) {
+                             const Point way =
+                                 polar(1 + 0.07 * polar(1, 500 * t).x, degrees + which.length * 0.85 * t);
+                             return Point{way.x * 70, way.y * 58};
+                         }),
+                         &which});
         degrees += 90;
+    }
+    const auto ties = [&](const Pair& pair, bool nearSide) {
+        for (const double t : {0.17, 0.5, 0.83}) {
+            const auto tie = c.at(pair.spine.at(t), angleOf(pair.spine.normal(t)));
+            const Path ring = cohesinRing(across);
+            if (nearSide) {
+                c.rope(ring.part(0, 0.5), darker(palette::cohesin, 0.45), 2.6);
+                c.rope(ring.part(0, 0.5), palette::cohesin, 1.5);
+            } else {
+                c.rope(ring.part(0.5, 1), darker(palette::cohesin, 0.35), 1.8);
+            }
+        }
+    };
+    for (const Pair& pair : pairs) {
+        ties(pair, false);
+        ChromatinStyle style = sister;
+        style.color = pair.which->color;
+        for (const double side : sides) {
+            style.seed = pair.which->banding.pattern + (side > 0 ? 11 : 0);
+            chromatin(c, pair.spine.offset(side * apart), style);
+        }
+        ties(pair, true);
     }
 }
 

@@ -141,9 +141,10 @@ Drawing poleCentrosome(double height, double inward) {
 /// membrane in G1: the mother centriole upright and its daughter, shorter, across its foot.
 Drawing slimCentrosome(double height) {
     return [=](Canvas& c) {
-        // A little off the middle of the box: towards the membrane at the right pole, and so, turned
-        // round at the left, away from the nucleus.
-        const auto scope = c.at({0.9, 0}, 0, height / 32);
+        // The young cell stands the box at its right pole so close to the membrane that a pair drawn at the
+        // middle would touch it: the pair stands off it. Turned round at the left pole, the pair moves off the
+        // membrane there too, towards the nucleus, and keeps a margin from both.
+        const auto scope = c.at({-mite::slimPairInward, 0}, 0, height / 32);
         const Size cloud{12, 32};
         const Color haze = hex(0xD5F7E4);
         c.fill(Path::oval({}, cloud), Paint::radial({}, cloud, {white, haze, sheer(haze, 0.85), sheer(haze, 0)}));
@@ -180,11 +181,11 @@ void litCentrosome(Canvas& c) {
 }
 
 /// The slim centrosome of the young cell, lit, round its own pair, which stands just where the plain picture in
-/// its smaller box draws it. That pair lies hard against the membrane, and the page that pulses it grows it about
-/// the box's middle to half as large again: so the light spreads into the cytoplasm on its left and ends at the
-/// pair's right edge, brightest on the pair, and even at the largest it stays off the far side of the membrane.
+/// its smaller box draws it. The page that pulses it grows it about the box's middle, beside the membrane, to
+/// nearly twice the plain picture's size: so the light, brightest on the pair, reaches less far to the right of it
+/// than to the left, and even at the largest it stays off the far side of the membrane.
 void litSlimCentrosome(Canvas& c) {
-    litHalo(c, {-2.2, 0}, {12.4, 40}, {2.6, 0});
+    litHalo(c, {-3.25, 0}, {13.5, 40}, {1.05, 0});
     slimCentrosome(22)(c);
 }
 

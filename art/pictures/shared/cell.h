@@ -40,6 +40,10 @@ inline Path nucleusOutline(Size box = nucleusSize) { return nucleusOutline(box, 
 /// chromosomes reach towards its left side and its upper corners.
 inline Path roomyNucleusOutline(Size box = nucleusSize) { return nucleusOutline(box, 0.6, 3.3); }
 
+/// How far the young cell's slim centrosome draws its pair of centrioles off the middle of its box, towards the
+/// box's left side, in the box's own units: at the right pole that is away from the membrane.
+inline constexpr double slimPairInward = 2.2;
+
 /// A chain of amino acids, folded into a ball about `width` across.
 void protein(Canvas& c, Point centre, double width);
 

@@ -12,8 +12,6 @@
 namespace sporivex::art {
 namespace {
 
-constexpr Color cohesinColor = hex(0x46D160);
-
 /// Around both sisters at the centromere, seen a little from above: its far side shows faint behind them.
 /// From its right end, round its near side first.
 Path cohesinBand() {
@@ -33,8 +31,8 @@ const Album kept("class/img_1_1/", [](Album& album) {
     });
     album.add("cohesin", quarter(80, 24), [](Canvas& c) {
         const Path band = cohesinBand();
-        c.rope(band.part(0.5, 1), sheer(darker(cohesinColor, 0.2), 0.6), 1.1);
-        c.rope(band.part(0, 0.5), cohesinColor, 1.5);
+        c.rope(band.part(0.5, 1), sheer(darker(palette::cohesin, 0.2), 0.6), 1.1);
+        c.rope(band.part(0, 0.5), palette::cohesin, 1.5);
     });
     // Cut where it crossed between the sisters, its two halves spring open.
     album.add("cohesin cut", quarter(80, 24), [](Canvas& c) {
@@ -42,7 +40,7 @@ const Album kept("class/img_1_1/", [](Album& album) {
         for (const double side : {-1.0, 1.0}) {
             const auto apart = c.at({side * 2.2, side * 0.6}, side * 14);
             const Path half = side < 0 ? band.part(0.3, 0.7) : band.part(0.8, 1.2);
-            c.rope(half, cohesinColor, 1.5);
+            c.rope(half, palette::cohesin, 1.5);
         }
     });
 });

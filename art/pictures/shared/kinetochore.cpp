@@ -14,8 +14,6 @@
 namespace sporivex::art {
 namespace {
 
-constexpr Color cohesinColor = hex(0x46D160);
-
 /// Two sisters lying side by side, from `left` to `right` of their centromere, which is at x 0.
 void sisters(Canvas& c, Color color, double left, double right) {
     for (const double side : {-1.0, 1.0}) {
@@ -84,7 +82,7 @@ void outerPlates(Canvas& c) { plates(c, outerPlateLines(), palette::outerPlate);
 Path cohesinRing(int place) { return Path::oval({place * 14.0, 0}, {6.5, 23}); }
 
 void cohesinRings(Canvas& c, int first, int last) {
-    for (int i = first; i <= last; ++i) c.rope(cohesinRing(i), cohesinColor, 2.2);
+    for (int i = first; i <= last; ++i) c.rope(cohesinRing(i), palette::cohesin, 2.2);
 }
 
 void cohesinRings(Canvas& c, int eachSide) { cohesinRings(c, -eachSide, eachSide); }
@@ -94,7 +92,7 @@ Path homologCohesinRing(int place, double side) { return Path::oval({place * 14.
 
 void homologCohesinRings(Canvas& c, int first, int last) {
     for (const double side : {-1.0, 1.0}) {
-        for (int i = first; i <= last; ++i) c.rope(homologCohesinRing(i, side), cohesinColor, 2);
+        for (int i = first; i <= last; ++i) c.rope(homologCohesinRing(i, side), palette::cohesin, 2);
     }
 }
 
@@ -152,7 +150,7 @@ void centromereTag(Canvas& c) { tag(c, "Centromere", palette::gold, {-56, -52}, 
 void innerPlateTag(Canvas& c) { tag(c, "Inner plate", palette::innerPlate, {66, -52}, {20, -21}, 10.5); }
 void outerPlateTag(Canvas& c) { tag(c, "Outer plate", palette::outerPlate, {65, 53}, {19.5, 32.5}, 10.5); }
 /// Points at the ring at `cohesin`.
-void cohesinTag(Canvas& c, Point cohesin) { tag(c, "Cohesin", cohesinColor, {-64, 53}, cohesin, 10.5); }
+void cohesinTag(Canvas& c, Point cohesin) { tag(c, "Cohesin", palette::cohesin, {-64, 53}, cohesin, 10.5); }
 
 /// In the dark purple that both topics give one of their chromosomes, so that it reads as a close-up of
 /// one of those on the page. Every named part is there faintly, since some pages leave out its layer.
@@ -336,7 +334,7 @@ void uprightChromosome(Canvas& c) {
     }
     tag(c, "Inner\nplate", palette::innerPlate, {-79, -78}, {-35.5, -27}, 12);
     tag(c, "Outer\nplate", palette::outerPlate, {76, -78}, {37, -26}, 12);
-    tag(c, "Cohesin", cohesinColor, {-75.5, 60}, {-16, 23}, 11.3);
+    tag(c, "Cohesin", palette::cohesin, {-75.5, 60}, {-16, 23}, 11.3);
     tag(c, "Micro-\ntubules", palette::microtubule, {73, 74}, {73, 22}, 12);
 }
 
@@ -344,10 +342,10 @@ void uprightCentromere(Canvas& c) {
     const auto scope = upright(c);
     centromereDna(c);
     innerPlates(c);
-    // Cut open: what shows whenever the whole rings that lie over these blink off.
+    // The cohesin rings, already cut open as anaphase begins: each ring is left as two halves, one on each sister.
     for (int i = -1; i <= 1; ++i) {
         for (const double middle : {0.25, 0.75})
-            c.rope(cohesinRing(i).part(middle - 0.18, middle + 0.18), cohesinColor, 2.2);
+            c.rope(cohesinRing(i).part(middle - 0.18, middle + 0.18), palette::cohesin, 2.2);
     }
 }
 

@@ -32,7 +32,7 @@ constexpr double looseCoil = 10;
 
 /// Standing in its box, `lean` off its middle. Its lower end stops `shorter` short of the box, so that where a
 /// thread coils up into a chromatid it stays within it.
-Drawing loose(const mite::Chromosome& chromosome, double sway, double lean, double shorter = 0) {
+Drawing loose(const mite::Chromosome& chromosome, double lean, double shorter = 0) {
     return [=](Canvas& c) {
         const double half = c.size().height / 2 - 4.5;
         const double bottom = half - shorter;
@@ -41,10 +41,8 @@ Drawing loose(const mite::Chromosome& chromosome, double sway, double lean, doub
         ChromatinStyle style = chromosome.chromatin();
         style.width = looseCoil;
         chromatin(c,
-                  Path::curve({{lean, -half},
-                               {lean + sway, middle - reach / 2.5},
-                               {lean - sway, middle + reach / 2.5},
-                               {lean, bottom}}),
+                  Path::curve(
+                      {{lean, -half}, {lean, middle - reach / 2.5}, {lean, middle + reach / 2.5}, {lean, bottom}}),
                   style);
     };
 }
@@ -54,8 +52,8 @@ Drawing loose(const mite::Chromosome& chromosome, double sway, double lean, doub
 /// picture shows one thing condensing where a cross-fade would show a coil and a rod at once. The coil stays
 /// solid while it is the larger part, so that the rod never shows through it as a second coil, and it draws in
 /// within the rod's outline before it fades, so that no trace of it is left about the new chromatid.
-Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double sway, double lean,
-                   double shorterThread, double shorterChromatid, double share) {
+Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double lean, double shorterThread,
+                   double shorterChromatid, double share) {
     return [=](Canvas& c) {
         const double looseTop = -(looseBox.height / 2 - 4.5);
         const double looseBottom = -looseTop - shorterThread;
@@ -84,15 +82,11 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double swa
         const double coilBottom = bottom - inset;
         const double middle = (coilBottom + coilTop) / 2;
         const double reach = (coilBottom - coilTop) / 2;
-        const double swayLeft = sway * (1 - share);
         // It moves over from where the loose thread leans to the middle of the rod.
         const double x = lean * (1 - share);
-        chromatin(c,
-                  Path::curve({{x, coilTop},
-                               {x + swayLeft, middle - reach / 2.5},
-                               {x - swayLeft, middle + reach / 2.5},
-                               {x, coilBottom}}),
-                  style);
+        chromatin(
+            c, Path::curve({{x, coilTop}, {x, middle - reach / 2.5}, {x, middle + reach / 2.5}, {x, coilBottom}}),
+            style);
     };
 }
 
@@ -114,17 +108,16 @@ const Album genome("class/img_1_1/", [](Album& album) {
         const char* name;
         const mite::Chromosome* chromosome;
         Size box;
-        double sway;
         double lean;
         double shorter;
     };
     const std::array<Thread, 4> threads{
-        {{"chromatin1", &mite::darkPurple, quarter(56, 315), 0, -1.6, shorterLongThread},
-         {"chromatin2", &mite::purple, quarter(62, 332), 0, -2.35, shorterLongThread},
-         {"chromatin3", &mite::darkPink, quarter(52, 249), 0, 1.1, 0},
-         {"chromatin4", &mite::pink, quarter(52, 262), 0, 1.1, 0}}};
+        {{"chromatin1", &mite::darkPurple, quarter(56, 315), -1.6, shorterLongThread},
+         {"chromatin2", &mite::purple, quarter(62, 332), -2.35, shorterLongThread},
+         {"chromatin3", &mite::darkPink, quarter(52, 249), 1.1, 0},
+         {"chromatin4", &mite::pink, quarter(52, 262), 1.1, 0}}};
     for (const Thread& thread : threads)
-        album.add(thread.name, thread.box, loose(*thread.chromosome, thread.sway, thread.lean, thread.shorter));
+        album.add(thread.name, thread.box, loose(*thread.chromosome, thread.lean, thread.shorter));
 
     // As many as the pages step through, the first nearly the thread, the last nearly the chromatid.
     constexpr int steps = 8;
@@ -132,7 +125,7 @@ const Album genome("class/img_1_1/", [](Album& album) {
         const mite::Chromosome& chromosome = *thread.chromosome;
         for (int step = 1; step <= steps; ++step) {
             album.add(std::string("condensing ") + chromosome.name + " " + std::to_string(step), quarter(64, 336),
-                      condensing(chromosome, thread.box, thread.sway, thread.lean, thread.shorter,
+                      condensing(chromosome, thread.box, thread.lean, thread.shorter,
                                  chromosome.length * mite::shorterLongArm,
                                  static_cast<double>(step) / (steps + 1)));
         }

@@ -10,8 +10,6 @@
 namespace sporivex::art {
 namespace {
 
-constexpr Color cohesinColor = hex(0x46D160);
-
 /// The ring, seen a little from above, as wide as its box.
 Path ring(Size box) {
     const double across = box.width / 2 - 2;
@@ -26,15 +24,15 @@ Path ring(Size box) {
 
 /// The pages squeeze the ring to about half its height, so its near side is drawn bold, edged in a darker green.
 void nearSide(Canvas& c, const Path& half) {
-    c.rope(half, darker(cohesinColor, 0.45), 4.2);
-    c.rope(half, cohesinColor, 2.6);
+    c.rope(half, darker(palette::cohesin, 0.45), 4.2);
+    c.rope(half, palette::cohesin, 2.6);
 }
 
 const Album ties("class/img_1_1/", [](Album& album) {
     album.add("sisterTie", {32, 14}, [](Canvas& c) {
         // Round both threads, drawn over them: its far side shows faint behind them.
         const Path band = ring(c.size());
-        c.rope(band.part(0.5, 1), sheer(darker(cohesinColor, 0.2), 0.7), 1.8);
+        c.rope(band.part(0.5, 1), sheer(darker(palette::cohesin, 0.2), 0.7), 1.8);
         nearSide(c, band.part(0, 0.5));
     });
     // The same ring in two halves, for pages that lay the threads between them: its far side goes beneath the
@@ -43,8 +41,8 @@ const Album ties("class/img_1_1/", [](Album& album) {
     album.add("sisterTieFront", {32, 14}, [](Canvas& c) { nearSide(c, ring(c.size()).part(0, 0.5)); });
     album.add("sisterTieBack", {32, 14}, [](Canvas& c) {
         const Path far = ring(c.size()).part(0.5, 1);
-        c.rope(far, darker(cohesinColor, 0.5), 3.6);
-        c.rope(far, darker(cohesinColor, 0.2), 2.1);
+        c.rope(far, darker(palette::cohesin, 0.5), 3.6);
+        c.rope(far, darker(palette::cohesin, 0.2), 2.1);
     });
 });
 

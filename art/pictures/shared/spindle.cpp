@@ -2,6 +2,7 @@
 
 #include "kit/spindle.h"
 #include "kit/signs.h"
+#include "pictures/shared/cell.h"
 #include "studio/album.h"
 
 #include <algorithm>
@@ -199,9 +200,11 @@ void highlightedAsters(Canvas& c, const std::array<Point, 2>& poles = astralPole
     for (const Point pole : poles) c.erase(Path::oval(pole, {13, 22}));
 }
 
-/// Where the activities that grow the asters stand their centrosomes in this box, which they show smaller and
-/// further out: the asters drawn about these grow out of them.
-constexpr std::array<Point, 2> prophasePoles{Point{-136.25, 0}, Point{135, 0}};
+/// Where the activities that grow the asters stand their centrosomes' pairs of centrioles in this box, which they
+/// show smaller and further out, at the scale at which they show the young cell's centrosome: each pair stands a
+/// little inward of its centrosome's middle, and the asters drawn about these grow out of them.
+constexpr std::array<Point, 2> prophasePoles{Point{-136.25 + mite::slimPairInward, 0},
+                                             Point{135 - mite::slimPairInward, 0}};
 /// The meiosis II spindles show the asters' picture at this share of its size, where its rays would be thin stubs.
 constexpr double secondSpindleShare = 702.35 / 1277;
 /// Laid over that smaller picture, in a box as wide and taller about the same middle, drawn at the size shown:

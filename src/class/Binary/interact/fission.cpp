@@ -15,18 +15,45 @@ constexpr DragOptions upAndDown{.glideHome = 200ms, .axis = Axis::y};
 constexpr Point besideFirstLoop = at(28, -28);
 constexpr Size openCellSize{272, 134};
 /// The free loop is drawn touching the membrane only while letting go attaches it, that is while it is raised by
-/// more than `attachesAbove` and less than `attachesBelow`; within that, the pictures of it pressed there are shown
-/// in turn until `pressedUntil`, where it hangs as it will once attached.
+/// more than `attachesAbove` and less than `attachesBelow`. There the pictures of it pressed there are shown in
+/// turn, its crest drawn up to the anchor until `pressedUntil`, where it hangs as it will once attached; from
+/// `comesAwayFrom` on, as the finger goes on past the place, its crest comes away again by the same pictures.
 constexpr double attachesAbove = 15;
 constexpr double attachesBelow = 30;
 constexpr double pressedUntil = 19;
-constexpr int pressedSteps = 5;
-/// Where the free loop is held, its crest plainly clear of the membrane, when it is dragged up but not where
-/// letting go would attach it: short of that, or past it.
-constexpr double heldClearAt = 7;
+constexpr double comesAwayFrom = 26;
+constexpr int pressedSteps = 12;
+/// Raised by this much the plain loop would come to the membrane. Short of the place where letting go attaches
+/// it, the loop follows the finger and then slows, coming as close as `closestClear` just as the place is reached,
+/// so that it meets the first of the pictures pressed there without a jump; past the place it stays there too.
+constexpr double reachesMembrane = 10;
+constexpr double closestClear = reachesMembrane - 0.2;
 /// How far down the free loop goes before it comes to the membrane below.
 constexpr double restsBelow = 9;
 constexpr Point onPlasmid = at(-115, -2);
+
+/// How far up the free loop is drawn, not touching the membrane, when the finger has raised it by `raised`.
+double drawnClearAt(double raised) {
+    // It follows the finger until it has as far to go as the finger has to the place, and from there eases in.
+    constexpr double easesFrom = 2 * closestClear - attachesAbove;
+    if (raised < -restsBelow) return -restsBelow;
+    if (raised <= easesFrom) return raised;
+    if (raised >= attachesAbove) return closestClear;
+    const double left = 1 - (raised - easesFrom) / (attachesAbove - easesFrom);
+    return easesFrom + (closestClear - easesFrom) * (1 - left * left);
+}
+
+/// Which of the `count` pictures of the loop pressed to the membrane shows while it is raised by `raised`, in the
+/// place where letting go attaches it.
+std::size_t pressedStepAt(double raised, std::size_t count) {
+    const double share = std::clamp(std::min((raised - attachesAbove) / (pressedUntil - attachesAbove),
+                                             (attachesBelow - raised) / (attachesBelow - comesAwayFrom)),
+                                    0.0,
+                                    1.0);
+    return std::clamp<std::size_t>(
+               static_cast<std::size_t>(std::ceil(share * static_cast<double>(count))), 1, count) -
+           1;
+}
 
 /// Runs `show` every few milliseconds over `time`, and once more at its end, so that the pictures it shows keep
 /// step with something gliding meanwhile.
@@ -44,6 +71,8 @@ public:
     explicit Attaching(Slot slot) : slot_(slot) {}
 
     const Slot& slot() const { return slot_; }
+    /// Whether the dragged parts are gliding home after a miss, or have come to rest there.
+    bool isGliding() const { return *lettingGo_; }
     /// Whether the dragged parts, the first of them at `place`, are drawn attached.
     bool shown(Point place) const { return !*lettingGo_ && slot_.holds(place); }
     /// Run as the drag is pressed.
@@ -67,17 +96,30 @@ private:
 };
 
 /// How many pictures lead from the copy waiting inside the first loop to the copy attached beside it; the first
-/// `risingSteps` go with the finger, each for `risenEach` of the drag, until the copy reaches the membrane.
-constexpr int waitingSteps = 8;
-constexpr int risingSteps = 4;
+/// `risingSteps` show it on its way up, until it reaches the membrane.
+constexpr int waitingSteps = 14;
+constexpr int risingSteps = 10;
 /// How far the copy is raised when its anchor comes to the membrane, where letting go starts to attach it.
 constexpr double copyReachesMembrane = 10;
-constexpr double risenEach = copyReachesMembrane / risingSteps;
-/// Where the copy is held, its anchor clear below the membrane, when it is dragged on past where letting go
-/// attaches it, and where it drops back to after a release too far up.
-constexpr double fallsBackTo = risenEach * (risingSteps - 1);
 /// How far the copy is raised where it hangs once attached.
 constexpr double rise = 17;
+/// Where the copy is drawn, its anchor just clear below the membrane, when it is dragged on past where letting go
+/// attaches it.
+constexpr double copyHeldClearAt = rise - 3;
+
+/// How high the copy is drawn, not attached, when the finger has raised it by `raised`: rising with the finger, a
+/// little faster, so that its anchor comes up to the membrane just as the finger comes to where letting go
+/// attaches it.
+double copyDrawnAt(double raised) {
+    if (raised <= 0) return raised;
+    if (raised >= copyReachesMembrane) return copyHeldClearAt;
+    return rise * raised / copyReachesMembrane;
+}
+
+/// Which rising picture shows the copy drawn `raised` high: each in turn as it climbs.
+std::size_t risingStepAt(double raised) {
+    return static_cast<std::size_t>(std::clamp(raised / rise * risingSteps, 0.0, risingSteps - 1.0));
+}
 
 /// The copy `step` of `waitingSteps` of the way from waiting inside the first loop to attached, laid where the
 /// attached copy's picture lies.
@@ -144,11 +186,9 @@ Activity c_3_2_02() {
     for (int step = 1; step < pressedSteps; ++step)
         pressed.add(page->picture("RNA pressed " + std::to_string(step), {171, 90}, at(0, -38)).hidden());
     pressed.add(page->picture("RNABinded", {171, 90}, at(0, -38)).hidden());
-    // Dragged down, it comes to rest on the membrane below, where it stays however far down it is dragged.
-    auto& resting = page->picture("RNA", {171, 90}, middle + Point{0, restsBelow}).hidden();
-    // Dragged up short of where letting go attaches it, or on past that, it is held just below the membrane, clear
-    // of it, so that it touches the membrane exactly while letting go attaches it.
-    auto& heldClear = page->picture("RNA", {171, 90}, middle - Point{0, heldClearAt}).hidden();
+    // Anywhere else, while it is dragged, the same loop is drawn where it is seen: with the finger at first, and
+    // slowing as it nears the membrane above, or resting on the membrane below.
+    auto& drawn = page->picture("RNA", {171, 90}, middle).hidden();
     const Nodes attached = attachedLoop(*page).hidden();
     auto& labels = uncoilingFrame(*page, "c labels");
     page->opening(fadeOut({tails, labels}).after(100ms).over(500ms));
@@ -156,51 +196,60 @@ Activity c_3_2_02() {
     // The loop stays within the membrane however far it is dragged: a mask of the cell's inside, held still
     // while the loop moves, hides what would cross the membrane and the wall.
     const Mask inside = Mask::fromPicture(std::string(folder) + "cell0 inside.png");
-    free.masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
-                               .maskScaleY = openCellSize.height / inside.size.height});
-    resting.masked(inside).posed({.maskY = -restsBelow,
-                                  .maskScaleX = openCellSize.width / inside.size.width,
-                                  .maskScaleY = openCellSize.height / inside.size.height});
-    heldClear.masked(inside).posed({.maskY = heldClearAt,
-                                    .maskScaleX = openCellSize.width / inside.size.width,
+    for (Node* loop : {&free, &drawn}) {
+        loop->masked(inside).posed({.maskScaleX = openCellSize.width / inside.size.width,
                                     .maskScaleY = openCellSize.height / inside.size.height});
+    }
     const Attaching onMembrane{Slot::yBetween(middle.y - attachesBelow, middle.y - attachesAbove)};
-    const Action showPressed = [&free, &resting, &heldClear, pressed, onMembrane] {
+    const Action showPressed = [&free, &drawn, pressed, onMembrane] {
         const double raised = middle.y - free.position.y;
         const bool attaches = onMembrane.shown(free.position);
-        resting.alpha = raised < -restsBelow ? 1 : 0;
-        heldClear.alpha = !attaches && raised > heldClearAt ? 1 : 0;
-        const auto step =
-            !attaches ? -1
-                      : std::min(static_cast<int>(pressed.size()) - 1,
-                                 static_cast<int>((raised - attachesAbove) / (pressedUntil - attachesAbove) *
-                                                  static_cast<double>(pressed.size() - 1)));
-        free.alpha = step < 0 && resting.alpha == 0 && heldClear.alpha == 0 ? 1 : 0;
-        for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = static_cast<int>(i) == step ? 1 : 0;
+        // Gliding home after a miss, it is the loop itself that is seen.
+        const bool drawsItself = onMembrane.isGliding();
+        const std::size_t step = pressedStepAt(raised, pressed.size());
+        for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i].alpha = attaches && i == step ? 1 : 0;
+        free.alpha = drawsItself ? 1 : 0;
+        drawn.alpha = !attaches && !drawsItself ? 1 : 0;
+        const double clear = drawnClearAt(raised);
+        drawn.position.y = middle.y - clear;
+        drawn.posed({.maskY = clear});
     };
     const auto keepMaskStill = call([&free] { free.posed({.maskY = middle.y - free.position.y}); });
     // While it glides home the pictures keep step with it.
     const Script following = keepingStep(showPressed, upAndDown.glideHome);
-    page->dragToTarget(
-        {.parts = {free},
-         .slot = onMembrane.slot(),
-         .pressed = together(onMembrane.pressed(), keepMaskStill),
-         .dragged = together(keepMaskStill, call(showPressed)),
-         // Let go where it is drawn held clear above or resting below, it glides home from there, itself, so that
-         // a press on it as it is seen picks it up again at once.
-         .missed = onMembrane.missed(
-             free,
-             middle,
-             [&free] {
-                 const double raised = std::clamp(middle.y - free.position.y, -restsBelow, heldClearAt);
-                 free.position.y = middle.y - raised;
-                 free.posed({.maskY = raised});
-             },
-             together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following))},
-        // The attached loop fades in over its own picture, shown at once in place of any picture of
-        // the loop pressed on its way there, and the anchor with it.
-        sequence(hide(free), showAlone(pressed.last(), pressed), fadeIn(attached).over(200ms), hide(pressed)),
-        upAndDown);
+    // Let go where it attaches, its crest is drawn on up to the anchor by the pictures still to come, quickly, so
+    // that they are done while the attached loop, fading in over them with the anchor, is still too faint to show
+    // as a second loop over the one drawn up.
+    const Action drawsUp = [pressed] {
+        for (std::size_t i = 0; i + 1 < pressed.size(); ++i) {
+            if (pressed[i].alpha > 0) {
+                pressed[i].alpha = 0;
+                pressed[i + 1].alpha = 1;
+                return;
+            }
+        }
+    };
+    constexpr Millis eachStepUp = 4ms;
+    page->dragToTarget({.parts = {free},
+                        .slot = onMembrane.slot(),
+                        .pressed = together(onMembrane.pressed(), keepMaskStill),
+                        .dragged = together(keepMaskStill, call(showPressed)),
+                        // Let go anywhere else, it glides home from where it is drawn, itself, so that a press on
+                        // it as it is seen picks it up again at once.
+                        .missed = onMembrane.missed(
+                            free,
+                            middle,
+                            [&free] {
+                                const double raised = drawnClearAt(middle.y - free.position.y);
+                                free.position.y = middle.y - raised;
+                                free.posed({.maskY = raised});
+                            },
+                            together(tween(free, {.maskY = 0}).over(upAndDown.glideHome), following))},
+                       sequence(hide({free, drawn}),
+                                together(repeat(pressedSteps, sequence(hold(eachStepUp), call(drawsUp))),
+                                         fadeIn(attached).over(200ms)),
+                                hide(pressed)),
+                       upAndDown);
 
     return {std::move(page),
             "Touch the DNA strand and drag the loop up until it touches the orange membrane. Let go as soon as it "
@@ -243,18 +292,10 @@ Activity c_3_2_03_2() {
     firstLoopCopied(*page).faded(1);
     first.last().toFront();
     // The copy waits inside the first loop, as the page before left it, and as it is dragged up, pictures of it on
-    // its way to the membrane are shown in turn over its own picture.
+    // its way to the membrane are shown in turn over its own picture, each laid where the copy is seen.
     auto& copy = copiedLoop(*page, besideFirstLoop).hidden();
     Nodes rising{copy};
     for (int step = 0; step < risingSteps; ++step) rising.add(waitingCopy(*page, step).faded(step == 0 ? 1 : 0));
-    // Dragged on past where letting go attaches it, it is held just below the membrane, its anchor clear of it,
-    // rather than pressed up into the membrane over the first loop's top strand; let go there, it glides home from
-    // that same place, so that on its way back it is never drawn with its anchor on the membrane as if it had
-    // taken hold.
-    auto& heldClear = page->picture("RNADaughter waiting " + std::to_string(risingSteps - 1),
-                                    {177, 94},
-                                    besideFirstLoop - Point{0, fallsBackTo})
-                          .hidden();
     // It is drawn attached exactly while letting go attaches it: held by its anchor on the membrane, where it
     // hangs once attached, growing into its shape as the drag goes on and then staying there.
     const Attaching onMembrane{Slot::yBetween(besideFirstLoop.y - 22, besideFirstLoop.y - copyReachesMembrane)};
@@ -264,19 +305,20 @@ Activity c_3_2_03_2() {
         held.add(page->picture("RNADaughter waiting " + std::to_string(step), {177, 94}, attachedAt).hidden());
     }
     held.add(copiedLoop(*page, attachedAt).hidden());
-    const Action showRisen = [&copy, &heldClear, rising, held, onMembrane] {
+    const Action showRisen = [&copy, rising, held, onMembrane] {
         const double raised = besideFirstLoop.y - copy.position.y;
         const bool attached = onMembrane.shown(copy.position);
-        const bool holdingClear = !attached && raised > copyReachesMembrane;
-        const std::size_t risingShown =
-            1 + std::min<std::size_t>(risingSteps - 1, static_cast<std::size_t>(std::max(0.0, raised) / risenEach));
+        // While it is dragged the pictures are laid where the copy is seen; gliding home, they are where it is.
+        const double drawn = onMembrane.isGliding() ? raised : copyDrawnAt(raised);
+        const std::size_t risingShown = 1 + risingStepAt(drawn);
         const double takingHold = (raised - copyReachesMembrane) / (rise - copyReachesMembrane);
         const auto heldShown =
             std::min(held.size() - 1,
                      static_cast<std::size_t>(std::max(0.0, takingHold) * static_cast<double>(held.size() - 1)));
-        for (std::size_t i = 0; i < rising.size(); ++i)
-            rising[i].alpha = !attached && !holdingClear && i == risingShown ? 1 : 0;
-        heldClear.alpha = holdingClear ? 1 : 0;
+        for (std::size_t i = 0; i < rising.size(); ++i) {
+            rising[i].alpha = !attached && i == risingShown ? 1 : 0;
+            if (i > 0 && !attached) rising[i].position.y = besideFirstLoop.y - drawn;
+        }
         for (std::size_t i = 0; i < held.size(); ++i) held[i].alpha = attached && i == heldShown ? 1 : 0;
     };
     // While it glides, home or up to the membrane, the pictures keep step with it.
@@ -285,15 +327,14 @@ Activity c_3_2_03_2() {
                         .slot = onMembrane.slot(),
                         .pressed = onMembrane.pressed(),
                         .dragged = call(showRisen),
-                        // Let go off the membrane, it glides home from no higher than where it is drawn held clear,
-                        // itself, so that a press on it as it is seen picks it up again at once.
+                        // Let go off the membrane, it glides home from where it is seen, itself, so that a press
+                        // on it as it is seen picks it up again at once.
                         .missed = onMembrane.missed(
                             rising,
                             besideFirstLoop,
                             [rising] {
-                                const double drop =
-                                    std::max(0.0, besideFirstLoop.y - rising[0].position.y - fallsBackTo);
-                                for (Node& part : rising) part.position.y += drop;
+                                const double drawn = copyDrawnAt(besideFirstLoop.y - rising[0].position.y);
+                                for (Node& part : rising) part.position.y = besideFirstLoop.y - drawn;
                             },
                             following(upAndDown.glideHome))},
                        together(moveTo(rising, attachedAt).over(400ms), following(400ms)),

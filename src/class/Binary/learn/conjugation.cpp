@@ -146,8 +146,8 @@ Lesson c_3_1_17() {
         sequence(tween({tube, cell}, {.y = _CY + 26}).after(1s), tween(tube, {.x = _CX}).after(500ms)), restaging));
 
     return {std::move(page),
-            "The donor settles beside this blue cell, which has no plasmid. Its pilus holds on, to draw the two "
-            "cells together so that a channel can join their cytoplasms.",
+            "The donor settles beside this blue cell, which has no plasmid, and grips it with its pilus, to draw "
+            "the two cells together so that a channel can join their cytoplasms.",
             "3.1.17"};
 }
 

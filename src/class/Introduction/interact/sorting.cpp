@@ -494,7 +494,7 @@ Activity c_0_2_3() {
 
     return {std::move(page),
             // One line, below the strip, so that the whole karyotype shows above it.
-            "\n\nDrag each chromosome to its matching slot.",
+            "\n\nBuild a karyotype: drag each chromosome to its slot.",
             "0.2.3"};
 }
 

@@ -26,6 +26,23 @@ Nodes mothersSet(Layer& page) {
     return page.table({{"female-copy", {1636, 800}, at(18, -11)}, {"allosomesFemale", {153, 207}, at(181, -78)}});
 }
 
+/// The name of the parent that a set came from, on a pill below the chart, in a picture of the highlights' size.
+Node& fathersName(Layer& page) { return page.row("fromFatherName", {1636, 800}, at(18, -11)); }
+Node& mothersName(Layer& page) { return page.row("fromMotherName", {1636, 800}, at(18, -11)); }
+
+/// A set's highlights and the name of the parent it came from.
+Nodes fathersNamedSet(Layer& page) {
+    Nodes set = fathersSet(page);
+    set.add(fathersName(page));
+    return set;
+}
+
+Nodes mothersNamedSet(Layer& page) {
+    Nodes set = mothersSet(page);
+    set.add(mothersName(page));
+    return set;
+}
+
 Script blinking(const Nodes& set) {
     return sequence(beside(loop(fadeOut(set).after(200ms).over(200ms), fadeIn(set).over(200ms))), hold(2s));
 }
@@ -33,7 +50,7 @@ Script blinking(const Nodes& set) {
 Lesson c_0_1_8() {
     auto page = chartPage();
     kangarooWithChart(*page);
-    page->script(blinking(fathersSet(*page).hidden()));
+    page->script(blinking(fathersNamedSet(*page).hidden()));
 
     return {std::move(page),
             "Why pairs? The kangaroo has two of each kind of chromosome. In every pair, the one that lights up "
@@ -44,7 +61,7 @@ Lesson c_0_1_8() {
 Lesson c_0_1_8_2() {
     auto page = chartPage();
     kangarooWithChart(*page);
-    page->script(blinking(mothersSet(*page)));
+    page->script(blinking(mothersNamedSet(*page)));
 
     return {std::move(page),
             "The other chromosome in every pair came from its mother. So each parent gave it one whole set.",
@@ -158,9 +175,10 @@ std::unique_ptr<LearnPage> setsInTurn() {
     const Nodes fathers = fathersSet(*page).hidden();
     const Nodes mothers = mothersSet(*page).hidden();
     // The same highlights again, on top, handed from one set to the other at the middle of each slow change, so
-    // that one whole set is lit at every moment instead of both half lit while they change places.
-    const Nodes fathersLit = fathersSet(*page).hidden();
-    const Nodes mothersLit = mothersSet(*page).hidden();
+    // that one whole set is lit at every moment instead of both half lit while they change places. Only these carry
+    // the parent's name, so that one name shows at a time, that of the set lit at full strength.
+    const Nodes fathersLit = fathersNamedSet(*page).hidden();
+    const Nodes mothersLit = mothersNamedSet(*page).hidden();
     page->caption("2n = 16", 26, at(-58, 41));
 
     const CrossFade slowly{.delay = 1s, .out = 1s, .in = 1s};

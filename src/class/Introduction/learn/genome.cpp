@@ -139,8 +139,9 @@ Lesson c_0_1_4() {
     // As the close-up comes out of the small nucleus, a ring round that nucleus and a beam from it show that it
     // is the same nucleus enlarged, seen through a lens that travels out along the beam: an opaque copy of the
     // close-up under it, shown at once, so that it never shows see-through over the cytoplasm, and a gold rim over
-    // its envelope. The ring and the beam go as the DNA's window comes out of the close-up; the lens stays under
-    // that window, which covers it.
+    // its envelope. The lens stays under the DNA's window, which comes out of the close-up and covers it; the ring
+    // and the beam stay to the end, leading from the small nucleus to that window, so that the small nucleus
+    // never reads as a second one beside its enlarged self.
     // While the lens travels out, the beam grows with it about the small nucleus, so that its far end lies inside
     // the lens at every moment and it never reaches on past the lens to where the lens is going.
     constexpr Point beamFrom = at(-34, -51);
@@ -166,7 +167,7 @@ Lesson c_0_1_4() {
                                           fadeOut(dot).after(150ms))),
                           moveTo(dna, at(53, -48)).scaleTo(0.82).after(3500ms).over(800ms).showing(),
                           fadeIn(label).after(4s),
-                          sequence(fadeIn(zoom).after(2s).over(150ms), fadeOut(zoom).after(1350ms).over(800ms)),
+                          fadeIn(zoom).after(2s).over(150ms),
                           moveTo(zoom, beamPlace).scaleTo(1).after(2s)));
 
     return {
@@ -183,6 +184,8 @@ Lesson c_0_1_4_2() {
     // as a second envelope.
     auto& cell = page->picture("cell", cellSize, at(-20, -20)).masked(G_mask256_256, {}, 4);
     auto& leaving = page->picture("cell", cellSize, at(-20, -20));
+    // The beam from the small nucleus to the DNA's window, as the page before ends, goes with the cell.
+    auto& beam = page->picture("nucleusZoom", {206, 178}, at(36, -50));
     // The nucleus, its loose threads already in the chromosomes' colours, grows from its place in the cell to fill
     // the view. It is stretched as the chromosomes are, so that the two envelopes lie exactly on each other.
     constexpr Size stretched{215, 215 * 215 / 213.25};
@@ -211,6 +214,7 @@ Lesson c_0_1_4_2() {
 
     page->script(together(crossFade(before, chromosomes, {.in = 1s}),
                           fadeOut(leaving).over(200ms),
+                          fadeOut(beam).over(150ms),
                           moveTo(nucleus, at(-10, -20)).scaleTo(1).over(400ms).showing(),
                           sequence(hold(400ms), sequence(std::move(winding))),
                           sequence(scaleTo(closing, 0.02).over(300ms), hide(closing)),

@@ -202,6 +202,8 @@ Lesson c_2_1_40() {
     // there, so that the cell never shows the rings the close-up has just seen give way.
     auto& untied = diagram(*page, "40a lower untied").hidden();
     layUnder(*page, untied, stuck.whole);
+    // The stage's name, beside the cell, where neither close-up comes; it goes as the sisters begin to move.
+    auto& stage = page->picture("40 stage", {66, 16}, at(-200, 18));
     // While the metaphase picture dissolves into the anaphase one, pictures of the way between stand over both
     // in turn, each alone and opaque: the cell stays solid and each chromosome is seen once, moving.
     constexpr Millis dissolve = 500ms;
@@ -221,6 +223,7 @@ Lesson c_2_1_40() {
         repeat(2, sequence(fadeOut(stuck.binding).over(100ms), fadeIn(stuck.binding).over(100ms))),
         fadeOut(stuck.whole).after(1s).over(250ms),
         together(crossFade(Nodes{metaphase, untied}, anaphase, {.delay = 750ms, .out = dissolve, .in = dissolve}),
+                 fadeOut(stage).after(750ms).over(dissolve / 2),
                  sequence(hold(750ms), sequence(std::move(moving))))));
 
     return {std::move(page),

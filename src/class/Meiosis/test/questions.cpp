@@ -235,11 +235,13 @@ Question c_2_3_13() {
 
 Question c_2_3_14() {
     auto page = TestPage::make(folder);
-    // The false one is no surer of itself than the true ones, so that its wording does not give it away.
+    // The false one is no surer of itself than the true ones, so that its wording does not give it away. The true
+    // ones differ from each other, so that no two read as one answer said twice; the ring that only animal cells
+    // use is there for the student who thinks that every cell pinches in two.
     page->singleChoice({.options = {{"It cuts the cell in two where the metaphase plate was"},
                                     {"It happens only once, at the end of meiosis I"},
                                     {"In an animal cell it always forms a cleavage furrow"},
-                                    {"In an animal cell it always uses a contractile ring"}},
+                                    {"It uses a contractile ring in animal cells, not plants"}},
                         .right = 'b',
                         .size = 15});
     page->question("14. Which statement about cytokinesis is NOT true?");

@@ -94,10 +94,11 @@ Activity c_1_2_03_2() {
     stageColumns(*page, Stage::G1);
 
     // The plain one comes in only where the glowing one has arrived, so that there are never three. The two draw
-    // their centrioles in the same place, so they lie exactly on each other as they cross-fade.
+    // their centrioles in the same place, so they lie exactly on each other: the plain one, over the other, is
+    // whole before the light goes, so that the pair never pales half way.
     page->tapEach({{Nodes{lit, fingertipGrip(*page, lit)},
                     sequence(moveTo(lit, newCentrosomePlace).over(400ms),
-                             crossFade({lit}, {copy}, {.out = 400ms, .in = 400ms}))}},
+                             together(fadeIn(copy).over(200ms), fadeOut(lit).after(200ms).over(200ms)))}},
                   hold(1s));
 
     return {std::move(page),

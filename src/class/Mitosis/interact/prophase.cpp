@@ -235,15 +235,17 @@ Activity c_1_2_09() {
     joinedSisters(cell);
     stageColumns(*page, Stage::prophase);
 
-    // Each aster grows about its centrosome once it has come to its place, so that every ray points back at it:
-    // it spreads out from a small aster about the centrosome, which stays where it is as the picture widens.
+    // Each aster grows about its centrosome's pair of centrioles once it has come to its place, so that every ray
+    // points back at it: it spreads out from a small aster about the pair, which stays where it is as the picture
+    // widens.
     constexpr Millis glide = 250ms;
     constexpr Millis spread = 300ms;
     const auto grow = [&](Node& pole, Point place, Node& lit, Node& plain) {
         const Nodes both{lit, plain};
         constexpr double small = 0.2;
         const Point widest = lit.position;
-        const Point start = place + ((widest - place) * small);
+        const Point centrioles = place + Point{place.x < _CX ? centriolesInward : -centriolesInward, 0};
+        const Point start = centrioles + ((widest - centrioles) * small);
         const Point scale = lit.scale;
         return together(
             moveTo(pole, place).scaleTo(1).over(glide),

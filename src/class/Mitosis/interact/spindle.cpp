@@ -25,8 +25,10 @@ constexpr double maskWidth = 128;
 constexpr double maskRest = 40;
 
 /// How far back from its kinetochore toward its pole a fiber's growing tip must stop to end in clear cytoplasm,
-/// `clearance` units short of every part of the chromosomes in `parts`. Each part is a rounded rod, or a bead, as
-/// wide as its picture: a fiber may pass close by the rounded end of one.
+/// `clearance` units short of every part of the chromosomes in `parts` that lies on its way. Each part is a
+/// rounded rod, or a bead, as wide as its picture: a fiber may pass close by the rounded end of one. A fiber whose
+/// way crosses another chromosome before its own stops on the pole's side of that one: a tip that lay on the
+/// other's arms, or in the gap beyond them, would read as growing to the wrong kinetochore.
 double tipBack(Point kinetochore, Point pole, const Nodes& parts, double clearance) {
     struct Rod {
         Point from;
@@ -50,12 +52,21 @@ double tipBack(Point kinetochore, Point pole, const Nodes& parts, double clearan
             return std::hypot(point.x - near.x, point.y - near.y) < rod.radius;
         });
     };
+    // The first stretch that is not clear, from the kinetochore, lies on the fiber's own chromosome; any later one
+    // on another, from which the tip keeps twice as far, so that it reads as still on its way.
     double clearSince = 0;
+    int stretches = 0;
+    bool wasClear = true;
     for (double back = 0; back < length; back += 0.5) {
-        if (!isClear(back)) clearSince = back + 0.5;
-        if (back - clearSince >= clearance) return back;
+        const bool clear = isClear(back);
+        if (!clear) {
+            if (wasClear) ++stretches;
+            clearSince = back + 0.5;
+        }
+        wasClear = clear;
     }
-    return length / 2;
+    const double stop = clearSince + (stretches > 1 ? 2 * clearance : clearance);
+    return stop < length ? stop : length / 2;
 }
 
 /// A pull away from one pole grows its four fibers. Their masks follow the finger unit for unit and would uncover
@@ -380,6 +391,113 @@ private:
     std::shared_ptr<const std::vector<Other>> others_;
 };
 
+/// A chromosome carried over another would hide that one's kinetochore and the ends of the two fibers that hold
+/// it, so that it seemed cut loose, or its fibers seemed to hold the carried one. Over the carried one, a copy of
+/// each other chromosome's kinetochore and of its two fibers, laid exactly over them, comes in as the carried one
+/// draws near that kinetochore, so that the one passed still reads as held from both poles.
+class PassedKinetochores {
+public:
+    PassedKinetochores(Layer& cell, const Nodes& fibers, const std::vector<Handled>& chromosomes) {
+        for (const Handled& chromosome : chromosomes) {
+            Passed one{.which = chromosome.which,
+                       .whole = &chromosome.whole,
+                       .parts = Nodes{chromosome.sisters, chromosome.centromere},
+                       .centromere = &chromosome.centromere,
+                       .fibers = Nodes{fibers[chromosome.which], fibers[chromosome.which + chromosomeCount]}};
+            for (const Node& fiber : one.fibers)
+                one.fiberCopies.add(cell.row("class/img_2_1/microtubule kinetochore 2", {447, 186}, fiber.position)
+                                        .posed({.alpha = 0}));
+            one.bead = &cell.row("centromer", {62, 45}, {}).posed({.alpha = 0});
+            passed_->push_back(std::move(one));
+        }
+    }
+
+    /// The copies come over `carried`, taken up, and over `over`, which lies over the chromosomes.
+    Script pickUp(Chromosome carried, const Nodes& over) const {
+        return call([passed = passed_, carried, over] {
+            for (Node& one : over) one.toFront();
+            for (const Passed& one : *passed) {
+                for (Node& copy : one.fiberCopies) copy.toFront();
+                one.bead->toFront();
+            }
+            reach(*passed, carried);
+        });
+    }
+    Script follow(Chromosome carried) const {
+        return call([passed = passed_, carried] { reach(*passed, carried); });
+    }
+    /// While the placed chromosome glides onto the plate in `time`.
+    Script glide(Chromosome carried, Millis time) const {
+        constexpr int steps = 6;
+        Scripts each;
+        for (int step = 0; step < steps; ++step) each.push_back(sequence(hold(time / steps), follow(carried)));
+        return sequence(sequence(each), leave());
+    }
+    Script leave() const {
+        return call([passed = passed_] {
+            for (const Passed& one : *passed) {
+                one.fiberCopies.posed({.alpha = 0});
+                one.bead->posed({.alpha = 0});
+            }
+        });
+    }
+
+private:
+    struct Passed {
+        Chromosome which;
+        const Node* whole;
+        Nodes parts;
+        const Node* centromere;
+        Nodes fibers;
+        Nodes fiberCopies;
+        Node* bead = nullptr;
+    };
+
+    static Rect boxOf(const Node& group, const Node& part) {
+        const Rect shape = part.bounds();
+        return Rect::around(group.position + part.position,
+                            {shape.width() * part.scale.x, shape.height() * part.scale.y});
+    }
+
+    /// Each copy stands exactly as what it copies, and shows as far as `carried` has come over the kinetochore.
+    static void reach(const std::vector<Passed>& passed, Chromosome carried) {
+        constexpr double comesInFrom = 6;
+        constexpr double comesInOver = 2;
+        const auto it = std::find_if(
+            passed.begin(), passed.end(), [carried](const Passed& one) { return one.which == carried; });
+        if (it == passed.end()) return;
+        for (const Passed& one : passed) {
+            if (one.which == carried) continue;
+            const Rect kinetochore = boxOf(*one.whole, *one.centromere);
+            double nearest = 1e9;
+            for (const Node& part : it->parts) {
+                const Rect box = boxOf(*it->whole, part);
+                const double across = std::max({box.left - kinetochore.right, 0.0, kinetochore.left - box.right});
+                const double down = std::max({box.top - kinetochore.bottom, 0.0, kinetochore.top - box.bottom});
+                nearest = std::min(nearest, std::hypot(across, down));
+            }
+            const double alpha = std::clamp((comesInFrom - nearest) / comesInOver, 0.0, 1.0);
+            for (std::size_t i = 0; i < one.fibers.size(); ++i) {
+                const Node& fiber = one.fibers[i];
+                one.fiberCopies[i].posed({.x = fiber.position.x,
+                                          .y = fiber.position.y,
+                                          .xScale = fiber.scale.x,
+                                          .yScale = fiber.scale.y,
+                                          .rotation = fiber.rotation,
+                                          .alpha = alpha * fiber.alpha});
+            }
+            const Point bead = one.whole->position + one.centromere->position;
+            one.bead->posed({.x = bead.x,
+                             .y = bead.y,
+                             .xScale = one.centromere->scale.x,
+                             .yScale = one.centromere->scale.y,
+                             .alpha = alpha * one.centromere->alpha});
+        }
+    }
+
+    std::shared_ptr<std::vector<Passed>> passed_ = std::make_shared<std::vector<Passed>>();
+};
+
 Activity c_1_2_11() {
     auto page = InteractionPage::make(folder);
     auto& cell = page->layer();
@@ -451,6 +569,7 @@ Activity c_1_2_12() {
     // Over the chromosomes: from where the top one's fibers pass under its sisters' arms they run on over them
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
+    const PassedKinetochores passed(cell, fibers, chromosomes);
     // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
     // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing. While only the
     // dark pink one is moved, the fiber itself runs over it wherever it is set down; while the dark purple one is,
@@ -506,10 +625,13 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
                                 crossingIf(true, false),
+                                passed.glide(chromosome.which, 250ms),
                                 reached),
-             .pressed = together(its.pickUp(chromosome.whole, isTop ? reaches : Nodes{}), crossingIf(true, true)),
-             .dragged = its.follow(chromosome.whole),
-             .missed = together(its.putBack(), crossingIf(false, false))});
+             .pressed =
+                 sequence(together(its.pickUp(chromosome.whole, isTop ? reaches : Nodes{}), crossingIf(true, true)),
+                          passed.pickUp(chromosome.which, isTop ? Nodes{} : reaches)),
+             .dragged = together(its.follow(chromosome.whole), passed.follow(chromosome.which)),
+             .missed = together(its.putBack(), crossingIf(false, false), passed.leave())});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});

@@ -90,7 +90,7 @@ SisterTies sisterTies(Layer& cell, const Nodes& threads, const Places& places, c
     // them would read as a rung between two rails; those along the arms are drawn a little deeper than a line,
     // so that they read as rings.
     constexpr double tieReach = 0.9;
-    constexpr double armTie = 0.6;
+    constexpr double armTie = 0.85;
     std::vector<Sisters> pairs;
     for (std::size_t i = 0; i < places.size(); ++i)
         pairs.push_back(

@@ -36,6 +36,9 @@ Node& membrane(Layer& cell);
 Node& nucleus(Layer& cell, Point centre = at(0, -38));
 Node& nucleolus(Layer& cell, Point centre);
 Node& centrosome(Layer& cell, Point centre);
+/// How far that centrosome's picture draws its pair of centrioles off the picture's middle, inward: towards the
+/// left as it stands at the right pole, and towards the right when turned round at the left pole.
+inline constexpr double centriolesInward = 2.2 * 0.8;
 Node& litCentrosome(Layer& cell, Point centre);
 
 /// One place for each chromosome, from dark purple through purple and dark pink to pink.
