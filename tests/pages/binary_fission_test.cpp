@@ -482,6 +482,8 @@ TEST(BinaryFission, TheDnaShowsOnceThroughEachChangeOfShape) {
         {"c_3_2_01", wait(100ms) + tap(at(-25, -30)), 2700ms, uncoiling},
         {"c_3_1_12", {}, 1400ms, {"/11-6.png", "/coiled.png", "/coiling "}},
         {"c_3_1_07", {}, 1600ms, {"/RNA.png", "/RNABinded.png", "/RNABinding "}, true},
+        // The copy rounds out, its casing narrows and its helix thins as the cell grows, a picture at a time.
+        {"c_3_1_09", {}, 2800ms, {"/secondLoop"}, true},
         {"c_3_1_18_2", {}, 2200ms, {"/nicked.png", "/18-", "/peel ", "/RNA1.png"}, true},
     };
     for (const Case& each : cases) {

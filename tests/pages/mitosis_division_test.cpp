@@ -102,9 +102,6 @@ double nearest(const std::vector<Point>& ends, Point place) {
     return best;
 }
 
-/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
-/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
-/// mask uncovers it from the pole's side.
 std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds);
 
 /// Where each such fiber's growing tip lies on the screen, faint end counted in, with its gap.
@@ -137,6 +134,10 @@ std::vector<GrowingTip> growingTips(const PageRun& run) {
     });
     return tips;
 }
+
+/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
+/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
+/// mask uncovers it from the pole's side.
 std::vector<double> growingFibersShortBy(const PageRun& run) {
     std::vector<double> gaps;
     for (const GrowingTip& one : growingTips(run)) gaps.push_back(one.gap);
@@ -658,6 +659,36 @@ TEST(MitosisDivision, TheCloseUpsMicrotubulesFadeOutInsideItsFrame) {
     }
 }
 
+// The anaphase close-up opens on whole cohesin rings, which then break, once: from then on they stay cut through
+// every blink of the highlight, and at no moment do two stages of the rings show together.
+TEST(MitosisDivision, TheCloseUpsCohesinBreaksOnceAndNeverHeals) {
+    const std::vector<std::string> stages{"whole", "breaking 1", "breaking 2", "breaking 3", "cut"};
+    PageRun run(pageNamed("c_1_1_26"));
+    std::size_t reached = 0;
+    for (Millis now{0}; now <= 6000ms; now += 20ms) {
+        SCOPED_TRACE(testing::Message() << now.count() << " ms");
+        std::vector<std::size_t> shown;
+        for (const Sighting& seen : sightings(run.subject())) {
+            for (std::size_t stage = 0; stage < stages.size(); ++stage)
+                if (seen.alpha > 0 && seen.file.ends_with("/centromere cohesin " + stages[stage] + ".png"))
+                    shown.push_back(stage);
+        }
+        if (now > 0ms) {
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_GE(shown[0], reached);
+            reached = shown[0];
+        }
+        // Whole while the close-up opens, cut soon after it is open.
+        if (now == 900ms) {
+            EXPECT_EQ(reached, 0U);
+        }
+        if (now >= 1400ms) {
+            EXPECT_EQ(reached, stages.size() - 1);
+        }
+        run.execute(wait(20ms));
+    }
+}
+
 // A tag of the mitosis close-up shows with the part that it names, never before it: its leader would end on
 // nothing.
 TEST(MitosisDivision, EachTagOfTheCloseUpShowsWithItsPart) {
@@ -791,38 +822,71 @@ bool isDrawnOnTop(const PageRun& run, Point place, std::initializer_list<std::st
     return last.ends_with(topmost);
 }
 
-// A chromosome carried over another's kinetochore does not cut that one loose: its kinetochore, and the two fibers
-// that end there, still show over the carried one.
-TEST(MitosisDivision, AChromosomeCarriedOverAnotherLeavesItHeld) {
+// A chromosome carried over another's kinetochore is lifted above it: nothing of the one passed is drawn over the
+// carried one, where its bead would read as a second centromere on the carried one's arm, but the carried one's
+// shadow lies between the two, and the passed one is still held by both its fibers, which end where they did.
+// Set down, or let go where it does not count, it casts none.
+TEST(MitosisDivision, AChromosomeCarriedOverAnotherIsLiftedAboveIt) {
     PageRun run(pageNamed("c_1_2_12"));
     run.execute(wait(300ms));
     const Point darkPink = centromereNear(run, at(-27, 4));
-    const auto endsThere = [&darkPink](const Sighting& fiber) {
-        return std::ranges::any_of(endsOf(fiber), [&darkPink](Point end) {
-            return std::hypot(end.x - darkPink.x, end.y - darkPink.y) < 12;
-        });
+    const auto isShadow = [](const Sighting& one) {
+        return one.file.find("/lifted chromosome shadow") != std::string::npos && one.alpha > 0;
     };
-    for (const Point by : {Point{27, -30}, Point{40, -36}}) {
+    const auto covers = [](const Sighting& one, Point place) {
+        return std::abs(one.centre.x - place.x) < one.size.width / 2 &&
+               std::abs(one.centre.y - place.y) < one.size.height / 2;
+    };
+    const auto isHeldThere = [&darkPink](const Sighting& fiber) {
+        return fiber.file.ends_with("/microtubule kinetochore 2.png") && fiber.alpha > 0 &&
+               std::ranges::any_of(endsOf(fiber), [&darkPink](Point end) {
+                   return std::hypot(end.x - darkPink.x, end.y - darkPink.y) < 12;
+               });
+    };
+    // The dark pink one's pictures, and the two fibers that hold it, as they stand before anything is carried.
+    std::vector<Sighting> darkPinkOnes;
+    std::vector<Sighting> holding;
+    for (const Sighting& one : sightings(run.subject())) {
+        const bool isNear = std::hypot(one.centre.x - darkPink.x, one.centre.y - darkPink.y) < 6;
+        if (one.file.ends_with("/darkpink.png") ||
+            (isNear && (one.file.ends_with("/centromer.png") || one.file.ends_with("/own centromere.png"))))
+            darkPinkOnes.push_back(one);
+        if (isHeldThere(one)) holding.push_back(one);
+    }
+    ASSERT_EQ(darkPinkOnes.size(), 5);
+    ASSERT_EQ(holding.size(), 2);
+    const Point from = at(-52, 40);
+    // Its bead beside the dark pink one's, then over the dark pink one's arms, then the two beads on each other.
+    for (const Point by : {Point{27, -30}, Point{33, -36}, Point{31, -19}}) {
         SCOPED_TRACE(testing::PrintToString(by));
-        run.execute(press(at(-52, 40)) + move(at(-52, 40) + by * 0.5) + move(at(-52, 40) + by));
+        run.execute(press(from) + move(from + by * 0.5) + move(from + by));
         const std::vector<Sighting> seen = sightings(run.subject());
         const auto isCarried = [](const Sighting& one) {
             return one.file.ends_with("/darkpurple.png") && one.alpha > 0;
         };
-        // It lies over the dark pink one's kinetochore ...
-        ASSERT_TRUE(std::ranges::any_of(seen, [&](const Sighting& one) {
-            return isCarried(one) && std::abs(one.centre.x - darkPink.x) < one.size.width / 2 &&
-                   std::abs(one.centre.y - darkPink.y) < one.size.height / 2;
+        ASSERT_TRUE(std::ranges::any_of(
+            seen, [&](const Sighting& one) { return isCarried(one) && covers(one, darkPink); }));
+        const auto firstCarried = std::ranges::find_if(seen, isCarried);
+        const auto lastCarried = std::prev(std::ranges::find_if(seen.rbegin(), seen.rend(), isCarried).base());
+        // Nothing of the dark pink one lies over the carried one, ...
+        EXPECT_TRUE(std::none_of(std::next(lastCarried), seen.end(), [&](const Sighting& one) {
+            return std::ranges::find(darkPinkOnes, one) != darkPinkOnes.end();
         }));
-        const auto carried = std::prev(std::ranges::find_if(seen.rbegin(), seen.rend(), isCarried).base());
-        EXPECT_TRUE(isDrawnOnTop(run, darkPink, {"/darkpurple.png", "/centromer.png"}, "/centromer.png"));
-        // ... and both fibers that hold it run on over the carried one to it.
-        const auto over = std::count_if(std::next(carried), seen.end(), [&](const Sighting& one) {
-            return one.file.ends_with("/microtubule kinetochore 2.png") && one.alpha > 0 && endsThere(one);
-        });
-        EXPECT_EQ(over, 2);
-        run.execute(release(at(-52, 40) + by));
+        // ... the shadow lies under the carried one and over the dark pink one's kinetochore, ...
+        const auto shadow = std::find_if(seen.begin(), firstCarried, isShadow);
+        ASSERT_NE(shadow, firstCarried);
+        EXPECT_TRUE(covers(*shadow, darkPink));
+        for (const Sighting& one : darkPinkOnes) EXPECT_LT(std::ranges::find(seen, one), shadow) << one.file;
+        // ... and both its fibers still end on its kinetochore, where they did.
+        for (const Sighting& fiber : holding) EXPECT_NE(std::ranges::find(seen, fiber), seen.end());
+        run.execute(release(from + by));
+        EXPECT_TRUE(std::ranges::none_of(sightings(run.subject()), isShadow));
     }
+    // Dropped where it counts, over the dark pink one, it is set down as it glides onto the plate.
+    run.execute(press(from) + move(from + Point{41, -24}) + release(from + Point{41, -24}));
+    EXPECT_TRUE(std::ranges::any_of(sightings(run.subject()), isShadow));
+    run.execute(wait(260ms));
+    EXPECT_TRUE(std::ranges::none_of(sightings(run.subject()), isShadow));
 }
 
 // The centrosome lies under the chromosomes: carried over them, and gliding home over them after a miss, it must

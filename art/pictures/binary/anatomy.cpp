@@ -176,17 +176,20 @@ const Rod protectedRod{.size = {322, 172}};
 constexpr Color coatProtein = hex(0x3FB8C9);
 constexpr double geneRingRadius = 17;
 
+constexpr Point ringCentre{-87, 43};
+constexpr Point geneLabelCentre{-14, 48};
+constexpr Point geneLeaderEnd{geneRingRadius + 3, 0};
+
 void protectedCell(Canvas& c) {
     constexpr Point nucleoidCentre{20, -15};
     constexpr Size nucleoidSize{190, 88};
-    constexpr Point plasmidCentre{-87, 43};
     const auto placed = c.at({-8, -1});
     openRod(c, protectedRod);
     ribosomes(c, protectedRod, 300, 2, [&](Point place) {
-        return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - plasmidCentre) > 25;
+        return isOutside(place, nucleoidCentre, nucleoidSize) && length(place - ringCentre) > 25;
     });
     nucleoid(c, nucleoidCentre, nucleoidSize, 2.5);
-    label(c, "Plasmid gene", {-14, 48}, {plasmidCentre + Point{geneRingRadius + 3, 0}});
+    label(c, "Plasmid gene", geneLabelCentre, {ringCentre + geneLeaderEnd});
 }
 
 void plasmidWithGene(Canvas& c) {
@@ -275,6 +278,13 @@ const Album anatomy("class/img_3_1/", [](Album& album) {
         highlight(c, Path::circle({}, outer), palette::orange);
         c.stroke(Path::circle({}, inner), palette::orange, 1.2);
         plasmidWithGene(c);
+        // The end of the gene's leader again, so that its dot still shows on the lit ring. The dark core runs on
+        // past the white rim, exactly over the leader beneath, so that no seam shows where the two meet.
+        const Point towardLabel = geneLabelCentre - ringCentre - geneLeaderEnd;
+        c.stroke(Path::line(geneLeaderEnd + towardLabel * 0.17, geneLeaderEnd), white, 2.1);
+        c.fill(Path::circle(geneLeaderEnd, 2.3), white);
+        c.stroke(Path::line(geneLeaderEnd + towardLabel * 0.25, geneLeaderEnd), palette::ink, 0.9);
+        c.fill(Path::circle(geneLeaderEnd, 1.6), palette::ink);
     });
     album.add("proteins", {366, 245}, coatAndAntibiotic);
     album.add("proteinsH", {366, 245}, [](Canvas& c) {

@@ -21,6 +21,9 @@ constexpr Color recipientColor = hex(0x58A6E8);
 constexpr double ringRadius = 11;
 /// Where a cell's plasmid rests.
 constexpr Point restingPlace{-39, 20};
+/// Where the donor's plasmid is nicked, once the cells have met, and how far from it the ring that marks it lies.
+constexpr Point nickingPlace{55, 2};
+constexpr double nickingSpotRadius = 14;
 
 /// Protein knobs set in the outer face of the membrane, all the way round; among them, those by which another
 /// cell learns whether this one carries the plasmid. The end that faces a partner is on the left unless
@@ -57,7 +60,9 @@ void partner(Canvas& c, Color color, double nucleoidX, std::optional<Color> mark
     openRod(c, rod);
     if (markers) surfaceProteins(c, rod, *markers, nucleoidX < 0);
     ribosomes(c, rod, 200, 1.1, [&](Point place) {
-        const bool isInWay = length(place + shift - restingPlace) < 20 || place.x * nucleoidX < -480;
+        // The donor keeps the place where its plasmid is nicked clear, so that its ring marks an empty place.
+        const bool isAtNick = nucleoidX < 0 && length(place + shift - nickingPlace) < nickingSpotRadius + 2.5;
+        const bool isInWay = length(place + shift - restingPlace) < 20 || place.x * nucleoidX < -480 || isAtNick;
         return !isInWay && !Path::oval(nucleoidCentre, {98, 40}, 2.6).contains(place);
     });
     nucleoid(c, nucleoidCentre, {94, 37}, 1.55);
@@ -116,8 +121,6 @@ constexpr double neckY = 3.6;
 /// parts.
 constexpr double openHalf = 8.2;
 constexpr double thinnestHalf = 1.8;
-/// The tip of each half just after the neck has parted.
-constexpr double tipHalf = 2.6;
 /// How far beyond the neck's line each membrane leaves its cell's own, how far into the neck the bend runs, and
 /// how far along the cell's membrane each picture starts, lying on it, so that the two are one line.
 constexpr double leaving = 2;
@@ -362,37 +365,47 @@ void enzymeKey(Canvas& c) {
     entry(-half + icon + first + gap, "DNA polymerase", polymerase);
 }
 
-/// A ring to mark where the donor's plasmid is to be nicked.
+/// A dashed ring round the place where the donor's plasmid is to be nicked: only a mark, with nothing inside it,
+/// so that it never reads as a sac or a compartment in the cell, which a bacterium does not have.
 void nickingSpot(Canvas& c, Point centre) {
-    const Path spot = Path::circle(centre, 14);
-    c.fill(spot, sheer(white, 0.7));
-    c.dashed(spot, palette::goldEdge, 0.8, 2.4, 2.49);
+    const Path spot = Path::circle(centre, nickingSpotRadius);
+    c.dashed(spot, palette::goldEdge, 1.1, 2.4, 2.49);
 }
 
 /// The donor once the cells have met, with the spot where its plasmid is to be nicked.
 void donorAtWork(Canvas& c) {
     donor(c);
-    nickingSpot(c, {55, 2});
+    nickingSpot(c, nickingPlace);
 }
 
 void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
 
 /// Where the outer strand is cut: at the right of the ring, in the grip of the relaxosome beside it, where the
-/// cut end leaves for the channel; and how much of the ring the cut strand still goes round.
+/// cut end leaves for the channel. The strand's other end lies this far on round the ring, clockwise, so that the
+/// nick shows as a plain break in the strand below the relaxosome, clear of it and of the polymerase at the top.
 constexpr double nickAngle = 8;
-constexpr double nickedArc = 312;
+constexpr double nickGap = 72;
+
+/// The nicked ring, its outer strand wound off `peeled` of the way: what is left runs round from its far end to
+/// the cut end, where it leaves the ring, so that the far end travels round as the ring turns.
+PlasmidStrands nicked(double peeled = 0) {
+    return {.innerFrom = nickAngle,
+            .innerTo = nickAngle + 360,
+            .outerFrom = std::lerp(nickAngle + nickGap, nickAngle + 360, peeled),
+            .outerTo = nickAngle + 360};
+}
 
 /// The outer strand unwinds from the ring as its cut end travels to the right.
 void peeling(Canvas& c, double progress) {
     const Point centre{-25 - progress, 0};
-    plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc * (1 - progress)});
+    plasmid(c, centre, ringRadius, nicked(progress));
     looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-3, 35.3, progress), 1.44}), ringRadius);
 }
 
 /// From the nicked ring, `share` of the way to the first frame of the peeling: the cut end starts to come away.
 void leavingTheNick(Canvas& c, double share) {
     const Point centre{-25, 0};
-    plasmid(c, centre, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc});
+    plasmid(c, centre, ringRadius, nicked());
     looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-15.3, -3, share), 1.44}), ringRadius);
 }
 
@@ -513,9 +526,8 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
     const auto wholePlasmid = [](Canvas& c) { plasmid(c, {}, ringRadius); };
     add("plasmide2", {33, 31}, wholePlasmid);
     add("enzymeKey", {172, 20}, enzymeKey);
-    // The whole plasmid with its outer strand cut, just above the relaxosome that holds it on the right.
-    add("nicked", {33, 31},
-        [](Canvas& c) { plasmid(c, {}, ringRadius, {.outerFrom = nickAngle, .outerTo = nickAngle + nickedArc}); });
+    // The whole plasmid with its outer strand cut, just below the relaxosome that holds it on the right.
+    add("nicked", {33, 31}, [](Canvas& c) { plasmid(c, {}, ringRadius, nicked()); });
     add("RNA4", {33, 32}, wholePlasmid);
     // The new plasmid's mask, used at a quarter of this size.
     album.add("RNA3", {132, 128}, [](Canvas& c) { c.fill(Path::oval({}, c.size()), white); });

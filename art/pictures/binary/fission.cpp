@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace sporivex::art {
 namespace {
@@ -322,10 +323,10 @@ void cellAt(Canvas& c, const Progress& progress, const std::vector<Rect>& nucleo
 }
 
 /// The uncoiled chromosome, whose highest bend is at `crest`. As it is `held` to the membrane, the stretch to the
-/// right of the crest comes up to run along the membrane, so that where a copy hangs from an anchor beside the
-/// first one, the first loop passes under that anchor and not under the copy's strands.
+/// right of the crest comes up toward the membrane, so that where a copy hangs from an anchor beside the first
+/// one, the first loop passes under that anchor with a plain gap between them, and not under the copy's strands.
 Path looseLoop(Point crest, double held = 0) {
-    const Point alongMembrane = mix(Point{-16, -20}, Point{-22, -25}, held);
+    const Point alongMembrane = mix(Point{-16, -20}, Point{-22, -21.5}, held);
     return Path::blob(
         {crest, alongMembrane, {14, -26}, {46, -19}, {66, 2}, {56, 26}, {26, 32}, {-4, 20}, {-38, 22}, {-63, 2}});
 }
@@ -356,7 +357,8 @@ void anchor(Canvas& c, Point centre) { proteinGlobule(c, centre + Point{0, 3.5},
 /// How much smaller the copy's loop is drawn while it still lies by the first: so that it hangs within the first
 /// loop and crosses it only where it leaves its anchor, instead of running along it, and the two read as two loops
 /// rather than one tangle. It is the same loop, scaled about its anchor, and grows to the first loop's size as the
-/// two slide apart. The lesson that slides them apart starts the copy at this size too.
+/// two slide apart. The lesson that slides them apart starts the copy at this size too. Only the loop is smaller:
+/// its helix is drawn as thick as the first loop's, as it is the same DNA.
 constexpr double copyScale = 0.62;
 
 /// How many pictures the copying is drawn in; the last has the loop copied whole.
@@ -419,8 +421,8 @@ std::function<Point(double)> copyPlace(Point held, double scale, double flat) {
 /// and flatter than it does once attached: its anchor lies clear below the first loop's top strand and the whole
 /// copy lies inside the first loop, clear of its strands all round, so that the inner loop is plainly the one to
 /// pick up. As it is dragged up, pictures between the two have it rise and grow into the attached copy.
-constexpr double waitingDrop = 6;
-constexpr Size waitingScale{0.55, 0.42};
+constexpr double waitingDrop = 9;
+constexpr Size waitingScale{0.55, 0.4};
 /// How many pictures lead from the waiting copy, the first, to the attached one, which is not among them. The
 /// first `risingSteps` show it on its way up, before its anchor is on the membrane; all are drawn where the copy
 /// waits, so that the page lays each where the copy is seen and it rises smoothly from one to the next, passing
@@ -436,6 +438,10 @@ double waitingShape(int step) {
     return 0.8 + 0.05 * (step - risingSteps);
 }
 
+/// How far the page raises the copy, from where it waits to where it hangs once attached; each rising picture is
+/// shown over an even share of the way, as its anchor passes the first loop's top strand.
+constexpr double copyRise = 17;
+
 /// Where the copy has the point at `t` round the first loop, `toAttached` of the way from waiting below `held` to
 /// hanging from `held`, as the attached copy does.
 std::function<Point(double)> waitingPlace(Point held, double toAttached) {
@@ -449,17 +455,30 @@ std::function<Point(double)> waitingPlace(Point held, double toAttached) {
 
 /// The copy `toAttached` of the way from waiting to attached, hanging from its anchor, which lies at `held` once
 /// attached, and there too while it takes hold (`onMembrane`). Only its loop is drawn smaller while it waits; its
-/// helix is as thick as the attached copy's all the way, as it is the same DNA.
-void waitingCopy(Canvas& c, Point held, double toAttached, bool onMembrane = false) {
-    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached), copyScale,
+/// helix is as thick as the first loop's all the way, as it is the same DNA. On its way up, the `rising` picture
+/// of `risingSteps`, its anchor passes over the first loop's top strand: a pale casing and a shadow round the
+/// anchor break that strand off plainly on either side, so that it reads as passing behind the anchor, not into
+/// it. The casing stops short of where the membrane lies over all the way that the picture is shown.
+void waitingCopy(Canvas& c, Point held, double toAttached, std::optional<int> rising = {}) {
+    const Point place = held + Point{0, rising ? waitingDrop * (1 - toAttached) : 0};
+    // Waiting, it lies clear below the strand.
+    if (rising && *rising > 0) {
+        const double membraneAtMost = held.y - copyRise * (1 - (*rising + 1.0) / risingSteps) + 2.5;
+        const auto below = c.clippedTo(Path::box({held.x - 20, membraneAtMost, held.x + 20, held.y + 60}));
+        const Point globule = place + Point{0, 3.5};
+        c.glow(Path::circle(globule + Point{1.2, 2.6}, 6.5), sheer(hex(0x2A1648), 0.75), 3.5);
+        c.fill(Path::circle(globule, 8.2), hex(0xFBF5FF));
+    }
+    loopCopy(c, theHangingLoop().moved(held), helixWidth, waitingPlace(held, toAttached), 1,
              DnaStrands::keepingSecond());
-    anchor(c, held + Point{0, onMembrane ? 0 : waitingDrop * (1 - toAttached)});
+    anchor(c, place);
 }
 
-/// The copy hanging from its anchor at `place`. Once it has slid clear of the first loop it is drawn as plainly as
-/// that one, not `liesOver` it, so that the two daughters' loops look alike.
-void anchoredCopy(Canvas& c, Point place, double scale, double flat, double liesOver = 1) {
-    loopCopy(c, theHangingLoop().moved(place), helixWidth, copyPlace(place, scale, flat), scale,
+/// The copy hanging from its anchor at `place`, its loop `scale` the first loop's size and its helix `thickness`
+/// the first loop's width. Once it has slid clear of the first loop it is drawn as plainly as that one, not
+/// `liesOver` it, so that the two daughters' loops look alike.
+void anchoredCopy(Canvas& c, Point place, double scale, double flat, double thickness, double liesOver = 1) {
+    loopCopy(c, theHangingLoop().moved(place), helixWidth, copyPlace(place, scale, flat), thickness,
              DnaStrands::keepingSecond(), liesOver);
     anchor(c, place);
 }
@@ -471,6 +490,15 @@ double flatWhileGrowing(double growth) { return std::clamp(1 - growth / 0.5, 0.0
 /// casing narrows to a plain loop's.
 constexpr double clearOfFirst = 0.6;
 constexpr double casingNarrowing = 0.15;
+/// How many pictures thin the plain copy's helix once its casing is narrowed, before its own plain picture.
+constexpr int plainSteps = 3;
+
+/// How thick the helix of a picture of the copy is drawn, for the first loop's width once the page, which scales
+/// the copy from `copyScale` up to `grownLoopScale` and the first loop from its own size down to it as the cell
+/// grows, has shown it at `growth`: as thick as the first loop's all the way.
+double copyThickness(double growth) {
+    return std::lerp(1.0, grownLoopScale, growth) / std::lerp(copyScale, grownLoopScale, growth);
+}
 
 void dividingCell(Canvas& c, const Progress& progress) {
     cellAt(c, progress);
@@ -482,7 +510,7 @@ void dividingCell(Canvas& c, const Progress& progress) {
     anchoredLoop(c, along(firstAnchor.x, grownAnchorsX[0]), DnaStrands::keepingFirst(), scale);
     // The copy lies within the first loop until they have slid apart.
     anchoredCopy(c, along(firstAnchor.x + copyOffset, grownAnchorsX[1]),
-                 std::lerp(copyScale, grownLoopScale, progress.growth), flatWhileGrowing(progress.growth),
+                 std::lerp(copyScale, grownLoopScale, progress.growth), flatWhileGrowing(progress.growth), scale,
                  std::clamp((clearOfFirst + casingNarrowing - progress.growth) / casingNarrowing, 0.0, 1.0));
 }
 
@@ -692,13 +720,14 @@ const Album fission("class/img_3_1/", [](Album& album) {
     album.add("binder", {22, 21}, [](Canvas& c) { anchor(c, {}); });
     album.add("RNADaughter", {177, 94}, [](Canvas& c) {
         const auto page = c.onPage({0, -15});
-        anchoredCopy(c, firstAnchor, copyScale, 1);
+        anchoredCopy(c, firstAnchor, copyScale, 1, 1);
     });
     // The copy waiting inside the first loop in the activity, and on its way to the membrane as it is dragged up.
     for (int step = 0; step < waitingSteps; ++step) {
         album.add("RNADaughter waiting " + std::to_string(step), {177, 94}, [step](Canvas& c) {
             const auto page = c.onPage({0, -15});
-            waitingCopy(c, firstAnchor, waitingShape(step), step >= risingSteps);
+            waitingCopy(c, firstAnchor, waitingShape(step),
+                        step < risingSteps ? std::optional{step} : std::nullopt);
         });
     }
     // The loop being copied, from its anchor both ways round, laid where the hanging loop's picture lies.
@@ -706,7 +735,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
         album.add("RNACopying " + std::to_string(step), {171, 90}, [step](Canvas& c) {
             const auto page = c.onPage({0, -8});
             copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                        copyPlace(firstAnchor, copyScale, 1), copyScale, step / static_cast<double>(copyingSteps),
+                        copyPlace(firstAnchor, copyScale, 1), 1, step / static_cast<double>(copyingSteps),
                         copiedBy);
             anchor(c, firstAnchor);
         });
@@ -718,7 +747,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
             const auto page = c.onPage({0, -8});
             const Point held =
                 copyingLoop(c, hangingLoop().moved(firstAnchor), helixWidth, firstAnchor,
-                            waitingPlace(firstAnchor + copyAside, 0), copyScale,
+                            waitingPlace(firstAnchor + copyAside, 0), 1,
                             step / static_cast<double>(tappedCopyingSteps), copiedBy, tappedForkLength);
             anchor(c, held);
             anchor(c, firstAnchor);
@@ -745,20 +774,31 @@ const Album fission("class/img_3_1/", [](Album& album) {
         loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), 1, DnaStrands::keepingSecond(), false);
     });
     // The copy as it rounds out while the cell grows, from as flat as it hangs within the first loop; each is drawn
-    // about its anchor at the size that the page scales up.
+    // about its anchor at the size that the page scales up, its helix as thick as the first loop's is then.
     // The last is round, still lying over the first loop until the two are clear of each other.
     for (int step = 0; step <= roundingSteps; ++step) {
         album.add("secondLoop " + std::to_string(step), roundingBox, [step](Canvas& c) {
+            const double growth = step / (2.0 * roundingSteps);
             loopCopy(c, theHangingLoop(), helixWidth,
-                     copyPlace({}, 1, 1 - step / static_cast<double>(roundingSteps)), 1,
+                     copyPlace({}, 1, 1 - step / static_cast<double>(roundingSteps)), copyThickness(growth),
                      DnaStrands::keepingSecond());
         });
     }
     // Then, once the two are clear of each other, its casing narrows by steps to a plain loop's.
     for (int step = 1; step <= clearingSteps; ++step) {
         album.add("secondLoop clearing " + std::to_string(step), roundingBox, [step](Canvas& c) {
-            loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), 1, DnaStrands::keepingSecond(),
-                     1 - step / (clearingSteps + 1.0));
+            const double growth = clearOfFirst + (step - 1) * casingNarrowing / (clearingSteps + 1.0);
+            loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), copyThickness(growth),
+                     DnaStrands::keepingSecond(), 1 - step / (clearingSteps + 1.0));
+        });
+    }
+    // And then, a plain loop, its helix thins by steps to the plain loop's own as the two come to one size.
+    for (int step = 1; step <= plainSteps; ++step) {
+        album.add("secondLoop plain " + std::to_string(step), roundingBox, [step](Canvas& c) {
+            const double narrowed = clearOfFirst + casingNarrowing * clearingSteps / (clearingSteps + 1.0);
+            const double growth = std::lerp(narrowed, 1.0, (step - 1) / static_cast<double>(plainSteps));
+            loopCopy(c, theHangingLoop(), helixWidth, copyPlace({}, 1, 0), copyThickness(growth),
+                     DnaStrands::keepingSecond(), 0);
         });
     }
     album.add("ring", {24, 24}, [](Canvas& c) { plasmid(c, {}, plasmidRadius); });
@@ -780,7 +820,7 @@ const Album fission("class/img_3_1/", [](Album& album) {
     // The right daughter's loop alone, as every frame of the new wall draws it, for a page to lay over what it
     // shows over those frames, so that the loop stays on top.
     album.add("11 right loop", {401, 132}, [](Canvas& c) {
-        anchoredCopy(c, {grownAnchorsX[1], firstAnchor.y}, grownLoopScale, 0, false);
+        anchoredCopy(c, {grownAnchorsX[1], firstAnchor.y}, grownLoopScale, 0, grownLoopScale, 0);
     });
     // Between each two frames of the new wall, three more stages of the middle alone, which a page can step
     // through over the frames so that the neck closes smoothly instead of showing two necks while they fade.

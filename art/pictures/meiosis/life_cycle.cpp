@@ -361,6 +361,7 @@ const Album lifeCycle("class/img_2_1/", [](Album& album) {
     album.add("sperm", {51, 67}, [](Canvas& c) { swimmer(c, {-12, -14}, 16.5, -130); });
     album.add("bar1", {303, 39}, band);
     album.add("bar2", {318, 39}, band);
+    album.add("bar3", {146, 30}, band);
 
     album.add("haploidCells", quarter(441, 381), haploidLabel);
     album.add("gametes", quarter(1234.8, 1090.8), gametes);

@@ -1,6 +1,7 @@
 // The young kinetochore microtubules of prophase turning from their first fan towards the chromosomes.
 
 #include "kit/spindle.h"
+#include "pictures/shared/mitosis_genome.h"
 #include "studio/album.h"
 
 #include <array>
@@ -133,7 +134,27 @@ Drawing passingOver(double from, double to, bool isRimmed) {
     };
 }
 
+/// The soft shadow that a pair of sisters of `chromosome` casts while the student holds it up, drawn at the scale
+/// of their pictures and about the same middle: one rounded shape about both, which the page lays a little below
+/// them, over whatever they pass, so that they read as lifted above it.
+Drawing liftedShadow(const mite::Chromosome& chromosome) {
+    return [=](Canvas& c) {
+        // Each sister as wide as its picture draws it, the two as far apart as the pages stand them; the long arm
+        // as much shorter as the pictures draw it.
+        const double width = chromosome.chromatid().width + 12.9;
+        const double top = -chromosome.length / 2;
+        const double bottom = chromosome.length / 2 * (1 - 2 * mite::shorterLongArm);
+        // Darkest under them, and soft for some way about: held up, they cast it wide.
+        const Path outline = Path::capsule({0, (top + bottom) / 2}, {width, bottom - top});
+        c.glow(outline, hex(0x05101C, 1), 9);
+        c.fill(outline, hex(0x05101C, 0.3));
+    };
+}
+
 const Album reachingOut("class/img_2_1/", [](Album& album) {
+    // Under a chromosome carried to the metaphase plate: a long pair's, and a short pair's.
+    album.add("lifted chromosome shadow long", quarter(184, 392), liftedShadow(mite::purple));
+    album.add("lifted chromosome shadow short", quarter(184, 336), liftedShadow(mite::pink));
     // The fiber from the right pole to the lowest chromosome, where it crosses the one above it while they are
     // still being caught.
     album.add("microtubule kinetochore 2 passing over", quarter(447, 186), passingOver(0.145, 0.285, true), 1.6);

@@ -296,28 +296,6 @@ Path anaphaseOutline(Size shown) {
 /// Where the inner end of each daughter cell lies, from the middle, once the two have come apart.
 constexpr double partedEnd = daughterSpread - daughterSize.width / 2;
 
-/// The top of a daughter cell that has just come apart from the other, on the side `way` (-1 left, 1 right) of the
-/// middle, with its inner end at `tip` from the middle. Its membrane runs from that end in a blunt nose, rounded to
-/// `radius` at the end, whose flanks rise `steepness` for each unit inward further up, and softly joins the
-/// daughter cell's own rounded outline, which cuts the nose's flanks off: the outline stays convex all round, so it
-/// rounds off as the nose steepens and widens and never shows a stub or a sharp point. No steepness draws the
-/// rounded end itself.
-double partedTop(double x, double way, double tip, double steepness, double radius) {
-    constexpr double squareness = 2.25;
-    const double outer = daughterSpread + daughterSize.width / 2;
-    const double reach = (outer - tip) / 2;
-    const double u = std::abs(x - way * (outer + tip) / 2) / reach;
-    const double own =
-        u >= 1 ? 0.0 : daughterSize.height / 2 * std::pow(1 - std::pow(u, squareness), 1 / squareness);
-    const double past = way * x - tip;
-    if (steepness <= 0 || own <= 0 || past <= 0) return own;
-    constexpr double softness = 4;
-    // A hyperbola: its flanks run at the given steepness, and its end is a curve of the given radius.
-    const double rounding = radius / (steepness * steepness);
-    const double nose = steepness * std::sqrt(past * (past + 2 * rounding));
-    return std::pow(std::pow(own, -softness) + std::pow(nose, -softness), -1 / softness);
-}
-
 /// Of the way from the last furrow to the two daughter cells, how far the neck has gone when it has closed.
 constexpr double neckCloses = 3.0 / 7;
 
@@ -378,10 +356,14 @@ void closingStep(Canvas& c, int step) {
     closingNeck(c, closed, bundleDepth - (bundleDepth - lastOpenDepth()) * closed / last, 1 / shown);
 }
 
+/// Where the inner end of each cell lies, from the middle, in the first picture after the neck has broken: the
+/// two membranes lie just clear of each other, by less than the width of one.
+constexpr double justParted = (mite::membraneThickness + 1.5) / (2 * widening);
+
 /// `share` of the way from the last furrow, widened as the page widens it, to the two daughter cells: the neck
 /// narrows until its two membranes meet at a point, its ring shrinking with it to one small knot there; then it
-/// parts, with a gap between the two that shows they are apart, and each daughter rounds its end off until the two
-/// are the daughter cells themselves.
+/// breaks, and the two cells, their ends rounded from the first, draw those ends in and move a little apart until
+/// they are the daughter cells themselves.
 void parting(Canvas& c, double share) {
     if (share >= 1) {
         for (const double x : {-widening * daughterSpread, widening * daughterSpread}) {
@@ -400,23 +382,22 @@ void parting(Canvas& c, double share) {
         closingNeck(c, closed, knotDepth() + (bundleDepth - knotDepth()) * (1 - closed));
         return;
     }
-    // From the first step after it parts, each end lies clear of the other by a gap wider than the membrane.
+    // Each cell is its daughter's outline, reaching in from its outer end to an inner end that lies, in the first
+    // picture after the neck closed, just clear of the other cell's, and draws back from there to the daughter's
+    // own, slowly at first: the ends are round from the moment the neck breaks, and the cells never jump apart.
     const double apart = (share - neckCloses) / (1 - neckCloses);
-    const double tip = partedEnd * (0.7 + 0.3 * apart);
-    // Its end, a point where the neck broke, as steep at first as the neck's flanks were where they met, rounds off
-    // step by step into the daughter cell's.
-    const double steepness = 3.6 / std::pow(1 - apart, 2);
-    // Its end is blunt from the first, and blunter at each step.
-    const double radius = 24 + 60 * apart;
-    for (const double way : {-1.0, 1.0}) {
-        const double outer = daughterSpread + daughterSize.width / 2;
-        const double middle = way * (outer + tip) / 2;
-        const double reach = (outer - tip) / 2;
+    const double way = apart * apart * (3 - 2 * apart);
+    const double outer = daughterSpread + daughterSize.width / 2;
+    const double tip = justParted + (partedEnd - justParted) * way;
+    const double reach = (outer - tip) / 2;
+    for (const double side : {-1.0, 1.0}) {
+        const double middle = side * (outer + tip) / 2;
         const Path outline = Path::trace(
             [&](double t) {
                 const double x = middle - reach * std::cos(2 * std::numbers::pi * t);
-                const double side = t < 0.5 ? -1 : 1;
-                return Point{x * widening, side * partedTop(x, way, tip, steepness, radius)};
+                // The daughter's own outline, stretched to reach the inner end.
+                const double own = daughterSpread + (std::abs(x - middle) / reach) * (daughterSize.width / 2);
+                return Point{x * widening, (t < 0.5 ? -1 : 1) * daughterTop(own, daughterSpread)};
             },
             2880, true);
         cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);

@@ -80,6 +80,8 @@ std::array<Path, 2> outerPlateLines() { return plateLines(26.2, 15.8); }
 void outerPlates(Canvas& c) { plates(c, outerPlateLines(), palette::outerPlate); }
 
 Path cohesinRing(int place) { return Path::oval({place * 14.0, 0}, {6.5, 23}); }
+/// Once cut, what is left of a ring on each sister is this much of its length either side of that half's middle.
+constexpr double cutHalf = 0.18;
 
 void cohesinRings(Canvas& c, int first, int last) {
     for (int i = first; i <= last; ++i) c.rope(cohesinRing(i), palette::cohesin, 2.2);
@@ -342,10 +344,20 @@ void uprightCentromere(Canvas& c) {
     const auto scope = upright(c);
     centromereDna(c);
     innerPlates(c);
-    // The cohesin rings, already cut open as anaphase begins: each ring is left as two halves, one on each sister.
+}
+
+/// The cohesin rings round the upright centromere, `open` of the way from whole to cut: each ring gives way where
+/// the two sisters meet, and is left as two halves, one on each sister.
+void uprightCohesin(Canvas& c, double open) {
+    const auto scope = upright(c);
     for (int i = -1; i <= 1; ++i) {
+        if (open <= 0) {
+            c.rope(cohesinRing(i), palette::cohesin, 2.2);
+            continue;
+        }
+        const double half = 0.25 - (0.25 - cutHalf) * open;
         for (const double middle : {0.25, 0.75})
-            c.rope(cohesinRing(i).part(middle - 0.18, middle + 0.18), palette::cohesin, 2.2);
+            c.rope(cohesinRing(i).part(middle - half, middle + half), palette::cohesin, 2.2);
     }
 }
 
@@ -356,8 +368,9 @@ void eraseBand(Canvas& c, const Path& path, double width) {
 }
 
 /// What blinks as anaphase begins: a halo round the outer plates, which the microtubules pull, and round the
-/// cut cohesin that gave way. The parts themselves stay in the pictures beneath, in full colour: the halo is
-/// cleared where they lie, so it only adds light around them, and whatever its alpha the rings stay broken.
+/// cohesin that gives way. The parts themselves stay in the pictures beneath, in full colour: the halo is cleared
+/// wherever a ring lies, whole or cut, so it only adds light around them, and whatever its alpha the rings stay as
+/// they are.
 void strainedParts(Canvas& c) {
     const auto scope = upright(c);
     const auto halo = c.sheet();
@@ -369,7 +382,7 @@ void strainedParts(Canvas& c) {
     std::vector<Path> pieces;
     for (int i = -1; i <= 1; ++i) {
         for (const double middle : {0.25, 0.75})
-            pieces.push_back(cohesinRing(i).part(middle - 0.18, middle + 0.18));
+            pieces.push_back(cohesinRing(i).part(middle - cutHalf, middle + cutHalf));
     }
     for (int twice = 0; twice < 2; ++twice) {
         for (const Path& piece : pieces) c.glow(piece, white, 5);
@@ -378,7 +391,7 @@ void strainedParts(Canvas& c) {
         eraseBand(c, line, 5.6);
         for (int i = 0; i < 8; ++i) c.erase(Path::circle(line.at(i / 7.0), 2.7));
     }
-    for (const Path& piece : pieces) eraseBand(c, piece, 2.6);
+    for (int i = -1; i <= 1; ++i) eraseBand(c, cohesinRing(i), 2.6);
 }
 
 void pullingMicrotubules(Canvas& c) {
@@ -417,6 +430,13 @@ const Album kinetochores("class/img_1_1/", [](Album& album) {
 
     album.add("base4", quarter(853, 1058), uprightChromosome);
     album.add("innerplate2", quarter(371, 282), uprightCentromere);
+    // The close-up opens on whole rings, which then give way in these steps.
+    constexpr int breakingSteps = 3;
+    album.add("centromere cohesin whole", quarter(371, 282), [](Canvas& c) { uprightCohesin(c, 0); });
+    for (int step = 1; step <= breakingSteps; ++step)
+        album.add("centromere cohesin breaking " + std::to_string(step), quarter(371, 282),
+                  [step](Canvas& c) { uprightCohesin(c, static_cast<double>(step) / (breakingSteps + 1)); });
+    album.add("centromere cohesin cut", quarter(371, 282), [](Canvas& c) { uprightCohesin(c, 1); });
     album.add("outerplate2", quarter(411, 243), strainedParts);
     album.add("tubule2", quarter(851, 219), pullingMicrotubules);
 });

@@ -35,15 +35,9 @@ constexpr double looseCoil = 10;
 Drawing loose(const mite::Chromosome& chromosome, double lean, double shorter = 0) {
     return [=](Canvas& c) {
         const double half = c.size().height / 2 - 4.5;
-        const double bottom = half - shorter;
-        const double middle = (bottom - half) / 2;
-        const double reach = (half + bottom) / 2;
         ChromatinStyle style = chromosome.chromatin();
         style.width = looseCoil;
-        chromatin(c,
-                  Path::curve(
-                      {{lean, -half}, {lean, middle - reach / 2.5}, {lean, middle + reach / 2.5}, {lean, bottom}}),
-                  style);
+        chromatin(c, Path::line({lean, -half}, {lean, half - shorter}), style);
     };
 }
 
@@ -61,8 +55,12 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double lea
         const double top = std::lerp(looseTop, -half, share);
         const double bottom = std::lerp(looseBottom, half - shorterChromatid, share);
         const ChromatidStyle rodStyle = chromosome.chromatid(std::lerp(0.7, 1.0, share));
+        // The rod shows only once the coil has drawn in within its outline, and comes in under it there as the coil
+        // fades: before that a pale rod about a loose coil would read as a second thing around the thread.
+        constexpr double rodFrom = 0.55;
+        constexpr double rodWhole = 0.8;
         {
-            const auto rod = c.sheet(share);
+            const auto rod = c.sheet(std::clamp((share - rodFrom) / (rodWhole - rodFrom), 0.0, 1.0));
             ChromatidStyle style = rodStyle;
             style.banding.centromere = chromosome.banding.centromere * chromosome.length / (bottom - top);
             chromatid(c, Path::line({0, top}, {0, bottom}), style);
@@ -80,13 +78,9 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double lea
         const double inset = share * (style.thread + rodStyle.width / 4);
         const double coilTop = top + inset;
         const double coilBottom = bottom - inset;
-        const double middle = (coilBottom + coilTop) / 2;
-        const double reach = (coilBottom - coilTop) / 2;
         // It moves over from where the loose thread leans to the middle of the rod.
         const double x = lean * (1 - share);
-        chromatin(
-            c, Path::curve({{x, coilTop}, {x, middle - reach / 2.5}, {x, middle + reach / 2.5}, {x, coilBottom}}),
-            style);
+        chromatin(c, Path::line({x, coilTop}, {x, coilBottom}), style);
     };
 }
 

@@ -72,8 +72,8 @@ Activity c_3_2_07() {
                    sequence(stop(tube), show(tube), hold(500ms)));
 
     return {std::move(page),
-            "Touch the blinking pilus at the donor's right end, and drag it to the right until it touches the "
-            "recipient.",
+            "Touch the blinking pilus at the donor's right end. Drag it right until it touches the recipient, "
+            "then a little farther.",
             "3.2.7"};
 }
 

@@ -281,14 +281,22 @@ Script growSmoothly(Layer& page) {
     constexpr int clearingSteps = 3;
     for (int step = 1; step <= clearingSteps; ++step)
         rounding.add(page.picture("secondLoop clearing " + std::to_string(step), {250, 200}, onFrames(-23, -49)));
+    // Its helix is drawn as thick as the first loop's all the way, as the page scales the two to one size: as a
+    // plain loop it thins by steps, and its own picture comes as the cell has grown.
+    constexpr int plainSteps = 3;
+    for (int step = 1; step <= plainSteps; ++step)
+        rounding.add(page.picture("secondLoop plain " + std::to_string(step), {250, 200}, onFrames(-23, -49)));
     rounding.add(second.first());
     second.last().toFront();
     Scripts roundingOut{hide(rounding.afterFirst())};
     for (std::size_t i = 1; i < rounding.size(); ++i) {
-        // Half grown when round, six tenths when clear of the first loop, and plain by seven tenths.
+        // Half grown when round, six tenths when clear of the first loop, plain by seven tenths, and its helix
+        // thinned to its own picture's once grown.
+        const auto plainFrom = static_cast<std::size_t>(roundingSteps + clearingSteps + 1);
         const Millis wait = i <= roundingSteps       ? growth / 2 / roundingSteps
                             : i == roundingSteps + 1 ? growth / 10
-                                                     : growth / 10 / (clearingSteps + 1) * 4 / 3;
+                            : i <= plainFrom         ? growth / 10 / (clearingSteps + 1) * 4 / 3
+                                                     : growth * 3 / 10 / plainSteps;
         roundingOut.push_back(hold(wait));
         roundingOut.push_back(sequence(show(rounding[i]), hide(rounding[i - 1])));
     }

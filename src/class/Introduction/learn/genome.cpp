@@ -14,6 +14,11 @@ constexpr Size shadowSize{251, 253};
 /// Five of these pages run on from one another, a little up and to the right of centre.
 std::unique_ptr<LearnPage> heredityPage() { return LearnPage::make(folder, {.offset = {10, -15}}); }
 
+/// The beam from the small nucleus to the DNA's close-up, where it lies once it has grown: the page that opens the
+/// close-up leaves it there, and the next starts with it there.
+constexpr Point beamPlace = at(36, -50);
+constexpr Size beamSize{206, 178};
+
 struct Family {
     Nodes parents;
     Node& fromMother;
@@ -145,9 +150,8 @@ Lesson c_0_1_4() {
     // While the lens travels out, the beam grows with it about the small nucleus, so that its far end lies inside
     // the lens at every moment and it never reaches on past the lens to where the lens is going.
     constexpr Point beamFrom = at(-34, -51);
-    constexpr Point beamPlace = at(36, -50);
     constexpr double beamStart = 0.01;
-    auto& zoom = page->picture("nucleusZoom", {206, 178}, beamFrom + (beamPlace - beamFrom) * beamStart)
+    auto& zoom = page->picture("nucleusZoom", beamSize, beamFrom + (beamPlace - beamFrom) * beamStart)
                      .scaled(beamStart)
                      .hidden();
     auto& lensGround = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
@@ -185,11 +189,15 @@ Lesson c_0_1_4_2() {
     auto& cell = page->picture("cell", cellSize, at(-20, -20)).masked(G_mask256_256, {}, 4);
     auto& leaving = page->picture("cell", cellSize, at(-20, -20));
     // The beam from the small nucleus to the DNA's window, as the page before ends, goes with the cell.
-    auto& beam = page->picture("nucleusZoom", {206, 178}, at(36, -50));
+    auto& beam = page->picture("nucleusZoom", beamSize, beamPlace);
     // The nucleus, its loose threads already in the chromosomes' colours, grows from its place in the cell to fill
     // the view. It is stretched as the chromosomes are, so that the two envelopes lie exactly on each other.
     constexpr Size stretched{215, 215 * 215 / 213.25};
     auto& nucleus = page->picture("colourChrom", stretched, at(-34, -51)).scaled(0.22).hidden();
+    // The page before ends on the nucleus with its threads all of one colour. The same threads, so drawn, lie over
+    // the coloured ones and fade as the nucleus grows, so that the threads take their colours in place rather
+    // than change at once as the page turns.
+    auto& plain = page->picture("kernel", stretched, at(-34, -51)).scaled(0.22);
     auto& dna = page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82);
     const Nodes before{cell, dna};
     // The chromosomes fade in unseen too, under pictures of the threads winding up, each opaque and shown one after
@@ -216,6 +224,7 @@ Lesson c_0_1_4_2() {
                           fadeOut(leaving).over(200ms),
                           fadeOut(beam).over(150ms),
                           moveTo(nucleus, at(-10, -20)).scaleTo(1).over(400ms).showing(),
+                          moveTo(plain, at(-10, -20)).scaleTo(1).fadeOut().over(400ms),
                           sequence(hold(400ms), sequence(std::move(winding))),
                           sequence(scaleTo(closing, 0.02).over(300ms), hide(closing)),
                           fadeOut(label).over(150ms)));

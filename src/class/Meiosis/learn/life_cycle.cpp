@@ -94,12 +94,16 @@ Lesson c_2_1_03() {
     const Parents pair = parents(*page, 40);
     auto& diploid = page->caption("diploid (2n)", 20, at(0, -100), black).hidden();
     auto& haploid = page->caption("haploid (n)", 20, at(0, -22), black).hidden();
+    // The zygote's label lies on a band, in black, as the other two do; a little less tall than theirs, so that
+    // it stays clear of the narration on a wide screen. It runs in behind the cell.
+    auto& zygoteBand = page->picture("bar3", {146, 30}, at(31, 68)).hidden();
     auto& zygote = page->picture("ovum", eggSize, at(-42, 46)).scaled(0.01).hidden();
     // The zygote is drawn as the egg is: this shows it as a new cell holding the nuclei of both gametes. Its name
-    // comes in at full size with its grey "diploid (2n)", once the cell has grown.
+    // comes in at full size with its "diploid (2n)", once the cell has grown.
     auto& newCell = page->picture("zygote", eggSize, at(-42, 46)).scaled(0.01).hidden();
     auto& zygoteName = page->picture("zygote_name", {200, 88}, at(-42, 46)).hidden();
     auto& diploidAgain = page->caption("diploid (2n)", 20, at(44, 68), Color::grey(0.8)).hidden();
+    auto& diploidOnBand = page->caption("diploid (2n)", 20, at(44, 68), black).hidden();
 
     const Pose uncovered{.maskX = _CX + 180};
     page->script(sequence(together(tween(pair.mites, {.y = _CY - 90}).over(400ms),
@@ -108,7 +112,8 @@ Lesson c_2_1_03() {
                           stagger(250ms, fadeIn({diploid, haploid}).over(250ms)),
                           show({zygote, newCell}),
                           scaleTo({zygote, newCell}, 1).after(300ms),
-                          fadeIn({diploidAgain, zygoteName}).over(250ms)));
+                          together(fadeIn({diploidAgain, diploidOnBand, zygoteName}).over(250ms),
+                                   fadeTo(zygoteBand, 0.25).over(250ms))));
 
     return {std::move(page),
             "In most animals, like the kangaroo, both parents are diploid (2n), with two sets of chromosomes, and "

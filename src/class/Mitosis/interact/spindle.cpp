@@ -391,111 +391,58 @@ private:
     std::shared_ptr<const std::vector<Other>> others_;
 };
 
-/// A chromosome carried over another would hide that one's kinetochore and the ends of the two fibers that hold
-/// it, so that it seemed cut loose, or its fibers seemed to hold the carried one. Over the carried one, a copy of
-/// each other chromosome's kinetochore and of its two fibers, laid exactly over them, comes in as the carried one
-/// draws near that kinetochore, so that the one passed still reads as held from both poles.
-class PassedKinetochores {
+/// A chromosome in the finger is lifted clear of the others. The soft shadow it casts, a little below it, falls on
+/// whatever it passes over: another chromosome's kinetochore and fibers that it covers read as lying beneath it,
+/// still held, rather than as cut loose or as tied to the one carried. It lies under the carried one and the
+/// copies of its fibers, over everything else, and fades as the chromosome is set down on the plate.
+class LiftedShadow {
 public:
-    PassedKinetochores(Layer& cell, const Nodes& fibers, const std::vector<Handled>& chromosomes) {
-        for (const Handled& chromosome : chromosomes) {
-            Passed one{.which = chromosome.which,
-                       .whole = &chromosome.whole,
-                       .parts = Nodes{chromosome.sisters, chromosome.centromere},
-                       .centromere = &chromosome.centromere,
-                       .fibers = Nodes{fibers[chromosome.which], fibers[chromosome.which + chromosomeCount]}};
-            for (const Node& fiber : one.fibers)
-                one.fiberCopies.add(cell.row("class/img_2_1/microtubule kinetochore 2", {447, 186}, fiber.position)
-                                        .posed({.alpha = 0}));
-            one.bead = &cell.row("centromer", {62, 45}, {}).posed({.alpha = 0});
-            passed_->push_back(std::move(one));
-        }
+    LiftedShadow(Layer& cell, const Handled& chromosome) : whole_(&chromosome.whole), sisters_(chromosome.sisters) {
+        const bool isLong = chromosome.which == purple || chromosome.which == darkPurple;
+        const std::size_t which = chromosome.which;
+        onThePlate_ = (at(onThePlate.at(which).x, onThePlate.at(which).y) +
+                       at(onThePlate.at(which + chromosomeCount).x, onThePlate.at(which + chromosomeCount).y)) /
+                          2 +
+                      cast;
+        shadow_ = &cell.row(isLong ? "class/img_2_1/lifted chromosome shadow long"
+                                   : "class/img_2_1/lifted chromosome shadow short",
+                            isLong ? Size{184, 392} : Size{184, 336},
+                            placeNow())
+                       .scaled(chromosomeScale)
+                       .hidden();
     }
 
-    /// The copies come over `carried`, taken up, and over `over`, which lies over the chromosomes.
-    Script pickUp(Chromosome carried, const Nodes& over) const {
-        return call([passed = passed_, carried, over] {
-            for (Node& one : over) one.toFront();
-            for (const Passed& one : *passed) {
-                for (Node& copy : one.fiberCopies) copy.toFront();
-                one.bead->toFront();
-            }
-            reach(*passed, carried);
+    /// Before the carried one and its fibers come to the front, so that it lies under them.
+    Script pickUp() const {
+        return call([shadow = *this] {
+            shadow.shadow_->toFront();
+            shadow.keepUnder();
         });
     }
-    Script follow(Chromosome carried) const {
-        return call([passed = passed_, carried] { reach(*passed, carried); });
+    Script lift() const { return show(*shadow_); }
+    Script follow() const {
+        return call([shadow = *this] { shadow.keepUnder(); });
     }
-    /// While the placed chromosome glides onto the plate in `time`.
-    Script glide(Chromosome carried, Millis time) const {
-        constexpr int steps = 6;
-        Scripts each;
-        for (int step = 0; step < steps; ++step) each.push_back(sequence(hold(time / steps), follow(carried)));
-        return sequence(sequence(each), leave());
+    /// While the placed one glides onto the plate in `time`, as its sisters do.
+    Script setDown(Millis time) const {
+        return together(stop(*shadow_),
+                        tween(*shadow_, {.x = onThePlate_.x, .y = onThePlate_.y, .alpha = 0}).over(time));
     }
-    Script leave() const {
-        return call([passed = passed_] {
-            for (const Passed& one : *passed) {
-                one.fiberCopies.posed({.alpha = 0});
-                one.bead->posed({.alpha = 0});
-            }
-        });
-    }
+    Script putBack() const { return together(stop(*shadow_), hide(*shadow_)); }
 
 private:
-    struct Passed {
-        Chromosome which;
-        const Node* whole;
-        Nodes parts;
-        const Node* centromere;
-        Nodes fibers;
-        Nodes fiberCopies;
-        Node* bead = nullptr;
-    };
+    /// How far below the chromosome the shadow falls.
+    static constexpr Point cast{1, 3};
+    /// The pictures' scale, as the chromatids'.
+    static constexpr double chromosomeScale = 0.7;
 
-    static Rect boxOf(const Node& group, const Node& part) {
-        const Rect shape = part.bounds();
-        return Rect::around(group.position + part.position,
-                            {shape.width() * part.scale.x, shape.height() * part.scale.y});
-    }
+    Point placeNow() const { return whole_->position + (sisters_[0].position + sisters_[1].position) / 2 + cast; }
+    void keepUnder() const { shadow_->posed({.x = placeNow().x, .y = placeNow().y}); }
 
-    /// Each copy stands exactly as what it copies, and shows as far as `carried` has come over the kinetochore.
-    static void reach(const std::vector<Passed>& passed, Chromosome carried) {
-        constexpr double comesInFrom = 6;
-        constexpr double comesInOver = 2;
-        const auto it = std::find_if(
-            passed.begin(), passed.end(), [carried](const Passed& one) { return one.which == carried; });
-        if (it == passed.end()) return;
-        for (const Passed& one : passed) {
-            if (one.which == carried) continue;
-            const Rect kinetochore = boxOf(*one.whole, *one.centromere);
-            double nearest = 1e9;
-            for (const Node& part : it->parts) {
-                const Rect box = boxOf(*it->whole, part);
-                const double across = std::max({box.left - kinetochore.right, 0.0, kinetochore.left - box.right});
-                const double down = std::max({box.top - kinetochore.bottom, 0.0, kinetochore.top - box.bottom});
-                nearest = std::min(nearest, std::hypot(across, down));
-            }
-            const double alpha = std::clamp((comesInFrom - nearest) / comesInOver, 0.0, 1.0);
-            for (std::size_t i = 0; i < one.fibers.size(); ++i) {
-                const Node& fiber = one.fibers[i];
-                one.fiberCopies[i].posed({.x = fiber.position.x,
-                                          .y = fiber.position.y,
-                                          .xScale = fiber.scale.x,
-                                          .yScale = fiber.scale.y,
-                                          .rotation = fiber.rotation,
-                                          .alpha = alpha * fiber.alpha});
-            }
-            const Point bead = one.whole->position + one.centromere->position;
-            one.bead->posed({.x = bead.x,
-                             .y = bead.y,
-                             .xScale = one.centromere->scale.x,
-                             .yScale = one.centromere->scale.y,
-                             .alpha = alpha * one.centromere->alpha});
-        }
-    }
-
-    std::shared_ptr<std::vector<Passed>> passed_ = std::make_shared<std::vector<Passed>>();
+    const Node* whole_;
+    Nodes sisters_;
+    Point onThePlate_;
+    Node* shadow_ = nullptr;
 };
 
 Activity c_1_2_11() {
@@ -569,7 +516,8 @@ Activity c_1_2_12() {
     // Over the chromosomes: from where the top one's fibers pass under its sisters' arms they run on over them
     // to the kinetochores, as the lessons show them.
     const Nodes reaches = fibersOnToKinetochores(cell);
-    const PassedKinetochores passed(cell, fibers, chromosomes);
+    std::vector<LiftedShadow> shadows;
+    for (const Handled& chromosome : chromosomes) shadows.emplace_back(cell, chromosome);
     // As on the page before, while both the dark purple one and the dark pink one it crosses stand where they were
     // caught: once either is taken up, it would lie over the cytoplasm alone, its pale rim showing. While only the
     // dark pink one is moved, the fiber itself runs over it wherever it is set down; while the dark purple one is,
@@ -617,6 +565,7 @@ Activity c_1_2_12() {
         const auto crossingIf = [&](bool isMoved, bool isHeld) {
             return crosses ? crossingFor(chromosome.which, isMoved, isHeld) : Script();
         };
+        const LiftedShadow& shadow = shadows.at(static_cast<std::size_t>(&chromosome - chromosomes.data()));
         pieces.push_back(
             {.parts = chromosome.whole,
              .slot = shifts.at(chromosome.which),
@@ -625,13 +574,14 @@ Activity c_1_2_12() {
                                 swingFiber(fibers, chromosome.which + chromosomeCount, Step::aligned).over(250ms),
                                 its.carryOn(*page, chromosome.whole, 250ms),
                                 crossingIf(true, false),
-                                passed.glide(chromosome.which, 250ms),
+                                shadow.setDown(250ms),
                                 reached),
-             .pressed =
-                 sequence(together(its.pickUp(chromosome.whole, isTop ? reaches : Nodes{}), crossingIf(true, true)),
-                          passed.pickUp(chromosome.which, isTop ? Nodes{} : reaches)),
-             .dragged = together(its.follow(chromosome.whole), passed.follow(chromosome.which)),
-             .missed = together(its.putBack(), crossingIf(false, false), passed.leave())});
+             .pressed = sequence(shadow.pickUp(),
+                                 together(its.pickUp(chromosome.whole, isTop ? reaches : Nodes{}),
+                                          crossingIf(true, true),
+                                          shadow.lift())),
+             .dragged = together(its.follow(chromosome.whole), shadow.follow()),
+             .missed = together(its.putBack(), crossingIf(false, false), shadow.putBack())});
     }
     page->traceReleases([](const Touch& touch) { printLine(touch.target.name); });
     page->dragToSlots(pieces, hold(600ms), {.placed = Used::swallowsUntilPaused});

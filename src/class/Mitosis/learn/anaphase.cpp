@@ -22,12 +22,26 @@ Lesson c_1_1_26() {
     auto& inset = page->layer({.x = _CX - 56, .y = _CY + 11, .xScale = 0.2, .yScale = 0.2, .alpha = 0});
     inset.row("base4", {853, 1058}, at(0, -25));
     inset.row("innerplate2", {371, 282}, at(-4, -25));
+    // The cohesin that holds the sisters at the centromere: whole as the close-up opens, then giving way.
+    const auto cohesin = [&inset](const std::string& name) -> Node& {
+        return inset.row("centromere cohesin " + name, {371, 282}, at(-4, -25));
+    };
+    const Nodes whole{cohesin("whole")};
+    // As many as there are pictures of the rings giving way.
+    constexpr int breakingSteps = 3;
+    std::vector<Nodes> breaking;
+    for (int step = 1; step <= breakingSteps; ++step)
+        breaking.push_back(Nodes{cohesin("breaking " + std::to_string(step)).hidden()});
+    const Nodes cut{cohesin("cut").hidden()};
     auto& outerPlates = inset.row("outerplate2", {411, 243}, at(-4, -25));
     inset.row("tubule2", {851, 219}, at(0, -25));
     stageColumns(*page, Stage::anaphase);
 
     const Script open = scaleTo(inset, 0.8).moveTo(at(-199, -140)).fadeIn().over(1s);
-    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms))),
+    // Once the close-up is open, the rings break in a few steps, a tenth of a second each.
+    const Script breaks =
+        sequence(hold(1s), hide(whole), furrow::stepThrough({}, breaking, breakingSteps * 100ms), show(cut));
+    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms)), breaks),
                           beside(fadeOut(plateLeaving).over(500ms)),
                           hold().after(2500ms)));
     return {std::move(page),
@@ -125,7 +139,7 @@ Lesson c_1_1_27_3() {
     auto page = LearnPage::make(folder);
     auto& cell = page->layer(stretched);
     const Nodes rods = cellWithTwoNuclei(cell);
-    const Nodes chromosomes{rods, ownCentromeres(cell, gathered)};
+    const Nodes beads = ownCentromeres(cell, gathered);
     // While the rods fade into the threads, each uncoils through the pictures of its thread coiling up, from the
     // last, so that no moment shows a rod and a coil at once.
     std::vector<Nodes> uncoiling(furrow::inBetweenCount);
@@ -133,12 +147,15 @@ Lesson c_1_1_27_3() {
         const std::vector<Nodes> own = unwindingChromatid(cell, i);
         for (std::size_t step = 0; step < own.size(); ++step) uncoiling.at(step).add(own[step]);
     }
+    // The centromeres lie over the uncoiling pictures, and fade while each rod is still whole enough to hold one.
+    for (Node& bead : beads) bead.toFront();
     nucleoli(cell);
     const Nodes threads = chromatin(cell).hidden();
     stageColumns(*page, Stage::telophase);
 
     page->script(sequence(hold().after(1s),
-                          beside(furrow::reshape(chromosomes, threads, Nodes{rods, threads}, uncoiling, {})),
+                          beside(furrow::reshape(rods, threads, Nodes{rods, threads}, uncoiling, {}),
+                                 fadeOut(beads).over(defaultTweenTime / 2)),
                           hold().after(1s)));
     return {std::move(page),
             "The chromosomes unwind into chromatin, so their genes can be read again. Mitosis is complete: one "
