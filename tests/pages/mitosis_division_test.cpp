@@ -102,9 +102,6 @@ double nearest(const std::vector<Point>& ends, Point place) {
     return best;
 }
 
-/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
-/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
-/// mask uncovers it from the pole's side.
 std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds);
 
 /// Where each such fiber's growing tip lies on the screen, faint end counted in, with its gap.
@@ -137,6 +134,10 @@ std::vector<GrowingTip> growingTips(const PageRun& run) {
     });
     return tips;
 }
+
+/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
+/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
+/// mask uncovers it from the pole's side.
 std::vector<double> growingFibersShortBy(const PageRun& run) {
     std::vector<double> gaps;
     for (const GrowingTip& one : growingTips(run)) gaps.push_back(one.gap);
