@@ -121,8 +121,6 @@ constexpr double neckY = 3.6;
 /// parts.
 constexpr double openHalf = 8.2;
 constexpr double thinnestHalf = 1.8;
-/// The tip of each half just after the neck has parted.
-constexpr double tipHalf = 2.6;
 /// How far beyond the neck's line each membrane leaves its cell's own, how far into the neck the bend runs, and
 /// how far along the cell's membrane each picture starts, lying on it, so that the two are one line.
 constexpr double leaving = 2;
