@@ -61,9 +61,8 @@ public:
     }
     /// Lays a picture of the whole cell, its neck open or closed, `share` of the way.
     void lay(Node& picture, double share) const {
-        picture.posed({.x = centre_.x + (middle_ - centre_.x) * share,
-                       .y = y(share),
-                       .xScale = reach(share) / drawnReach});
+        picture.posed(
+            {.x = centre_.x + (middle_ - centre_.x) * share, .y = y(share), .xScale = reach(share) / drawnReach});
     }
     /// Lays one parted cell of a picture, the other half masked away, `share` of the way: each stays where its
     /// daughter's picture lies, and is narrowed about the gap until it reaches as far out as the way has come.
@@ -234,8 +233,8 @@ Activity c_2_2_18_4() {
     // Once the cell splits, its neck narrows to a point and the two draw apart through these, in place of the two
     // cells themselves.
     constexpr Size partingSource{1600, 905};
-    std::vector<Nodes> parting = furrow::addInBetweens(*page, "27f forming", partingSource, centre,
-                                                       furrow::neckClosedStep);
+    std::vector<Nodes> parting =
+        furrow::addInBetweens(*page, "27f forming", partingSource, centre, furrow::neckClosedStep);
     const Nodes divided = cells.bodies().both().hidden();
     const Parting way(centre, divided);
     const std::vector<Nodes> closing = closingNeck(*page, centre, way);
@@ -258,20 +257,21 @@ Activity c_2_2_18_4() {
     // flattened or stretched is met by the picture next to it at the same size.
     const Nodes frames{furrowed, deeper, deepest, divided};
     const furrow::DraggedInBetweens toDeeper(
-        Nodes{furrowed}, frames, furrow::innerSteps(deepening, {1, 1 / furrow::flattenedBeforeDeepening}, deeperShown));
+        Nodes{furrowed},
+        frames,
+        furrow::innerSteps(deepening, {1, 1 / furrow::flattenedBeforeDeepening}, deeperShown));
     const furrow::DraggedInBetweens toDeepest(
-        Nodes{deeper}, frames,
-        furrow::innerSteps(narrowing,
-                           {deeperShown.width, deeperShown.height / furrow::flattenedBeforeNarrowing}));
+        Nodes{deeper},
+        frames,
+        furrow::innerSteps(narrowing, {deeperShown.width, deeperShown.height / furrow::flattenedBeforeNarrowing}));
     const furrow::DraggedInBetweens toParting(Nodes{deepest}, frames, closing);
     std::vector<Band> bands = toDeeper.bands(0, 22);
-    bands.push_back({22,
-                     together(sequence(toDeeper.leave(), showAlone(deeper, furrowed)),
-                              sequence(together(moveTo(Nodes{keptAsters.left, centrosomes[0]}, deeperPoles.left)
-                                                    .over(150ms),
-                                                moveTo(Nodes{keptAsters.right, centrosomes[1]}, deeperPoles.right)
-                                                    .over(150ms)),
-                                       showAlone(asters.both(), {keptAsters.both(), centrosomes})))});
+    bands.push_back(
+        {22,
+         together(sequence(toDeeper.leave(), showAlone(deeper, furrowed)),
+                  sequence(together(moveTo(Nodes{keptAsters.left, centrosomes[0]}, deeperPoles.left).over(150ms),
+                                    moveTo(Nodes{keptAsters.right, centrosomes[1]}, deeperPoles.right).over(150ms)),
+                           showAlone(asters.both(), {keptAsters.both(), centrosomes})))});
     std::ranges::move(toDeepest.bands(22, 32), std::back_inserter(bands));
     bands.push_back({32, sequence(toDeepest.leave(), showAlone(deepest, deeper))});
     std::ranges::move(toParting.bands(32, 42), std::back_inserter(bands));
