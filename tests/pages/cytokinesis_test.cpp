@@ -505,6 +505,14 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
     EXPECT_EQ(parting.ends().size(), 1U);
 }
 
+/// A page whose cell is pinched by a drag, where its handle lies once the page has opened, and how far to drag it.
+struct DraggedCell {
+    const char* page;
+    Point handle;
+    Millis opening;
+    double distance;
+};
+
 // A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the
 // furrowed cell back, and had it seen two cells by then, they would become one again.
 TEST(Cytokinesis, ADraggedCellShowsPartedOnlyOnceItStaysParted) {
@@ -516,21 +524,16 @@ TEST(Cytokinesis, ADraggedCellShowsPartedOnlyOnceItStaysParted) {
             return one.alpha > 0 && (parting || one.file.ends_with("/27f.png"));
         });
     };
-    struct Case {
-        const char* page;
-        Point handle;
-        Millis opening;
-        double farthestShort;
-    };
-    for (const Case& each : {Case{"c_1_2_16_2", at(-20, -120), 700ms, 75}, Case{"c_2_2_28", at(-130, -108), 1s, 20},
-                             Case{"c_2_2_18_4", at(-16, -132), 0ms, 42}}) {
+    for (const DraggedCell& each :
+         {DraggedCell{"c_1_2_16_2", at(-20, -120), 700ms, 75}, DraggedCell{"c_2_2_28", at(-130, -108), 1s, 20},
+          DraggedCell{"c_2_2_18_4", at(-16, -132), 0ms, 42}}) {
         PageRun run(pageNamed(each.page));
         run.execute(wait(each.opening) + press(each.handle));
-        for (double distance = 0; distance <= each.farthestShort; distance += 0.5) {
+        for (double distance = 0; distance <= each.distance; distance += 0.5) {
             run.execute(move(each.handle + Point{0, distance}));
             EXPECT_FALSE(showsParted(run)) << each.page << " at " << distance;
         }
-        run.execute(release(each.handle + Point{0, each.farthestShort}) + wait(2s));
+        run.execute(release(each.handle + Point{0, each.distance}) + wait(2s));
         EXPECT_THAT(run.ends(), testing::IsEmpty()) << each.page;
     }
 }
@@ -575,14 +578,9 @@ std::pair<double, double> outerEnds(const PageRun& run) {
 // However the finger goes, the outline changes a little at each move and at each moment after it: a cell that
 // jumps wider from one picture to the next seems to bulge out.
 TEST(Cytokinesis, TheDraggedCellsOutlineNeverJumps) {
-    struct Case {
-        const char* page;
-        Point handle;
-        Millis opening;
-        double farthest;
-    };
-    for (const Case& each : {Case{"c_2_2_18_4", at(-16, -132), 0ms, 60}, Case{"c_2_2_28", at(-130, -108), 1s, 30},
-                             Case{"c_1_2_16_2", at(-20, -120), 700ms, 110}}) {
+    for (const DraggedCell& each :
+         {DraggedCell{"c_2_2_18_4", at(-16, -132), 0ms, 60}, DraggedCell{"c_2_2_28", at(-130, -108), 1s, 30},
+          DraggedCell{"c_1_2_16_2", at(-20, -120), 700ms, 110}}) {
         PageRun run(pageNamed(each.page));
         run.execute(wait(each.opening) + press(each.handle));
         auto [wasLeft, wasRight] = outerEnds(run);
@@ -593,7 +591,7 @@ TEST(Cytokinesis, TheDraggedCellsOutlineNeverJumps) {
             wasLeft = left;
             wasRight = right;
         };
-        for (double distance = 2; distance <= each.farthest; distance += 2) {
+        for (double distance = 2; distance <= each.distance; distance += 2) {
             run.execute(move(each.handle + Point{0, distance}));
             expectSmallStep("at " + std::to_string(distance));
             // And as the cells go on apart by themselves.
