@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace sporivex::art {
@@ -137,6 +138,15 @@ void centromere(Canvas& c, Point centre, Size size, double degrees) {
             std::clamp(size.height * 0.08, 0.4, 1.2));
     const auto upright = c.at({}, -degrees);
     c.fill(Path::oval(Point{-0.16, -0.17} * size.height, size * 0.3), sheer(white, 0.55));
+}
+
+Path cohesinBand(Size radii, int steps) {
+    return Path::trace(
+        [=](double t) {
+            const double angle = 2 * std::numbers::pi * t;
+            return Point{radii.width * std::cos(angle), radii.height * std::sin(angle)};
+        },
+        steps, true);
 }
 
 Path sisterSpine(Point centre, double length, const ChromatidStyle& style, int side) {

@@ -47,6 +47,11 @@ void duplicatedChromosome(Canvas& c, Point centre, double length, const Chromati
                           const ChromatidStyle& right);
 void duplicatedChromosome(Canvas& c, Point centre, double length, const ChromatidStyle& both);
 
+/// A band of cohesin round two sisters that lie side by side, seen a little from above: an ellipse about the
+/// origin, `radii` across and deep, traced in `steps` from its right end round its near side, the lower half from
+/// 0 to 0.5, and back round its far side.
+Path cohesinBand(Size radii, int steps = 120);
+
 struct ChromatinStyle {
     Color color = palette::purple;
     /// Of the coil and of the thread.

@@ -102,9 +102,6 @@ double nearest(const std::vector<Point>& ends, Point place) {
     return best;
 }
 
-/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
-/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
-/// mask uncovers it from the pole's side.
 std::vector<Sighting> shownOf(const PageRun& run, std::initializer_list<std::string_view> fileEnds);
 
 /// Where each such fiber's growing tip lies on the screen, faint end counted in, with its gap.
@@ -137,6 +134,10 @@ std::vector<GrowingTip> growingTips(const PageRun& run) {
     });
     return tips;
 }
+
+/// How far short of its kinetochore, on the screen, each kinetochore fiber that a mask partly uncovers ends, its
+/// faint end under the mask's rim counted in. The picture joins a pole to a kinetochore corner to corner, and the
+/// mask uncovers it from the pole's side.
 std::vector<double> growingFibersShortBy(const PageRun& run) {
     std::vector<double> gaps;
     for (const GrowingTip& one : growingTips(run)) gaps.push_back(one.gap);
@@ -881,10 +882,16 @@ TEST(MitosisDivision, AChromosomeCarriedOverAnotherIsLiftedAboveIt) {
         run.execute(release(from + by));
         EXPECT_TRUE(std::ranges::none_of(sightings(run.subject()), isShadow));
     }
-    // Dropped where it counts, over the dark pink one, it is set down as it glides onto the plate.
+    // Dropped where it counts, over the dark pink one, it is set down as it glides onto the plate: still lifted
+    // while the glide carries it over the dark pink one's end, and only then fading.
     run.execute(press(from) + move(from + Point{41, -24}) + release(from + Point{41, -24}));
     EXPECT_TRUE(std::ranges::any_of(sightings(run.subject()), isShadow));
-    run.execute(wait(260ms));
+    run.execute(wait(140ms));
+    const std::vector<Sighting> gliding = sightings(run.subject());
+    const auto stillCast = std::ranges::find_if(gliding, isShadow);
+    ASSERT_NE(stillCast, gliding.end());
+    EXPECT_GT(stillCast->alpha, 0.9);
+    run.execute(wait(120ms));
     EXPECT_TRUE(std::ranges::none_of(sightings(run.subject()), isShadow));
 }
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace sporivex::art::questions {
@@ -154,15 +153,7 @@ Path roundNucleusOutline() { return Path::oval({}, {192, 164}); }
 /// The band of cohesin that ties two sister threads together, as the lessons draw it: a green ring round both
 /// where they lie side by side, `across` wide, seen a little from above. Its far side goes under the threads and
 /// its near side over them.
-
-Path cohesinRing(double across) {
-    return Path::trace(
-        [=](double t) {
-            const double angle = 2 * std::numbers::pi * t;
-            return Point{across / 2 * std::cos(angle), 2.4 * std::sin(angle)};
-        },
-        60, true);
-}
+Path cohesinRing(double across) { return cohesinBand({across / 2, 2.4}, 60); }
 
 void nucleusWithChromatin(Canvas& c) {
     nucleus(c, roundNucleusOutline(), mite::envelopeStyle);
@@ -187,10 +178,10 @@ void nucleusWithChromatin(Canvas& c) {
                          &which});
         degrees += 90;
     }
+    const Path ring = cohesinRing(across);
     const auto ties = [&](const Pair& pair, bool nearSide) {
         for (const double t : {0.17, 0.5, 0.83}) {
             const auto tie = c.at(pair.spine.at(t), angleOf(pair.spine.normal(t)));
-            const Path ring = cohesinRing(across);
             if (nearSide) {
                 c.rope(ring.part(0, 0.5), darker(palette::cohesin, 0.45), 2.6);
                 c.rope(ring.part(0, 0.5), palette::cohesin, 1.5);

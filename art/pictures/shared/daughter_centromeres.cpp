@@ -6,22 +6,11 @@
 #include "pictures/shared/mitosis_genome.h"
 #include "studio/album.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace sporivex::art {
 namespace {
 
-/// Around both sisters at the centromere, seen a little from above: its far side shows faint behind them.
-/// From its right end, round its near side first.
-Path cohesinBand() {
-    return Path::trace(
-        [](double t) {
-            const double angle = 2 * std::numbers::pi * t;
-            return Point{8.75 * std::cos(angle), 2.2 * std::sin(angle)};
-        },
-        120, true);
-}
+/// Around both sisters at the centromere: its far side shows faint behind them.
+Path centromereBand() { return cohesinBand({8.75, 2.2}); }
 
 const Album kept("class/img_1_1/", [](Album& album) {
     // The bead that a chromatid draws where no other is laid over it, at the scale of the pages' chromatids.
@@ -30,13 +19,13 @@ const Album kept("class/img_1_1/", [](Album& album) {
         centromere(c, {}, {width * 0.7, width * 0.46});
     });
     album.add("cohesin", quarter(80, 24), [](Canvas& c) {
-        const Path band = cohesinBand();
+        const Path band = centromereBand();
         c.rope(band.part(0.5, 1), sheer(darker(palette::cohesin, 0.2), 0.6), 1.1);
         c.rope(band.part(0, 0.5), palette::cohesin, 1.5);
     });
     // Cut where it crossed between the sisters, its two halves spring open.
     album.add("cohesin cut", quarter(80, 24), [](Canvas& c) {
-        const Path band = cohesinBand();
+        const Path band = centromereBand();
         for (const double side : {-1.0, 1.0}) {
             const auto apart = c.at({side * 2.2, side * 0.6}, side * 14);
             const Path half = side < 0 ? band.part(0.3, 0.7) : band.part(0.8, 1.2);

@@ -35,15 +35,9 @@ constexpr double looseCoil = 10;
 Drawing loose(const mite::Chromosome& chromosome, double lean, double shorter = 0) {
     return [=](Canvas& c) {
         const double half = c.size().height / 2 - 4.5;
-        const double bottom = half - shorter;
-        const double middle = (bottom - half) / 2;
-        const double reach = (half + bottom) / 2;
         ChromatinStyle style = chromosome.chromatin();
         style.width = looseCoil;
-        chromatin(c,
-                  Path::curve(
-                      {{lean, -half}, {lean, middle - reach / 2.5}, {lean, middle + reach / 2.5}, {lean, bottom}}),
-                  style);
+        chromatin(c, Path::line({lean, -half}, {lean, half - shorter}), style);
     };
 }
 
@@ -84,13 +78,9 @@ Drawing condensing(const mite::Chromosome& chromosome, Size looseBox, double lea
         const double inset = share * (style.thread + rodStyle.width / 4);
         const double coilTop = top + inset;
         const double coilBottom = bottom - inset;
-        const double middle = (coilBottom + coilTop) / 2;
-        const double reach = (coilBottom - coilTop) / 2;
         // It moves over from where the loose thread leans to the middle of the rod.
         const double x = lean * (1 - share);
-        chromatin(
-            c, Path::curve({{x, coilTop}, {x, middle - reach / 2.5}, {x, middle + reach / 2.5}, {x, coilBottom}}),
-            style);
+        chromatin(c, Path::line({x, coilTop}, {x, coilBottom}), style);
     };
 }
 

@@ -1,26 +1,15 @@
 // The tie that holds two sister threads of chromatin together: a band of cohesin round both, in the green of
 // the cohesin that anaphase cuts, so that it does not read as a centromere. The pages stretch it to the pair.
 
+#include "kit/chromosome.h"
 #include "kit/palette.h"
 #include "studio/album.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace sporivex::art {
 namespace {
 
 /// The ring, seen a little from above, as wide as its box.
-Path ring(Size box) {
-    const double across = box.width / 2 - 2;
-    const double deep = box.height / 2 - 2.6;
-    return Path::trace(
-        [&](double t) {
-            const double angle = 2 * std::numbers::pi * t;
-            return Point{across * std::cos(angle), deep * std::sin(angle)};
-        },
-        120, true);
-}
+Path ring(Size box) { return cohesinBand({box.width / 2 - 2, box.height / 2 - 2.6}); }
 
 /// The pages squeeze the ring to about half its height, so its near side is drawn bold, edged in a darker green.
 void nearSide(Canvas& c, const Path& half) {

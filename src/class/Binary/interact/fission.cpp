@@ -107,9 +107,8 @@ constexpr double rise = 17;
 /// attaches it.
 constexpr double copyHeldClearAt = rise - 3;
 
-/// How high the copy is drawn, not attached, when the finger has raised it by `raised`: rising with the finger, a
-/// little faster, so that its anchor comes up to the membrane just as the finger comes to where letting go
-/// attaches it.
+/// How high the copy is drawn, not attached, when the finger has raised it by `raised`: rising faster than the
+/// finger, so that its anchor comes up to the membrane just as the finger comes to where letting go attaches it.
 double copyDrawnAt(double raised) {
     if (raised <= 0) return raised;
     if (raised >= copyReachesMembrane) return copyHeldClearAt;

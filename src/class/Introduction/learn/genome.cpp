@@ -14,6 +14,11 @@ constexpr Size shadowSize{251, 253};
 /// Five of these pages run on from one another, a little up and to the right of centre.
 std::unique_ptr<LearnPage> heredityPage() { return LearnPage::make(folder, {.offset = {10, -15}}); }
 
+/// The beam from the small nucleus to the DNA's close-up, where it lies once it has grown: the page that opens the
+/// close-up leaves it there, and the next starts with it there.
+constexpr Point beamPlace = at(36, -50);
+constexpr Size beamSize{206, 178};
+
 struct Family {
     Nodes parents;
     Node& fromMother;
@@ -145,9 +150,8 @@ Lesson c_0_1_4() {
     // While the lens travels out, the beam grows with it about the small nucleus, so that its far end lies inside
     // the lens at every moment and it never reaches on past the lens to where the lens is going.
     constexpr Point beamFrom = at(-34, -51);
-    constexpr Point beamPlace = at(36, -50);
     constexpr double beamStart = 0.01;
-    auto& zoom = page->picture("nucleusZoom", {206, 178}, beamFrom + (beamPlace - beamFrom) * beamStart)
+    auto& zoom = page->picture("nucleusZoom", beamSize, beamFrom + (beamPlace - beamFrom) * beamStart)
                      .scaled(beamStart)
                      .hidden();
     auto& lensGround = page->picture("kernel", {214, 214}, at(-34, -51)).scaled(0.22).hidden();
@@ -185,7 +189,7 @@ Lesson c_0_1_4_2() {
     auto& cell = page->picture("cell", cellSize, at(-20, -20)).masked(G_mask256_256, {}, 4);
     auto& leaving = page->picture("cell", cellSize, at(-20, -20));
     // The beam from the small nucleus to the DNA's window, as the page before ends, goes with the cell.
-    auto& beam = page->picture("nucleusZoom", {206, 178}, at(36, -50));
+    auto& beam = page->picture("nucleusZoom", beamSize, beamPlace);
     // The nucleus, its loose threads already in the chromosomes' colours, grows from its place in the cell to fill
     // the view. It is stretched as the chromosomes are, so that the two envelopes lie exactly on each other.
     constexpr Size stretched{215, 215 * 215 / 213.25};

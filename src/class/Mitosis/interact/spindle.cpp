@@ -423,10 +423,14 @@ public:
     Script follow() const {
         return call([shadow = *this] { shadow.keepUnder(); });
     }
-    /// While the placed one glides onto the plate in `time`, as its sisters do.
+    /// While the placed one glides onto the plate in `time`, as its sisters do. It stays dark while the glide may
+    /// still carry the chromosome over the end of one beside the plate, and fades only as it settles: else the two
+    /// would lie end to end with nothing between them, and read as one long chromosome.
     Script setDown(Millis time) const {
+        const Millis fading = time * 2 / 5;
         return together(stop(*shadow_),
-                        tween(*shadow_, {.x = onThePlate_.x, .y = onThePlate_.y, .alpha = 0}).over(time));
+                        tween(*shadow_, {.x = onThePlate_.x, .y = onThePlate_.y}).over(time),
+                        fadeOut(*shadow_).after(time - fading).over(fading));
     }
     Script putBack() const { return together(stop(*shadow_), hide(*shadow_)); }
 

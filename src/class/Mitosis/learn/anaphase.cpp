@@ -27,8 +27,10 @@ Lesson c_1_1_26() {
         return inset.row("centromere cohesin " + name, {371, 282}, at(-4, -25));
     };
     const Nodes whole{cohesin("whole")};
+    // As many as there are pictures of the rings giving way.
+    constexpr int breakingSteps = 3;
     std::vector<Nodes> breaking;
-    for (int step = 1; step <= 3; ++step)
+    for (int step = 1; step <= breakingSteps; ++step)
         breaking.push_back(Nodes{cohesin("breaking " + std::to_string(step)).hidden()});
     const Nodes cut{cohesin("cut").hidden()};
     auto& outerPlates = inset.row("outerplate2", {411, 243}, at(-4, -25));
@@ -36,11 +38,10 @@ Lesson c_1_1_26() {
     stageColumns(*page, Stage::anaphase);
 
     const Script open = scaleTo(inset, 0.8).moveTo(at(-199, -140)).fadeIn().over(1s);
-    // Once the close-up is open, the rings break in a few steps.
-    Scripts breaks{hold(1s), hide(whole)};
-    for (const Nodes& step : breaking) breaks.push_back(sequence(show(step), hold(100ms), hide(step)));
-    breaks.push_back(show(cut));
-    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms)), sequence(std::move(breaks))),
+    // Once the close-up is open, the rings break in a few steps, a tenth of a second each.
+    const Script breaks =
+        sequence(hold(1s), hide(whole), furrow::stepThrough({}, breaking, breakingSteps * 100ms), show(cut));
+    page->script(sequence(beside(sequence(open, blink(outerPlates, 0, 1, 500ms)), breaks),
                           beside(fadeOut(plateLeaving).over(500ms)),
                           hold().after(2500ms)));
     return {std::move(page),

@@ -37,7 +37,8 @@ Node& nucleus(Layer& cell, Point centre = at(0, -38));
 Node& nucleolus(Layer& cell, Point centre);
 Node& centrosome(Layer& cell, Point centre);
 /// How far that centrosome's picture draws its pair of centrioles off the picture's middle, inward: towards the
-/// left as it stands at the right pole, and towards the right when turned round at the left pole.
+/// left as it stands at the right pole, and towards the right when turned round at the left pole. In the cell's
+/// units: the picture draws it 2.2 of its own units off, and the cell shows its parts at 0.8 of their size.
 inline constexpr double centriolesInward = 2.2 * 0.8;
 Node& litCentrosome(Layer& cell, Point centre);
 
