@@ -5,8 +5,6 @@
 #include "class/furrow.h"
 #include "page/interaction_page.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -272,9 +270,9 @@ Activity c_2_2_18_4() {
                   sequence(together(moveTo(Nodes{keptAsters.left, centrosomes[0]}, deeperPoles.left).over(150ms),
                                     moveTo(Nodes{keptAsters.right, centrosomes[1]}, deeperPoles.right).over(150ms)),
                            showAlone(asters.both(), {keptAsters.both(), centrosomes})))});
-    std::ranges::move(toDeepest.bands(22, 32), std::back_inserter(bands));
+    for (Band& band : toDeepest.bands(22, 32)) bands.push_back(std::move(band));
     bands.push_back({32, sequence(toDeepest.leave(), showAlone(deepest, deeper))});
-    std::ranges::move(toParting.bands(32, 42), std::back_inserter(bands));
+    for (Band& band : toParting.bands(32, 42)) bands.push_back(std::move(band));
     // Past the line that parts the cells, the neck closes and the two cells draw apart on their own.
     bands.push_back({42,
                      sequence(toParting.leave(),
