@@ -342,6 +342,39 @@ TEST(BinaryFission, TheRecipientsRingClosesOnlyOnceTheStrandIsIn) {
     }
 }
 
+// The passed strand's trailing end runs from the donor's ring through the channel. Once the donor's ring is whole
+// the end has let go of it and is gone from the channel, in either order of the taps, and no later tap brings it
+// back; until then it is there.
+TEST(BinaryFission, TheTrailingEndLeavesTheDonorOnceItsRingIsWhole) {
+    const auto trailingShown = [](PageRun& run) {
+        int shown = 0;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.file.starts_with("class/img_3_1/trailing ") && seen.alpha > 0 && seen.size.height > 0) ++shown;
+        }
+        return shown;
+    };
+    for (const std::vector<std::string_view>& order :
+         std::vector<std::vector<std::string_view>>{{"a"}, {"a", "b"}, {"b"}, {"b", "a"}}) {
+        SCOPED_TRACE(order.front());
+        SCOPED_TRACE(order.size());
+        PageRun run(pageNamed("c_3_2_09"));
+        run.execute(wait(100ms));
+        EXPECT_EQ(trailingShown(run), 1);
+        for (const std::string_view target : order) {
+            for (const Sighting& seen : sightings(run.subject())) {
+                if (seen.name == target) run.execute(tap(seen.centre) + wait(20ms));
+            }
+            // While the end leaves, one picture of it at a time.
+            for (Millis now = 0ms; now < 600ms; now += 10ms) {
+                EXPECT_LE(trailingShown(run), 1) << now.count();
+                run.execute(wait(10ms));
+            }
+        }
+        // The donor's ring whole, or the strand taken in: the end has left either way.
+        EXPECT_EQ(trailingShown(run), 0);
+    }
+}
+
 TEST(BinaryFission, TheRelaxaseRidesTheStrandsLeadingEndIntoTheRecipient) {
     constexpr std::string_view relaxase = "class/img_3_1/relaxase.png";
     constexpr std::string_view passed = "class/img_3_1/RNA2.png";

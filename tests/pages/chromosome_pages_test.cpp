@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
@@ -268,6 +269,46 @@ TEST(SetsInTurn, OneParentIsNamedAtATimeWithTheSetLitInFull) {
             run.execute(wait(20ms));
         }
         EXPECT_EQ(named.size(), 2U);
+    }
+}
+
+// In the last moments before the name changes, the slow change underneath is half done, but nothing of it shows:
+// the chart looks as it does while the named parent's set has been lit for a while, and the other parent's set does
+// not glow through the shade.
+TEST(SetsInTurn, TheSetToComeDoesNotShowThroughBeforeItsName) {
+    const auto differingPixels = [](const Surface& steady, const Surface& now) {
+        int differing = 0;
+        for (int y = 0; y < steady->h; ++y) {
+            const auto* a =
+                static_cast<const std::uint8_t*>(steady->pixels) + static_cast<std::ptrdiff_t>(y) * steady->pitch;
+            const auto* b =
+                static_cast<const std::uint8_t*>(now->pixels) + static_cast<std::ptrdiff_t>(y) * now->pitch;
+            for (int x = 0; x < steady->w * 4; x += 4) {
+                for (int channel = 0; channel < 3; ++channel) {
+                    if (std::abs(a[x + channel] - b[x + channel]) > 16) {
+                        ++differing;
+                        break;
+                    }
+                }
+            }
+        }
+        return differing;
+    };
+    PageRun run(pageNamed("c_0_1_10"));
+    Millis now{};
+    const auto shotAt = [&](Millis moment) {
+        run.execute(wait(moment - now));
+        now = moment;
+        return run.shot(2);
+    };
+    // The mother is named from 1500 ms to 3500 ms, the father from then to 5500 ms, and each set has been lit alone
+    // for a while 600 ms before its name goes.
+    for (const Millis handOver : {3500ms, 5500ms}) {
+        const Surface steady = shotAt(handOver - 600ms);
+        for (const Millis before : {200ms, 20ms}) {
+            EXPECT_EQ(differingPixels(steady, shotAt(handOver - before)), 0)
+                << (handOver - before).count() << " ms";
+        }
     }
 }
 

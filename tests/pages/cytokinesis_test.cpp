@@ -3,6 +3,7 @@
 // dividing cell must show one membrane through each fade.
 
 #include "globals/globals.h"
+#include "host/desktop/drawing/resources.h"
 #include "pages/shown_pictures.h"
 #include "probe/run.h"
 #include "probe/sighting.h"
@@ -12,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
 
 namespace sporivex::probe {
 namespace {
@@ -465,6 +469,17 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
           {19, withTheOther({"27f forming"})},
           {5, withTheOther({"27f forming"})},
           {21, withTheOther({"27f", "27f"})}}},
+        // After meiosis I, each frame is met through the pictures between it and the one before.
+        {"c_2_2_18_4",
+         at(-16, -132),
+         0ms,
+         {{10, {"27d forming"}},
+          {60, {"27d"}},
+          {25, {"27e forming"}},
+          {60, {"27e"}},
+          {36, {"27f closing"}},
+          {38, {"27f closing"}},
+          {60, {"27f forming"}}}},
     };
     for (const Case& each : cases) {
         PageRun run(pageNamed(each.page));
@@ -490,6 +505,14 @@ TEST(Cytokinesis, TheDraggedFurrowDeepensAndPartsThroughPicturesBetweenItsFrames
     EXPECT_EQ(parting.ends().size(), 1U);
 }
 
+/// A page whose cell is pinched by a drag, where its handle lies once the page has opened, and how far to drag it.
+struct DraggedCell {
+    const char* page;
+    Point handle;
+    Millis opening;
+    double distance;
+};
+
 // A drag shows the cell parted only once it has gone far enough to part it: a finger lifted short of that puts the
 // furrowed cell back, and had it seen two cells by then, they would become one again.
 TEST(Cytokinesis, ADraggedCellShowsPartedOnlyOnceItStaysParted) {
@@ -501,22 +524,82 @@ TEST(Cytokinesis, ADraggedCellShowsPartedOnlyOnceItStaysParted) {
             return one.alpha > 0 && (parting || one.file.ends_with("/27f.png"));
         });
     };
-    struct Case {
-        const char* page;
-        Point handle;
-        Millis opening;
-        double farthestShort;
-    };
-    for (const Case& each :
-         {Case{"c_1_2_16_2", at(-20, -120), 700ms, 75}, Case{"c_2_2_28", at(-130, -108), 1s, 20}}) {
+    for (const DraggedCell& each :
+         {DraggedCell{"c_1_2_16_2", at(-20, -120), 700ms, 75}, DraggedCell{"c_2_2_28", at(-130, -108), 1s, 20},
+          DraggedCell{"c_2_2_18_4", at(-16, -132), 0ms, 42}}) {
         PageRun run(pageNamed(each.page));
         run.execute(wait(each.opening) + press(each.handle));
-        for (double distance = 0; distance <= each.farthestShort; distance += 0.5) {
+        for (double distance = 0; distance <= each.distance; distance += 0.5) {
             run.execute(move(each.handle + Point{0, distance}));
             EXPECT_FALSE(showsParted(run)) << each.page << " at " << distance;
         }
-        run.execute(release(each.handle + Point{0, each.farthestShort}) + wait(2s));
+        run.execute(release(each.handle + Point{0, each.distance}) + wait(2s));
         EXPECT_THAT(run.ends(), testing::IsEmpty()) << each.page;
+    }
+}
+
+/// How far the outlines of the cells that show reach out to the left and the right on the screen, read from their
+/// pictures' pixels along each picture's middle row, where a mask lets them show.
+std::pair<double, double> outerEnds(const PageRun& run) {
+    static std::map<std::string, Surface> decoded;
+    static const Resources resources(Resources::besideExecutable(),
+                                     [](std::string_view line) { ADD_FAILURE() << line; });
+    double left = _BTM * 10;
+    double right = -left;
+    forEachLeaf(*run.subject(), [&](const Node& node) {
+        const Picture* picture = node.asPicture();
+        if (!picture || node.screenAlpha() <= 0) return;
+        std::string file(picture->path());
+        const std::string name = file.substr(file.rfind('/') + 1);
+        const bool isOutline = name.starts_with("27") && name.find("within") == std::string::npos &&
+                               name.find("underlay") == std::string::npos;
+        if (!isOutline) return;
+        file = file.substr(0, file.rfind('.')) + "@4x.png";
+        auto [place, isNew] = decoded.try_emplace(file);
+        if (isNew) place->second = resources.decodePicture(file);
+        const Surface& pixels = place->second;
+        ASSERT_TRUE(pixels) << file;
+        const Rect box = node.bounds();
+        const Rect masked = node.maskBox();
+        const int row = pixels->h / 2;
+        for (int x = 0; x < pixels->w; ++x) {
+            const auto* pixel = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch + 4 * x;
+            if (pixel[3] < 128) continue;
+            const Point at{box.left + (x + 0.5) / pixels->w * box.width(), 0};
+            if (node.mask.kind == MaskKind::hidesInside && at.x >= masked.left && at.x <= masked.right) continue;
+            const double onScreen = node.screenTransform()(at).x;
+            left = std::min(left, onScreen);
+            right = std::max(right, onScreen);
+        }
+    });
+    return {left, right};
+}
+
+// However the finger goes, the outline changes a little at each move and at each moment after it: a cell that
+// jumps wider from one picture to the next seems to bulge out.
+TEST(Cytokinesis, TheDraggedCellsOutlineNeverJumps) {
+    for (const DraggedCell& each :
+         {DraggedCell{"c_2_2_18_4", at(-16, -132), 0ms, 60}, DraggedCell{"c_2_2_28", at(-130, -108), 1s, 30},
+          DraggedCell{"c_1_2_16_2", at(-20, -120), 700ms, 110}}) {
+        PageRun run(pageNamed(each.page));
+        run.execute(wait(each.opening) + press(each.handle));
+        auto [wasLeft, wasRight] = outerEnds(run);
+        const auto expectSmallStep = [&](const std::string& when) {
+            const auto [left, right] = outerEnds(run);
+            EXPECT_LE(std::abs(left - wasLeft), 3) << each.page << " " << when;
+            EXPECT_LE(std::abs(right - wasRight), 3) << each.page << " " << when;
+            wasLeft = left;
+            wasRight = right;
+        };
+        for (double distance = 2; distance <= each.distance; distance += 2) {
+            run.execute(move(each.handle + Point{0, distance}));
+            expectSmallStep("at " + std::to_string(distance));
+            // And as the cells go on apart by themselves.
+            for (int frame = 1; frame <= 4; ++frame) {
+                run.execute(wait(16ms));
+                expectSmallStep("at " + std::to_string(distance) + " after " + std::to_string(16 * frame) + " ms");
+            }
+        }
     }
 }
 

@@ -13,9 +13,9 @@ const screenshots = join(build, "screenshots");
 mkdirSync(screenshots, { recursive: true });
 
 /** A test with a server and a visitor of its own. The page may raise no error and lack no file. */
-function visiting(name, device, body) {
+function visiting(name, device, body, server = {}) {
   test(name, async () => {
-    const site = await serve();
+    const site = await serve(server);
     const visit = await Visit.prepare(browser, device);
     await visit.page.addInitScript(() => document.addEventListener("securitypolicyviolation",
       (event) => console.log(`Cannot use ${event.blockedURI}: the page's policy forbids it`)));
@@ -116,7 +116,8 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   await visit.open(site);
   await visit.takeClock();
   await visit.page.setViewportSize(devices.phone.viewport);
-  await visit.page.waitForFunction(() => document.querySelector("canvas").width === 2 * 844); // painted at 2, not 3
+  // Painted at the pictures' own resolution, 2 canvas pixels to a unit, not at 3 screen pixels to a CSS pixel.
+  await visit.page.waitForFunction(() => document.querySelector("canvas").width === 1385);
   await visit.enter(1, "interact");
   await visit.page.evaluate(() => new Promise((resolve) => (addEventListener("popstate", resolve), history.back())));
   await solve(visit, activities[0]);
@@ -124,11 +125,11 @@ visiting("a phone that starts upright fills the screen once turned, and keeps it
   assert.equal(count(visit, "Page number:\t2"), 1);
 });
 
-// The resolution nearest to the pictures' size on the canvas: a phone's canvas has 2.44 pixels to a unit, the
-// plain screen 2, the tablet's 4.27, made 4 by a canvas a sixteenth smaller. What the entry page fetches ahead
-// must be what the module then chooses. Where the canvas has the files' own resolution, they are decoded with
-// no resampling, which would cost more than the decoding.
-for (const [name, suffix, canvasWidth, scale, isResampled] of [["phone", "@2x", 1688, 2.4375, true],
+// The resolution nearest to the pictures' size on the canvas: a phone's canvas has 2.44 pixels to a unit, made 2
+// by a canvas a fifth smaller, the plain screen 2, the tablet's 4.27, made 4 by a canvas a sixteenth smaller.
+// What the entry page fetches ahead must be what the module then chooses. Where the canvas has the files' own
+// resolution, they are decoded with no resampling, which would cost more than the decoding.
+for (const [name, suffix, canvasWidth, scale, isResampled] of [["phone", "@2x", 1385, 2, false],
   ["tablet", "@4x", 1920, 4, false], ["plain", "@2x", 960, 2, false]]) {
   visiting(`a ${name} fetches its pictures at ${suffix} only, from the first screen on`, devices[name], async (visit, site) => {
     await visit.page.addInitScript(() => {
@@ -254,6 +255,21 @@ visiting("a first visit cut short once the menu shows is enough to start with no
   assert.ok(missing.length > 0 && missing.every((line) => line.startsWith("Cannot load class/img_3_1/")), missing.join());
   assert.equal(new Set(missing).size, missing.length);
 });
+
+// However much the server packs as it sends, the module comes once, and is kept for a start with no network.
+for (const [server, packs] of [["packs all it can", undefined], ["packs only its pages", [".html"]], ["packs nothing", []]]) {
+  visiting(`a first visit to a server that ${server} fetches the module once and starts with no network after`, devices.plain, async (visit, site) => {
+    await visit.open(site);
+    await visit.reach("installed");
+    const modules = site.asked.filter((name) => name.includes("sporivex.wasm"));
+    assert.equal(modules.length, new Set(modules).size, modules.join());
+
+    site.refuses = () => true;
+    await visit.context.setOffline(true);
+    await visit.open(site);
+    await visit.reach("menu takes touches");
+  }, { packs });
+}
 
 visiting("a new build takes over only once its shell is stored whole", devices.plain, async (visit, site) => {
   const version = versionOf();

@@ -1,11 +1,13 @@
 // A static server and a Chromium that poses as a phone or a tablet, for the tests and the benchmark.
 
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { existsSync } from "node:fs";
-import { readFile } from "node:fs/promises";
+import { readFile, readdir } from "node:fs/promises";
 import { createServer } from "node:http";
 import { delimiter, extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 export const build = fileURLToPath(new URL("../../build/", import.meta.url));
@@ -39,12 +41,43 @@ export function slowLink(bitsPerSecond, latency) {
   };
 }
 
+// Packed once for every server of this process: packing the module at the best quality takes seconds, which a
+// server does ahead, not while a browser waits.
+const packedBefore = new Map();
+const packable = new Set([".html", ".js", ".json", ".webmanifest", ".wasm"]);
+
+/** `body` as a server packs it for a browser that takes it packed, if it packs such a file at all. */
+function pack(name, body, accepted = "", packs = packable) {
+  const encoding = ["br", "gzip"].find((any) => accepted.split(/\s*,\s*/).includes(any));
+  if (!encoding || !packs.has(extname(name)) || body.length < 256) return { body };
+  const key = `${encoding} ${createHash("sha256").update(body).digest("hex")}`;
+  if (!packedBefore.has(key)) {
+    const quality = { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: body.length } };
+    packedBefore.set(key, encoding === "br" ? brotliCompressSync(body, quality) : gzipSync(body, { level: 9 }));
+  }
+  return { body: packedBefore.get(key), encoding };
+}
+
+/** Packs the files of a build's web folder that a browser asks for packed, before any browser asks. */
+async function packAhead(folder) {
+  const entries = await readdir(folder, { recursive: true, withFileTypes: true }).catch(() => []);
+  for (const entry of entries) {
+    if (!entry.isFile() || !packable.has(extname(entry.name))) continue;
+    const body = await readFile(join(entry.parentPath ?? entry.path, entry.name));
+    for (const encoding of ["br", "gzip"]) pack(entry.name, body, encoding);
+  }
+}
+
 /**
- * Serves a build's web folder from a sub-path, uncompressed, through `link` if given. A test may replace
- * `refuses` (the connection is dropped), `status`, `rewrites` or `edits`; `asked` lists what was asked for.
+ * Serves a build's web folder from a sub-path, through `link` if given. Text and the module go packed where the
+ * browser takes them so, as servers do; the rest as it is. A test may replace `refuses` (the
+ * connection is dropped), `status`, `rewrites` or `edits`; `asked` lists what was asked for. `packs` may name
+ * fewer kinds of file to pack, as in [".html"], or none.
  */
-export async function serve({ folder = join(build, "web"), link } = {}) {
+export async function serve({ folder = join(build, "web"), link, packs = [...packable] } = {}) {
   const types = { ".html": "text/html", ".js": "text/javascript" };
+  const packed = new Set(packs);
+  if (packed.size > 0) await packAhead(folder);
   const site = { bytesSent: 0, asked: [], refuses: () => false, status: () => 200, rewrites: (name) => name, edits: (name, body) => body };
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://any/").pathname).replace("/some/where/", "") || "index.html";
@@ -52,9 +85,11 @@ export async function serve({ folder = join(build, "web"), link } = {}) {
     if (site.refuses(name)) return request.destroy();
     const status = site.status(name);
     const found = status === 200 && (await readFile(join(folder, site.rewrites(name))).then((data) => site.edits(name, data), () => null));
-    const body = Buffer.from(found || "");
-    response.writeHead(found ? 200 : status === 200 ? 404 : status,
-      { "Content-Type": types[extname(name)] ?? "", "Cache-Control": "no-store", "Content-Length": body.length });
+    const { body, encoding } = found ? pack(name, Buffer.from(found), request.headers["accept-encoding"], packed) : { body: Buffer.from("") };
+    response.writeHead(found ? 200 : status === 200 ? 404 : status, {
+      "Content-Type": types[extname(name)] ?? "", "Cache-Control": "no-store", "Content-Length": body.length,
+      ...(encoding ? { "Content-Encoding": encoding, Vary: "Accept-Encoding" } : {}),
+    });
     if (link) return link(response, body, (bytes) => (site.bytesSent += bytes));
     site.bytesSent += body.length;
     response.end(body);

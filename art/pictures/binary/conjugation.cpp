@@ -386,27 +386,37 @@ void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
 constexpr double nickAngle = 8;
 constexpr double nickGap = 72;
 
-/// The nicked ring, its outer strand wound off `peeled` of the way: what is left runs round from its far end to
-/// the cut end, where it leaves the ring, so that the far end travels round as the ring turns.
+/// The nicked ring, its outer strand peeled off `peeled` of the way. It comes away from the cut end, at the
+/// relaxosome, onward: the bare stretch of the inner strand grows from the relaxosome up over the top and on round,
+/// beside the strand that leaves there, while the strand's other end, below the nick, stays where it is.
 PlasmidStrands nicked(double peeled = 0) {
     return {.innerFrom = nickAngle,
             .innerTo = nickAngle + 360,
-            .outerFrom = std::lerp(nickAngle + nickGap, nickAngle + 360, peeled),
-            .outerTo = nickAngle + 360};
+            .outerFrom = nickAngle + nickGap,
+            .outerTo = std::lerp(nickAngle + 360, nickAngle + nickGap, peeled)};
 }
+
+/// The strand that leaves ends under the enzyme that holds its cut end: the enzyme stands this far short of where
+/// the strand would reach, the pages' `relaxaseOnPeeling` and `relaxaseOnPassed`, and the strand stops one base's
+/// spacing short of that, a little past the enzyme's middle.
+constexpr double enzymeShortOfTheEnd = 4.8;
+double tipPastEnzyme() { return enzymeShortOfTheEnd - looseStrandBaseSpacing(2 * 25.3, ringRadius); }
 
 /// The outer strand unwinds from the ring as its cut end travels to the right.
 void peeling(Canvas& c, double progress) {
     const Point centre{-25 - progress, 0};
     plasmid(c, centre, ringRadius, nicked(progress));
-    looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-3, 35.3, progress), 1.44}), ringRadius);
+    const double enzyme = std::lerp(-3, 35.3, progress) - enzymeShortOfTheEnd;
+    looseStrand(c, Path::line({-15.3, 1.44}, {enzyme + tipPastEnzyme(), 1.44}), ringRadius);
 }
 
-/// From the nicked ring, `share` of the way to the first frame of the peeling: the cut end starts to come away.
+/// From the nicked ring, `share` of the way to the first frame of the peeling: the cut end starts to come away,
+/// under the enzyme that rides it out of the relaxosome.
 void leavingTheNick(Canvas& c, double share) {
     const Point centre{-25, 0};
     plasmid(c, centre, ringRadius, nicked());
-    looseStrand(c, Path::line({-15.3, 1.44}, {std::lerp(-15.3, -3, share), 1.44}), ringRadius);
+    const double enzyme = std::lerp(-10.4, -3 - enzymeShortOfTheEnd, share);
+    looseStrand(c, Path::line({-15.3, 1.44}, {enzyme + tipPastEnzyme(), 1.44}), ringRadius);
 }
 
 /// The passed strand's trailing end, which still runs from the nick in the donor's ring through the channel to
@@ -414,14 +424,22 @@ void leavingTheNick(Canvas& c, double share) {
 /// loose rod. In page units, from the middle of its box.
 namespace trailing {
 
-constexpr Point boxCentre{4, -14};
-constexpr Size box{46, 14};
+constexpr Point boxCentre{12, -14};
+constexpr Size box{62, 14};
 /// Where the cut end leaves the ring, as the last frame of the peeling has it.
 constexpr Point nick{-15.3, -16.56};
 constexpr double radius = 11;
 
-/// Half the length of the straight strand.
+/// Half the length of the line along which the straight strand lies, whose left end the last frame of the
+/// peeling has at the nick.
 constexpr double straightHalf = 25.3;
+double spacing() { return looseStrandBaseSpacing(2 * straightHalf, radius); }
+/// The straight strand itself begins four bases on along that line, so that once it has slid into place it lies
+/// wholly inside the recipient, clear of the channel: the trailing end runs all the way from the nick to it. Once
+/// the end lets go of the donor's ring it is gone from the channel, and the strand waits in the recipient.
+double straightStart() { return -straightHalf + 4 * spacing(); }
+/// It ends under the enzyme on its cut end.
+double straightEnd() { return straightHalf - enzymeShortOfTheEnd + tipPastEnzyme(); }
 /// How far the trailing end runs on under the straight strand, whose start is cut square over it, so that the
 /// two meet without a seam or a gap.
 constexpr double runOn = 2;
@@ -432,7 +450,7 @@ constexpr double runOn = 2;
 /// stretch shows doubled.
 void strandEnd(Canvas& c, Point slid, double from = 0) {
     const auto placed = c.at(-boxCentre);
-    const Point end = nick + slid;
+    const Point end = nick + slid + Point{straightStart() + straightHalf, 0};
     // The bend from the nick's level to the straight strand's takes the first part; the rest lies level.
     const Point bendEnd = mix(nick, end, 0.8) + Point{0, end.y - mix(nick, end, 0.8).y};
     const double reach = length(bendEnd - nick) * 0.45;
@@ -448,9 +466,8 @@ void strandEnd(Canvas& c, Point slid, double from = 0) {
     points.push_back(end);
     const Path course = Path::polyline(points);
     if (course.length() < 0.8) return;
-    const double spacing = looseStrandBaseSpacing(2 * straightHalf, radius);
     std::vector<double> basesAt;
-    for (double back = spacing / 2; back < course.length() - spacing * 0.3; back += spacing)
+    for (double back = spacing() / 2; back < course.length() - spacing() * 0.3; back += spacing())
         basesAt.push_back(1 - back / course.length());
     points.push_back(end + Point{runOn, 0});
     const Path ranOn = Path::polyline(points);
@@ -462,6 +479,9 @@ void strandEnd(Canvas& c, Point slid, double from = 0) {
 /// donor's ring and follows the strand in.
 constexpr int slidingSteps = 10;
 constexpr int followingSteps = 6;
+/// How many pictures it has on an activity while it lets go of the donor's ring and draws out of the channel after
+/// it, into the strand that waits in the recipient.
+constexpr int lettingGoSteps = 6;
 /// How far the strand slides on a lesson and on an activity, and how far the straight strand goes on while the
 /// trailing end follows it in.
 constexpr Point lessonSlide{21, 4};
@@ -564,11 +584,16 @@ const Album conjugation("class/img_3_1/", [](Album& album) {
             });
         }
     }
+    for (int step = 1; step <= trailing::lettingGoSteps; ++step) {
+        add("trailing activity letting go " + std::to_string(step), trailing::box, [step](Canvas& c) {
+            trailing::strandEnd(c, trailing::activitySlide, step / (trailing::lettingGoSteps + 1.0));
+        });
+    }
     add("RNA1", {20, 20}, keptStrand);
     // The strand lies along the top of its box, so that where it ends, low in the channel, it is still inside the
     // neck. The strand in the last frame of the peeling lies on the same line.
     add("RNA2", {53, 5}, [](Canvas& c) {
-        looseStrand(c, Path::line({-trailing::straightHalf, -1.56}, {trailing::straightHalf, -1.56}), ringRadius,
+        looseStrand(c, Path::line({trailing::straightStart(), -1.56}, {trailing::straightEnd(), -1.56}), ringRadius,
                     Ends::cut);
     });
     // Both strands, a quarter more in each frame, clockwise from the polymerase at the top. A frame fades in

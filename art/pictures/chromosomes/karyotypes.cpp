@@ -32,12 +32,27 @@ struct Chart {
     Path outline(const Kind& kind, Point top, From parent) const {
         return chromatidOutline(spine(kind, top, parent), kangaroo::styleOf(kind, parent, width + 1));
     }
-    /// Lights up one parent's chromosome of a pair and puts the other's in the shade.
+    /// One parent's chromosome of a pair lit up, and the other's in the shade, each drawn whole and opaque on a
+    /// ground as dark as the shade over the stage, which reaches as far round them as a highlight's glow does and
+    /// fades at its edge. Laid over the chart they look as a highlight and a sheer shade would, but nothing under
+    /// them shows through, such as the other parent's highlights as one set gives way to the other.
     void light(Canvas& c, const Kind& mothers, const Kind& fathers, Point top, From parent) const {
-        const Path fromMother = outline(mothers, top, From::mother);
-        const Path fromFather = outline(fathers, top, From::father);
-        c.fill(parent == From::mother ? fromFather : fromMother, sheer(palette::stageEdge, 0.62));
-        highlight(c, parent == From::mother ? fromMother : fromFather);
+        const bool isMothers = parent == From::mother;
+        const Kind& litKind = isMothers ? mothers : fathers;
+        const Kind& shadedKind = isMothers ? fathers : mothers;
+        const From shadedParent = isMothers ? From::father : From::mother;
+        const Path lit = outline(litKind, top, parent);
+        const Path shaded = outline(shadedKind, top, shadedParent);
+        constexpr Color ground = mix(palette::stageEdge, palette::stageMiddle, 0.25);
+        for (const Path* each : {&lit, &shaded}) {
+            c.fill(*each, ground);
+            c.stroke(*each, ground, 5);
+            for (int step = 1; step <= 4; ++step) c.stroke(*each, sheer(ground, 0.25), 5 + step * 1.0);
+        }
+        one(c, shadedKind, top, shadedParent);
+        c.fill(shaded, sheer(palette::stageEdge, 0.62));
+        one(c, litKind, top, parent);
+        highlight(c, lit);
     }
 };
 

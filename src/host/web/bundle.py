@@ -250,6 +250,7 @@ def main(build):
     for name in AT_ROOT:
         text = (SITE / name).read_text().replace("@VERSION@", version).replace("<!--PRELOADS-->", preloads)
         text = text.replace("@FIRST_SCREEN@", json.dumps(first_screen(build)))
+        text = text.replace("@MODULE_BYTES@", str(len(files["sporivex.wasm"])))
         (web / name).write_text(with_policy(text) if name == "index.html" else text)
 
 

@@ -142,14 +142,15 @@ void TO_BROWSER(setSafeArea)(double left, double top, double right, double botto
 
 /**
  * How much smaller the canvas may be made for its pictures' files to be shown at their own size: a share below 1
- * when the scale lies less than an eighth above the resolution of the files, and 1 otherwise. At their own size
+ * when the scale lies less than a quarter above the resolution of the files, and 1 otherwise. At their own size
  * the files are decoded with no resampling at all, which costs a slow processor more than the decoding, and the
- * browser's scaling of the whole canvas as it shows it softens the screen by less than an eighth.
+ * canvas has fewer pixels to paint and to keep; the browser's scaling of the whole canvas as it shows it softens
+ * the screen by less than a quarter.
  */
 double TO_BROWSER(shareForExactPictures)() {
     const double scale = host->viewport().scale();
     const double factor = host->resolution().factor;
-    return scale > factor && scale < factor * 9 / 8 ? factor / scale : 1;
+    return scale > factor && scale < factor * 5 / 4 ? factor / scale : 1;
 }
 
 void TO_BROWSER(passTime)(int milliseconds) { stage().timeline.follow(Millis(milliseconds)); }

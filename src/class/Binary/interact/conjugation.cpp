@@ -73,7 +73,7 @@ Activity c_3_2_07() {
 
     return {std::move(page),
             "Touch the blinking pilus at the donor's right end. Drag it right until it touches the recipient, "
-            "then a little farther.",
+            "then a finger's width farther.",
             "3.2.7"};
 }
 
@@ -174,11 +174,18 @@ Activity c_3_2_09() {
     polymerases(*page);
 
     page->tapEach(
+        // Once the donor's ring is whole, the strand's trailing end has let go of it and left the channel, whether
+        // or not the recipient has begun to take the strand in; taken in first, the end follows the strand in.
         {{inDonor.last().faded(hitAreaAlpha).named("a"),
-          together(buildUp(inDonor, 100ms), closeWithLastFrame(inDonor, donorClosing, 100ms), letGo(cutter))},
+          together(buildUp(inDonor, 100ms),
+                   closeWithLastFrame(inDonor, donorClosing, 100ms),
+                   letGo(cutter),
+                   trailing.goneByLettingGo(),
+                   trailing.letGoOfTheRing(300ms))},
          {inRecipient.last().faded(hitAreaAlpha).named("b"),
           together(buildUp(inRecipient, 100ms),
                    feedInAndClose(passed, recipientClosing),
+                   trailing.goneByFeeding(),
                    trailing.followIn(),
                    leadRoundTheRing(holder, ledRound, 100ms))}},
         hold(800ms));

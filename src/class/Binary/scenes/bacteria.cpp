@@ -204,11 +204,15 @@ Node& keptStrand(Layer& page) { return page.picture("RNA1", {20, 20}, donorRing)
 TrailingEnd trailingEnd(Layer& page, bool isLesson) {
     const std::string stem = isLesson ? "trailing lesson " : "trailing activity ";
     const auto picture = [&](const std::string& name) -> Nodes {
-        return page.picture(stem + name, {46, 14}, at(4, -14)).hidden();
+        return page.picture(stem + name, {62, 14}, at(12, -14)).hidden();
     };
     TrailingEnd end;
     for (int step = 1; step <= 10; ++step) end.sliding.push_back(picture(std::to_string(step)));
     for (int step = 1; step <= 6; ++step) end.following.push_back(picture("following " + std::to_string(step)));
+    if (!isLesson) {
+        for (int step = 1; step <= 6; ++step)
+            end.lettingGo.push_back(picture("letting go " + std::to_string(step)));
+    }
     return end;
 }
 
@@ -237,6 +241,23 @@ Script TrailingEnd::followIn() const {
     constexpr Millis time = 150ms;
     return sequence(hide(sliding.back()), inTurn(following, time, false));
 }
+
+Script TrailingEnd::letGoOfTheRing(Millis time) const {
+    return sequence(hide(sliding.back()), inTurn(lettingGo, time, false));
+}
+
+namespace {
+
+Script flattened(const std::vector<Nodes>& pictures) {
+    Nodes all;
+    for (const Nodes& picture : pictures) all.add(picture);
+    return together(hide(all), tween(all, {.yScale = 0}).atOnce());
+}
+
+} // namespace
+
+Script TrailingEnd::goneByFeeding() const { return flattened(lettingGo); }
+Script TrailingEnd::goneByLettingGo() const { return flattened(following); }
 
 Node& ringFrame(Layer& page, int number, Point centre) {
     return page.picture("18-" + std::to_string(number), {27, 26}, centre).hidden();

@@ -143,6 +143,16 @@ struct TrailingEnd {
     Script asSlid() const { return show(sliding.back()); }
     /// Shown in turn over the first part of the strand's feed into the recipient; then none.
     Script followIn() const;
+
+    /// On an activity, where the donor's ring may be finished before the strand is fed into the recipient's: the
+    /// end lets go of the donor's ring and draws out of the channel into the straight strand, which waits in the
+    /// recipient, in `time`; then none.
+    std::vector<Nodes> lettingGo;
+    Script letGoOfTheRing(Millis time) const;
+    /// Once the end has left one way, the pictures of the other way show nothing, so that a later tap cannot
+    /// bring the end back into the channel.
+    Script goneByFeeding() const;
+    Script goneByLettingGo() const;
 };
 /// Of the lessons' slide, which ends at the place of the strand that is copied in them, or the activities'.
 TrailingEnd trailingEnd(Layer& page, bool isLesson);

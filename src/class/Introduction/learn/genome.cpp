@@ -114,13 +114,15 @@ Lesson c_0_1_3() {
             "0.1.3"};
 }
 
+/// Where the strand's name points, on the strand in the window onto the DNA.
+constexpr Point onStrand = at(81, 14);
+
 /// The name of the strand in its window: dark words on a white pill, like every other part's, the leader dark on a
 /// white casing, so that it reads on the stage and across the white window alike, and ending in a dot on the
 /// strand.
 Nodes dnaLabel(Layer& page) {
     constexpr Color ink{0.133, 0.188, 0.235};
     constexpr Point lineFrom = at(98, 41);
-    constexpr Point onStrand = at(81, 14);
     Nodes label{page.line(lineFrom, onStrand, 4), page.circle(onStrand, 3.6)};
     label.add(wordsOnAPill(page, "DNA", {.size = 30, .color = ink, .align = Align::centre}, at(107, 58)));
     label.add(Nodes{page.line(lineFrom, onStrand, 2, ink), page.circle(onStrand, 2.4, ink)});
@@ -188,7 +190,9 @@ Lesson c_0_1_4_2() {
     // as a second envelope.
     auto& cell = page->picture("cell", cellSize, at(-20, -20)).masked(G_mask256_256, {}, 4);
     auto& leaving = page->picture("cell", cellSize, at(-20, -20));
-    // The beam from the small nucleus to the DNA's window, as the page before ends, goes with the cell.
+    // The beam from the small nucleus to the DNA's window, as the page before ends, goes quickly, before the
+    // growing nucleus and the closing window draw apart and leave it as a bare sheet between them.
+    constexpr Millis quickly = 60ms;
     auto& beam = page->picture("nucleusZoom", beamSize, beamPlace);
     // The nucleus, its loose threads already in the chromosomes' colours, grows from its place in the cell to fill
     // the view. It is stretched as the chromosomes are, so that the two envelopes lie exactly on each other.
@@ -215,19 +219,28 @@ Lesson c_0_1_4_2() {
     // Half faded, the window onto the DNA would leave a pale disc with a faint helix over the nucleus. It closes
     // instead: a copy of it, opaque, shrinks to nothing about its middle, while the window itself fades unseen
     // under a mask.
+    constexpr Point windowPlace = at(53, -48);
+    constexpr double windowScale = 0.82;
+    constexpr double closedScale = 0.02;
+    constexpr Millis closingTime = 300ms;
     dna.masked(G_mask256_256, {}, 4);
-    auto& closing = page->picture("dna", {220, 219}, at(53, -48)).scaled(0.82);
-    // The strand's name, as the page before ends, goes with its window.
+    auto& closing = page->picture("dna", {220, 219}, windowPlace).scaled(windowScale);
+    // The strand's name, as the page before ends, goes quickly too, while the window is still large round it, and
+    // as it fades it moves with the point of the strand under its dot, so that its leader never points beside
+    // the strand or off the window.
     const Nodes label = dnaLabel(*page);
+    constexpr double closedBy =
+        (windowScale - (windowScale - closedScale) * quickly.count() / closingTime.count()) / windowScale;
+    constexpr Point labelShift = (onStrand - windowPlace) * (closedBy - 1);
 
     page->script(together(crossFade(before, chromosomes, {.in = 1s}),
                           fadeOut(leaving).over(200ms),
-                          fadeOut(beam).over(150ms),
+                          fadeOut(beam).over(quickly),
                           moveTo(nucleus, at(-10, -20)).scaleTo(1).over(400ms).showing(),
                           moveTo(plain, at(-10, -20)).scaleTo(1).fadeOut().over(400ms),
                           sequence(hold(400ms), sequence(std::move(winding))),
-                          sequence(scaleTo(closing, 0.02).over(300ms), hide(closing)),
-                          fadeOut(label).over(150ms)));
+                          sequence(scaleTo(closing, closedScale).over(closingTime), hide(closing)),
+                          moveBy(label, labelShift).fadeOut().over(quickly)));
 
     return {std::move(page),
             "When a cell is about to divide, its DNA winds up tightly into short, thick rods called chromosomes.",

@@ -34,46 +34,91 @@ Sides<Nodes> shortenedFibers(Layer& layer) {
     return fibers;
 }
 
-/// The pictures between the pinched cell and the two daughters end on daughters a little further apart, and
-/// higher, than the daughter cells of this page. Each picture is moved and narrowed a share of the way onto them,
-/// and once the neck has parted, each daughter in it shows on its own, already where its cell stands, so that the
-/// gap between the two only ever widens, up to theirs, and no edge moves back.
-void partOnto(Layer& layer, std::vector<Nodes>& parting, std::string_view stem, Size source, Point centre,
-              const Nodes& daughters) {
-    // Where the pictures draw the daughters, from their middle, and how wide the two reach.
-    constexpr double drawnApart = 93;
-    constexpr double drawnReach = drawnApart + (721.0 / 4 - 2 * 2.3) / 2;
-    const Point left = daughters[0].position;
-    const Point right = daughters[1].position;
-    const double reach = (right.x - left.x) / 2 + drawnReach - drawnApart;
-    const double middle = (left.x + right.x) / 2;
+/// How many pictures the drag shows between the pinched cell and its neck closed to a point, and over how many of
+/// their steps the neck closes: as the pictures draw them, the last of them still shows the neck plainly open.
+constexpr int closingSteps = 6;
+constexpr double closingSpan = closingSteps + 1.5;
+
+/// Where the pictures draw the two daughters, from their middle, and how far their outer ends reach from it.
+constexpr double drawnApart = 93;
+constexpr double drawnReach = drawnApart + (721.0 / 4 - 2 * 2.3) / 2;
+
+/// The way from the pinched cell to the two daughter cells, which reach further out than it and stand a little
+/// lower. Every picture on the way is moved, and widened, as far of the way onto the daughters as it shows the
+/// neck closed and the cells parted, so that the outline grows evenly from one to the next and never jumps wider.
+class Parting {
+public:
+    Parting(Point centre, const Nodes& daughters)
+        : centre_(centre), left_(daughters[0].position), right_(daughters[1].position),
+          middle_((left_.x + right_.x) / 2), reach_((right_.x - left_.x) / 2 + drawnReach - drawnApart) {}
+
+    /// The reach of the outline `share` of the way, from the pinched cell's own, which the pictures draw widened.
+    double reach(double share) const {
+        const double pinched = drawnReach / furrow::widenedBeforeParting;
+        return pinched + (reach_ - pinched) * share;
+    }
+    /// Lays a picture of the whole cell, its neck open or closed, `share` of the way.
+    void lay(Node& picture, double share) const {
+        picture.posed(
+            {.x = centre_.x + (middle_ - centre_.x) * share, .y = y(share), .xScale = reach(share) / drawnReach});
+    }
+    /// Lays one parted cell of a picture, the other half masked away, `share` of the way: each stays where its
+    /// daughter's picture lies, and is narrowed about the gap until it reaches as far out as the way has come.
+    void layHalf(Node& half, double side, double share) const {
+        const Point daughter = side < 0 ? left_ : right_;
+        const double x = daughter.x - side * drawnApart;
+        half.posed({.x = x, .y = y(share), .xScale = (reach(share) + side * (middle_ - x)) / drawnReach});
+    }
+
+private:
+    double y(double share) const { return centre_.y + (left_.y - centre_.y) * share; }
+
+    Point centre_;
+    Point left_;
+    Point right_;
+    double middle_;
+    double reach_;
+};
+
+/// The pictures between the pinched cell and the two daughters, from the one in which the neck has closed on: once
+/// the neck has parted, each daughter in a picture shows on its own, beside the gap, which only ever widens.
+void partOnto(Layer& layer, std::vector<Nodes>& parting, std::string_view stem, Size source, const Parting& way) {
     const auto last = static_cast<double>(parting.size() - 1);
-    // The neck closes over the first three steps after the first, which lies on the pinched cell.
+    // The neck has closed at the fourth of the eight.
     constexpr std::size_t closed = 3;
     for (std::size_t i = 0; i < parting.size(); ++i) {
-        const double y = centre.y + (left.y - centre.y) * static_cast<double>(i) / last;
+        if (parting[i].size() == 0) continue;
+        const double share = static_cast<double>(i) / last;
         Node& picture = parting[i].first();
         if (i <= closed) {
-            const double share = static_cast<double>(i) / closed;
-            picture.posed({.x = centre.x + (middle - centre.x) * share,
-                           .y = y,
-                           .xScale = 1 + (reach / drawnReach - 1) * share});
+            way.lay(picture, share);
             continue;
         }
-        // Each half of the picture, the other masked away, on its own daughter.
         Node& other = layer.row(std::string(stem) + " " + std::to_string(i + 1), source, picture.position).hidden();
         const Size box{source.width / 4, source.height / 4};
-        const auto onItsOwn = [&](Node& half, double side, Point daughter) {
+        const auto onItsOwn = [&](Node& half, double side) {
             half.masked(G_mask256_256, {-side * box.width / 2, 0});
             half.maskScale = {box.width / 256, box.height * 2 / 256};
             // Sharp, so that nothing of the other daughter shows through beside the gap.
             half.maskFeather = 0.25;
-            half.posed({.x = daughter.x - side * drawnApart, .y = y});
+            way.layHalf(half, side, share);
         };
-        onItsOwn(picture, -1, left);
-        onItsOwn(other, 1, right);
+        onItsOwn(picture, -1);
+        onItsOwn(other, 1);
         parting[i].add(other);
     }
+}
+
+/// The pictures in which the neck closes as the drag tightens the ring, its two halves still joined and the ring
+/// in two bundles, each laid as far of the way onto the daughters as it has closed; hidden.
+std::vector<Nodes> closingNeck(Layer& layer, Point centre, const Parting& way) {
+    std::vector<Nodes> steps;
+    for (int step = 1; step <= closingSteps; ++step) {
+        Node& picture = layer.row("27f closing " + std::to_string(step), {1600, 905}, centre).hidden();
+        way.lay(picture, furrow::neckClosesAt * step / closingSpan);
+        steps.emplace_back(Nodes{picture});
+    }
+    return steps;
 }
 
 Activity c_2_2_18() {
@@ -172,15 +217,27 @@ Activity c_2_2_18_4() {
     auto page = InteractionPage::make(folder);
     Cells cells(*page, inActivities);
     auto& furrowed = cells.furrowed();
-    auto& deeper = page->row("27d", {1327, 905}, furrowed.position).hidden();
+    const Point centre = furrowed.position;
+    // Between each frame and the next, pictures drawn from the one outline to the other show one after another as
+    // the finger goes on, so that the furrow deepens as one motion.
+    constexpr Size formingSource{1420, 905};
+    const std::vector<Nodes> deepening = furrow::addInBetweens(*page, "27d forming", formingSource, centre);
+    // The second furrow is drawn flatter than this row's box, and shown stretched to it.
+    constexpr Size deeperShown{1327.0 / 1324, 905.0 / 838};
+    auto& deeper = page->row("27d", {1327, 905}, centre).hidden();
+    const std::vector<Nodes> narrowing = furrow::addInBetweens(*page, "27e forming", formingSource, centre);
     // This row's box has the second furrow's proportions; the last furrow is drawn flatter, and shown at its own.
-    auto& deepest = page->row("27e", {1324, 838}, furrowed.position).scaled(1327.0 / 1324, 722.0 / 838).hidden();
+    auto& deepest = page->row("27e", {1324, 838}, centre).scaled(1327.0 / 1324, 722.0 / 838).hidden();
     // Once the cell splits, its neck narrows to a point and the two draw apart through these, in place of the two
     // cells themselves.
     constexpr Size partingSource{1600, 905};
-    std::vector<Nodes> parting = furrow::addInBetweens(*page, "27f forming", partingSource, furrowed.position);
+    std::vector<Nodes> parting =
+        furrow::addInBetweens(*page, "27f forming", partingSource, centre, furrow::neckClosedStep);
     const Nodes divided = cells.bodies().both().hidden();
-    partOnto(*page, parting, "27f forming", partingSource, furrowed.position, divided);
+    const Parting way(centre, divided);
+    const std::vector<Nodes> closing = closingNeck(*page, centre, way);
+    partOnto(*page, parting, "27f forming", partingSource, way);
+    const std::vector<Nodes> parted(parting.begin() + furrow::neckClosedStep - 1, parting.end());
     const Twins nuclei = cells.nuclei(newNuclei);
     const Genome chromosomes = cells.chromosomes(gathered);
     const Twins nucleoli = cells.nucleoli(newNucleoli);
@@ -194,25 +251,41 @@ Activity c_2_2_18_4() {
     auto& furrowTop = page->hitCircle(at(-16, -132), 40).named("up");
     meiosisIIColumns(*page, Stage::none);
 
+    // The pictures between come at the sizes the frames on either side of them show: each frame the page shows
+    // flattened or stretched is met by the picture next to it at the same size.
+    const Nodes frames{furrowed, deeper, deepest, divided};
+    const furrow::DraggedInBetweens toDeeper(
+        Nodes{furrowed},
+        frames,
+        furrow::innerSteps(deepening, {1, 1 / furrow::flattenedBeforeDeepening}, deeperShown));
+    const furrow::DraggedInBetweens toDeepest(
+        Nodes{deeper},
+        frames,
+        furrow::innerSteps(narrowing, {deeperShown.width, deeperShown.height / furrow::flattenedBeforeNarrowing}));
+    const furrow::DraggedInBetweens toParting(Nodes{deepest}, frames, closing);
+    std::vector<Band> bands = toDeeper.bands(0, 22);
+    bands.push_back(
+        {22,
+         together(sequence(toDeeper.leave(), showAlone(deeper, furrowed)),
+                  sequence(together(moveTo(Nodes{keptAsters.left, centrosomes[0]}, deeperPoles.left).over(150ms),
+                                    moveTo(Nodes{keptAsters.right, centrosomes[1]}, deeperPoles.right).over(150ms)),
+                           showAlone(asters.both(), {keptAsters.both(), centrosomes})))});
+    for (Band& band : toDeepest.bands(22, 32)) bands.push_back(std::move(band));
+    bands.push_back({32, sequence(toDeepest.leave(), showAlone(deepest, deeper))});
+    for (Band& band : toParting.bands(32, 42)) bands.push_back(std::move(band));
+    // Past the line that parts the cells, the neck closes and the two cells draw apart on their own.
+    bands.push_back({42,
+                     sequence(toParting.leave(),
+                              showAlone(divided, deepest),
+                              furrow::stepThrough(divided, parted, defaultTweenTime / 2))});
+
     const Nodes left{nuclei.left, chromosomes.pink, chromosomes.orange, nucleoli.left, asters.left};
     const Nodes right{nuclei.right, chromosomes.purple, chromosomes.blue, nucleoli.right, asters.right};
-    page->dragToScrub(
-        {{.grips = {{furrowTop, Direction::down}},
-          .bands = {{22,
-                     together(
-                         showAlone(deeper, furrowed),
-                         sequence(
-                             together(
-                                 moveTo(Nodes{keptAsters.left, centrosomes[0]}, deeperPoles.left).over(150ms),
-                                 moveTo(Nodes{keptAsters.right, centrosomes[1]}, deeperPoles.right).over(150ms)),
-                             showAlone(asters.both(), {keptAsters.both(), centrosomes})))},
-                    {32, showAlone(deepest, deeper)},
-                    {42,
-                     sequence(showAlone(divided, deepest),
-                              furrow::stepThrough(divided, parting, defaultTweenTime / 2))}},
-          .lastFrame = divided.first(),
-          .onlyStepsForward = true}},
-        together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));
+    page->dragToScrub({{.grips = {{furrowTop, Direction::down}},
+                        .bands = std::move(bands),
+                        .lastFrame = divided.first(),
+                        .onlyStepsForward = true}},
+                      together(moveBy(left, {-22, 0}).over(300ms), moveBy(right, {22, 0}).over(300ms)));
 
     return {std::move(page),
             "Cytokinesis I ends just before meiosis II. Drag the top of the cleavage furrow down to tighten the "

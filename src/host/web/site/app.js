@@ -179,6 +179,7 @@ function resize() {
     ratio *= share;
     fitCanvas();
   }
+  pictures.canvasPixels = canvas.width * canvas.height;
   redraw();
 }
 

@@ -2,8 +2,11 @@ import { file, standsIn } from "./store.js";
 
 const suffixes = ["@4x", "@2x", "@3x", ""];
 // Bounded as on the desktop, but tighter: a phone's browser holds each bitmap in the page's own process, beside
-// the canvas, and pictures are decoded at the size shown, so far fewer bytes hold the same pages.
-const budgetBytes = 56e6;
+// the canvas, and pictures are decoded at the size shown, so far fewer bytes hold the same pages. A page's
+// pictures take bytes in proportion to the canvas: the budget holds about ten screens' worth, and never more
+// than 56 MB.
+const mostBytes = 56e6;
+const screensKept = 10;
 const mostCopies = 6; // sizes of one picture at a time; more, and its size is changing from frame to frame
 const restlessMilliseconds = 3000;
 const mostAhead = 8; // pictures decoded ahead for the next page
@@ -68,6 +71,7 @@ export class Pictures {
   #unusable = new Set();
   #files = new Map(); // each picture's file at this resolution, once it has come: no store to ask again
   #bytes = 0;
+  #budget = mostBytes;
   #frame = 0; // counts the draw lists shown
   #onReady;
   #onChanged;
@@ -93,6 +97,12 @@ export class Pictures {
     const hasChanged = this.#scale && scale !== this.#scale;
     this.#scale = scale;
     if (hasChanged) for (const [path, entry] of this.#decoded) this.#decodeAgain(path, entry);
+  }
+
+  /** The canvas's size in pixels, which the budget follows. */
+  set canvasPixels(pixels) {
+    this.#budget = Math.min(mostBytes, screensKept * 4 * pixels);
+    this.#trim();
   }
 
   get suffix() {
@@ -334,7 +344,7 @@ export class Pictures {
   #trim() {
     const newest = [...this.#decoded.values()].at(-1);
     for (const [oldPath, old] of this.#decoded) {
-      if (this.#bytes <= budgetBytes || old === newest || old.frame >= this.#frame) break;
+      if (this.#bytes <= this.#budget || old === newest || old.frame >= this.#frame) break;
       this.#forget(old);
       this.#decoded.delete(oldPath);
     }
@@ -343,10 +353,10 @@ export class Pictures {
   /** Gives up what has gone unused longest until `bytes` more fit, but nothing used since frame `from`. */
   #makeRoom(bytes, from) {
     for (const [oldPath, old] of this.#decoded) {
-      if (this.#bytes + bytes <= budgetBytes || old.frame >= from) break;
+      if (this.#bytes + bytes <= this.#budget || old.frame >= from) break;
       this.#forget(old);
       this.#decoded.delete(oldPath);
     }
-    return this.#bytes + bytes <= budgetBytes;
+    return this.#bytes + bytes <= this.#budget;
   }
 }

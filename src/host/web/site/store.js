@@ -10,6 +10,9 @@ const tries = 3;
 const patienceMilliseconds = 15_000; // for an answer to begin, and then for each part of it
 const partBytes = 65_536; // a part of an answer, as the browser reads it
 const headers = (blob) => ({ headers: { "Content-Type": blob.type } });
+// Marks what the page asks the network for itself, having looked in the store: worker.js lets it pass, as an
+// answer that the worker carries takes room in the page's process that it keeps.
+const fromNetwork = { headers: { "Sporivex-Unstored": "1" } };
 
 /** What the entry page has already asked the network for. */
 function earlyFetch(url) {
@@ -36,7 +39,7 @@ async function fetchOnce(url, early) {
   };
   restart();
   try {
-    const response = await Promise.race([early ?? fetch(url, { signal: watch.signal }), givenUp]);
+    const response = await Promise.race([early ?? fetch(url, { ...fromNetwork, signal: watch.signal }), givenUp]);
     if (!response) throw new Error("no answer");
     if (!response.ok) return { status: response.status };
     const length = Number(response.headers.get("Content-Length"));
@@ -138,6 +141,24 @@ class Build {
     return this.#downloads.get(name);
   }
 
+  /**
+   * The file as the server packed it on its way (the entry page asked for it), or null. It is kept packed as the
+   * build packs it, which is the name that a start with no network asks for.
+   */
+  async packedOnTheWay(name, answer) {
+    const packed = packedName(name);
+    const url = new URL(packed, this.folder);
+    const { blob } = await fetchOnce(new URL(name, this.folder), answer).catch(() => ({}));
+    if (!blob) return null;
+    earlyFetch(url); // not needed now
+    const kept = this.keep(url, new Response(blob.stream().pipeThrough(new CompressionStream("gzip"))));
+    // Asked for meanwhile, it comes from the store once kept.
+    const later = kept.then(() => this.#download(packed, []));
+    this.#downloads.set(packed, later);
+    later.finally(() => this.#downloads.delete(packed));
+    return blob;
+  }
+
   /** Stores the files of `shell` and then the entry page, and so takes the place of any other build. */
   async install(shell, entryPage) {
     const queue = [...shell];
@@ -176,6 +197,9 @@ export const packedName = (name) => (globalThis.DecompressionStream ? `${name}.p
 
 /** A response with a file that the build has also packed. */
 export async function unpacked(name, build = running) {
+  const onTheWay = build === running && earlyFetch(new URL(name, build.folder));
+  const packedByServer = onTheWay && (await build.packedOnTheWay(name, onTheWay));
+  if (packedByServer) return new Response(packedByServer);
   const blob = await build.file(packedName(name));
   if (!blob) throw new Error(`Cannot load ${name}`);
   if (!globalThis.DecompressionStream) return new Response(blob);
