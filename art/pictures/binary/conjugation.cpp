@@ -384,16 +384,16 @@ void keptStrand(Canvas& c) { plasmid(c, {}, ringRadius, {.outerTo = 0}); }
 /// cut end leaves for the channel. The strand's other end lies this far on round the ring, clockwise, so that the
 /// nick shows as a plain break in the strand below the relaxosome, clear of it and of the polymerase at the top.
 constexpr double nickAngle = 8;
-constexpr double nickGap = 72;
+constexpr double nickGap = 48;
 
-/// The nicked ring, its outer strand peeled off `peeled` of the way. It comes away from the cut end, at the
-/// relaxosome, onward: the bare stretch of the inner strand grows from the relaxosome up over the top and on round,
-/// beside the strand that leaves there, while the strand's other end, below the nick, stays where it is.
+/// The nicked ring, its outer strand wound off `peeled` of the way: what is left runs round from its far end to
+/// the cut end, where it leaves the ring at the relaxosome, so that the strand that leaves stays joined to what is
+/// left of it, and the far end travels round as the ring turns.
 PlasmidStrands nicked(double peeled = 0) {
     return {.innerFrom = nickAngle,
             .innerTo = nickAngle + 360,
-            .outerFrom = nickAngle + nickGap,
-            .outerTo = std::lerp(nickAngle + 360, nickAngle + nickGap, peeled)};
+            .outerFrom = std::lerp(nickAngle + nickGap, nickAngle + 360, peeled),
+            .outerTo = nickAngle + 360};
 }
 
 /// The strand that leaves ends under the enzyme that holds its cut end: the enzyme stands this far short of where
