@@ -382,14 +382,18 @@ void parting(Canvas& c, double share) {
         closingNeck(c, closed, knotDepth() + (bundleDepth - knotDepth()) * (1 - closed));
         return;
     }
-    // Each cell is its daughter's outline, reaching in from its outer end to an inner end that lies, in the first
-    // picture after the neck closed, just clear of the other cell's, and draws back from there to the daughter's
-    // own, slowly at first: the ends are round from the moment the neck breaks, and the cells never jump apart.
+    // The inner end of each cell lies, in the first picture after the neck closed, just clear of the other cell's,
+    // and draws back from there to the daughter's own, slowly at first, so that the cells never jump apart.
     const double apart = (share - neckCloses) / (1 - neckCloses);
     const double way = apart * apart * (3 - 2 * apart);
     const double outer = daughterSpread + daughterSize.width / 2;
     const double tip = justParted + (partedEnd - justParted) * way;
     const double reach = (outer - tip) / 2;
+    // Where the neck has just broken, each inner end is still the neck's flank, rounded at its tip: the two cells
+    // touch at a point and open away from each other from there, as the neck did, not pressed flat along a seam.
+    // The flank steepens away from the daughter's outline as the cells part, until their ends are the daughters'
+    // own.
+    const double steepening = 1.3 / std::pow(1 - way, 0.6);
     for (const double side : {-1.0, 1.0}) {
         const double middle = side * (outer + tip) / 2;
         const Path outline = Path::trace(
@@ -397,7 +401,16 @@ void parting(Canvas& c, double share) {
                 const double x = middle - reach * std::cos(2 * std::numbers::pi * t);
                 // The daughter's own outline, stretched to reach the inner end.
                 const double own = daughterSpread + (std::abs(x - middle) / reach) * (daughterSize.width / 2);
-                return Point{x * widening, (t < 0.5 ? -1 : 1) * daughterTop(own, daughterSpread)};
+                const double daughter = daughterTop(own, daughterSpread);
+                const double past = std::max(0.0, side * x - tip);
+                const double end = steepening * 2.6 * std::sqrt(past * past + 2 * 2.5 * past);
+                // The lower of the two, joined smoothly where they cross.
+                constexpr double sharpness = 6;
+                const double height =
+                    end <= 0 || daughter <= 0
+                        ? 0.0
+                        : std::pow(std::pow(daughter, -sharpness) + std::pow(end, -sharpness), -1 / sharpness);
+                return Point{x * widening, (t < 0.5 ? -1 : 1) * height};
             },
             2880, true);
         cellBody(c, outline, mite::cytoplasmOpacity, mite::membraneThickness);
