@@ -393,7 +393,7 @@ void parting(Canvas& c, double share) {
     // touch at a point and open away from each other from there, as the neck did, not pressed flat along a seam.
     // The flank steepens away from the daughter's outline as the cells part, until their ends are the daughters'
     // own.
-    const double steepening = 1.3 / std::pow(1 - way, 0.6);
+    const double steepening = 1 / std::pow(1 - way, 0.6);
     for (const double side : {-1.0, 1.0}) {
         const double middle = side * (outer + tip) / 2;
         const Path outline = Path::trace(
@@ -403,7 +403,7 @@ void parting(Canvas& c, double share) {
                 const double own = daughterSpread + (std::abs(x - middle) / reach) * (daughterSize.width / 2);
                 const double daughter = daughterTop(own, daughterSpread);
                 const double past = std::max(0.0, side * x - tip);
-                const double end = steepening * 2.6 * std::sqrt(past * past + 2 * 2.5 * past);
+                const double end = steepening * 2.6 * std::sqrt(past * past + 2 * 5 * past);
                 // The lower of the two, joined smoothly where they cross.
                 constexpr double sharpness = 6;
                 const double height =
