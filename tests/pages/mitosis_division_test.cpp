@@ -241,6 +241,69 @@ TEST(MitosisDivision, ACarriedChromosomeKeepsItsFibersOnItsKinetochores) {
     EXPECT_LT(std::abs(gliding.x - at(-10 * 1.05 + 2, 0).x), 1);
 }
 
+// Once the top chromosome's fibers have swung past its kinetochores onto its arms, the pieces that carry them on to
+// the kinetochores must show, though it is still settling on the plate, and stand on it as they do once it rests.
+TEST(MitosisDivision, TheTopChromosomesReachesRideOnItWhileItSettles) {
+    const auto offsets = [](const PageRun& run, Point near) {
+        const Point centromere = centromereNear(run, near);
+        std::vector<Point> found;
+        for (const Sighting& seen : sightings(run.subject())) {
+            if (seen.file.find("kinetochore reach") != std::string::npos && seen.alpha > 0)
+                found.push_back(seen.centre - centromere);
+        }
+        return found;
+    };
+    const Point aligned = at(-10 * 1.05 + 2, -123);
+    const auto expectOnIt = [&](const PageRun& run, const std::vector<Point>& atRest, Point near) {
+        const std::vector<Point> now = offsets(run, near);
+        EXPECT_LE(now.size(), atRest.size());
+        for (std::size_t i = 0; i < std::min(now.size(), atRest.size()); ++i) {
+            EXPECT_NEAR(now[i].x, atRest[i].x, 0.5);
+            EXPECT_NEAR(now[i].y, atRest[i].y, 0.5);
+        }
+        return now.size();
+    };
+
+    std::vector<Point> atRest;
+    {
+        PageRun settled(pageNamed("c_1_1_25_2"));
+        atRest = offsets(settled, aligned);
+    }
+    ASSERT_EQ(atRest.size(), 2U);
+
+    {
+        PageRun lesson(pageNamed("c_1_1_25"));
+        Point top = at(9 * 1.05 + 2, -121);
+        for (int step = 0; step < 16; ++step) {
+            SCOPED_TRACE("lesson, step " + std::to_string(step));
+            lesson.execute(wait(step == 0 ? 1800ms : 50ms));
+            top = centromereNear(lesson, top);
+            const std::size_t shown = expectOnIt(lesson, atRest, top);
+            // From 2.2 s; it settles at 2.5 s.
+            if (step >= 8) {
+                EXPECT_EQ(shown, 2U);
+            }
+        }
+    }
+
+    // Dropped on the plate a little low, it glides up and across.
+    PageRun activity(pageNamed("c_1_2_12"));
+    const Point grip = at(9 * 1.05 + 2, -113);
+    const Point by{-19 * 1.05, 12};
+    activity.execute(wait(600ms) + press(grip) + move(grip + by * 0.5) + move(grip + by) + release(grip + by));
+    Point top = at(9 * 1.05 + 2, -121) + by;
+    for (int step = 1; step <= 14; ++step) {
+        SCOPED_TRACE("activity, step " + std::to_string(step));
+        activity.execute(wait(25ms));
+        top = centromereNear(activity, top);
+        const std::size_t shown = expectOnIt(activity, atRest, top);
+        // From 200 ms; it settles at 250 ms.
+        if (step >= 8) {
+            EXPECT_EQ(shown, 2U);
+        }
+    }
+}
+
 // On its way to the plate a carried chromosome's fiber may cross another chromosome. Passing behind it there, it
 // would seem to end on that one's edge: the last few units before each of its kinetochores must lie under no other
 // chromosome, unless a whole copy of the fiber is drawn over that one.

@@ -239,7 +239,7 @@ Division divisionAt(double progress) {
     // Each goes on toward its pole and bends into the new nucleus, by the shortest way that reads as that. The
     // first frame is late in anaphase, so that what is left of the way is short.
     const double way = std::lerp(lateAnaphase, 1.0, progress);
-    return {along({-48, -46}, {-74, -40}, {-84, -14}, way), along({-48, 44}, {-58, 36}, {-52, 10}, way),
+    return {along({-48, -46}, {-74, -40}, {-84, -14}, way), along({-40, 56}, {-48, 40}, {-50, 12}, way),
             along({50, 44}, {76, 36}, {74, 10}, way), 0.48 * (1 - way)};
 }
 
@@ -341,12 +341,14 @@ void unequalDivision(Canvas& c, double progress) {
 /// turn, each alone, between the two pictures, so that every chromosome is seen once, moving.
 void earlyAnaphase(Canvas& c, double share) {
     const Point stuckLate = along({-48, -46}, {-74, -40}, {-84, -14}, lateAnaphase);
-    const Point leftLate = along({-48, 44}, {-58, 36}, {-52, 10}, lateAnaphase);
+    const Point leftLate = along({-40, 56}, {-48, 40}, {-50, 12}, lateAnaphase);
     const Point rightLate = along({50, 44}, {76, 36}, {74, 10}, lateAnaphase);
     const double partingWidth = widthOf(parting.pair, partingLength);
     const double stuckWidth = widthOf(stuck.pair, stuckLength);
-    const Point stuckPlace = along(stuckStart, {-48, -52}, stuckLate, share);
-    const Point leftPlace = along(partingStart - Point{partingWidth * 0.3, 0}, {-48, 48}, leftLate, share);
+    const Point stuckPlace = along(stuckStart, {-60, -60}, stuckLate, share);
+    // The parted sister keeps low and the joined pair high on their way, so that the pair's trailing arm passes
+    // clear above the sister's tip.
+    const Point leftPlace = along(partingStart - Point{partingWidth * 0.3, 0}, {-30, 60}, leftLate, share);
     const Point rightPlace = along(partingStart + Point{partingWidth * 0.3, 0}, {50, 48}, rightLate, share);
     // The arms trail most while the pull is quickest, and end as the division's first frame draws them.
     const double lateTrail = 0.48 * (1 - lateAnaphase);

@@ -203,7 +203,7 @@ Lesson c_2_1_40() {
     auto& untied = diagram(*page, "40a lower untied").hidden();
     layUnder(*page, untied, stuck.whole);
     // The stage's name, beside the cell, where neither close-up comes; it goes as the sisters begin to move.
-    auto& stage = page->picture("40 stage", {66, 16}, at(-200, 18));
+    auto& stage = page->picture("40 stage", {66, 16}, at(-203, 18));
     // While the metaphase picture dissolves into the anaphase one, pictures of the way between stand over both
     // in turn, each alone and opaque: the cell stays solid and each chromosome is seen once, moving.
     constexpr Millis dissolve = 500ms;

@@ -563,8 +563,14 @@ Activity c_1_2_12() {
     for (const Handled& chromosome : chromosomes) {
         const CarriedFibers& its = carried.at(chromosome.which);
         const bool isTop = chromosome.which == purple;
-        // Once the top one's fibers have swung to it on the plate, they are carried on to its kinetochores.
-        const Script reached = isTop ? Script(fadeIn(reaches).after(250ms).over(150ms)) : Script();
+        // As the top one's fibers swing to it on the plate, they are carried on to its kinetochores, wherever it
+        // was set down: the reaches start where it lies and settle with it.
+        const Script reached =
+            isTop ? sequence(call([reaches, &whole = chromosome.whole] {
+                                 shiftReaches(reaches, whole.position + topShiftWhenCaught());
+                             }),
+                             together(settleReaches(reaches, 250ms), fadeIn(reaches).after(100ms).over(100ms)))
+                  : Script();
         const bool crosses = chromosome.which == darkPurple || chromosome.which == darkPink;
         const auto crossingIf = [&](bool isMoved, bool isHeld) {
             return crosses ? crossingFor(chromosome.which, isMoved, isHeld) : Script();

@@ -34,12 +34,15 @@ Lesson c_1_1_25() {
     auto page = LearnPage::make(folder);
     const MetaphaseCell cell = metaphaseCell(*page, Step::caught);
     cell.plateEdges.hidden();
+    // The reaches ride on the top chromosome's kinetochores as it settles, and show as its fibers' ends pass
+    // under its arms.
+    shiftReaches(cell.reaches, topShiftWhenCaught());
 
     // The plate's edges stand out only once the chromosomes have settled between them: drawn over the cell, they
     // would otherwise run down a moving chromatid like a split. The alignment ends at 2.5 s.
-    page->script(together(sequence(hold().after(1s), cell.alignment),
+    page->script(together(sequence(hold().after(1s), together(cell.alignment, settleReaches(cell.reaches, 1s))),
                           fadeIn(cell.plateEdges).after(2500ms).over(400ms),
-                          fadeIn(cell.reaches).after(2500ms).over(200ms),
+                          fadeIn(cell.reaches).after(2000ms).over(150ms),
                           hold().after(2500ms)));
     return {std::move(page),
             "Back in the animal cell, metaphase begins. The two poles pull on each chromosome as in a tug-of-war. "

@@ -217,10 +217,30 @@ Script swingFibers(const Nodes& fibers, Step step, Millis time) {
     return together(swings);
 }
 
+namespace {
+const std::array<Point, 2> reachPlaces{at(-16, -119), at(-3, -119)};
+} // namespace
+
 Nodes fibersOnToKinetochores(Layer& cell) {
-    return Nodes{cell.row("class/img_2_1/microtubule kinetochore reach left", {128, 96}, at(-16, -119)),
-                 cell.row("class/img_2_1/microtubule kinetochore reach right", {128, 96}, at(-3, -119))}
+    return Nodes{cell.row("class/img_2_1/microtubule kinetochore reach left", {128, 96}, reachPlaces[0]),
+                 cell.row("class/img_2_1/microtubule kinetochore reach right", {128, 96}, reachPlaces[1])}
         .hidden();
+}
+
+Point topShiftWhenCaught() {
+    return centromerePlace(purple, Step::caught) - centromerePlace(purple, Step::aligned);
+}
+
+void shiftReaches(const Nodes& reaches, Point shift) {
+    for (std::size_t i = 0; i < reaches.size(); ++i)
+        reaches[i].posed({.x = reachPlaces.at(i).x + shift.x, .y = reachPlaces.at(i).y + shift.y});
+}
+
+Script settleReaches(const Nodes& reaches, Millis time) {
+    Scripts moves;
+    for (std::size_t i = 0; i < reaches.size(); ++i)
+        moves.emplace_back(moveTo(reaches[i], reachPlaces.at(i)).over(time));
+    return together(moves);
 }
 
 Nodes chromatids(Layer& cell, const Places& places) {

@@ -47,6 +47,13 @@ Script swingFibers(const Nodes& fibers, Step step, Millis time);
 /// The top chromosome's two fibers end under its sisters' arms when they stand as on the plate: these carry
 /// them on to its kinetochores, over the chromosome. Left pole's, then right pole's; hidden.
 Nodes fibersOnToKinetochores(Layer& cell);
+/// How far the top chromosome stands from its place on the plate where it was caught.
+Point topShiftWhenCaught();
+/// Sets the reaches `shift` from their places, where they meet the top chromosome standing `shift` from the plate.
+void shiftReaches(const Nodes& reaches, Point shift);
+/// Carries the reaches to their places over `time`, as the top chromosome is carried onto the plate, so that they
+/// stay on its kinetochores while it settles.
+Script settleReaches(const Nodes& reaches, Millis time);
 
 /// Offsets from the centre of the screen, one for each chromatid.
 using Places = std::array<Point, chromatidCount>;
