@@ -229,6 +229,15 @@ void partedSisters(Canvas& c, Point place, double trail, double width, double ap
     }
 }
 
+/// The way each chromosome goes from the plate toward its pole and into the new nucleus: from, bent toward, to.
+struct Way {
+    Point from, toward, to;
+    [[nodiscard]] Point at(double share) const { return along(from, toward, to, share); }
+};
+constexpr Way stuckWay{{-48, -46}, {-74, -40}, {-84, -14}};
+constexpr Way leftWay{{-40, 56}, {-48, 40}, {-50, 12}};
+constexpr Way rightWay{{50, 44}, {76, 36}, {74, 10}};
+
 /// Where the chromosomes of the dividing cell stand, and how far their arms trail.
 struct Division {
     Point stuck, left, right;
@@ -239,8 +248,7 @@ Division divisionAt(double progress) {
     // Each goes on toward its pole and bends into the new nucleus, by the shortest way that reads as that. The
     // first frame is late in anaphase, so that what is left of the way is short.
     const double way = std::lerp(lateAnaphase, 1.0, progress);
-    return {along({-48, -46}, {-74, -40}, {-84, -14}, way), along({-40, 56}, {-48, 40}, {-50, 12}, way),
-            along({50, 44}, {76, 36}, {74, 10}, way), 0.48 * (1 - way)};
+    return {stuckWay.at(way), leftWay.at(way), rightWay.at(way), 0.48 * (1 - way)};
 }
 
 /// How far the stuck sisters have drawn apart at `progress`: over the last six frames, as the nucleus forms.
@@ -340,9 +348,9 @@ void unequalDivision(Canvas& c, double progress) {
 /// sisters part and go to opposite poles, the upper two go left together, still joined. The page shows these in
 /// turn, each alone, between the two pictures, so that every chromosome is seen once, moving.
 void earlyAnaphase(Canvas& c, double share) {
-    const Point stuckLate = along({-48, -46}, {-74, -40}, {-84, -14}, lateAnaphase);
-    const Point leftLate = along({-40, 56}, {-48, 40}, {-50, 12}, lateAnaphase);
-    const Point rightLate = along({50, 44}, {76, 36}, {74, 10}, lateAnaphase);
+    const Point stuckLate = stuckWay.at(lateAnaphase);
+    const Point leftLate = leftWay.at(lateAnaphase);
+    const Point rightLate = rightWay.at(lateAnaphase);
     const double partingWidth = widthOf(parting.pair, partingLength);
     const double stuckWidth = widthOf(stuck.pair, stuckLength);
     const Point stuckPlace = along(stuckStart, {-60, -60}, stuckLate, share);

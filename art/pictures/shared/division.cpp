@@ -394,6 +394,9 @@ void parting(Canvas& c, double share) {
     // The flank steepens away from the daughter's outline as the cells part, until their ends are the daughters'
     // own.
     const double steepening = 1 / std::pow(1 - way, 0.6);
+    // How steeply the flank rises from the tip, and how round the tip is.
+    constexpr double flankSlope = 2.6;
+    constexpr double flankTipRadius = 5;
     for (const double side : {-1.0, 1.0}) {
         const double middle = side * (outer + tip) / 2;
         const Path outline = Path::trace(
@@ -403,7 +406,7 @@ void parting(Canvas& c, double share) {
                 const double own = daughterSpread + (std::abs(x - middle) / reach) * (daughterSize.width / 2);
                 const double daughter = daughterTop(own, daughterSpread);
                 const double past = std::max(0.0, side * x - tip);
-                const double end = steepening * 2.6 * std::sqrt(past * past + 2 * 5 * past);
+                const double end = steepening * flankSlope * std::sqrt(past * past + 2 * flankTipRadius * past);
                 // The lower of the two, joined smoothly where they cross.
                 constexpr double sharpness = 6;
                 const double height =
