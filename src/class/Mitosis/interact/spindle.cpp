@@ -569,7 +569,7 @@ Activity c_1_2_12() {
             isTop ? sequence(call([reaches, &whole = chromosome.whole] {
                                  shiftReaches(reaches, whole.position + topShiftWhenCaught());
                              }),
-                             together(settleReaches(reaches, 250ms), fadeIn(reaches).after(100ms).over(100ms)))
+                             together(settleReaches(reaches, 250ms), fadeIn(reaches).after(50ms).over(50ms)))
                   : Script();
         const bool crosses = chromosome.which == darkPurple || chromosome.which == darkPink;
         const auto crossingIf = [&](bool isMoved, bool isHeld) {
